@@ -28,7 +28,9 @@ public:
 
     bool isMissing() const { return m_missing; }
     /// This text, or `fallback` when it is missing.
-    std::string orElse(std::string_view fallback) const { return std::string(m_missing ? fallback : *this); }
+    std::string orElse(std::string_view fallback) const {
+        return m_missing ? std::string(fallback) : substr();
+    }
 
 private:
     bool m_missing = true;

@@ -1,0 +1,91 @@
+#pragma once
+
+#include <array>
+#include <concepts>
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string_view>
+#include <type_traits>
+
+/// One argument of a log line, with its type reduced to what a conversion needs to know.
+class LogValue {
+public:
+    enum class Kind { Signed, Unsigned, Real, Text };
+
+    template <class T>
+    static constexpr Kind kindOf() {
+        if constexpr (std::is_enum_v<T>) {
+            return kindOf<std::underlying_type_t<T>>();
+        } else if constexpr (std::integral<T>) {
+            return std::is_signed_v<T> ? Kind::Signed : Kind::Unsigned;
+        } else if constexpr (std::floating_point<T>) {
+            return Kind::Real;
+        } else {
+            static_assert(std::is_convertible_v<const T&, std::string_view>, "log numbers, enums or text");
+            return Kind::Text;
+        }
+    }
+
+    template <class T>
+    explicit LogValue(const T& value) : kind(kindOf<T>()) {
+        if constexpr (kindOf<T>() == Kind::Text) {
+            text = value;
+        } else if constexpr (kindOf<T>() == Kind::Real) {
+            real = value;
+        } else {
+            integer = static_cast<uint64_t>(value);
+        }
+    }
+
+    Kind kind;
+    uint64_t integer = 0;
+    double real = 0;
+    std::string_view text;
+};
+
+/// The position of the conversion letter that belongs to the '%' at `percent`; the size when there is none.
+constexpr size_t findLogConversion(std::string_view format, size_t percent) {
+    const size_t letter = format.find_first_not_of("0123456789.-+ #lhz", percent + 1);
+    return letter == std::string_view::npos ? format.size() : letter;
+}
+
+/// Whether the conversions of a printf format match the values in number and kind.
+constexpr bool logFormatFits(std::string_view format, std::span<const LogValue::Kind> kinds) {
+    size_t used = 0;
+    for (size_t at = 0; at < format.size(); ++at) {
+        if (format[at] != '%') continue;
+        at = findLogConversion(format, at);
+        if (at == format.size()) return false;
+        if (format[at] == '%') continue;
+        if (used == kinds.size()) return false;
+        const LogValue::Kind kind = kinds[used++];
+        const std::string_view letters = kind == LogValue::Kind::Text   ? "s"
+                                         : kind == LogValue::Kind::Real ? "feg"
+                                                                        : "diuxX";
+        if (letters.find(format[at]) == std::string_view::npos) return false;
+    }
+    return used == kinds.size();
+}
+
+/// Never defined: a format that does not fit fails to compile with this name in the message.
+void logFormatDoesNotFitItsArguments();
+
+/// A printf format that the compiler has checked against its arguments. Only a constant converts to it, so
+/// text from a file or a server can never become one.
+template <class... Args>
+class CheckedLogFormat {
+public:
+    consteval CheckedLogFormat(const char* format) : m_text(format) {
+        const std::array<LogValue::Kind, sizeof...(Args)> kinds{LogValue::kindOf<Args>()...};
+        if (!logFormatFits(m_text, kinds)) logFormatDoesNotFitItsArguments();
+    }
+
+    std::string_view text() const { return m_text; }
+
+private:
+    std::string_view m_text;
+};
+
+template <class... Args>
+using LogFormat = CheckedLogFormat<std::type_identity_t<Args>...>;

@@ -38,6 +38,8 @@ public:
     virtual std::string fontFile() = 0;
     /// The device's serial number (the system property "ro.serialno"); empty when it has none.
     virtual std::string serialNumber() { return {}; }
+    /// A file or folder of the certificates that https trusts; empty for the system's own.
+    virtual std::string trustedCertificates() { return {}; }
     /// The key that protects stored secrets; none when the device cannot keep one.
     virtual std::optional<SecretKey> secretKey() = 0;
 

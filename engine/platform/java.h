@@ -21,6 +21,9 @@ struct JavaCall {
     bool operator==(const JavaCall&) const = default;
 };
 
+/// The call as in "jumpUrl(http://example.org)", without its class.
+std::string describe(const JavaCall& call);
+
 /// The app's Java side. A method that is missing or throws gives false or no value. Any thread.
 class JavaBridge {
 public:

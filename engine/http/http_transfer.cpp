@@ -1,0 +1,132 @@
+#include "engine/http/http_transfer.h"
+
+#include <algorithm>
+#include <charconv>
+
+#include <fmt/core.h>
+
+#include "engine/files/disk.h"
+
+namespace engine {
+namespace {
+
+constexpr long kMaxRedirects = 8;
+constexpr const char* kProtocols = "http,https";
+
+/// A proxy named in the environment could not reach this machine's own servers.
+bool isLoopback(const std::string& url) {
+    const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> parsed(curl_url(), &curl_url_cleanup);
+    char* name = nullptr;
+    if (curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), CURLU_GUESS_SCHEME) != CURLUE_OK ||
+        curl_url_get(parsed.get(), CURLUPART_HOST, &name, 0) != CURLUE_OK) {
+        return false;
+    }
+    const std::string hostName = name;
+    curl_free(name);
+    return hostName == "127.0.0.1" || hostName == "localhost" || hostName == "[::1]";
+}
+
+/// Reads the 100 of "Content-Range: bytes 100-199/1000".
+std::optional<uint64_t> rangeStartOf(CURL* handle) {
+    constexpr std::string_view kUnit = "bytes ";
+    constexpr int kLastRequest = -1;
+    curl_header* header = nullptr;
+    if (curl_easy_header(handle, "Content-Range", 0, CURLH_HEADER, kLastRequest, &header) != CURLHE_OK) {
+        return std::nullopt;
+    }
+    const std::string_view value = header->value;
+    uint64_t start = 0;
+    if (!value.starts_with(kUnit) ||
+        std::from_chars(value.data() + kUnit.size(), value.data() + value.size(), start).ec != std::errc()) {
+        return std::nullopt;
+    }
+    return start;
+}
+
+}  // namespace
+
+void HttpTransfer::setOption(CURLoption option, auto value) {
+    curl_easy_setopt(handle(), option, value);
+}
+
+template <class T>
+T HttpTransfer::info(CURLINFO which) const {
+    T value{};
+    curl_easy_getinfo(handle(), which, &value);
+    return value;
+}
+
+HttpTransfer::HttpTransfer(HttpRequest request, const std::string& trustedCertificates) {
+    ENGINE_CHECK(m_handle);
+    m_response.request = std::move(request);
+    configure(trustedCertificates);
+}
+
+void HttpTransfer::configure(const std::string& trustedCertificates) {
+    const HttpRequest& request = m_response.request;
+    setOption(CURLOPT_URL, request.url.c_str());
+    setOption(CURLOPT_PROTOCOLS_STR, kProtocols);
+    setOption(CURLOPT_REDIR_PROTOCOLS_STR, kProtocols);
+    setOption(CURLOPT_FOLLOWLOCATION, 1L);
+    setOption(CURLOPT_MAXREDIRS, kMaxRedirects);
+    setOption(CURLOPT_NOSIGNAL, 1L);
+    setOption(CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(request.connectTimeout.count()));
+    setOption(CURLOPT_WRITEFUNCTION, &HttpTransfer::receive);
+    setOption(CURLOPT_WRITEDATA, this);
+    if (isLoopback(request.url)) setOption(CURLOPT_PROXY, "");
+    if (!trustedCertificates.empty()) {
+        setOption(disk::isFolder(trustedCertificates) ? CURLOPT_CAPATH : CURLOPT_CAINFO,
+                  trustedCertificates.c_str());
+    }
+
+    if (!request.range.empty()) setOption(CURLOPT_RANGE, request.range.c_str());
+    if (request.method == HttpRequest::Method::Post) {
+        setOption(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
+        setOption(CURLOPT_POSTFIELDS, request.body.data());
+    }
+    for (const std::string& header : request.headers) {
+        m_headers.reset(curl_slist_append(m_headers.release(), header.c_str()));
+    }
+    setOption(CURLOPT_HTTPHEADER, m_headers.get());
+}
+
+size_t HttpTransfer::receive(char* data, size_t size, size_t count, void* self) {
+    HttpResponse& response = static_cast<HttpTransfer*>(self)->m_response;
+    const size_t length = size * count;
+    if (length > response.request.maxBodySize - response.body.size()) return 0;
+    response.body.append(data, length);
+    return length;
+}
+
+HttpProgress HttpTransfer::progress() const {
+    if (m_response.request.method != HttpRequest::Method::Get) return {};
+    const curl_off_t total = std::max<curl_off_t>(info<curl_off_t>(CURLINFO_CONTENT_LENGTH_DOWNLOAD_T), 0);
+    return {m_response.request.url, m_response.body.size(), static_cast<uint64_t>(total)};
+}
+
+bool HttpTransfer::hasStalled() {
+    const bool isConnecting = info<long>(CURLINFO_REQUEST_SIZE) == 0;
+    const int64_t bytesMoved = info<long>(CURLINFO_REQUEST_SIZE) + info<long>(CURLINFO_HEADER_SIZE) +
+                               info<curl_off_t>(CURLINFO_SIZE_UPLOAD_T) +
+                               info<curl_off_t>(CURLINFO_SIZE_DOWNLOAD_T);
+    if (isConnecting || bytesMoved != m_bytesMoved) {
+        m_bytesMoved = bytesMoved;
+        m_lastMoved = Clock::now();
+    }
+    return Clock::now() - m_lastMoved > m_response.request.readTimeout;
+}
+
+HttpResponse HttpTransfer::finish(CURLcode result) {
+    m_response.serverStatus = static_cast<int>(info<long>(CURLINFO_RESPONSE_CODE));
+    if (m_response.serverStatus == HttpResponse::kPartialContent)
+        m_response.rangeStart = rangeStartOf(handle());
+    if (result != CURLE_OK) {
+        m_response.error = curl_easy_strerror(result);
+    } else {
+        m_response.code = m_response.serverStatus;
+        if (!m_response.succeeded()) m_response.error = fmt::format("HTTP status {}", m_response.code);
+    }
+    return std::move(m_response);
+}
+
+}  // namespace engine

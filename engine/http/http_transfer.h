@@ -1,0 +1,42 @@
+#pragma once
+
+#include <chrono>
+#include <memory>
+#include <string>
+
+#include <curl/curl.h>
+
+#include "engine/http/http_client.h"
+
+namespace engine {
+
+/// One request on its way through libcurl. Only `HttpClient` uses it.
+class HttpTransfer {
+public:
+    HttpTransfer(HttpRequest request, const std::string& trustedCertificates);
+    HttpTransfer(const HttpTransfer&) = delete;
+    HttpTransfer& operator=(const HttpTransfer&) = delete;
+
+    CURL* handle() const { return m_handle.get(); }
+    HttpProgress progress() const;
+    /// Whether the connected server has been silent for longer than the read time-out.
+    bool hasStalled();
+    HttpResponse finish(CURLcode result);
+
+private:
+    using Clock = std::chrono::steady_clock;
+
+    void configure(const std::string& trustedCertificates);
+    void setOption(CURLoption option, auto value);
+    template <class T>
+    T info(CURLINFO which) const;
+    static size_t receive(char* data, size_t size, size_t count, void* self);
+
+    HttpResponse m_response;
+    std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> m_headers{nullptr, &curl_slist_free_all};
+    std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> m_handle{curl_easy_init(), &curl_easy_cleanup};
+    int64_t m_bytesMoved = 0;
+    Clock::time_point m_lastMoved = Clock::now();
+};
+
+}  // namespace engine

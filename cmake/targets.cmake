@@ -30,4 +30,6 @@ function(qorvex_precompile target)
     target_precompile_headers(${target} PRIVATE
         <algorithm> <array> <chrono> <cmath> <cstdint> <deque> <filesystem> <functional> <map> <memory>
         <optional> <set> <span> <string> <string_view> <unordered_map> <utility> <variant> <vector> ${ARGN})
+    # clang writes the checkout's path into its precompiled header; ccache hashes this file in its place.
+    file(CONFIGURE OUTPUT CMakeFiles/${target}.dir/cmake_pch.hxx.pch.sum CONTENT "${target} ${ARGN}")
 endfunction()

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/platform/service.h"
+#include "engine/render/draw_list.h"
+
+namespace engine {
+
+class GlDevice;
+
+/// The part of the surface that shows the screen, in pixels from its bottom left corner.
+struct Viewport {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+};
+
+/// Draws frames with OpenGL ES 2. Only `endFrame` and reading a frame back need a current context.
+class Renderer : public Service<Renderer> {
+public:
+    Renderer();
+    /// Calls no GL: what was uploaded goes with the host's context.
+    ~Renderer();
+
+    /// For a host that shows the screen larger or smaller than it is. Without one, a point is a pixel.
+    void setViewport(const Viewport& viewport) { m_hostViewport = viewport; }
+
+    /// An empty list for a screen of this many points.
+    DrawList& beginFrame(Size screenSize);
+    /// Clears the surface to black and draws the list.
+    void endFrame();
+
+    /// The host has a new GL context: programs and textures are made again as they are needed.
+    void contextRebuilt();
+
+    /// The RGB pixels of the last frame's viewport. Call it before the host swaps buffers.
+    Image readFrame() const;
+    /// Writes `readFrame()` as a PNG file.
+    [[nodiscard]] bool saveFrame(const std::string& path) const;
+
+    /// What the last frame drew.
+    const DrawList& drawList() const { return m_list; }
+    /// The memory that uploaded textures take.
+    size_t textureBytes() const;
+
+private:
+    std::optional<Viewport> m_hostViewport;
+    Viewport m_viewport;
+    DrawList m_list;
+    std::unique_ptr<GlDevice> m_device;
+};
+
+inline Renderer& renderer() {
+    return Renderer::instance();
+}
+
+}  // namespace engine

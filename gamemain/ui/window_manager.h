@@ -1,0 +1,132 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <set>
+#include <span>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "engine/scene/geometry.h"
+#include "gamemain/singleton.h"
+#include "gamemain/ui/window_ids.h"
+#include "gamemain/ui/window_record.h"
+
+class GameScene;
+class GameWindow;
+class SystemSoftPadListener;
+
+/// The registry of every screen; all code addresses screens through it, by id. There is no stack: any number
+/// can be open, ordered by their z. A request for an id without a screen does nothing.
+class WindowManager : public Singleton<WindowManager> {
+public:
+    WindowManager();
+    ~WindowManager();
+
+    /// Creates every screen; none loads its layout yet. Defined in windows/predefined_windows.cpp.
+    void initPreDefineWindows();
+
+    /// Creates a screen under an id, replacing any other.
+    template <WindowId Id, class Window>
+    Window& addWindow() {
+        auto window = std::make_unique<Window>();
+        Window& added = *window;
+        RecordTaker* taker = nullptr;
+        if constexpr (requires { typename RecordOf<Id>; }) {
+            static_assert(std::is_base_of_v<TakesRecord<RecordOf<Id>>, Window>,
+                          "it must take its id's record");
+            taker = static_cast<TakesRecord<RecordOf<Id>>*>(&added);
+        }
+        addWindow(Id, std::move(window), taker);
+        return added;
+    }
+    /// Null for an id without a screen.
+    GameWindow* getWindow(WindowId id) const;
+
+    /// Each loads the layout when needed. The two without a scene open into the current one.
+    bool openWindow(WindowId id);
+    bool openWindow(WindowId id, int argument);
+    bool openWindow(WindowId id, GameScene* scene);
+    bool openWindow(WindowId id, int argument, GameScene* scene);
+    /// True also when there was nothing to close.
+    bool closeWindow(WindowId id);
+    /// Refreshes the screen if it is open. False when it was never loaded.
+    bool updateWindow(WindowId id);
+    bool isOpenWindow(WindowId id) const;
+    /// In ascending order.
+    std::vector<WindowId> openWindowIds() const;
+    bool hasModalWindowOpen() const;
+
+    /// Hands a screen a copy of its record (see `WindowRecord`), loading its layout but not opening it.
+    template <WindowId Id>
+    bool setWindowUserData(const RecordOf<Id>& record) {
+        auto* taker = dynamic_cast<TakesRecord<RecordOf<Id>>*>(recordTakerOf(Id));
+        if (taker) taker->setUserData(record);
+        return taker != nullptr;
+    }
+    /// `setWindowUserData`, then `openWindow`.
+    template <WindowId Id>
+    bool openWindowWith(const RecordOf<Id>& record) {
+        setWindowUserData<Id>(record);
+        return openWindow(Id);
+    }
+    template <WindowId Id>
+    bool openWindowWith(const RecordOf<Id>& record, int argument) {
+        setWindowUserData<Id>(record);
+        return openWindow(Id, argument);
+    }
+
+    /// For the guide, which finds and raises the control that it points at. See `GameWindow`.
+    bool setWindowChildNodeTouchPriority(WindowId id, int tag, int priority);
+    int getWindowChildNodeTouchPriority(WindowId id, int tag) const;
+    bool getWindowChildNodeVisible(WindowId id, int tag) const;
+    engine::Size getWindowChildNodeSize(WindowId id, int tag) const;
+    engine::Point getWindowChildNodePos(WindowId id, int tag) const;
+
+    void closeAllWindow();
+    /// Leaves the tip and the two message boxes.
+    void closeAllWindowExceptTip();
+    /// Closes the activity screens.
+    void closeAllActiveWindow();
+    /// Makes room for another full screen, and refreshes the bottom bar.
+    void closeAllFullScreenWindow();
+    /// What entering a scene does: silences closed and left-behind screens, and refreshes the open ones.
+    void updateAllWindow();
+    /// Under memory pressure: drops the layouts of rarely used screens that are closed.
+    void unloadUnusedAndObscureWindows();
+    /// Entering the main scene keeps every layout.
+    void unloadUnusedAndNoBaseWindows() {}
+
+    static constexpr int kBaseWindowGroups = 5;
+    /// Loads the next layout of a group of base screens and shows the progress. True when none was left.
+    bool loadBaseWindows(int group);
+
+    /// The folders of the screen density in use, ending in "/".
+    static std::string getLayoutPath();
+    static std::string getImagePath();
+
+    void onBeforeFrame();
+
+private:
+    friend class SystemSoftPadListener;
+
+    void addWindow(WindowId id, std::unique_ptr<GameWindow> window, RecordTaker* taker);
+    void listenToKeyboard();
+    void destoryWindowAll();
+    /// The screen with its layout loaded if that is possible; null for an id without a screen.
+    GameWindow* inited(WindowId id);
+    GameWindow* windowToOpen(WindowId id);
+    void closeWindows(std::span<const WindowId> ids);
+    RecordTaker* recordTakerOf(WindowId id);
+
+    std::map<WindowId, std::unique_ptr<GameWindow>> m_windows;
+    std::map<WindowId, RecordTaker*> m_recordTakers;
+    /// Base screens whose layout could not be loaded; the login does not try them again.
+    std::set<WindowId> m_unloadable;
+    std::unique_ptr<SystemSoftPadListener> m_softPadListener;
+};
+
+inline WindowManager& windows() {
+    return WindowManager::instance();
+}

@@ -1,16 +1,18 @@
 #include "gamemain/logger.h"
 
-#include <cstdio>
 #include <ctime>
 #include <fstream>
 
 #include <fmt/printf.h>
-#include <sys/stat.h>
+
+#include "engine/files/disk.h"
+#include "engine/platform/clock.h"
+#include "engine/platform/console.h"
+#include "engine/platform/utf8.h"
 
 namespace {
 
 constexpr size_t kLongestLine = 16384;
-constexpr mode_t kFolderMode = 0775;
 
 /// Formats one value; `flags` is what stood between its '%' and its conversion letter.
 std::string formatValue(std::string_view flags, char letter, const LogValue& value) {
@@ -48,7 +50,7 @@ std::string formatLine(std::string_view format, std::initializer_list<LogValue> 
 }
 
 std::string timeStamp() {
-    const std::time_t now = std::time(nullptr);
+    const std::time_t now = engine::wallTime();
     std::tm local{};
     localtime_r(&now, &local);
     return fmt::sprintf("%02d/%02d/%04d %02d:%02d:%02d    ", local.tm_mon + 1, local.tm_mday,
@@ -58,13 +60,13 @@ std::string timeStamp() {
 }  // namespace
 
 Logger::Logger(std::string folder) : m_folder(std::move(folder)), m_path(m_folder + "client.log") {
-    createLogFile();
+    if (!m_folder.empty()) createLogFile();
 }
 
 void Logger::log(LogLevel level, std::string_view format, std::initializer_list<LogValue> values) {
     const std::string line = formatLine(format, values);
-    const std::string_view text = std::string_view(line).substr(0, kLongestLine);
-    fmt::print(stderr, "{}\n", text);
+    const std::string_view text = engine::utf8::cutToBytes(line, kLongestLine);
+    engine::consoleLine(text);
     if (exists() && level >= instance().m_fileLevel) instance().writeLogToFile(text);
 }
 
@@ -74,12 +76,13 @@ bool Logger::createLogFile() const {
     return std::ofstream(m_path, std::ios::binary).good();
 }
 
-int Logger::createLogDir() const {
-    return ::mkdir(m_folder.c_str(), kFolderMode);
+bool Logger::createLogDir() const {
+    return engine::disk::makeFolder(m_folder);
 }
 
 // The file is opened for each line: a crash loses nothing, and the first-install set-up may wipe the folder.
 bool Logger::writeLogToFile(std::string_view text) const {
+    if (m_folder.empty()) return false;
     std::ofstream file(m_path, std::ios::binary | std::ios::app);
     if (!file && createLogFile()) file.open(m_path, std::ios::binary | std::ios::app);
     file << timeStamp() + std::string(text) + "\r\n" << std::flush;

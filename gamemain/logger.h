@@ -19,7 +19,7 @@ enum LogLevel : int {
 /// Any thread may log. Never pass it a password, a key or any other secret.
 class Logger : public Singleton<Logger> {
 public:
-    /// Empties the log file in `folder`, which ends in "/".
+    /// Empties the log file in `folder`, which ends in "/". With an empty path there is no file.
     explicit Logger(std::string folder);
 
     /// Writes one line; with no logger alive it reaches the console only. Prefer `logInfo` and its kin.
@@ -29,7 +29,7 @@ public:
 
 private:
     bool createLogFile() const;
-    int createLogDir() const;
+    bool createLogDir() const;
     bool writeLogToFile(std::string_view text) const;
 
     const std::string m_folder;

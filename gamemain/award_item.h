@@ -1,0 +1,15 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+/// One gained or required thing as screens show it; a currency appears as its pseudo-item.
+struct AwardItem {
+    int32_t itemId = 0;
+    int32_t count = 0;
+
+    bool operator==(const AwardItem&) const = default;
+};
+
+/// The user data of the award list window and of the combat result windows.
+using AwardList = std::vector<AwardItem>;

@@ -1,0 +1,56 @@
+#include "gamemain/logic/game_logic.h"
+
+// The order matters: of two modules that register a handler for the same message, the later one gets it.
+void GameLogicMgr::init() {
+    // TODO(wire): create<GameLogic_ConnMgr>();
+
+    // TODO(wire): create<GameLogic_Login>();
+
+    // TODO(wire): create<GameLogic_Mission>();
+
+    // TODO(wire): create<GameLogic_Hero>();
+
+    // TODO(wire): create<GameLogic_Social>();
+
+    // TODO(wire): create<GameLogic_Combat>();
+
+    // TODO(wire): create<GameLogic_Lottery>();
+
+    // TODO(wire): create<GameLogic_Achive>();
+
+    // TODO(wire): create<GameLogic_Register>();
+
+    // TODO(wire): create<GameLogic_Contact>();
+
+    // TODO(wire): create<GameLogic_Guide>();
+
+    // TODO(wire): create<GameLogic_Gold>();
+
+    // TODO(wire): create<GameLogic_Instance>();
+
+    // TODO(wire): create<GameLogic_Arena>();
+
+    // TODO(wire): create<GameLogic_Active>();
+
+    // TODO(wire): create<GameLogic_Book>();
+
+    // TODO(wire): create<GameLogic_Boss>();
+
+    // TODO(wire): create<GameLogic_AllActive>();
+
+    // TODO(wire): create<GameLogic_ActiveCode>();
+
+    // TODO(wire): create<GameLogic_DoubleOneActive>();
+
+    // TODO(wire): create<GameLogic_LieliXiuLian>();
+
+    // TODO(wire): create<GameLogic_LieliInherit>();
+
+    // TODO(wire): create<GameLogic_Fight>();
+
+    // TODO(wire): create<GameLogic_GuaGuaLe>();
+
+    // TODO(wire): create<GameLogic_PromoteQuality>();
+
+    // TODO(wire): create<GameLogic_ActiveEgg>();
+}

@@ -1,0 +1,142 @@
+#pragma once
+
+#include "netpackets/message.h"
+#include "netpackets/messages/records.h"
+
+// Equipment: wearing, composing, selling, intensifying, resolving and inheritance.
+
+namespace qk {
+
+/// A formation card put on a piece.
+struct CAnsReplaceEquip : CAnsMsgBase<kMsgReplaceEquip> {
+    CCombatEquip m_CombatEquip;
+    int32_t m_CHeroGridID = 0;       ///< The card's formation slot + 1.
+    CCombatHeroEx m_CombatHeroInfo;  ///< The card with its new values.
+
+    void fields(auto& wire) {
+        wire(m_Result, "m_Result");
+        wire(m_CombatEquip, "m_CombatEquip");
+        wire(m_CHeroGridID, "m_CHeroGridID");
+        wire(m_CombatHeroInfo, "m_CombatHeroInfo");
+    }
+};
+
+/// The outcome of composing a piece.
+struct CAnsComposeAward : CAnsMsgBase<kMsgComposeAward> {
+    int32_t m_EquipId = 0;
+    int32_t m_ItemId = 0;  ///< 0 on success, else the item to name in the failure tip.
+
+    void fields(auto& wire) {
+        wire(m_Result, "m_Result");
+        wire(m_EquipId, "m_EquipId");
+        wire(m_ItemId, "m_ItemId");
+    }
+};
+
+/// Equipment was sold.
+struct CAnsSoldEquip : CAnsMsgBase<kMsgSoldEquip> {
+    int32_t m_Silver = 0;
+
+    void fields(auto& wire) {
+        wire(m_Result, "m_Result");
+        wire(m_Silver, "m_Silver");
+    }
+};
+
+/// The intensify stones that the player owns, lowest grade first.
+struct CAnsGetUpEquipInfo : CAnsMsgBase<kMsgGetUpEquipInfo> {
+    int32_t m_LStone = 0;
+    int32_t m_NStone = 0;
+    int32_t m_HStone = 0;
+
+    void fields(auto& wire) {
+        wire(m_Result, "m_Result");
+        wire(m_LStone, "m_LStone");
+        wire(m_NStone, "m_NStone");
+        wire(m_HStone, "m_HStone");
+    }
+};
+
+/// A piece was intensified; the piece itself comes with `CEquipChangeInfo`.
+struct CAnsUpEquip : CAnsMsgBase<kMsgUpEquip> {
+    int32_t m_type = 0;
+    CCombatEquip m_equip;
+    CCombatHeroEx m_hero;
+    int32_t m_cost = 0;       ///< Stones used.
+    int32_t m_stoneType = 0;  ///< Their grade, 1 to 3.
+
+    void fields(auto& wire) {
+        wire(m_Result, "m_Result");
+        wire(m_type, "m_type");
+        wire(m_equip, "m_equip");
+        wire(m_hero, "m_hero");
+        wire(m_cost, "m_cost");
+        wire(m_stoneType, "m_stoneType");
+    }
+};
+
+/// The stones and further gains of resolved equipment.
+struct CAnsResolveEquip : CAnsMsgBase<kMsgResolveEquip> {
+    int32_t m_LStone = 0;
+    int32_t m_NStone = 0;
+    int32_t m_HStone = 0;
+    CArray<CCombatEquip, 30> m_CombatEquip;
+    CArray<CCombatHeroEx, 5> m_Hero;
+    CArray<CAward, 12> m_Awards;
+
+    void fields(auto& wire) {
+        wire(m_Result, "m_Result");
+        wire(m_LStone, "m_LStone");
+        wire(m_NStone, "m_NStone");
+        wire(m_HStone, "m_HStone");
+        wire(m_CombatEquip, "m_CombatEquip");
+        wire(m_Hero, "m_Hero");
+        wire.since(1);
+        wire(m_Awards, "m_Awards");
+    }
+};
+
+/// The price of an equipment inheritance.
+struct CAnsGetPassEquipCost : CAnsMsgBase<kMsgGetPassEquipCost> {
+    int32_t m_CostSilver = 0;
+    int32_t m_CostGold = 0;
+
+    void fields(auto& wire) {
+        wire(m_Result, "m_Result");
+        wire(m_CostSilver, "m_CostSilver");
+        wire(m_CostGold, "m_CostGold");
+    }
+};
+
+/// One piece inherited from another.
+struct CAnsPassEquip : CAnsMsgBase<kMsgPassEquip> {
+    int32_t m_SrcType = 0;
+    CCombatEquip m_SrcEquip;
+    CCombatHeroEx m_SrcCombatHero;
+    int32_t m_DestType = 0;
+    CCombatEquip m_DestEquip;
+    CCombatHeroEx m_DestCombatHero;
+
+    void fields(auto& wire) {
+        wire(m_Result, "m_Result");
+        wire(m_SrcType, "m_SrcType");
+        wire(m_SrcEquip, "m_SrcEquip");
+        wire(m_SrcCombatHero, "m_SrcCombatHero");
+        wire(m_DestType, "m_DestType");
+        wire(m_DestEquip, "m_DestEquip");
+        wire(m_DestCombatHero, "m_DestCombatHero");
+    }
+};
+
+/// One piece changed.
+struct CEquipChangeInfo : CNoticeMsgBase<kMsgEquipChangeInfo> {
+    int16_t m_FieldType = 0;  ///< Non-zero: worn. 0: in the equipment bag.
+    CCombatEquip m_EquipInfo;
+
+    void fields(auto& wire) {
+        wire(m_FieldType, "m_FieldType");
+        wire(m_EquipInfo, "m_EquipInfo");
+    }
+};
+
+}  // namespace qk

@@ -1,0 +1,100 @@
+#pragma once
+
+#include "netpackets/message.h"
+
+// Other players: lists, details and follows.
+
+namespace qk {
+
+/// One player of a list.
+struct UserListItem : CCodeObject {
+    uint64_t m_Uid = 0;
+    CSizeString<40> m_NickName;
+    int16_t m_Level = 0;
+    int16_t m_IconIdx = 0;
+    int32_t m_Status = 0;  ///< 2 a slave, 3 an owner of slaves, else free.
+    int16_t m_Sex = 0;
+    int32_t m_Sword = 0;
+    uint8_t m_Reserved1 = 0;
+
+    void fields(auto& wire) {
+        wire(m_Uid, "m_Uid");
+        wire(m_NickName, "m_NickName");
+        wire(m_Level, "m_Level");
+        wire(m_IconIdx, "m_IconIdx");
+        wire(m_Status, "m_Status");
+        wire(m_Sex, "m_Sex");
+        wire.since(1);
+        wire(m_Sword, "m_Sword");
+        wire.since(2);
+        wire(m_Reserved1, "m_Reserved1");
+    }
+};
+
+/// One page of recommended opponents.
+struct CAnsGetPVPRecommendList : CAnsMsgBase<kMsgGetPVPRecommendList> {
+    CArray<UserListItem, 10> m_PVPList;
+
+    void fields(auto& wire) {
+        wire(m_Result, "m_Result");
+        wire(m_PVPList, "m_PVPList");
+    }
+};
+
+/// The players whose name matches a search.
+struct CAnsGetPVPListByFuzzyNickName : CAnsMsgBase<kMsgGetPVPListByFuzzyNickName> {
+    CArray<UserListItem, 10> m_PVPList;
+
+    void fields(auto& wire) {
+        wire(m_Result, "m_Result");
+        wire(m_PVPList, "m_PVPList");
+    }
+};
+
+/// The players whom the player follows.
+struct CAnsGetAttentionUsers : CAnsMsgBase<kMsgGetAttentionUsers> {
+    CArray<UserListItem, 20> m_List;
+
+    void fields(auto& wire) {
+        wire(m_Result, "m_Result");
+        wire(m_List, "m_List");
+    }
+};
+
+/// The player now follows another.
+struct CAnsPayAttention : CAnsMsgBase<kMsgPayAttention> {
+    UserListItem m_User;
+
+    void fields(auto& wire) {
+        wire(m_Result, "m_Result");
+        wire(m_User, "m_User");
+    }
+};
+
+/// The player no longer follows another.
+struct CAnsCancleAttention : CAnsMsgBase<kMsgCancleAttention> {
+    uint64_t m_Uid = 0;
+
+    void fields(auto& wire) {
+        wire(m_Result, "m_Result");
+        wire(m_Uid, "m_Uid");
+    }
+};
+
+/// One player with slaves and owner.
+struct CAnsGetPVPDetail : CAnsMsgBase<kMsgGetPVPDetail> {
+    UserListItem m_BaseData;
+    uint8_t m_Reserved1 = 0;
+    CArray<UserListItem, 50> m_Slaves;
+    UserListItem m_SlaveOwner;  ///< Its uid is 0 if there is none.
+
+    void fields(auto& wire) {
+        wire(m_Result, "m_Result");
+        wire(m_BaseData, "m_BaseData");
+        wire(m_Reserved1, "m_Reserved1");
+        wire(m_Slaves, "m_Slaves");
+        wire(m_SlaveOwner, "m_SlaveOwner");
+    }
+};
+
+}  // namespace qk

@@ -1,0 +1,93 @@
+#include "hosts/desktop/desktop_host.h"
+
+#include <filesystem>
+#include <fstream>
+
+#include <unistd.h>
+
+#include "engine/files/disk.h"
+#include "engine/files/secret_box.h"
+#include "engine/platform/console.h"
+#include "hosts/desktop/system_font.h"
+
+namespace desktop {
+namespace {
+
+namespace disk = engine::disk;
+using engine::JavaCall;
+
+/// The file lookup tells a full path from a content name by its leading slash.
+std::string fullPath(const std::string& path) {
+    std::error_code error;
+    return std::filesystem::absolute(path, error).lexically_normal();
+}
+
+/// Resident memory without shared libraries, which is close to what a phone charges an app with.
+int32_t memoryKilobytes() {
+    constexpr int64_t kKilobyte = 1024;
+    int64_t mappedPages = 0;
+    int64_t residentPages = 0;
+    int64_t sharedPages = 0;
+    std::ifstream("/proc/self/statm") >> mappedPages >> residentPages >> sharedPages;
+    return static_cast<int32_t>((residentPages - sharedPages) * sysconf(_SC_PAGESIZE) / kKilobyte);
+}
+
+}  // namespace
+
+DesktopHost::DesktopHost(const std::vector<std::string>& packages, const std::string& home)
+    : m_home(disk::asFolder(fullPath(home))), m_storage{{}, m_home + "private/", m_home + "external/"} {
+    for (const std::string& package : packages) m_storage.packages.push_back(fullPath(package));
+    disk::makeFolders(m_storage.writableFolder);
+    defineGameUtil();
+}
+
+void DesktopHost::defineGameUtil() {
+    m_java.defineAnswer(kGameUtil, "getApkVersionNo", kPackageVersion);
+    m_java.defineAnswer(kGameUtil, "getNetworkType", kNetworkType);
+    m_java.defineAnswer(kGameUtil, "tpsdkInitOK", 1);
+    m_java.defineAnswer(kGameUtil, "createSystemNotification", 1);
+    m_java.defineAnswer(kGameUtil, "getDeviceIMEI", "");
+    m_java.defineAnswer(kGameUtil, "getSystemClipText", "");
+    m_java.define(kGameUtil, "getMemorySize", [](const JavaCall&) { return memoryKilobytes(); });
+    m_java.define(kGameUtil, "checkSoftInputActive",
+                  [this](const JavaCall&) { return m_keyboardOpen ? 1 : 0; });
+    m_java.defineAction(kGameUtil, "restartGame", [this](const JavaCall&) { m_restartRequested = true; });
+
+    for (const char* method : {"installApp", "jumpUrl"}) {
+        m_java.defineAction(kGameUtil, method, [](const JavaCall& call) {
+            engine::console("a phone would now run {}", engine::describe(call));
+        });
+    }
+    for (const char* method :
+         {"displayLoadingView", "exitPlatSDK", "updateSystemNotification", "destroySystemNotification"}) {
+        m_java.defineAction(kGameUtil, method, [](const JavaCall&) {});
+    }
+}
+
+std::string DesktopHost::fontFile() {
+    return kSystemFont;
+}
+
+std::optional<engine::SecretKey> DesktopHost::secretKey() {
+    const std::string folder = m_home + "keystore/";
+    const std::string path = folder + "secret.key";
+    if (const auto stored = engine::secret_box::keyFromHex(disk::read(path).value_or(""))) return stored;
+
+    const engine::SecretKey key = engine::secret_box::randomKey();
+    if (disk::makeFolders(folder) &&
+        disk::write(path, engine::secret_box::keyToHex(key), disk::Access::OwnerOnly)) {
+        return key;
+    }
+    engine::console("cannot write {}: passwords will not be remembered", path);
+    return std::nullopt;
+}
+
+void DesktopHost::writeConsole(std::string_view line) {
+    if (onConsole) {
+        onConsole(line);
+    } else {
+        Host::writeConsole(line);
+    }
+}
+
+}  // namespace desktop

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/platform/host.h"
+#include "hosts/desktop/desktop_java.h"
+
+namespace desktop {
+
+/// A phone, played by a computer. All that the client writes lies in one home folder: "private/" and
+/// "external/" are the app's two folders, and "keystore/" holds the key for secrets.
+class DesktopHost : public engine::Host {
+public:
+    static constexpr int32_t kPackageVersion = 2010;
+    static constexpr int32_t kNetworkType = 100;
+
+    /// It is silent until it is given an audio back end.
+    DesktopHost(const std::vector<std::string>& packages, const std::string& home);
+
+    /// Set these before the game starts. The console's listener may be called from any thread.
+    std::function<void(std::string_view line)> onConsole;
+    void setAudio(std::shared_ptr<engine::Audio> audio) { m_audio = std::move(audio); }
+
+    bool isKeyboardOpen() const { return m_keyboardOpen; }
+    /// Whether the game has asked for a restart since the last call.
+    bool takeRestartRequest() { return m_restartRequested.exchange(false); }
+
+    engine::StorageLayout storage() override { return m_storage; }
+    DesktopJava& java() override { return m_java; }
+    engine::Audio& audio() override { return *m_audio; }
+    std::string fontFile() override;
+    std::optional<engine::SecretKey> secretKey() override;
+    void setKeyboardOpen(bool open) override { m_keyboardOpen = open; }
+    void writeConsole(std::string_view line) override;
+
+private:
+    void defineGameUtil();
+
+    std::string m_home;
+    engine::StorageLayout m_storage;
+    DesktopJava m_java;
+    std::shared_ptr<engine::Audio> m_audio = std::make_shared<engine::SilentAudio>();
+    bool m_keyboardOpen = false;
+    std::atomic<bool> m_restartRequested = false;
+};
+
+}  // namespace desktop

@@ -2,13 +2,13 @@
 
 #include <any>
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string_view>
 #include <vector>
 
 #include "engine/scene/geometry.h"
+#include "engine/scene/scheduler.h"
 
 namespace engine {
 
@@ -18,9 +18,6 @@ class Node;
 class NodeActivity;
 
 using NodePtr = std::shared_ptr<Node>;
-
-/// A timer's callback; it is given the seconds since its last call.
-using TimerCallback = std::function<void(float elapsed)>;
 
 /// The tag of a node or an action that was given none.
 inline constexpr int kNoTag = -1;
@@ -44,6 +41,8 @@ public:
 
     Size contentSize() const { return m_contentSize; }
     virtual void setContentSize(Size size);
+    /// The size that anchor, frame and hit tests go by: the content size, or a scroll view's view size.
+    virtual Size frameSize() const { return m_contentSize; }
 
     /// The point that is placed, scaled about and turned about, in fractions of the content size.
     Point anchor() const { return m_anchor; }
@@ -117,8 +116,12 @@ public:
     /// Removal destroys a node that nobody else holds.
     void removeFromParent(Cleanup cleanup = Cleanup::Stop);
     void removeChildByTag(int tag, Cleanup cleanup = Cleanup::Stop);
-    /// Empties `childHolder()`.
+    /// Empties `childHolder()` of all but its internal children.
     void removeAllChildren(Cleanup cleanup = Cleanup::Stop);
+
+    /// Marks a child that a widget makes for itself, such as a button's title. Copies leave it out.
+    void setInternal(bool internal) { m_internal = internal; }
+    bool isInternal() const { return m_internal; }
 
     int zOrder() const { return m_zOrder; }
     /// Also moves the node behind its siblings of the same z in the list, so that it is drawn over them.
@@ -126,8 +129,8 @@ public:
 
     // Entry and exit
 
-    /// Starts the subtree's actions, timers and touch handling, parents first. Does nothing to nodes
-    /// that have entered already, and works in a scene that is not running yet.
+    /// Starts the subtree's actions, timers and touch handling, parents first. Does nothing when the node
+    /// has entered already, and works in a scene that is not running yet.
     void enter();
     /// The reverse of `enter`, children first; actions and timers pause.
     void exit();
@@ -142,15 +145,15 @@ public:
     Point toWorld(Point local) const { return toWorldTransform().apply(local); }
     /// Under a scale of 0 every point maps to the origin.
     Point toLocal(Point world) const;
-    /// The content's box in the parent's space, unclipped.
-    Rect frame() const { return toParentTransform().apply(Rect{{}, m_contentSize}); }
-    /// The content's box in the parent's space, cut to what enclosing scroll views show.
+    /// The node's box in the parent's space, unclipped.
+    Rect frame() const { return toParentTransform().apply(Rect{{}, frameSize()}); }
+    /// The node's box in the parent's space, cut to what enclosing scroll views show.
     /// Empty when a side of it is below half a point.
     Rect boundingBox() const;
     /// The same box in world space.
     Rect worldBoundingBox() const;
     /// Cuts a world-space box to what this node and its ancestors show.
-    virtual Rect boundingBoxClip(Rect worldBox) const;
+    Rect boundingBoxClip(Rect worldBox) const;
     /// Whether a world point lies in `boundingBox()`. Visibility is not asked.
     bool hitTest(Point world) const;
 
@@ -189,22 +192,27 @@ protected:
     virtual Rect drawnArea() const { return {{}, m_contentSize}; }
     void drawnAreaChanged();
     /// The box in the node's own space outside which nothing of the subtree is drawn, if there is one.
-    /// Call `drawnAreaChanged` whenever the answer changes.
+    /// Call `transformChanged` whenever this answer or that of `frameSize` changes.
     virtual std::optional<Rect> clipArea() const { return std::nullopt; }
 
-    /// Adds a child to this very node, whatever `childHolder` says.
-    void attach(NodePtr child, int z);
+    void transformChanged();
+
+    /// Adds an internal child to this very node, whatever `childHolder` says. Null is ignored.
+    void addInternalChild(NodePtr child, int z);
+    /// An enlargement on top of the scale, as of a pressed button; `scaleX` and `scaleY` don't show it.
+    void setZoom(float zoom);
 
 private:
-    void transformChanged();
+    void attach(NodePtr child, int z);
     void insertChild(NodePtr child);
     NodePtr takeChild(const Node& child);
     const Rect& subtreeArea() const;
+    void measureSubtree() const;
     void drawSubtree(DrawList& list, const Transform& toWorld, const Rect& worldClip);
     NodeActivity& activity();
 
     // What culling reads comes first, to share a cache line.
-    mutable Rect m_subtreeArea;
+    mutable Rect m_subtreeArea;  ///< All that the subtree draws, in the parent's space.
     mutable bool m_subtreeAreaStale = true;
     mutable bool m_transformStale = true;
     bool m_visible = true;
@@ -218,6 +226,8 @@ private:
     Point m_scale{1, 1};
     float m_rotation = 0;
     float m_turn = 0;
+    float m_zoom = 1;
+    bool m_internal = false;
     bool m_ignoresAnchor = false;
     Color m_color;
     uint8_t m_opacity = kOpaque;
@@ -228,6 +238,11 @@ private:
     std::vector<NodePtr> m_children;
     std::shared_ptr<NodeActivity> m_activity;
 };
+
+/// Holds a node through a callback that may remove it. Null for null, and for a node that is not shared.
+inline NodePtr keepAlive(Node* node) {
+    return node ? node->weak_from_this().lock() : nullptr;
+}
 
 /// Shares the ownership of a node that is held by a `shared_ptr`, keeping its type.
 template <class T>

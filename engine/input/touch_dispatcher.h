@@ -1,0 +1,101 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/input/touch.h"
+#include "engine/platform/service.h"
+
+namespace engine {
+
+class Node;
+
+/// What turns a handler's own priority into its effective one, once, when it registers.
+struct TouchRules {
+    /// Above 0, handlers register as modal: while one of those exists, no other gets a new touch.
+    /// A higher count is served first.
+    int valve = 0;
+    /// Unless 0, added to the priority while the valve is 0.
+    int specialBase = 0;
+    /// Each step puts later handlers `extraPriority` in front of earlier ones.
+    int step = 0;
+    int extraPriority = 10;
+
+    int effectivePriority(int ownPriority) const;
+
+    friend bool operator==(const TouchRules&, const TouchRules&) = default;
+};
+
+/// Offers each new touch to the handlers by rising priority, the latest registration first on a tie,
+/// and sends the rest of the touch to those that claimed it. Changes made by a callback wait for the
+/// end of the event, removals first.
+class TouchDispatcher : public Service<TouchDispatcher> {
+public:
+    /// Registers under the present rules, in place of the handler's earlier registration.
+    /// A handler that swallows keeps the touches that it claims from later handlers.
+    void add(TouchHandler& handler, int priority, bool swallows);
+    void remove(TouchHandler& handler);
+
+    /// The effective priority; none for a handler that is neither registered nor about to be.
+    std::optional<int> priorityOf(const TouchHandler& handler) const;
+    /// Sets the effective priority as it is given. False when the handler is not registered.
+    bool setPriority(const TouchHandler& handler, int priority);
+
+    const TouchRules& rules() const { return m_rules; }
+    void setRules(const TouchRules& rules) { m_rules = rules; }
+    /// True raises the valve's count by one, false sets it to 0. Returns whether it is open.
+    bool setPriorityValveEnable(bool enable);
+    bool getPriorityValveEnable() const { return m_rules.valve != 0; }
+    void stepNextActiveNodeExtraPriority() { ++m_rules.step; }
+    void setSpecialPriorityBase(int base) { m_rules.specialBase = base; }
+    int getSpecialPriorityBase() const { return m_rules.specialBase; }
+    /// Writes each registration and its priority to the console. Off by default: a list has hundreds.
+    void setTracing(bool tracing) { m_tracing = tracing; }
+
+    // What the host reports, in world points. An id names one finger from its beginning to its end.
+    void touchBegan(int id, Point location);
+    void touchMoved(int id, Point location);
+    void touchEnded(int id, Point location);
+    void touchCancelled(int id, Point location);
+    void wheel(Point location, float distance);
+
+    /// The nodes that claimed the latest new touch and still exist, in the order of their claims.
+    std::vector<std::shared_ptr<Node>> lastClaimants() const;
+
+private:
+    friend class TouchHandler;
+
+    struct Entry {
+        TouchHandler* handler = nullptr;  ///< Null once it was destroyed during an event.
+        int priority = 0;
+        bool swallows = false;
+        bool leaving = false;
+        std::vector<int> claimedIds;
+    };
+    using TouchCallback = void (TouchHandler::*)(const Touch&);
+    enum class Claim { Keep, Release };
+
+    void forget(const TouchHandler& handler);
+    void insert(Entry entry);
+    void continueTouch(int id, Point location, TouchCallback callback, Claim claim);
+    template <class Visitor>
+    void offer(Visitor visitor);
+    void applyChanges();
+
+    TouchRules m_rules;
+    std::vector<Entry> m_entries;
+    std::vector<Entry> m_additions;
+    std::map<int, Touch> m_touches;
+    std::vector<std::weak_ptr<Node>> m_lastClaimants;
+    int m_lockDepth = 0;
+    bool m_unsorted = false;
+    bool m_tracing = false;
+};
+
+inline TouchDispatcher& touches() {
+    return TouchDispatcher::instance();
+}
+
+}  // namespace engine

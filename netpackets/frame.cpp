@@ -13,7 +13,7 @@ FrameCut cutFrame(ByteSpan received) {
     uint32_t size = 0;
     if (CodeConvert(stream, size) != CodeError::None) return {};
     if (size <= kFrameLengthSize || size > kMaxFrameSize) return {.status = FrameCut::Status::BadLength};
-    if (size > received.size()) return {};
+    if (size > received.size()) return {.size = size};
     return {FrameCut::Status::Complete, size, received.subspan(kFrameLengthSize, size - kFrameLengthSize)};
 }
 

@@ -45,7 +45,7 @@ struct FrameCut {
     };
 
     Status status = Status::Incomplete;
-    size_t size = 0;  ///< Of a complete frame: the bytes to consume.
+    size_t size = 0;  ///< The length that the frame announces; 0 while unknown, or if bad.
     ByteSpan body;    ///< Of a complete frame: header and message.
 };
 

@@ -16,8 +16,12 @@ using support::hex;
 TEST(Frame, LoginRequestsMatchTheirBytes) {
     EXPECT_EQ(qk::encodeFrame(qk::CReqHeartbeat{}),
               hex("00000024  00000018 00000000 0403 0001 0000000000000000 00000000  00000008 00000000"));
-    EXPECT_EQ(qk::encodeFrame(qk::CReqLogin{.m_Version = 4270, .m_OpenID = "id", .m_OpenKey = "key",
-                                            .m_PlatformID = 3, .m_AccountType = 2, .m_DeviceID = "d"}),
+    EXPECT_EQ(qk::encodeFrame(qk::CReqLogin{.m_Version = 4270,
+                                            .m_OpenID = "id",
+                                            .m_OpenKey = "key",
+                                            .m_PlatformID = 3,
+                                            .m_AccountType = 2,
+                                            .m_DeviceID = "d"}),
               hex("0000003e  00000018 00000000 03e9 0001 0000000000000000 00000000"
                   "00000022 00000001 000010ae 00000002 'id' 00000003 'key' 0003 0002 00000001 'd'"));
     EXPECT_EQ(qk::encodeFrame(qk::CReqRelogin{.m_Uid = 0x0102030405060708, .m_ReloginKey = "k"}),
@@ -39,13 +43,13 @@ TEST(Frame, ARefusalMatchesItsBytes) {
 }
 
 TEST(Frame, NestedRecordsOfAnOlderServerKeepTheirDefaults) {
-    const auto body = hex(
-        "00000018 00000000 0bb9 0003 0000000000000000 00000000"
-        "00000065 00000001  000c 00000064 03 0000005f 000003e8 00000001 00000002 00000003 fffb 00000004"
-        "00000000 00000000 00000000 00000000"
-        "00000000"                     // no changed items
-        "00000001  00000024 00000001"  // one changed card, of version 1
-        "00000018 00000000 0002 0007 0000002a 0000000100000000  00000006");
+    const auto body =
+        hex("00000018 00000000 0bb9 0003 0000000000000000 00000000"
+            "00000065 00000001  000c 00000064 03 0000005f 000003e8 00000001 00000002 00000003 fffb 00000004"
+            "00000000 00000000 00000000 00000000"
+            "00000000"                     // no changed items
+            "00000001  00000024 00000001"  // one changed card, of version 1
+            "00000018 00000000 0002 0007 0000002a 0000000100000000  00000006");
 
     const auto change = qk::decodeMessage<qk::CPushUserChangeInfo>(body);
     ASSERT_TRUE(change);
@@ -66,11 +70,16 @@ TEST(Frame, NestedRecordsOfAnOlderServerKeepTheirDefaults) {
 TEST(Frame, IsCutByItsLength) {
     using Status = qk::FrameCut::Status;
     const std::pair<std::string_view, Status> cases[] = {
-        {"", Status::Incomplete},          {"000000", Status::Incomplete},
-        {"00000006 aa", Status::Incomplete}, {"01000000 aa", Status::Incomplete},
-        {"00000005 aa", Status::Complete}, {"00000005 aa bb", Status::Complete},
-        {"00000000", Status::BadLength},   {"00000004", Status::BadLength},
-        {"01000001", Status::BadLength},   {"ffffffff aa", Status::BadLength},
+        {"", Status::Incomplete},
+        {"000000", Status::Incomplete},
+        {"00000006 aa", Status::Incomplete},
+        {"01000000 aa", Status::Incomplete},
+        {"00000005 aa", Status::Complete},
+        {"00000005 aa bb", Status::Complete},
+        {"00000000", Status::BadLength},
+        {"00000004", Status::BadLength},
+        {"01000001", Status::BadLength},
+        {"ffffffff aa", Status::BadLength},
     };
     for (const auto& [listing, status] : cases) {
         const auto bytes = hex(listing);
@@ -82,10 +91,12 @@ TEST(Frame, IsCutByItsLength) {
 
 TEST(Frame, AHeaderNeedsAnIdAndATypeFromOneToFour) {
     const std::pair<std::string_view, bool> cases[] = {
-        {"03e9 0001", true}, {"03e9 0004", true}, {"03e9 0000", false}, {"03e9 0005", false}, {"0000 0002", false},
+        {"03e9 0001", true},  {"03e9 0004", true},  {"03e9 0000", false},
+        {"03e9 0005", false}, {"0000 0002", false},
     };
     for (const auto& [fields, valid] : cases) {
-        EXPECT_EQ(qk::decodeHead(hex("0000000c 00000000" + std::string(fields))).has_value(), valid) << fields;
+        EXPECT_EQ(qk::decodeHead(hex("0000000c 00000000" + std::string(fields))).has_value(), valid)
+            << fields;
     }
 }
 

@@ -22,7 +22,8 @@ std::string dump(std::string_view listing) {
 
 TEST(Wiredump, PrintsTheWireFieldsOfEachFrame) {
     EXPECT_EQ(dump(""), "");
-    EXPECT_EQ(dump("00000028 0000000c 00000000 03ea 0002  00000018 00000000 ffffffff 00000008 '\"\\' 0a ff e58991 'a'"
+    EXPECT_EQ(dump("00000028 0000000c 00000000 03ea 0002  00000018 00000000 ffffffff 00000008 '\"\\' 0a ff "
+                   "e58991 'a'"
                    "00000018 0000000c 00000000 045b 0002  00000008 00000000"
                    "00000039 0000000c 00000000 0493 0002  00000029 00000000"
                    "00000001 00000018 00000000 0001 0002 00000000 ffffffffffffffff  00000001 c8"),

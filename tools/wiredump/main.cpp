@@ -19,7 +19,8 @@ void readUpTo(qk::Bytes& frame, size_t size) {
 
 int main(int argc, char** /*argv*/) {
     if (argc > 1) {
-        std::cerr << "usage: wiredump < CAPTURE\nPrints one JSON line for each frame that a game server sent.\n";
+        std::cerr
+            << "usage: wiredump < CAPTURE\nPrints one JSON line for each frame that a game server sent.\n";
         return 2;
     }
     // The input stays tied to the output, so each line appears before the next frame is waited for.

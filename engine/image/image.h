@@ -52,7 +52,7 @@ std::optional<ImageInfo> inspectImage(std::span<const uint8_t> data, std::string
 /// The RGB pixels of an ETC1 image, for a GPU that cannot take its blocks.
 Image decompressEtc1(const Image& compressed);
 
-/// The bytes of a PNG file of an RGB or RGBA image; empty when it cannot be encoded.
+/// The bytes of a PNG file that holds an RGB or RGBA image's pixels as they are; empty on failure.
 std::vector<uint8_t> encodePng(const Image& image);
 
 }  // namespace engine

@@ -17,6 +17,8 @@ struct Viewport {
     int y = 0;
     int width = 0;
     int height = 0;
+
+    Size size() const { return {static_cast<float>(width), static_cast<float>(height)}; }
 };
 
 /// Draws frames with OpenGL ES 2. Only `endFrame` and reading a frame back need a current context.

@@ -41,7 +41,7 @@ private:
     };
 
     void layOut();
-    float placeLine(std::u32string_view line, float top);
+    Size placeLetters();
 
     std::string m_text;
     std::string m_fontFile;

@@ -1,0 +1,42 @@
+#include "engine/render/renderer.h"
+
+#include <cmath>
+
+#include "engine/files/disk.h"
+#include "engine/render/gl_device.h"
+
+namespace engine {
+
+Renderer::Renderer() = default;
+Renderer::~Renderer() = default;
+
+DrawList& Renderer::beginFrame(Size screenSize) {
+    m_viewport = m_hostViewport.value_or(Viewport{0, 0, static_cast<int>(std::lround(screenSize.width)),
+                                                  static_cast<int>(std::lround(screenSize.height))});
+    m_list.reset(screenSize, m_viewport.size());
+    return m_list;
+}
+
+void Renderer::endFrame() {
+    if (!m_device) m_device = std::make_unique<GlDevice>();
+    m_device->draw(m_list, m_viewport);
+}
+
+void Renderer::contextRebuilt() {
+    m_device.reset();
+}
+
+Image Renderer::readFrame() const {
+    return GlDevice::read(m_viewport);
+}
+
+bool Renderer::saveFrame(const std::string& path) const {
+    const std::vector<uint8_t> png = encodePng(readFrame());
+    return !png.empty() && disk::write(path, std::string(png.begin(), png.end()));
+}
+
+size_t Renderer::textureBytes() const {
+    return m_device ? m_device->textureBytes() : 0;
+}
+
+}  // namespace engine

@@ -71,7 +71,8 @@ std::optional<Image> codec::readEtc1(Bytes data, Depth depth) {
         return std::nullopt;
     }
     const auto field = [&](HeaderField offset) { return bigEndian(data.subspan(offset, 2)); };
-    if (!isPaddingOf(field(kPaddedWidth), field(kWidth)) || !isPaddingOf(field(kPaddedHeight), field(kHeight))) {
+    if (!isPaddingOf(field(kPaddedWidth), field(kWidth)) ||
+        !isPaddingOf(field(kPaddedHeight), field(kHeight))) {
         return std::nullopt;
     }
     auto image = startImage(field(kWidth), field(kHeight), PixelFormat::Etc1, depth);
@@ -82,7 +83,8 @@ std::optional<Image> codec::readEtc1(Bytes data, Depth depth) {
 }
 
 Image decompressEtc1(const Image& compressed) {
-    ENGINE_CHECK(compressed.format == PixelFormat::Etc1 && compressed.pixels.size() == compressed.byteCount());
+    ENGINE_CHECK(compressed.format == PixelFormat::Etc1 &&
+                 compressed.pixels.size() == compressed.byteCount());
     Image image({compressed.width, compressed.height, PixelFormat::Rgb});
     codec::Bytes rest = compressed.pixels;
     for (int top = 0; top < image.height; top += kBlockSide) {

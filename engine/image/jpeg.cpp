@@ -106,7 +106,8 @@ std::optional<Image> readJp3(Bytes data, Depth depth) {
     const Bytes body = data.subspan(kJp3HeaderSize, data.size() - kJp3Overhead);
     const int64_t colorLength = jp3Length(data, kJp3ColorLengthAt);
     const int64_t maskLength = jp3Length(data, kJp3MaskLengthAt);
-    if (colorLength <= 0 || maskLength < 0 || colorLength + maskLength != std::ssize(body)) return std::nullopt;
+    if (colorLength <= 0 || maskLength < 0 || colorLength + maskLength != std::ssize(body))
+        return std::nullopt;
     if (maskLength == 0) return readJpeg(body, depth);
 
     auto image = JpegReader().read(body.first(static_cast<size_t>(colorLength)), PixelFormat::Rgba, depth);

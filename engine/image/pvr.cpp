@@ -50,7 +50,8 @@ public:
         for (const Channel& channel : m_channels) {
             shift -= channel.bits;
             const uint32_t largest = (1U << channel.bits) - 1;
-            const auto value = static_cast<uint8_t>(((word >> shift & largest) * 255 + largest / 2) / largest);
+            const auto value =
+                static_cast<uint8_t>(((word >> shift & largest) * 255 + largest / 2) / largest);
             if (channel.name == 'l') {
                 std::fill_n(rgba.begin(), 3, value);
             } else {

@@ -21,7 +21,8 @@ float walkLine(const BitmapFont& font, std::u32string_view line, Visitor visitor
         const auto found = font.glyphs.find(code);
         if (found == font.glyphs.end()) continue;
         const BitmapGlyph& glyph = found->second;
-        if (const auto pair = font.kerning.find({previous, code}); pair != font.kerning.end()) pen += pair->second;
+        if (const auto pair = font.kerning.find({previous, code}); pair != font.kerning.end())
+            pen += pair->second;
         visitor(glyph, pen);
         width = std::max({width, pen + glyph.advance, pen + glyph.offset.x + glyph.source.size.width});
         pen += glyph.advance;

@@ -71,21 +71,26 @@ const Glyph& Font::glyph(char32_t code) {
 GlyphBitmap Font::render(const Glyph& glyph, const GlyphRaster& raster) {
     if (raster.width != m_lastRaster.width || raster.height != m_lastRaster.height) {
         m_lastRaster = {};
-        if (FT_Set_Char_Size(m_face, raster.width * kUnitsPerStep, raster.height * kUnitsPerStep, 0, 0)) return {};
+        if (FT_Set_Char_Size(m_face, raster.width * kUnitsPerStep, raster.height * kUnitsPerStep, 0, 0))
+            return {};
         m_lastRaster = raster;
     }
     // Light hinting sharpens horizontal strokes and leaves the widths alone.
     if (FT_Load_Glyph(m_face, glyph.index, FT_LOAD_NO_BITMAP | FT_LOAD_TARGET_LIGHT) != 0) return {};
     FT_GlyphSlotRec& slot = *m_face->glyph;
     const FT_Bitmap& bitmap = slot.bitmap;  // already sized by loading
-    if (slot.format != FT_GLYPH_FORMAT_OUTLINE || std::max(bitmap.width, bitmap.rows) >= GlyphBitmap::kMaxSide) {
+    if (slot.format != FT_GLYPH_FORMAT_OUTLINE ||
+        std::max(bitmap.width, bitmap.rows) >= GlyphBitmap::kMaxSide) {
         return {};
     }
     FT_Outline_Translate(&slot.outline, raster.shiftX * kUnitsPerStep, 0);
     if (FT_Render_Glyph(&slot, FT_RENDER_MODE_LIGHT) != 0 || bitmap.pitch != static_cast<int>(bitmap.width)) {
         return {};
     }
-    return {static_cast<int>(bitmap.width), static_cast<int>(bitmap.rows), slot.bitmap_left, slot.bitmap_top,
+    return {static_cast<int>(bitmap.width),
+            static_cast<int>(bitmap.rows),
+            slot.bitmap_left,
+            slot.bitmap_top,
             {bitmap.buffer, size_t{bitmap.width} * bitmap.rows}};
 }
 

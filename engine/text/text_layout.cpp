@@ -60,7 +60,8 @@ TextLayout layOutText(std::string_view text, const TextStyle& style) {
     const float textHeight = lineHeight * static_cast<float>(lines.size());
     if (box.height == 0) layout.size.height = textHeight;
     if (box.width == 0) {
-        for (const TextLine& line : lines) layout.size.width = std::max(layout.size.width, std::ceil(line.width));
+        for (const TextLine& line : lines)
+            layout.size.width = std::max(layout.size.width, std::ceil(line.width));
     }
     layout.window = windowOf(box, layout.size, layout.fontSize);
 

@@ -104,8 +104,8 @@ void TextPicture::render(const Rendering& rendering) {
         const Point exact = toPixels.apply(placed.pen);
         const float x = isIdeographic(placed.glyph->code) ? std::round(exact.x) : roundToStep(exact.x);
         const Point pen{std::floor(x), std::round(exact.y)};
-        const GlyphAtlas::Entry entry =
-            fonts().atlas().find(*placed.glyph, {toSteps(pixelSize.x), toSteps(pixelSize.y), toSteps(x - pen.x)});
+        const GlyphAtlas::Entry entry = fonts().atlas().find(
+            *placed.glyph, {toSteps(pixelSize.x), toSteps(pixelSize.y), toSteps(x - pen.x)});
 
         const Rect whole{pen + entry.bearing, entry.source.size};
         const Rect shown = whole.intersection(window);

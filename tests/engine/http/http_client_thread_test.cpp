@@ -1,0 +1,194 @@
+#include "engine/http/http_client.h"
+
+#include <csignal>
+#include <future>
+#include <thread>
+
+#include <gtest/gtest.h>
+#include <httplib.h>
+#include <openssl/pem.h>
+
+#include "tests/support/temp_folder.h"
+
+namespace engine {
+namespace {
+
+using namespace std::chrono_literals;
+using httplib::Request;
+using httplib::Response;
+
+constexpr auto kPatience = 20s;
+constexpr const char* kText = "text/plain";
+
+class Http : public testing::Test {
+protected:
+    Http() { std::signal(SIGPIPE, SIG_IGN); }
+
+    ~Http() override {
+        client.reset();
+        m_testOver.set_value();
+        server->stop();
+        if (m_thread.joinable()) m_thread.join();
+    }
+
+    /// Starts the server and gives its address.
+    std::string serve(const std::string& scheme = "http") {
+        server->Get("/digits", [](const Request&, Response& out) { out.set_content("0123456789", kText); });
+        server->Get("/broken", [](const Request&, Response& out) { sendHalf(out, [] {}); });
+        server->Get("/stalled",
+                    [this](const Request&, Response& out) { sendHalf(out, [this] { m_over.wait(); }); });
+        server->Get("/redirect",
+                    [](const Request& in, Response& out) { out.set_redirect(in.get_param_value("to")); });
+        const int port = server->bind_to_any_port("127.0.0.1");
+        m_thread = std::thread([this] { server->listen_after_bind(); });
+        while (!server->is_running()) std::this_thread::yield();
+        return scheme + "://127.0.0.1:" + std::to_string(port);
+    }
+
+    HttpResponse fetch(HttpRequest request) {
+        std::optional<HttpResponse> response;
+        client->send(std::move(request), [&](HttpResponse& answer) { response = std::move(answer); });
+        EXPECT_TRUE(client->waitForTransfers(kPatience));
+        EXPECT_FALSE(response) << "only the pump delivers";
+        client->pump();
+        return response.value();
+    }
+
+    std::unique_ptr<httplib::Server> server = std::make_unique<httplib::Server>();
+    std::optional<HttpClient> client{std::in_place};
+
+private:
+    /// Promises ten bytes, sends five, and hangs up after the pause.
+    static void sendHalf(Response& out, std::function<void()> pause) {
+        out.set_content_provider(10, kText, [pause](size_t, size_t, httplib::DataSink& sink) {
+            sink.write("01234", 5);
+            pause();
+            return false;
+        });
+    }
+
+    std::promise<void> m_testOver;
+    std::shared_future<void> m_over = m_testOver.get_future();
+    std::thread m_thread;
+};
+
+TEST_F(Http, GetsPostsAndFollowsRedirects) {
+    server->Post("/form", [](const Request& in, Response& out) {
+        out.set_content(in.get_param_value("name") + "," + in.get_header_value("X-Note"), kText);
+    });
+    const std::string base = serve();
+
+    const HttpResponse got = fetch({.url = base + "/redirect?to=/digits", .tag = "mine"});
+    EXPECT_TRUE(got.succeeded());
+    EXPECT_EQ(got.body, "0123456789");
+    EXPECT_EQ(got.request.tag, "mine");
+
+    const HttpResponse posted = fetch({.method = HttpRequest::Method::Post,
+                                       .url = base + "/form",
+                                       .body = "name=a%26b",
+                                       .headers = {"X-Note: hi"}});
+    EXPECT_EQ(posted.body, "a&b,hi");
+    EXPECT_EQ(fetch({.url = base + "/missing"}).code, 404);
+}
+
+TEST_F(Http, ARangeArrivesAsAFailureWithCode206) {
+    const HttpResponse part = fetch({.url = serve() + "/digits", .range = "3-5"});
+    EXPECT_FALSE(part.succeeded());
+    EXPECT_EQ(part.code, 206);
+    EXPECT_EQ(part.rangeStart, 3U);
+    EXPECT_EQ(part.body, "345");
+}
+
+TEST_F(Http, ABrokenOrStalledTransferDeliversWhatArrived) {
+    const std::string base = serve();
+    for (const char* path : {"/broken", "/stalled"}) {
+        const HttpResponse half = fetch({.url = base + path, .readTimeout = 1s});
+        EXPECT_EQ(half.code, HttpResponse::kTransferFailed) << path;
+        EXPECT_EQ(half.serverStatus, 200) << path;
+        EXPECT_EQ(half.body, "01234") << path;
+    }
+    EXPECT_EQ(fetch({.url = base + "/digits", .maxBodySize = 9}).code, HttpResponse::kTransferFailed);
+}
+
+TEST_F(Http, ASilentServerTimesOut) {
+    const int port = server->bind_to_any_port("127.0.0.1");  // The system accepts; nobody answers.
+    const HttpResponse none = fetch({.url = "http://127.0.0.1:" + std::to_string(port), .readTimeout = 50ms});
+    EXPECT_EQ(none.code, HttpResponse::kTransferFailed);
+    EXPECT_EQ(none.serverStatus, 0);
+}
+
+TEST_F(Http, ReportsProgressAndShutsDownInMidTransfer) {
+    const std::string url = serve() + "/stalled";
+    client->send({.url = url}, [](HttpResponse&) { ADD_FAILURE() << "no callback runs at shutdown"; });
+    while (client->progress().received < 5) ASSERT_FALSE(client->waitForTransfers(1ms));
+    EXPECT_EQ(client->progress().url, url);
+    EXPECT_EQ(client->progress().total, 10U);
+}
+
+TEST_F(Http, AnotherThreadMayPumpAndSend) {
+    const std::string url = serve() + "/digits";
+    std::vector<std::thread::id> calledOn;
+    const auto note = [&](HttpResponse&) { calledOn.push_back(std::this_thread::get_id()); };
+    client->send({.url = url}, [&](HttpResponse& response) {
+        note(response);
+        client->send({.url = url}, note);
+    });
+    std::thread pump([&] {
+        for (int pass = 0; pass < 2 && client->waitForTransfers(kPatience); ++pass) client->pump();
+    });
+    const std::vector expected(2, pump.get_id());
+    pump.join();
+    EXPECT_EQ(calledOn, expected);
+    EXPECT_EQ(client->progress().url, "");
+}
+
+TEST_F(Http, SpeaksNothingButHttp) {
+    const support::TempFolder folder;
+    support::writeFile(folder.path("secret"), "secret");
+    const std::string file = "file://" + folder.path("secret");
+    const std::string base = serve();
+    const std::string gopher = "gopher" + base.substr(base.find(':')) + "/_GET%20/digits%20HTTP/1.0%0d%0a";
+    for (const std::string& url : {std::string(), file, gopher, base + "/redirect?to=" + file}) {
+        const HttpResponse refused = fetch({.url = url});
+        EXPECT_EQ(refused.code, HttpResponse::kTransferFailed) << url;
+        EXPECT_EQ(refused.body, "") << url;
+    }
+}
+
+/// Writes "certificate", signed by itself for the name "localhost", and "key".
+void makeCertificate(const support::TempFolder& folder) {
+    const std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key(EVP_EC_gen("P-256"), &EVP_PKEY_free);
+    const std::unique_ptr<X509, decltype(&X509_free)> certificate(X509_new(), &X509_free);
+    X509_NAME* name = X509_get_subject_name(certificate.get());
+    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const uint8_t*>("localhost"), -1,
+                               -1, 0);
+    X509_set_issuer_name(certificate.get(), name);
+    X509_gmtime_adj(X509_getm_notBefore(certificate.get()), -3600);
+    X509_gmtime_adj(X509_getm_notAfter(certificate.get()), 3600);
+    X509_set_pubkey(certificate.get(), key.get());
+    X509_sign(certificate.get(), key.get(), EVP_sha256());
+
+    const auto create = [&](const char* file) {
+        return std::unique_ptr<BIO, decltype(&BIO_free)>(BIO_new_file(folder.path(file).c_str(), "w"),
+                                                         &BIO_free);
+    };
+    PEM_write_bio_X509(create("certificate").get(), certificate.get());
+    PEM_write_bio_PrivateKey(create("key").get(), key.get(), nullptr, nullptr, 0, nullptr, nullptr);
+}
+
+TEST_F(Http, VerifiesCertificateAndName) {
+    const support::TempFolder folder;
+    makeCertificate(folder);
+    server =
+        std::make_unique<httplib::SSLServer>(folder.path("certificate").c_str(), folder.path("key").c_str());
+    const std::string byAddress = serve("https") + "/digits";
+    const std::string byName = "https://localhost" + byAddress.substr(byAddress.rfind(':'));
+
+    EXPECT_FALSE(fetch({.url = byName}).succeeded()) << "the system does not trust it";
+    client.emplace(folder.path("certificate"));
+    EXPECT_EQ(fetch({.url = byName}).body, "0123456789");
+    EXPECT_FALSE(fetch({.url = byAddress}).succeeded()) << "it names another host";
+}
+
+}  // namespace
+}  // namespace engine

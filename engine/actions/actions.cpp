@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
 #include <utility>
 
 #include "engine/scene/node.h"
+#include "engine/scene/progress_bar.h"
 
 namespace engine {
 namespace {
@@ -37,6 +39,14 @@ TweenStep fading(Node& node, float from, float to) {
     return [&node, from, to](float progress) {
         const long opacity = std::lround(std::lerp(from, to, progress));
         node.setOpacity(static_cast<uint8_t>(std::clamp<long>(opacity, 0, kOpaque)));
+    };
+}
+
+TweenStep progressing(Node& node, std::optional<float> from, float to) {
+    auto* bar = dynamic_cast<ProgressBar*>(&node);
+    if (!bar) return nullptr;
+    return [bar, start = from.value_or(bar->percentage()), to](float progress) {
+        bar->setPercentage(std::lerp(start, to, progress));
     };
 }
 
@@ -128,6 +138,14 @@ Action blink(float seconds, int times) {
         };
     };
     return tween(seconds, start, start);
+}
+
+Action progressTo(float seconds, float percentage) {
+    return tween(seconds, [percentage](Node& node) { return progressing(node, std::nullopt, percentage); });
+}
+
+Action progressFromTo(float seconds, float from, float to) {
+    return tween(seconds, [from, to](Node& node) { return progressing(node, from, to); });
 }
 
 Action show() {

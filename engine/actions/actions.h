@@ -34,6 +34,9 @@ Action fadeOut(float seconds);
 Action fadeTo(float seconds, uint8_t opacity);
 /// Hides and shows the node so many times, and leaves it shown.
 Action blink(float seconds, int times);
+/// These two move a `ProgressBar`'s percentage; on another node they only take their time.
+Action progressTo(float seconds, float percentage);
+Action progressFromTo(float seconds, float from, float to);
 
 // Instant
 

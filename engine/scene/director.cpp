@@ -18,7 +18,7 @@ Director::~Director() {
     leaveScene();
 }
 
-void Director::runFrame(Drawing drawing) {
+void Director::runFrame() {
     if (m_endRequested) {
         leaveScene();
         m_ended = true;
@@ -32,7 +32,7 @@ void Director::runFrame(Drawing drawing) {
     setProfilerCode(StageCode::SceneSwitch);
     applySceneSwitch();
     setProfilerCode(StageCode::SceneSwitched);
-    if (drawing == Drawing::On) drawOnce();
+    drawOnce();
     setProfilerCode(StageCode::AfterFrame);
     setProfilerCode(StageCode::FrameReleased);
 }

@@ -26,7 +26,6 @@ public:
         /// Frees cached pictures, fonts and files that nothing uses.
         std::function<void()> purge;
     };
-    enum class Drawing { On, Off };
 
     explicit Director(Size screenSize = {720, 1280});
     ~Director();
@@ -38,7 +37,7 @@ public:
     void setFrameInterval(double seconds) { m_frameInterval = seconds; }
 
     /// One frame: the time step, timers and actions, a pending scene switch, drawing.
-    void runFrame(Drawing drawing = Drawing::On);
+    void runFrame();
     /// Only draws, so a long step of a timer can show its progress.
     void drawOnce() const;
     void purgeCaches() const;

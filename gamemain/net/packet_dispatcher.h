@@ -43,14 +43,14 @@ public:
     template <class Module, class Message>
     void registerPacketHandler(Module* module, void (Module::*handler)(const Message&)) {
         static_assert(Message::kType != qk::MsgType::Request, "a handler takes an answer or a notice");
-        m_handlers[Message::kId] = bind(module, handler);
+        m_handlers[Message::kId] = makeHandler(module, handler);
     }
 
     /// Makes `handler` hear the refusals of `request`, in place of the default treatment.
     template <class Module>
     void registerErrorMsgHandler(qk::MsgId request, Module* module,
                                  void (Module::*handler)(const qk::CErrorAns&)) {
-        m_errorHandlers[request] = bind(module, handler);
+        m_errorHandlers[request] = makeHandler(module, handler);
     }
 
     void setErrorPresenter(ServerErrorPresenter presenter) { m_errorPresenter = std::move(presenter); }
@@ -78,7 +78,7 @@ private:
     using HandlerMap = std::map<qk::MsgId, std::shared_ptr<const PacketHandler>>;
 
     template <class Module, class Message>
-    static std::shared_ptr<const PacketHandler> bind(Module* module,
+    static std::shared_ptr<const PacketHandler> makeHandler(Module* module,
                                                      void (Module::*handler)(const Message&)) {
         return std::make_shared<PacketHandler>([module, handler](const qk::CCodeObject& message) {
             (module->*handler)(static_cast<const Message&>(message));

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/scene/geometry.h"
+#include "gamemain/singleton.h"
 
 /// Small services used all over the client. The award functions are in "gamemain/awards.h".
 namespace MiscUtils {
@@ -61,6 +62,10 @@ void displayLoadingView(bool show);
 void exitPlatformSDK();
 /// Whether the channel's kit has finished starting; true for packages that cannot tell.
 bool tpsdkInitComplete();
+/// Where `tpsdkInitComplete` remembers a yes; `GameApp` owns it.
+struct ChannelKit : Singleton<ChannelKit> {
+    bool started = false;
+};
 /// Restarts the app; ends the game where the package cannot.
 void restartGame();
 std::string getSystemClipText();

@@ -4,12 +4,16 @@
 #include <string>
 
 #include "gamemain/singleton.h"
+#include "gamemain/ui/window_record.h"
 
 /// The user data of the release window.
 struct ReleaseProgress {
     int32_t done = 0;
     int32_t total = 0;
 };
+
+template <>
+struct WindowRecord<PWN_RELEASE_RESOURCE> : RecordIs<ReleaseProgress> {};
 
 /// Tells a normal start from a fresh install or a new app package, and sets up the resource directory.
 class ResourceDirManager : public Singleton<ResourceDirManager> {
@@ -27,14 +31,14 @@ public:
     bool stepReleaseResource();
 
 private:
-    enum class Step { NotStarted, Announce, Wipe, Release, Failed };
+    enum class Step { NotStarted, Announce, Wipe, Release, Done, Failed };
 
     static void setupApp();
     static bool releaseFileToDir(const std::string& name, const std::string& folder);
     static void buildInstallLockFile();
     static void setDefaultResourceDir();
     static void reportSetupAppInfo();
-    void updateReleaseProgressWnd() const;
+    static void updateReleaseProgressWnd(int stepsLeft);
 
     Step m_step = Step::NotStarted;
 };

@@ -38,6 +38,8 @@ public:
 
     /// Null only for id 0: any other id without a row gives the placeholder, "ErrorItem".
     const ItemProperty* getItemProperty(int id) const;
+    /// Whether the id has a row of its own.
+    bool hasItem(int id) const { return id != item::kNone && getItemProperty(id) != &m_placeholder; }
     /// The definition read as one kind; null for id 0 and for an item of another kind.
     const RoleCardProperty* findCard(int id) const;
     const EquipProperty* findEquip(int id) const;

@@ -9,7 +9,8 @@
 #include "gamemain/net/net_connection.h"
 #include "gamemain/singleton.h"
 
-/// The client's TCP connections, pumped once a frame on the main thread.
+/// The client's TCP connections, pumped once a frame on the main thread. Those that are left when it is
+/// destroyed close without telling their listeners.
 class NetService : public Singleton<NetService> {
 public:
     static constexpr int kNoConnection = -1;

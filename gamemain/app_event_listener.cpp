@@ -1,0 +1,43 @@
+#include "gamemain/app_event_listener.h"
+
+#include "engine/platform/application.h"
+#include "engine/platform/clock.h"
+#include "engine/scene/notification_center.h"
+#include "gamemain/game_app.h"
+#include "gamemain/logger.h"
+#include "gamemain/sound_system.h"
+
+namespace {
+
+constexpr int64_t kLongestAbsenceSeconds = 600;
+
+}  // namespace
+
+AppEventListener::AppEventListener() {
+    engine::NotificationCenter& center = engine::notifications();
+    m_toBackground = center.subscribe(engine::kEventComeToBackground, [this] { listenToBackground(); });
+    m_toForeground = center.subscribe(engine::kEventComeToForeground, [this] { listenToForeground(); });
+}
+
+void AppEventListener::listenToBackground() {
+    sound().pauseBackgroundMusic();
+    sound().stopSoundEffectAll();
+    m_backgroundTime = engine::wallTime();
+    gameApp().setJavaLoadingViewVisible(true);
+    // TODO(wire): GameUpdater::checkOnAppToBackground
+    logInfo("----- Game To Background ------");
+}
+
+void AppEventListener::listenToForeground() {
+    logInfo("----- Game To Foreground ------");
+    if (gameApp().getGameState() != GAME_STATE_OFFLINE) {
+        // TODO(wire): GameLogic_ConnMgr::disconnectGameServ(false), if wasAwayTooLong()
+        // TODO(wire): GameLogic_ConnMgr::onGameAppToForeground
+    }
+    sound().resumeBackgroundMusic();
+    // TODO(wire): GameUpdater::checkOnAppToForeground
+}
+
+bool AppEventListener::wasAwayTooLong() const {
+    return m_backgroundTime != 0 && engine::wallTime() - m_backgroundTime > kLongestAbsenceSeconds;
+}

@@ -1,0 +1,112 @@
+#include "gamemain/game_scenes.h"
+
+#include "gamemain/data/hero.h"
+#include "gamemain/game_app.h"
+#include "gamemain/logger.h"
+#include "gamemain/logic/game_logic.h"
+#include "gamemain/ui/window_manager.h"
+
+namespace {
+
+constexpr int kFirstArenaLevel = 10;
+
+/// The server sees them in this order.
+void sendFirstRequests() {
+    // TODO(wire): GameLogic_Social::sendSlaveGetMyStatus
+    // TODO(wire): GameLogic_Social::sendFollowListReq
+
+    // TODO(wire): GameLogic_Lottery::sendJiuguanLottCfgReq
+
+    // TODO(wire): GameLogic_Achive::sendAchiveTopListReq
+
+    // TODO(wire): GameLogic_Contact::sendOfflineChatMsgReq
+
+    // TODO(wire): GameLogic_Hero::sendPeaceTimeReq
+
+    // TODO(wire): GameLogic_Fight::sendFightInfoReq
+
+    // TODO(wire): GameLogic_Hero::sendAttainmentsInfoReq
+    if (hero().getRoleLevel() >= kFirstArenaLevel) {
+        logInfo("scene main enter sendArenaInfoReq");
+        // TODO(wire): GameLogic_Arena::sendArenaInfoReq
+    }
+    // TODO(wire): GameLogic_Gold::sendGetShopGoodsReq
+    // TODO(wire): GameLogic_Gold::sendGetChipListReq
+
+    // TODO(wire): GameLogic_AllActive::sendAllActivesReq(true)
+
+    // TODO(wire): GameLogic_Contact::sendGetNotifyMsgListReq
+
+    // TODO(wire): GameLogic_Book::sendOnComposeListReq
+
+    // TODO(wire): GameLogic_PromoteQuality::sendGetAllSoulReq
+
+    // TODO(wire): GameLogic_Boss::sendBossActiveInfoReq
+    // TODO(wire): GameLogic_Boss::sendBeginTimeReq
+
+    // TODO(wire): GameLogic_AllActive::sendFirstRechargeInfoReq
+    // TODO(wire): GameLogic_AllActive::sendGetTurnCardsInfo
+}
+
+void openHomeWindows() {
+    // TODO(wire): GameLogic_Guide::isOnGuideStep also holds these four back
+    if (!hero().isNew()) {
+        for (const WindowId id : {PWN_HOME_PAGE, PWN_MAIN_TOP_BAR, PWN_HERO_BAR, PWN_ACTIVE_BAR}) {
+            windows().openWindow(id);
+        }
+    }
+    windows().openWindow(PWN_MAIN_BBS);
+    windows().openWindow(PWN_MAIN_BOTTOM);
+}
+
+}  // namespace
+
+void GameScene_Install::init() {
+    GameScene::init();
+    logInfo(".. GameScene_Install init..");
+}
+
+void GameScene_Install::onEnter() {
+    GameScene::onEnter();
+    logConsole(".. GameScene_Install enter..");
+    windows().openWindow(PWN_SYMBOL, this);
+}
+
+void GameScene_Login::init() {
+    GameScene::init();
+    logInfo(".. GameScene_Login init..");
+}
+
+void GameScene_Login::onEnter() {
+    GameScene::onEnter();
+    logConsole(".. GameScene_Login enter..");
+    windows().closeWindow(PWN_LOAD);
+    windows().openWindow(PWN_LOGIN);
+    GameApp::checkApkVersionIsSupport();
+}
+
+void GameScene_Load::init() {
+    GameScene::init();
+    logInfo(".. GameScene_Load init..");
+}
+
+void GameScene_Load::onEnter() {
+    GameScene::onEnter();
+    logConsole(".. GameScene_Load enter..");
+    windows().closeAllWindow();
+    windows().openWindow(PWN_REGISTER);
+}
+
+void GameScene_Main::onEnter() {
+    windows().closeAllWindow();
+    GameScene::onEnter();
+    logInfo("GameScene_Main::onEnter()");
+    logicMgr().onEnterGameScene();
+    sendFirstRequests();
+    openHomeWindows();
+    // TODO(wire): ThirdPartyAccountPlat::showPlatFeatureWindow of the current platform
+}
+
+void GameScene_Main::onLeave() {
+    // TODO(wire): GameLogic_Contact::cleanMessage(CHAN_BROADCAST)
+}

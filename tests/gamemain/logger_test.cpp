@@ -1,0 +1,73 @@
+#include "gamemain/logger.h"
+
+#include <cstdlib>
+
+#include <gmock/gmock.h>
+
+#include "engine/files/disk.h"
+#include "engine/platform/clock.h"
+#include "tests/support/test_host.h"
+
+namespace {
+
+using Kind = LogValue::Kind;
+static_assert(logFormatFits("%d%% of %-8s", std::array{Kind::Unsigned, Kind::Text}));
+static_assert(!logFormatFits("%s", std::array{Kind::Signed}));
+static_assert(!logFormatFits("%d", std::array{Kind::Real}));
+static_assert(!logFormatFits("%d %d", std::array{Kind::Signed}));
+static_assert(!logFormatFits("none", std::array{Kind::Signed}));
+static_assert(!logFormatFits("100%", {}));
+
+class Log : public testing::Test {
+protected:
+    std::string file() const { return support::readFile(folder + "client.log"); }
+
+    support::TestHost host;
+    engine::SteppedClock clock;
+    std::string folder = host.folder().path("logs/");
+};
+
+TEST_F(Log, ConversionsShowTheWholeValue) {
+    enum class Small : int8_t { Negative = -3 };
+    logInfo("%d %u %d %lld %d", UINT64_MAX, -1, Small::Negative, int16_t{5}, true);
+    logInfo("%08X|%3d|%.2f|%4s|%s|100%%", 255u, 7, 1.5f, "ab", std::string("%d %s"));
+    EXPECT_THAT(host.consoleLines(),
+                testing::ElementsAre("18446744073709551615 -1 -3 5 1", "000000FF|  7|1.50|  ab|%d %s|100%"));
+}
+
+TEST_F(Log, TheFileHoldsOneRunFromItsLevelUp) {
+    ::setenv("TZ", "UTC", 1);
+    ::tzset();
+    support::writeFile(folder + "client.log", "the last run");
+    Logger logger(folder);
+    logError("before the level is set");
+    logger.setFileLogLevel(LOG_TRACE);
+    logConsole("console only");
+    logTrace("kept %d", 1);
+    logger.setFileLogLevel(LOG_INFO);
+    logTrace("too fine");
+
+    EXPECT_EQ(file(), "05/15/2024 12:00:00    kept 1\r\n");
+    EXPECT_EQ(host.consoleLines().size(), 4u);
+}
+
+TEST_F(Log, ALongLineIsCutAtAWholeCharacter) {
+    logInfo("%s", std::string(16383, 'a') + "武林");
+    EXPECT_EQ(host.consoleLines().at(0), std::string(16383, 'a'));
+}
+
+TEST_F(Log, AWipedFolderIsMadeAgainAndAnImpossibleOneIsNoHarm) {
+    {
+        Logger logger(folder);
+        logger.setFileLogLevel(LOG_TRACE);
+        ASSERT_TRUE(engine::disk::removeFolder(folder));
+        logInfo("again");
+        EXPECT_THAT(file(), testing::EndsWith("    again\r\n"));
+    }
+    Logger logger(folder + "client.log/below/");
+    logger.setFileLogLevel(LOG_TRACE);
+    logInfo("still heard");
+    EXPECT_EQ(host.countLogged("still heard"), 1);
+}
+
+}  // namespace

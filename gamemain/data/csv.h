@@ -56,6 +56,9 @@ private:
 /// The usual rule for taking a row, which also skips the header.
 bool hasPositiveId(const CsvRow& row);
 
+/// The failure line of the mission files, which a few other tables log as well.
+constexpr std::string_view kMissionTableFailed = ".. can not load mission table  ...";
+
 /// A table file, and what sets its loading apart from the usual.
 struct CsvFile {
     std::string_view path;

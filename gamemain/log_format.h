@@ -1,48 +1,14 @@
 #pragma once
 
 #include <array>
-#include <concepts>
 #include <cstddef>
-#include <cstdint>
 #include <span>
 #include <string_view>
 #include <type_traits>
 
-/// One argument of a log line, with its type reduced to what a conversion needs to know.
-class LogValue {
-public:
-    enum class Kind { Signed, Unsigned, Real, Text };
+#include "gamemain/data/format.h"
 
-    template <class T>
-    static constexpr Kind kindOf() {
-        if constexpr (std::is_enum_v<T>) {
-            return kindOf<std::underlying_type_t<T>>();
-        } else if constexpr (std::integral<T>) {
-            return std::is_signed_v<T> ? Kind::Signed : Kind::Unsigned;
-        } else if constexpr (std::floating_point<T>) {
-            return Kind::Real;
-        } else {
-            static_assert(std::is_convertible_v<const T&, std::string_view>, "log numbers, enums or text");
-            return Kind::Text;
-        }
-    }
-
-    template <class T>
-    explicit LogValue(const T& value) : kind(kindOf<T>()) {
-        if constexpr (kindOf<T>() == Kind::Text) {
-            text = value;
-        } else if constexpr (kindOf<T>() == Kind::Real) {
-            real = value;
-        } else {
-            integer = static_cast<uint64_t>(value);
-        }
-    }
-
-    Kind kind;
-    uint64_t integer = 0;
-    double real = 0;
-    std::string_view text;
-};
+using LogValue = FormatArg;
 
 /// The position of the conversion letter that belongs to the '%' at `percent`; the size when there is none.
 constexpr size_t findLogConversion(std::string_view format, size_t percent) {

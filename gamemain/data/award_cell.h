@@ -3,7 +3,6 @@
 #include <array>
 #include <cstddef>
 
-
 #include "gamemain/data/csv.h"
 
 /// One award as a table writes it: the four numbers of a `qk::CAward` in a list cell.

@@ -54,7 +54,8 @@ int QualityTable::getAddPropByQuality(int quality) const {
 }
 
 bool NeiliTable::loadTable() {
-    return loadCsv({kInternalForceFile}, [this](const CsvRow& row) { m_rows.append(readInternalForce(row)); });
+    return loadCsv({kInternalForceFile},
+                   [this](const CsvRow& row) { m_rows.append(readInternalForce(row)); });
 }
 
 bool LieliXiuLianTable::loadFromFile() {

@@ -5,8 +5,8 @@
 #include <span>
 
 #include "gamemain/data/hero.h"
-#include "gamemain/data/saturate.h"
 #include "gamemain/data/item_table.h"
+#include "gamemain/data/saturate.h"
 #include "gamemain/logger.h"
 #include "netpackets/messages/player_data.h"
 
@@ -132,7 +132,8 @@ const CombatCardGrid* Hero::getCombatCardGrid(int slot) const {
 }
 
 int Hero::convert2ItemUnifiedIndex(eHeroItemFieldType field, int position) {
-    return static_cast<int>(static_cast<uint32_t>(field) * kPositionsPerField + static_cast<uint32_t>(position));
+    return static_cast<int>(static_cast<uint32_t>(field) * kPositionsPerField +
+                            static_cast<uint32_t>(position));
 }
 
 ItemPlace Hero::convert2ItemTypeIndex(int unifiedIndex) {
@@ -184,8 +185,8 @@ std::optional<ItemPlace> Hero::getPostionByItem(const ItemObject* item) const {
 
 std::vector<sInheritInfo> Hero::getUnifiedIndexItems(eItemType eType, int iLowLmtLv, int iHighLmtLv,
                                                      bool lowestFirst) const {
-    logInfo("----------getUnifiedIndexItems----eType = %d,iLowLmtLv =%d,iHighLmtLv = %d------", eType, iLowLmtLv,
-            iHighLmtLv);
+    logInfo("----------getUnifiedIndexItems----eType = %d,iLowLmtLv =%d,iHighLmtLv = %d------", eType,
+            iLowLmtLv, iHighLmtLv);
     std::vector<sInheritInfo> cards;
     const auto appendSorted = [&](eHeroItemFieldType field) {
         const auto first = std::ssize(cards);
@@ -255,7 +256,8 @@ void Hero::setCombatCardGrid(int slot, const CombatCardGrid& grid) {
     stored = grid;
     stored.newValidSkillId = newSkills;
     for (size_t i = 0; i < newSkills.size(); ++i) {
-        logInfo("-----------mCombatCard[%d].newValidSkillId[%d] = %d-----------------", slot, i, newSkills[i]);
+        logInfo("-----------mCombatCard[%d].newValidSkillId[%d] = %d-----------------", slot, i,
+                newSkills[i]);
         logInfo("-----------mCombatCard[%d].validSkillId[%d] = %d-----------------", slot, i,
                 stored.validSkillId[i]);
     }

@@ -7,12 +7,14 @@
 
 namespace {
 
+using Drop = CarbonAward::AwardItem;
+
 constexpr int kCertain = 100;
 
 /// Only the first two drops are kept.
-void addDrop(CarbonAward& award, const AwardItem& drop) {
-    for (AwardItem& place : award.mDropItem) {
-        if (place.kind != AwardItem::kNone) continue;
+void addDrop(CarbonAward& award, const Drop& drop) {
+    for (Drop& place : award.mDropItem) {
+        if (place.kind != Drop::kNone) continue;
         place = drop;
         return;
     }
@@ -22,7 +24,7 @@ void addFixed(CarbonAward& award, std::span<const AwardCell> cells) {
     for (const AwardCell& cell : cells) {
         if (cell.isMoney()) award.money = cell.count;
         if (cell.isExperience()) award.exp = cell.count;
-        if (cell.isItem()) addDrop(award, {AwardItem::kFixed, cell.itemId, cell.count, kCertain});
+        if (cell.isItem()) addDrop(award, {Drop::kFixed, cell.itemId, cell.count, kCertain});
     }
 }
 
@@ -34,11 +36,11 @@ CarbonAward readEnemy(const CsvRow& row) {
     for (size_t at = 0; at < random.size(); at += 5) {
         const AwardCell cell{.kind = random[at], .itemId = random[at + 2], .count = random[at + 3]};
         if (cell.isItem() && cell.itemId > 0 && cell.count > 0)
-            addDrop(award, {AwardItem::kRandom, cell.itemId, cell.count, random[at + 4]});
+            addDrop(award, {Drop::kRandom, cell.itemId, cell.count, random[at + 4]});
     }
     const auto extra = row.list<4>(10);
     for (size_t at = 0; at < extra.size(); at += 2)
-        if (extra[at] > 0) addDrop(award, {AwardItem::kExtra, extra[at], 1, extra[at + 1]});
+        if (extra[at] > 0) addDrop(award, {Drop::kExtra, extra[at], 1, extra[at + 1]});
     return award;
 }
 
@@ -46,7 +48,7 @@ CarbonAward readChest(const CsvRow& row) {
     CarbonAward award{.id = row.id()};
     addFixed(award, readAwards<2>(row, 3));
     const auto [itemId, chance] = row.list<2>(4);
-    addDrop(award, {AwardItem::kExtra, itemId, 1, chance});
+    addDrop(award, {Drop::kExtra, itemId, 1, chance});
     return award;
 }
 
@@ -60,8 +62,8 @@ bool InstanceTable::loadTable() {
                                        .description = row.string(6),
                                        .bossItemId = row.number(7)};
     });
-    const bool enemies =
-        loadCsv({"config/etc/enemyaward.csv"}, [this](const CsvRow& row) { m_enemies.append(readEnemy(row)); });
+    const bool enemies = loadCsv({"config/etc/enemyaward.csv"},
+                                 [this](const CsvRow& row) { m_enemies.append(readEnemy(row)); });
     const bool chests =
         loadCsv({"config/etc/boxaward.csv"}, [this](const CsvRow& row) { m_chests.append(readChest(row)); });
     return instances && enemies && chests;

@@ -15,20 +15,20 @@ struct Carbon {
     int bossItemId = 0;
 };
 
-/// An item that an enemy or a chest may drop.
-struct AwardItem {
-    enum Kind { kNone = 0, kFixed = 1, kRandom = 2, kExtra = 3 };
-
-    Kind kind = kNone;
-    int itemId = 0;
-    int count = 0;
-    int chance = 0;  ///< in percent
-
-    bool operator==(const AwardItem&) const = default;
-};
-
 /// What an enemy or a chest gives.
 struct CarbonAward {
+    /// An item that it may drop.
+    struct AwardItem {
+        enum Kind { kNone = 0, kFixed = 1, kRandom = 2, kExtra = 3 };
+
+        Kind kind = kNone;
+        int itemId = 0;
+        int count = 0;
+        int chance = 0;  ///< in percent
+
+        bool operator==(const AwardItem&) const = default;
+    };
+
     int id = 0;
     int exp = 0;
     int money = 0;

@@ -32,10 +32,10 @@ CardAttributes readCard(const qk::CHeroInfo& info) {
             .innerLevel = info.m_innerLevel,
             .quality = info.m_quality,
             .qualityAttr = info.m_qualityAttr,
-            .extraValue = info.m_extraValue,
-            .lifeAdd = info.m_lifeAdd,
-            .attackAdd = info.m_attackAdd,
-            .defenceAdd = info.m_defenseAdd};
+            .extraValue = static_cast<uint16_t>(info.m_extraValue),
+            .lifeAdd = static_cast<uint16_t>(info.m_lifeAdd),
+            .attackAdd = static_cast<uint16_t>(info.m_attackAdd),
+            .defenceAdd = static_cast<uint16_t>(info.m_defenseAdd)};
 }
 
 /// A mismatch means that the client's level table differs from the server's.
@@ -44,8 +44,8 @@ void checkCardExp(int cardId, const CardAttributes& card) {
     const int need = levels.getNeedTotalExp(card.level);
     const int next = levels.getNeedTotalExp(saturate(int64_t{card.level} + 1));
     if (card.exp >= need && card.exp < next) return;
-    logInfo("!!!!!! card exp error: id[%d],level[%d],exp[%d],needtotalexp[%d],nextLevNeedExp[%d] !!!!!", cardId,
-            card.level, card.exp, need, next);
+    logInfo("!!!!!! card exp error: id[%d],level[%d],exp[%d],needtotalexp[%d],nextLevNeedExp[%d] !!!!!",
+            cardId, card.level, card.exp, need, next);
 }
 
 /// Attribute types that the record does not name keep their values.

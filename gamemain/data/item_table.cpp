@@ -21,7 +21,8 @@ Row* placeItem(IndexedRows<Row>& rows, IdRange range, int id) {
     if (id < range.first) return nullptr;
     const int index = (id - range.first) % (range.end - range.first);
     if (const Row* taken = rows.findLoaded(index); taken && id >= range.end) {
-        logWarn(".. item %d is out of its file's range and would replace item %d: skipped", id, taken->itemId);
+        logWarn(".. item %d is out of its file's range and would replace item %d: skipped", id,
+                taken->itemId);
         return nullptr;
     }
     return &rows.place(index);
@@ -76,7 +77,8 @@ bool ItemTable::loadEquipTable() {
                        .loadedLine = ".. load item equip table ok.  item total(%d) ...",
                        .failedLine = ".. can not load item equip table  ..."};
     return loadCsv(file, [this](const CsvRow& row) {
-        if (EquipProperty* equip = placeItem(m_equipment, kEquipIds, row.id())) equip->initFromCSVRowText(row);
+        if (EquipProperty* equip = placeItem(m_equipment, kEquipIds, row.id()))
+            equip->initFromCSVRowText(row);
     });
 }
 

@@ -4,7 +4,6 @@
 #include <limits>
 #include <map>
 
-
 #include "gamemain/singleton.h"
 
 /// The experience needed for a level that no table row describes. Mind overflow when computing with it.

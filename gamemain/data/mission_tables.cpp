@@ -74,7 +74,8 @@ bool MissionTable::loadTable() {
         const CsvFile file{.path = path,
                            .loadedLine = ".. load mission table ok.  total(%d) ...",
                            .failedLine = kMissionTableFailed};
-        loadedAll &= loadCsv(file, [&](const CsvRow& row) { m_chapters[difficulty].append(readMission(row)); });
+        loadedAll &=
+            loadCsv(file, [&](const CsvRow& row) { m_chapters[difficulty].append(readMission(row)); });
     }
     return loadedAll;
 }

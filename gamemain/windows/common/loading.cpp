@@ -1,0 +1,75 @@
+#include "gamemain/windows/common/loading.h"
+
+#include "engine/platform/clock.h"
+#include "engine/scene/color_layer.h"
+#include "engine/scene/sprite.h"
+#include "engine/text/label.h"
+#include "gamemain/data/l10n.h"
+#include "gamemain/game_app.h"
+#include "gamemain/game_stage.h"
+#include "gamemain/ui/widgets/layer_event.h"
+#include "gamemain/ui/window_manager.h"
+
+namespace {
+
+constexpr TextId kBusyText{268};
+constexpr uint8_t kShadeOpacity = 191;
+constexpr float kFontSize = 36;
+constexpr float kTextBelowCenter = 130;
+constexpr int64_t kTimeoutSeconds = 5;
+constexpr float kSecondsToCrossScreen = 5;
+
+engine::Size screenSize() {
+    return stage().getCurrStandardScreenSize();
+}
+
+}  // namespace
+
+GWindowLoading::GWindowLoading()
+    : GameWindow({.name = "GWindowLoading", .zOrder = 9'999'999, .touchPriorityBase = -999'999}) {}
+
+void GWindowLoading::onLoad() {
+    const engine::Size screen = screenSize();
+    const std::string folder = WindowManager::getImagePath() + "load/";
+    setRoot(std::make_shared<engine::ColorLayer>(engine::kBlack, kShadeOpacity, screen));
+
+    root().add(std::make_shared<LayerEvent>()).setSize(screen);
+    m_leftStrip = addStrip(folder + "beijing.jpg");
+    m_rightStrip = addStrip(folder + "beijing.jpg");
+    root().add(engine::Sprite::fromFile(folder + "tubiao.png")).setPosition(screen.center());
+    root()
+        .add(std::make_shared<engine::Label>(localized(kBusyText), engine::TextStyle{.fontSize = kFontSize}))
+        .setPosition(screen.center() - engine::Point{0, kTextBelowCenter});
+}
+
+NodeHandle GWindowLoading::addStrip(const std::string& picture) const {
+    const auto strip = engine::Sprite::fromFile(picture);
+    if (strip)
+        strip->setAnchor({0, 0.5f});
+    return root().add(strip).setY(screenSize().center().y);
+}
+
+void GWindowLoading::fill() {
+    m_deadline = engine::wallTime() + kTimeoutSeconds;
+    m_leftStrip.setX(0);
+    m_rightStrip.setX(screenSize().width);
+}
+
+void GWindowLoading::onBeforeFrame() {
+    if (engine::wallTime() > m_deadline)
+        close();
+    else
+        scrollStrips();
+}
+
+void GWindowLoading::scrollStrips() const {
+    const float step = screenSize().width / (kSecondsToCrossScreen * GAME_FPS);
+    float left = m_leftStrip.position().x - step;
+    float right = m_rightStrip.position().x - step;
+    if (left + m_leftStrip.size().width < 0) {
+        left = right;
+        right += m_rightStrip.size().width;
+    }
+    m_leftStrip.setX(left);
+    m_rightStrip.setX(right);
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+
+#include "gamemain/ui/game_window.h"
+
+/// The busy overlay: darkens the screen and takes its touches while a request is under way. If no answer
+/// closes it, it closes itself after about five seconds.
+class GWindowLoading : public GameWindow {
+public:
+    GWindowLoading();
+
+private:
+    void onLoad() override;
+    void fill() override;
+    void onBeforeFrame() override;
+    NodeHandle addStrip(const std::string& picture) const;
+    void scrollStrips() const;
+
+    /// Two copies of one picture, side by side, which scroll left without end.
+    NodeHandle m_leftStrip;
+    NodeHandle m_rightStrip;
+    int64_t m_deadline = 0;
+};

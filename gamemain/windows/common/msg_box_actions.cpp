@@ -1,0 +1,374 @@
+// What the message box's buttons do: first the actions behind OK and Cancel, then the kinds' own buttons.
+
+#include <optional>
+
+#include "engine/platform/clock.h"
+#include "gamemain/data/hero.h"
+#include "gamemain/game_app.h"
+#include "gamemain/game_stage.h"
+#include "gamemain/logger.h"
+#include "gamemain/ui/window_manager.h"
+#include "gamemain/user_native_data.h"
+#include "gamemain/windows/common/msg_box_kinds.h"
+
+namespace msgbox {
+
+void leaveEndedBossFight(const MsgBoxArgs&) {
+    if (!windows().isOpenWindow(PWN_BOSS_MAIN))
+        return;
+    // TODO(wire): GameLogic_Boss::getActiveStatus; only when it is EBS_END (3): close PWN_BOSS_MAIN,
+    // sendBossActiveInfoReq(), sendBeginTimeReq(), setHurt(0), setActiveStatus(EBS_WAIT),
+    // GameLogic_AllActive::sendAllActivesReq(false), open PWN_ACTIVE_BAR
+}
+
+void buyArenaChallenge(const MsgBoxArgs&) {
+    // TODO(wire): GameLogic_Arena::sendBuyChallengeTimes()
+}
+
+void resetArenaCooldown(const MsgBoxArgs&) {
+    // TODO(wire): GameLogic_Arena::sendResetChallengeCDTime()
+}
+
+void takeArenaRevenge(const MsgBoxArgs&) {
+    // TODO(wire): GameLogic_Arena's revenge entry at args.value; if there is one and the challenge cool-down
+    // has ended, GameLogic_Combat::runCombatVSTable(uid, uid, COMBAT_TYPE_ARENA_REVENGE)
+}
+
+void skipArenaRank(const MsgBoxArgs&) {
+    // TODO(wire): GameLogic_Arena::sendSkipRankChallengeReq(); but with fewer item::kArenaSkipRank than the
+    // skip cost, tip 405 and PWN_SHOP_BUY_TIP with GameLogic_Gold::getShopGoodByGoodsId(105), if known
+}
+
+void returnToLogin(const MsgBoxArgs&) {
+    windows().closeAllFullScreenWindow();
+    // TODO(wire): GameLogic_Login::cleanReLoginKey()
+    stage().switchScene(SCENE_LOGIN);
+    // TODO(wire): GameLogic_ConnMgr::disconnectGameServ(true)
+}
+
+void endGame(const MsgBoxArgs&) {
+    gameApp().endGame();
+}
+
+void composeBook(const MsgBoxArgs&) {
+    // TODO(wire): GameLogic_Book::sendComposeBookReq(args.value)
+}
+
+void finishComposingBook(const MsgBoxArgs&) {
+    // TODO(wire): GameLogic_Book::sendGetComposeCompleteBookReq(true)
+}
+
+void robBookFragment(const MsgBoxArgs& args) {
+    windows().openWindow(PWN_BOOK_ROB, args.value);
+}
+
+void reviveInGuessGame(const MsgBoxArgs&) {
+    // TODO(wire): GameLogic_Lottery::sendGuessReviveReq(true)
+}
+
+void leaveGuessGame(const MsgBoxArgs&) {
+    windows().closeWindow(PWN_GUESS_MAIN);
+    windows().openWindow(PWN_GUESS_START);
+    // TODO(wire): GameLogic_Lottery::sendGuessTotalAwardReq()
+}
+
+void bestirAgainstBoss(const MsgBoxArgs&) {
+    // TODO(wire): GameLogic_Boss::sendBestirReq(args.value)
+}
+
+void clearBossCooldown(const MsgBoxArgs&) {
+    // TODO(wire): GameLogic_Boss::sendClearCombatCDReq()
+}
+
+void useTruceItem(const MsgBoxArgs&) {
+    const int position = hero().findFirstItem(HERO_FIELD_ITEM, item::kTruce);
+    if (position >= 0) {
+        // TODO(wire): GameLogic_Hero::sendUseItem(HERO_FIELD_ITEM, position, 1)
+    }
+}
+
+void continueDownload(const MsgBoxArgs&) {
+    // TODO(wire): GameUpdater::notify_continueDownload()
+}
+
+void exchangeAttainments(const MsgBoxArgs&) {
+    // TODO(wire): GameLogic_PromoteQuality::sendExchangeZaoyiReq(args.value)
+}
+
+}  // namespace msgbox
+
+namespace {
+
+/// A card or a piece as the player holds it now.
+struct HeldItem {
+    const ItemObject& item;
+    int position;
+    bool inLineup;
+};
+
+/// Nothing when the item has left the player's storage since it was copied.
+std::optional<HeldItem> findHeld(const ItemObject& copy) {
+    if (copy.isEmpty())
+        return std::nullopt;
+    const bool isCard = copy.getType() == ITEM_TYPE_ROLE_CARD;
+    const eHeroItemFieldType lineup = isCard ? HERO_FIELD_COMBAT_CARD : HERO_FIELD_COMBAT_EQUIP;
+    for (const eHeroItemFieldType field : {lineup, isCard ? HERO_FIELD_CARD : HERO_FIELD_EQUIP}) {
+        if (const int position = hero().findItem(field, copy); position >= 0)
+            return HeldItem{*hero().getItem(field, position), position, field == lineup};
+    }
+    return std::nullopt;
+}
+
+struct Inheritance {
+    HeldItem source;
+    HeldItem target;
+    int32_t payMode;
+};
+
+std::optional<Inheritance> findInheritance(const MsgBoxArgs& args) {
+    const auto* order = args.get<msgbox::InheritOrder>();
+    if (!order)
+        return std::nullopt;
+    const auto source = findHeld(order->source);
+    const auto target = findHeld(order->target);
+    if (!source || !target)
+        return std::nullopt;
+    return Inheritance{*source, *target, order->payMode};
+}
+
+void inheritCard(const Inheritance& inheritance) {
+    const CardAttributes& card = inheritance.target.item.getCardAttrEx();
+    logInfo("------%d,%d,%d,%d----", card.level, card.life, card.attack, card.defence);
+    // TODO(wire): GameLogic_Hero::setIntensifyPreData(target), the target to PWN_CULTIVATE_RESULT,
+    // GameLogic_Hero::sendHeroInheritReq(source's item id, target's item id, payMode)
+}
+
+void inheritEquipment(const Inheritance& inheritance) {
+    const ItemObject& target = inheritance.target.item;
+    logInfo("------exp(%d),Lev(%d),value(%d)----", target.getEquipAttrEx().exp, target.getEquipAttrEx().level,
+            target.getEquipMainAttrValue());
+    // TODO(wire): GameLogic_Hero::setIntensifyPreData(target), the target to PWN_INTENSIFY_RESULT,
+    // GameLogic_Hero::sendEquipInheritReq with source.inLineup and position, the same of target, and payMode
+}
+
+std::string makeOrderId(int serverId, int platform) {
+    constexpr int kRandomRange = 10'000;
+    const int64_t now = engine::wallTime();
+    engine::seedRandom(static_cast<uint32_t>(now));
+    return formatText("%d_%d_%d_%d", serverId, now, engine::randomNumber() % kRandomRange + 1, platform);
+}
+
+}  // namespace
+
+TapSound GWMsgBox_EventListener::netLose_btnReLoginCallback() {
+    closeBox();
+    // TODO(wire): GameLogic_ConnMgr::autoConnect(), then GameLogic_ConnMgr::connectGameServ()
+    windows().openWindow(PWN_PLEASE_WAIT);
+    return TapSound::Click;
+}
+
+TapSound GWMsgBox_EventListener::moneyNotEnough_btnTaxCallback() {
+    closeBox();
+    windows().closeWindow(PWN_FORGE_MAKE);
+    windows().closeWindow(PWN_EXPLORE_ITEM);
+    windows().openWindow(PWN_SLAVE_LIST);
+    return TapSound::Click;
+}
+
+TapSound GWMsgBox_EventListener::GotoPrepayVip_btnCallback() {
+    // TODO(wire): GameLogic_Gold::sendGetRechargeGoldNumReq()
+    windows().openWindow(PWN_PREPAY_VIP);
+    closeBox();
+    return TapSound::Click;
+}
+
+TapSound GWMsgBox_EventListener::GotoGoldRecharge_btnCallback() {
+    windows().openWindow(PWN_GOLD_RECHARGE);
+    closeBox();
+    return TapSound::Click;
+}
+
+TapSound GWMsgBox_EventListener::soulNotEnough_btnJiuguanCallback() {
+    closeBox();
+    windows().closeWindow(PWN_KEZHAN);
+    windows().closeWindow(PWN_KEZHAN_BUY_DETAIL);
+    windows().openWindow(PWN_JIUGUAN, 0);
+    return TapSound::Click;
+}
+
+TapSound GWMsgBox_EventListener::healthNotEnough_btnBuyCallback() {
+    closeBox();
+    // TODO(wire): GameLogic_Hero::sendFillupHealthReq()
+    return TapSound::Click;
+}
+
+TapSound GWMsgBox_EventListener::PunishDisciple_btnCallback() {
+    const MsgBoxArgs args = closeBox();
+    if (args.get<msgbox::TargetPlayer>()) {
+        // TODO(wire): GameLogic_Social::sendSlavePunish(target->uid)
+    }
+    return TapSound::Click;
+}
+
+TapSound GWMsgBox_EventListener::RescueDisciple_btnCallback() {
+    const MsgBoxArgs args = closeBox();
+    if (args.get<msgbox::TargetPlayer>()) {
+        // TODO(wire): GameLogic_Social::sendSlaveSave_Gold(target->uid)
+    }
+    return TapSound::Click;
+}
+
+TapSound GWMsgBox_EventListener::ForceApprentice_btnCallback() {
+    const MsgBoxArgs args = closeBox();
+    if (args.get<msgbox::TargetPlayer>()) {
+        // TODO(wire): GameLogic_Social::sendSlaveRobSlave_Gold(target->uid)
+    }
+    return TapSound::Click;
+}
+
+TapSound GWMsgBox_EventListener::RunAwayRecharge_btnCallback() {
+    closeBox();
+    // TODO(wire): GameLogic_Social::sendSlaveEscape()
+    return TapSound::Click;
+}
+
+TapSound GWMsgBox_EventListener::RechargeGold_btnCallback() {
+    constexpr TextId kGold{126}, kGoldWithBonus{131};
+    const MsgBoxArgs args = closeBox();
+    if (const auto* offer = args.get<msgbox::RechargeOffer>()) {
+        logInfo("-----------doPayment----------");
+        const std::string description = offer->bonusGold > 0
+                                            ? localized(kGoldWithBonus, offer->gold, offer->bonusGold)
+                                            : localized(kGold, offer->gold);
+        const int serverId = 0;  // TODO(wire): ServerAddrTable::getCurrServerId
+        const int platform = 0;  // TODO(wire): AccountPlatformManager::getCurrAccountPlatID
+        const std::string orderId = makeOrderId(serverId, platform);
+        logInfo("-----------doPayment(%d,%s,%s)-------------", offer->price, description, orderId);
+        // TODO(wire): ThirdPartyAccountPlat::doPayment(offer->price * 100, description, orderId)
+    }
+    return TapSound::Click;
+}
+
+TapSound GWMsgBox_EventListener::buyRevive_btnOKCallback() {
+    closeBox();
+    // TODO(wire): GameLogic_Hero::sendReviveReq()
+    // TODO(wire): GameLogic_Mission::sendGetMissionInfoReq()
+    return TapSound::Click;
+}
+
+TapSound GWMsgBox_EventListener::buyRevive_btnCancelCallback() {
+    // TODO(wire): GameLogic_Guide::isOnGuideStep; while it holds, return TapSound::None
+    closeBox();
+    return TapSound::Click;
+}
+
+TapSound GWMsgBox_EventListener::updateTip_btnOKCallback() {
+    gameApp().endGame();
+    return TapSound::None;
+}
+
+TapSound GWMsgBox_EventListener::Kickoff_btnOKCallback() {
+    closeBox();
+    return TapSound::None;
+}
+
+TapSound GWMsgBox_EventListener::TokenNotEnough_btnBuyCallback() {
+    closeBox();
+    // TODO(wire): GameLogic_Hero::sendFillupTokenReq()
+    return TapSound::None;
+}
+
+TapSound GWMsgBox_EventListener::StoneNotEnough_btnByyCallback() {
+    closeBox();
+    // TODO(wire): GameLogic_Hero::sendBuyIntensifyStoneReq(closeBox().value)
+    return TapSound::None;
+}
+
+TapSound GWMsgBox_EventListener::Carbon_btnResetCallback() {
+    // TODO(wire): GameLogic_Instance::sendInstanceResetFbReq(), then
+    // GameLogic_Instance::sendInstanceFblistReq(the current instance id)
+    windows().openWindow(PWN_LOADING);
+    closeBox();
+    return TapSound::None;
+}
+
+TapSound GWMsgBox_EventListener::ResolveEquip_btnCallback() {
+    const MsgBoxArgs args = closeBox();
+    if (args.get<msgbox::ResolveOrder>()) {
+        // TODO(wire): GameLogic_Hero::sendResolveEquipReq(order->entries) if order->isEquipment, else
+        // GameLogic_Hero::sendSellCard(order->entries)
+    }
+    return TapSound::Click;
+}
+
+TapSound GWMsgBox_EventListener::SoulExchange_btnCallback() {
+    const MsgBoxArgs args = closeBox();
+    if (const auto* deal = args.get<msgbox::SoulExchange>()) {
+        logInfo("--------needtype = %d,neednum = %d,gettype = %d,getnum = %d-------", deal->needType,
+                deal->needCount, deal->getType, deal->getCount);
+        // TODO(wire): GameLogic_Hero::sendSellCardSoulReq(needType - 7) if getType is 6, else
+        // GameLogic_Hero::sendExchangeSoulReq(needType, getType, needCount)
+    }
+    return TapSound::Click;
+}
+
+TapSound GWMsgBox_EventListener::Inherit_btnCallback() {
+    if (const auto inheritance = findInheritance(closeBox())) {
+        if (inheritance->target.item.getType() == ITEM_TYPE_ROLE_CARD)
+            inheritCard(*inheritance);
+        else
+            inheritEquipment(*inheritance);
+    }
+    return TapSound::None;
+}
+
+TapSound GWMsgBox_EventListener::LieLiInherit_btnCallback() {
+    if (const auto inheritance = findInheritance(closeBox())) {
+        const int source = inheritance->source.position + 1;
+        const int target = inheritance->target.position + 1;
+        logInfo("LieLiInherit_btnCallback:index1 = %d,index2 = %d", source, target);
+        // TODO(wire): GameLogic_LieliInherit::sendLieLiInheritReq(source, its inLineup, target, its inLineup,
+        // payMode)
+    }
+    return TapSound::None;
+}
+
+TapSound GWMsgBox_EventListener::GuaGuaLe_btnCallback() {
+    constexpr int kShootConfirmed = 4;
+    const auto* asker = window().getUserData().get<msgbox::NoPromptAsker>();
+    if (asker && asker->window == PWN_GUAGUALE) {
+        userNativeData().setGuaGuaLeNoPrompt(window().isNoPromptChecked());
+        // TODO(wire): GameLogic_GuaGuaLe: clear its fresh-card flag
+    } else if (asker && asker->window == PWN_SHOOT_MAIN) {
+        // TODO(wire): GameLogic_AllActive::setShootCostTip(!window().isNoPromptChecked())
+        windows().openWindow(PWN_SHOOT_MAIN, kShootConfirmed);
+    }
+    closeBox();
+    return TapSound::None;
+}
+
+TapSound GWMsgBox_EventListener::refreshQuality_btnCallback() {
+    const MsgBoxArgs args = closeBox();
+    if (args.get<msgbox::CardPlace>()) {
+        // TODO(wire): GameLogic_PromoteQuality::sendRefreshQualityReq(card->positionType, card->index)
+    }
+    windows().closeWindow(PWN_CARD_DETAIL);
+    return TapSound::None;
+}
+
+TapSound GWMsgBox_EventListener::eggExchangeOk_btnCallback() {
+    const MsgBoxArgs args = closeBox();
+    if (args.get<msgbox::EggExchange>()) {
+        // TODO(wire): GameLogic_ActiveEgg::sendGetExchangeReq(exchange->listType, exchange->count)
+    }
+    return TapSound::Click;
+}
+
+TapSound GWMsgBox_EventListener::cardtrainOK_btnCallback() {
+    const MsgBoxArgs args = closeBox();
+    if (args.get<msgbox::CardTrainOffer>()) {
+        // TODO(wire): GameLogic_Hero::sendCardTrainConfirmReq(the unified index of offer->card, in the
+        // formation for position type 1 and else in the card bag; offer->mode == 1)
+    }
+    return TapSound::Click;
+}

@@ -8,6 +8,8 @@
 
 #include "gamemain/ui/node_handle.h"
 
+class LazyRows;
+
 /// Rebuilds the rows of a vertical scroll view. The list grows upwards: what is added first lies lowest. A
 /// row keeps its template's x and has a gap of a tenth of its height below it. Make one for each rebuild, and
 /// end with one of the calls that set the scroll position.
@@ -64,11 +66,12 @@ public:
     void showAt(float offsetY);
 
 private:
-    class LazyRows;
-
     ScrollHandle m_view;
     float m_height;
     float m_previousOffset;
     float m_previousHeight;
     std::vector<std::shared_ptr<LazyRows>> m_lazyRows;
 };
+
+/// Builds every row below a node that still waits to come into view.
+void buildPendingRows(engine::Node& subtree);

@@ -56,6 +56,8 @@ public:
     bool isOpenWindow(WindowId id) const;
     /// In ascending order.
     std::vector<WindowId> openWindowIds() const;
+    /// Whether a screen was closed so lately that it may still block touches.
+    bool isAnyWindowClosing() const;
     bool hasModalWindowOpen() const;
 
     /// Hands a screen a copy of its record (see `WindowRecord`), loading its layout but not opening it.
@@ -109,21 +111,23 @@ public:
     void onBeforeFrame();
 
 private:
-    friend class SystemSoftPadListener;
-
     void addWindow(WindowId id, std::unique_ptr<GameWindow> window, RecordTaker* taker);
     void listenToKeyboard();
+    void tellKeyboardChanged(bool shown);
     void destoryWindowAll();
     /// The screen with its layout loaded if that is possible; null for an id without a screen.
     GameWindow* inited(WindowId id);
-    GameWindow* windowToOpen(WindowId id);
+    /// Null unless its layout is loaded already.
+    GameWindow* ifInited(WindowId id) const;
+    template <class... Args>
+    bool open(WindowId id, Args... args);
     void closeWindows(std::span<const WindowId> ids);
     RecordTaker* recordTakerOf(WindowId id);
 
     std::map<WindowId, std::unique_ptr<GameWindow>> m_windows;
     std::map<WindowId, RecordTaker*> m_recordTakers;
     /// Base screens whose layout could not be loaded; the login does not try them again.
-    std::set<WindowId> m_unloadable;
+    std::set<WindowId> m_failedToLoad;
     std::unique_ptr<SystemSoftPadListener> m_softPadListener;
 };
 

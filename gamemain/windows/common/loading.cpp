@@ -17,11 +17,8 @@ constexpr uint8_t kShadeOpacity = 191;
 constexpr float kFontSize = 36;
 constexpr float kTextBelowCenter = 130;
 constexpr int64_t kTimeoutSeconds = 5;
-constexpr float kSecondsToCrossScreen = 5;
-
-engine::Size screenSize() {
-    return stage().getCurrStandardScreenSize();
-}
+constexpr auto kFramesToCrossScreen = static_cast<float>(5 * GAME_FPS);
+constexpr engine::Size kScreen = GameStage::getCurrStandardScreenSize();
 
 }  // namespace
 
@@ -29,30 +26,29 @@ GWindowLoading::GWindowLoading()
     : GameWindow({.name = "GWindowLoading", .zOrder = 9'999'999, .touchPriorityBase = -999'999}) {}
 
 void GWindowLoading::onLoad() {
-    const engine::Size screen = screenSize();
     const std::string folder = WindowManager::getImagePath() + "load/";
-    setRoot(std::make_shared<engine::ColorLayer>(engine::kBlack, kShadeOpacity, screen));
+    setRoot(std::make_shared<engine::ColorLayer>(engine::kBlack, kShadeOpacity, kScreen));
 
-    root().add(std::make_shared<LayerEvent>()).setSize(screen);
+    root().add(std::make_shared<LayerEvent>()).setSize(kScreen);
     m_leftStrip = addStrip(folder + "beijing.jpg");
     m_rightStrip = addStrip(folder + "beijing.jpg");
-    root().add(engine::Sprite::fromFile(folder + "tubiao.png")).setPosition(screen.center());
+    root().add(engine::Sprite::fromFile(folder + "tubiao.png")).setPosition(kScreen.center());
     root()
         .add(std::make_shared<engine::Label>(localized(kBusyText), engine::TextStyle{.fontSize = kFontSize}))
-        .setPosition(screen.center() - engine::Point{0, kTextBelowCenter});
+        .setPosition(kScreen.center() - engine::Point{0, kTextBelowCenter});
 }
 
 NodeHandle GWindowLoading::addStrip(const std::string& picture) const {
     const auto strip = engine::Sprite::fromFile(picture);
     if (strip)
         strip->setAnchor({0, 0.5f});
-    return root().add(strip).setY(screenSize().center().y);
+    return root().add(strip).setY(kScreen.center().y);
 }
 
 void GWindowLoading::fill() {
     m_deadline = engine::wallTime() + kTimeoutSeconds;
     m_leftStrip.setX(0);
-    m_rightStrip.setX(screenSize().width);
+    m_rightStrip.setX(kScreen.width);
 }
 
 void GWindowLoading::onBeforeFrame() {
@@ -63,7 +59,7 @@ void GWindowLoading::onBeforeFrame() {
 }
 
 void GWindowLoading::scrollStrips() const {
-    const float step = screenSize().width / (kSecondsToCrossScreen * GAME_FPS);
+    const float step = kScreen.width / kFramesToCrossScreen;
     float left = m_leftStrip.position().x - step;
     float right = m_rightStrip.position().x - step;
     if (left + m_leftStrip.size().width < 0) {

@@ -337,7 +337,7 @@ TapSound GWMsgBox_EventListener::GuaGuaLe_btnCallback() {
     constexpr int kShootConfirmed = 4;
     const auto* asker = window().getUserData().get<msgbox::NoPromptAsker>();
     if (asker && asker->window == PWN_GUAGUALE) {
-        userNativeData().setGuaGuaLeNoPrompt(window().isNoPromptChecked());
+        nativeData().setGuaGuaLeNoPrompt(window().isNoPromptChecked());
         // TODO(wire): GameLogic_GuaGuaLe: clear its fresh-card flag
     } else if (asker && asker->window == PWN_SHOOT_MAIN) {
         // TODO(wire): GameLogic_AllActive::setShootCostTip(!window().isNoPromptChecked())

@@ -1,0 +1,213 @@
+#include "gamemain/ui/game_window.h"
+
+#include <cstdint>
+
+#include "engine/input/touch_dispatcher.h"
+#include "engine/platform/clock.h"
+#include "gamemain/game_scene.h"
+#include "gamemain/game_stage.h"
+#include "gamemain/logger.h"
+#include "gamemain/runtime_profiler.h"
+#include "gamemain/ui/layout/layout_loader.h"
+#include "gamemain/ui/window_manager.h"
+
+namespace {
+
+constexpr int kModalZOffset = 10'000'000;
+/// A closed modal screen blocks for this long, so that a double tap does not fall through it.
+constexpr uint32_t kExitDelayMs = 100;
+
+void switchToPlainTouchRules() {
+    engine::touches().setPriorityValveEnable(false);
+    engine::touches().stepNextActiveNodeExtraPriority();
+}
+
+}  // namespace
+
+GameWindow::~GameWindow() = default;
+
+bool GameWindow::init() {
+    if (!m_info.layout.empty() && !loadLayoutFromFile(WindowManager::getLayoutPath().append(m_info.layout)))
+        return false;
+    onLoad();
+    return true;
+}
+
+bool GameWindow::loadLayoutFromFile(const std::string& path) {
+    m_root = LayoutLoader::instance().readLayoutFile(path);
+    return m_root != nullptr;
+}
+
+bool GameWindow::unload() {
+    m_templates.clear();
+    m_closedAt.reset();
+    if (!m_root)
+        return false;
+    m_root->exit();
+    m_root->removeFromParent();
+    m_root.reset();
+    return true;
+}
+
+bool GameWindow::open(GameScene* scene) {
+    m_scene = scene;
+    if (!m_root)
+        return false;
+
+    // A screen left behind in another scene is still refreshed, but must not take touches unseen.
+    const bool takesTouches = !isInOtherScene();
+    if (takesTouches)
+        switchTouchRules();
+    m_root->setVisible(true);
+    // Leaving and entering again registers the controls under the new rules.
+    m_root->exit();
+    if (scene)
+        scene->addChildNodeUIWindow(m_root, m_info.zOrder + sm_zOrder + (m_info.modal ? kModalZOffset : 0));
+    if (takesTouches)
+        m_root->enter();
+    else
+        m_root->exit();
+    m_closedAt.reset();
+    fill();
+    return true;
+}
+
+bool GameWindow::open(int argument, GameScene* scene) {
+    m_argument = argument;
+    return open(scene);
+}
+
+bool GameWindow::openInPlace() {
+    if (!m_root)
+        return false;
+    m_root->setVisible(true);
+    switchToPlainTouchRules();
+    m_root->enter();
+    m_closedAt.reset();
+    fill();
+    return true;
+}
+
+void GameWindow::switchTouchRules() const {
+    if (m_info.modal)
+        engine::touches().setPriorityValveEnable(true);
+    else
+        switchToPlainTouchRules();
+    engine::touches().setSpecialPriorityBase(m_info.touchPriorityBase);
+}
+
+bool GameWindow::isInOtherScene() const {
+    return m_scene && m_scene != stage().getCurrScene();
+}
+
+bool GameWindow::close() {
+    if (!m_root)
+        return false;
+    if (m_root->isVisible()) {
+        m_root->setVisible(false);
+        m_closedAt = engine::tickCount();
+        if (m_info.modal)
+            engine::touches().setPriorityValveEnable(false);
+        logInfo("---- %s close ----", getTypeName());
+    }
+    return true;
+}
+
+bool GameWindow::update() {
+    return isOpen() && open(m_scene);
+}
+
+bool GameWindow::isOpen() const {
+    return m_root && m_root->parent() && m_root->isVisible();
+}
+
+bool GameWindow::isWork() const {
+    return m_root && m_root->parent() && (m_closedAt || m_root->isVisible());
+}
+
+void GameWindow::runFrame() {
+    if (m_root && m_closedAt && engine::tickCount() - *m_closedAt >= kExitDelayMs) {
+        RuntimeProfiler::reportStatusCode(PROF_WINDOW_EXIT_BEGIN);
+        m_root->exit();
+        RuntimeProfiler::reportStatusCode(PROF_WINDOW_EXIT_DONE);
+        m_closedAt.reset();
+    }
+    onBeforeFrame();
+}
+
+void GameWindow::exitIfStray() {
+    if (m_root && m_root->parent() && (!isWork() || isInOtherScene()))
+        m_root->exit();
+}
+
+engine::Node* GameWindow::getNodeByID(int tag) const {
+    return m_root ? getNodeByID_impl(*m_root, tag) : nullptr;
+}
+
+engine::Node* GameWindow::findNode(int tag) const {
+    for (const engine::NodePtr& kept : m_templates) {
+        if (kept->tag() == tag)
+            return kept.get();
+    }
+    return getNodeByID(tag);
+}
+
+std::string GameWindow::lookupPlace() const {
+    return std::string(m_root ? getTypeName() : "");
+}
+
+NodeHandle GameWindow::detachTemplate(int tag) {
+    NodeHandle found = node(tag).hide();
+    if (found && found.parent()) {
+        m_templates.push_back(engine::shared(*found.get()));
+        found.remove();
+    }
+    return found;
+}
+
+engine::Point GameWindow::getChildNodePos(int tag) const {
+    const engine::Node* child = getNodeByID(tag);
+    return child ? child->toWorld({}) : engine::Point{};
+}
+
+engine::Size GameWindow::getChildNodeSize(int tag) const {
+    const engine::Node* child = getNodeByID(tag);
+    if (!child)
+        return {};
+    return {child->contentSize().width * child->scaleX(), child->contentSize().height * child->scaleY()};
+}
+
+bool GameWindow::getChildNodeVisible(int tag) const {
+    const engine::Node* child = getNodeByID(tag);
+    return child && child->isVisible();
+}
+
+int GameWindow::getChildNodeTouchPriority(int tag) const {
+    const auto* handler = dynamic_cast<const engine::TouchHandler*>(getNodeByID(tag));
+    return handler ? engine::touches().priorityOf(*handler).value_or(kNoTouchPriority) : kNoTouchPriority;
+}
+
+bool GameWindow::setChildNodeTouchPriority(int tag, int priority) {
+    const auto* handler = dynamic_cast<const engine::TouchHandler*>(getNodeByID(tag));
+    if (!handler) {
+        logTrace("%s setChildNodeTouchPriority node:%d, not node ", getTypeName(), tag);
+        return false;
+    }
+    const auto address = reinterpret_cast<uintptr_t>(handler);
+    if (!engine::touches().setPriority(*handler, priority)) {
+        logWarn("%s setChildNodeTouchPriority node:%d addr:%08X, priority:%d no TouchHandler ", getTypeName(), tag,
+                address, priority);
+        return false;
+    }
+    logInfo("%s setChildNodeTouchPriority node:%d priority:%d addr: %08X", getTypeName(), tag, priority, address);
+    return true;
+}
+
+void GameWindow::upwardVisitNodeTree() const {
+    for (const engine::Node* visited = m_root.get(); visited; visited = visited->parent()) {
+        logInfo("VisitNodeTree i'm:%d pos:%f:%f ignoreAnchor:%d", visited->tag(), visited->position().x,
+                visited->position().y, visited->ignoresAnchor());
+        if (visited->parent())
+            logInfo("VisitNodeTree my parent is:%d", visited->parent()->tag());
+    }
+}

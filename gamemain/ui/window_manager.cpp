@@ -1,0 +1,259 @@
+#include "gamemain/ui/window_manager.h"
+
+#include <algorithm>
+
+#include "engine/input/touch_dispatcher.h"
+#include "gamemain/game_stage.h"
+#include "gamemain/logger.h"
+#include "gamemain/ui/game_window.h"
+#include "gamemain/ui/soft_pad_listener.h"
+#include "gamemain/ui/window_groups.h"
+
+namespace {
+
+static_assert(window_groups::kBaseWindows.size() == WindowManager::kBaseWindowGroups);
+
+// The load window's progress values.
+constexpr int kProgressBeforeBaseWindows = 32;
+constexpr int kProgressPerGroup = 17;
+
+void tellGuide([[maybe_unused]] WindowId id) {
+    // TODO(wire): GameLogic_Guide::checkFocusForWindowOpen(id), if the modules exist yet
+}
+
+std::string densityFolder() {
+    switch (GameStage::getCurrDpiMode()) {
+    case DPI_MODE_MDPI: return "mdpi/";
+    case DPI_MODE_HDPI: return "hdpi/";
+    case DPI_MODE_XHDPI: return "xhdpi/";
+    case DPI_MODE_LDPI: break;
+    }
+    return "ldpi/";
+}
+
+}  // namespace
+
+WindowManager::WindowManager() = default;
+
+WindowManager::~WindowManager() {
+    destoryWindowAll();
+}
+
+void WindowManager::destoryWindowAll() {
+    m_softPadListener.reset();
+    // A scene may outlive the screens, and their nodes hold callbacks into them.
+    for (const auto& [id, window] : m_windows)
+        window->unload();
+    m_recordTakers.clear();
+    m_windows.clear();
+}
+
+void WindowManager::addWindow(WindowId id, std::unique_ptr<GameWindow> window, RecordTaker* taker) {
+    if (GameWindow* replaced = getWindow(id))
+        replaced->unload();
+    m_windows[id] = std::move(window);
+    m_recordTakers[id] = taker;
+}
+
+GameWindow* WindowManager::getWindow(WindowId id) const {
+    const auto found = m_windows.find(id);
+    return found != m_windows.end() ? found->second.get() : nullptr;
+}
+
+GameWindow* WindowManager::inited(WindowId id) {
+    GameWindow* window = getWindow(id);
+    if (window && !window->isInited())
+        window->init();
+    return window;
+}
+
+GameWindow* WindowManager::ifInited(WindowId id) const {
+    GameWindow* window = getWindow(id);
+    return window && window->isInited() ? window : nullptr;
+}
+
+RecordTaker* WindowManager::recordTakerOf(WindowId id) {
+    return inited(id) ? m_recordTakers[id] : nullptr;
+}
+
+template <class... Args>
+bool WindowManager::open(WindowId id, Args... args) {
+    GameWindow* window = inited(id);
+    if (!window) {
+        logInfo("WindowManager::openWindow not exist wnd:%d", id);
+        return false;
+    }
+    if (!window->open(args...))
+        return false;
+    tellGuide(id);
+    return true;
+}
+
+bool WindowManager::openWindow(WindowId id) {
+    return open(id, stage().getCurrScene());
+}
+
+bool WindowManager::openWindow(WindowId id, int argument) {
+    return open(id, argument, stage().getCurrScene());
+}
+
+bool WindowManager::openWindow(WindowId id, GameScene* scene) {
+    return open(id, scene);
+}
+
+bool WindowManager::openWindow(WindowId id, int argument, GameScene* scene) {
+    return open(id, argument, scene);
+}
+
+bool WindowManager::closeWindow(WindowId id) {
+    GameWindow* window = ifInited(id);
+    return !window || !window->isOpen() || window->close();
+}
+
+bool WindowManager::updateWindow(WindowId id) {
+    GameWindow* window = ifInited(id);
+    if (!window)
+        return false;
+    window->update();
+    tellGuide(id);
+    return true;
+}
+
+bool WindowManager::isOpenWindow(WindowId id) const {
+    const GameWindow* window = getWindow(id);
+    return window && window->isOpen();
+}
+
+std::vector<WindowId> WindowManager::openWindowIds() const {
+    std::vector<WindowId> ids;
+    for (const auto& [id, window] : m_windows) {
+        if (window->isOpen())
+            ids.push_back(id);
+    }
+    return ids;
+}
+
+bool WindowManager::isAnyWindowClosing() const {
+    return std::ranges::any_of(m_windows,
+                               [](const auto& entry) { return entry.second->isWork() && !entry.second->isOpen(); });
+}
+
+bool WindowManager::hasModalWindowOpen() const {
+    return engine::touches().getPriorityValveEnable();
+}
+
+bool WindowManager::setWindowChildNodeTouchPriority(WindowId id, int tag, int priority) {
+    GameWindow* window = ifInited(id);
+    return window && window->setChildNodeTouchPriority(tag, priority);
+}
+
+int WindowManager::getWindowChildNodeTouchPriority(WindowId id, int tag) const {
+    const GameWindow* window = ifInited(id);
+    return window ? window->getChildNodeTouchPriority(tag) : GameWindow::kNoTouchPriority;
+}
+
+bool WindowManager::getWindowChildNodeVisible(WindowId id, int tag) const {
+    const GameWindow* window = ifInited(id);
+    return window && window->getChildNodeVisible(tag);
+}
+
+engine::Size WindowManager::getWindowChildNodeSize(WindowId id, int tag) const {
+    const GameWindow* window = ifInited(id);
+    return window ? window->getChildNodeSize(tag) : engine::Size{};
+}
+
+engine::Point WindowManager::getWindowChildNodePos(WindowId id, int tag) const {
+    const GameWindow* window = ifInited(id);
+    return window ? window->getChildNodePos(tag) : engine::Point{};
+}
+
+void WindowManager::closeWindows(std::span<const WindowId> ids) {
+    for (const WindowId id : ids)
+        closeWindow(id);
+}
+
+void WindowManager::closeAllWindow() {
+    for (const auto& [id, window] : m_windows)
+        closeWindow(id);
+}
+
+void WindowManager::closeAllWindowExceptTip() {
+    for (const auto& [id, window] : m_windows) {
+        if (id != PWN_MSG_TIP && id != PWN_MSG_BOX && id != PWN_UPDATE_MSG_BOX)
+            closeWindow(id);
+    }
+}
+
+void WindowManager::closeAllActiveWindow() {
+    closeWindows(window_groups::kActivities);
+}
+
+void WindowManager::closeAllFullScreenWindow() {
+    closeWindows(window_groups::kFullScreens);
+    updateWindow(PWN_MAIN_BOTTOM);
+}
+
+void WindowManager::updateAllWindow() {
+    for (const auto& [id, window] : m_windows)
+        window->exitIfStray();
+    for (const auto& [id, window] : m_windows)
+        updateWindow(id);
+}
+
+void WindowManager::unloadUnusedAndObscureWindows() {
+    for (const WindowId id : window_groups::kUnloadable) {
+        if (GameWindow* window = ifInited(id); window && !window->isWork())
+            window->unload();
+    }
+}
+
+bool WindowManager::loadBaseWindows(int group) {
+    if (group < 0 || group >= kBaseWindowGroups)
+        return true;
+    const auto& ids = window_groups::kBaseWindows[static_cast<size_t>(group)];
+    const auto count = static_cast<int>(std::ranges::find(ids, window_groups::kNoWindow) - ids.begin());
+    for (int i = 0; i < count; ++i) {
+        const WindowId id = ids[static_cast<size_t>(i)];
+        if (!getWindow(id) || ifInited(id) || m_failedToLoad.contains(id))
+            continue;
+        if (!inited(id)->isInited()) {
+            logWarn("WindowManager::loadBaseWindows cannot load wnd:%d", id);
+            m_failedToLoad.insert(id);
+        }
+        openWindow(PWN_LOAD, kProgressBeforeBaseWindows + kProgressPerGroup * group + kProgressPerGroup * i / count);
+        return false;
+    }
+    return true;
+}
+
+std::string WindowManager::getLayoutPath() {
+    return "layout/" + densityFolder();
+}
+
+std::string WindowManager::getImagePath() {
+    return "image/" + densityFolder();
+}
+
+void WindowManager::onBeforeFrame() {
+    for (const auto& [id, window] : m_windows) {
+        if (window->isWork())
+            window->runFrame();
+    }
+    if (m_softPadListener)
+        m_softPadListener->onTimerCheck();
+}
+
+void WindowManager::listenToKeyboard() {
+    m_softPadListener = std::make_unique<SystemSoftPadListener>([this](bool shown) { tellKeyboardChanged(shown); });
+}
+
+void WindowManager::tellKeyboardChanged(bool shown) {
+    for (const auto& [id, window] : m_windows) {
+        if (!window->isWork())
+            continue;
+        if (shown)
+            window->keyboardWillShow();
+        else
+            window->keyboardWillHide();
+    }
+}

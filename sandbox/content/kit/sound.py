@@ -1,8 +1,10 @@
 """Sounds and tunes: plucked strings and drums, synthesised and encoded with lame."""
 import array
+import io
 import math
 import random
 import subprocess
+import wave
 from pathlib import Path
 
 from kit import pack
@@ -44,8 +46,11 @@ class Score(pack.Recipe):
                 mixed[index % length] += sample
         gain = 20000 / max(map(abs, mixed))
         samples = array.array("h", (round(sample * gain) for sample in mixed))
-        subprocess.run(["lame", "--quiet", "-r", "-s", str(RATE / 1000), "-m", "m", "-b", "48", "-", path],
-                       input=samples.tobytes(), check=True)
+        recording = io.BytesIO()
+        with wave.open(recording, "wb") as mono:
+            mono.setparams((1, samples.itemsize, RATE, len(samples), "NONE", ""))
+            mono.writeframes(samples.tobytes())
+        subprocess.run(["lame", "--quiet", "-b", "48", "-", path], input=recording.getvalue(), check=True)
 
 
 def sound(name, beat, *voices, loops=False):

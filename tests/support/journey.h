@@ -1,0 +1,88 @@
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <gmock/gmock.h>
+
+#include "engine/platform/clock.h"
+#include "gamemain/data/hero.h"
+#include "gamemain/ui/window_manager.h"
+#include "hosts/desktop/client.h"
+#include "hosts/desktop/driver.h"
+
+using namespace std::chrono_literals;
+using desktop::inRowOf;
+using desktop::inside;
+using desktop::nth;
+
+namespace support {
+struct JourneyWorld;
+}
+
+/// Plays the real client against the sandbox under a stepped clock; `desktop::Driver` has the steps.
+/// A journey fails when a step does, and when the client misses a node, a file or a text.
+///
+///     struct Shop : Journey {};
+///
+///     TEST_F(Shop, BuyingTakesGold) {
+///         server.player().gold = 95;
+///         enterGame();
+///         tapText(PWN_SHOP, "Buy", inRowOf("Healing pill"));
+class Journey : public testing::Test, public desktop::Driver {
+protected:
+    Journey();
+    ~Journey() override;
+    void TearDown() override;
+
+    // Before the client starts
+
+    /// Puts a file in front of the pack's own.
+    void overrideFile(const std::string& name, std::string_view content);
+    /// The guide's table is empty without this.
+    void enableGuide();
+    /// Registers a screen that the game leaves out, now or whenever the client starts.
+    template <WindowId Id, class Window>
+    void addScreen() {
+        atEachLaunch([] { windows().addWindow<Id, Window>(); });
+    }
+    /// Runs when the game's objects exist, before the first frame; at once if the client is running.
+    void atEachLaunch(std::function<void()> action);
+
+    /// Starts the client and runs its first frames. A running client is ended first; the device keeps its
+    /// files.
+    void launch();
+    /// Lets a long time pass in frames of half a second.
+    void fastForward(Duration duration);
+
+    /// Adds a picture of this moment to the gallery, beside the one that each window gets by itself.
+    void picture(WindowId window, std::string_view name);
+    /// Runs steps that many journeys share, and keeps their windows out of the gallery.
+    void withoutPictures(const std::function<void()>& steps);
+
+    /// The misses so far, such as "text 146"; those that are taken do not fail the journey.
+    std::vector<std::string> takeMisses();
+    /// Whether a line of the client's console contains the text.
+    bool logged(std::string_view text) const;
+    /// The full path of a name in the device folder, which holds "private/" and "external/".
+    std::string devicePath(std::string_view name = {}) const;
+
+private:
+    explicit Journey(std::unique_ptr<support::JourneyWorld> world);
+
+    void runFrame() override;
+    bool isBusy() const override;
+    void onLookAt(WindowId window) override;
+    void step(Duration duration);
+
+    std::unique_ptr<support::JourneyWorld> m_world;
+
+protected:
+    engine::SteppedClock& clock;
+    /// `client.host().java()` plays the Java side.
+    desktop::Client& client;
+};

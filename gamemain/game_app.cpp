@@ -4,6 +4,7 @@
 #include "engine/files/files.h"
 #include "engine/platform/clock.h"
 #include "engine/scene/director.h"
+#include "gamemain/account/account_platform.h"
 #include "gamemain/app_event_listener.h"
 #include "gamemain/data/config_tables.h"
 #include "gamemain/data/hero.h"
@@ -34,8 +35,6 @@ constexpr const char* kStartMusic = "changjing1.mp3";
 
 constexpr size_t kLongestPlatformText = 63;
 constexpr int kNoPlatform = -1;
-constexpr int kLastPlatform = 22;
-constexpr int kFallbackPlatform = 3;
 constexpr int kOldestSupportedPackage = 1790;
 constexpr uint32_t kFramesToHideLoadingView = 20;
 constexpr TextId kPackageTooOld{52};
@@ -58,6 +57,7 @@ struct GameApp::Singletons {
     Hero hero;
     SoundSystem sound;
     ResourceDirManager resourceDir;
+    AccountPlatformManager platforms;
     GameStage stage;
     GameLogicMgr modules;
     WindowManager windows;
@@ -88,7 +88,8 @@ void GameApp::initGame() {
 
     // Id 0, which is also what any text without a number gives, has no bridge.
     const int named = readPlatformIDFromApk();
-    const int platform = named > 0 ? named : kFallbackPlatform;
+    const int platform = named > 0 ? named : ACCOUNT_PLAT_UC;
+    accountPlatforms().setCurrAccountPlatID(platform);
     m_miniVersion = ResourceDirManager::isMiniVersion();
     logInfo(".. GameApp init ok....platform:(%d)", platform);
 }
@@ -118,6 +119,7 @@ void GameApp::enterGameScene() {
 
 void GameApp::loadConfigFiles() {
     m_tables = std::make_unique<ConfigTables>();
+    accountPlatforms().loadPlatTailUrlTable();
 }
 
 void GameApp::gameProc() {
@@ -140,6 +142,10 @@ void GameApp::endGame() {
     // TODO(wire): GameUpdater::interruptResUpdate
     engine::director().end();
     MiscUtils::exitPlatformSDK();
+    if (const std::string url = accountPlatforms().getCurrPlatTailUrl(); !url.empty()) {
+        logInfo("------------ jump to tail url (%d) ----------", engine::tickCount());
+        MiscUtils::jumpUrl(url);
+    }
 }
 
 std::string GameApp::getResourceExtraPath() {
@@ -154,7 +160,7 @@ int GameApp::readPlatformIDFromApk() {
         return kNoPlatform;
     }
     const int id = parseInt(std::string_view(*text).substr(0, kLongestPlatformText));
-    return id >= 0 && id <= kLastPlatform ? id : kNoPlatform;
+    return id >= 0 && id <= kLastAccountPlat ? id : kNoPlatform;
 }
 
 void GameApp::checkApkVersionIsSupport() {

@@ -1,5 +1,6 @@
 #include "gamemain/game_scenes.h"
 
+#include "gamemain/account/account_platform.h"
 #include "gamemain/data/hero.h"
 #include "gamemain/game_app.h"
 #include "gamemain/logger.h"
@@ -104,7 +105,7 @@ void GameScene_Main::onEnter() {
     logicMgr().onEnterGameScene();
     sendFirstRequests();
     openHomeWindows();
-    // TODO(wire): ThirdPartyAccountPlat::showPlatFeatureWindow of the current platform
+    accountPlatform().showPlatFeatureWindow();
 }
 
 void GameScene_Main::onLeave() {

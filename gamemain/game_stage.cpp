@@ -1,6 +1,7 @@
 #include "gamemain/game_stage.h"
 
 #include "engine/scene/director.h"
+#include "gamemain/account/account_platform.h"
 #include "gamemain/game_app.h"
 #include "gamemain/game_scenes.h"
 #include "gamemain/logger.h"
@@ -13,8 +14,7 @@ uintptr_t addressOf(const GameScene& scene) {
 }
 
 void keyBackClicked() {
-    // TODO(wire): TP_91Android::showExitPage instead, on account platform 15
-    windows().openWindow(PWN_EXIT_GAME_BOX);
+    if (!accountPlatform().showExitPage()) windows().openWindow(PWN_EXIT_GAME_BOX);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "engine/files/disk.h"
 #include "engine/files/files.h"
+#include "gamemain/account/account_platform.h"
 #include "gamemain/game_app.h"
 #include "gamemain/logger.h"
 #include "gamemain/misc_utils.h"
@@ -109,7 +110,7 @@ void ResourceDirManager::setDefaultResourceDir() {
 }
 
 void ResourceDirManager::reportSetupAppInfo() {
-    // TODO(wire): ThirdPartyAccountPlat::onNewUser(1) of the current platform
+    accountPlatform().onNewUser(1);
 }
 
 void ResourceDirManager::updateReleaseProgressWnd(int stepsLeft) {

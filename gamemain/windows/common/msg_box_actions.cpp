@@ -3,7 +3,9 @@
 #include <optional>
 
 #include "engine/platform/clock.h"
+#include "gamemain/account/account_platform.h"
 #include "gamemain/data/hero.h"
+#include "gamemain/data/saturate.h"
 #include "gamemain/game_app.h"
 #include "gamemain/game_stage.h"
 #include "gamemain/logger.h"
@@ -14,8 +16,7 @@
 namespace msgbox {
 
 void leaveEndedBossFight(const MsgBoxArgs&) {
-    if (!windows().isOpenWindow(PWN_BOSS_MAIN))
-        return;
+    if (!windows().isOpenWindow(PWN_BOSS_MAIN)) return;
     // TODO(wire): GameLogic_Boss::getActiveStatus; only when it is EBS_END (3): close PWN_BOSS_MAIN,
     // sendBossActiveInfoReq(), sendBeginTimeReq(), setHurt(0), setActiveStatus(EBS_WAIT),
     // GameLogic_AllActive::sendAllActivesReq(false), open PWN_ACTIVE_BAR
@@ -108,8 +109,7 @@ struct HeldItem {
 
 /// Nothing when the item has left the player's storage since it was copied.
 std::optional<HeldItem> findHeld(const ItemObject& copy) {
-    if (copy.isEmpty())
-        return std::nullopt;
+    if (copy.isEmpty()) return std::nullopt;
     const bool isCard = copy.getType() == ITEM_TYPE_ROLE_CARD;
     const eHeroItemFieldType lineup = isCard ? HERO_FIELD_COMBAT_CARD : HERO_FIELD_COMBAT_EQUIP;
     for (const eHeroItemFieldType field : {lineup, isCard ? HERO_FIELD_CARD : HERO_FIELD_EQUIP}) {
@@ -127,12 +127,10 @@ struct Inheritance {
 
 std::optional<Inheritance> findInheritance(const MsgBoxArgs& args) {
     const auto* order = args.get<msgbox::InheritOrder>();
-    if (!order)
-        return std::nullopt;
+    if (!order) return std::nullopt;
     const auto source = findHeld(order->source);
     const auto target = findHeld(order->target);
-    if (!source || !target)
-        return std::nullopt;
+    if (!source || !target) return std::nullopt;
     return Inheritance{*source, *target, order->payMode};
 }
 
@@ -234,6 +232,7 @@ TapSound GWMsgBox_EventListener::RunAwayRecharge_btnCallback() {
 
 TapSound GWMsgBox_EventListener::RechargeGold_btnCallback() {
     constexpr TextId kGold{126}, kGoldWithBonus{131};
+    constexpr int kHundredths = 100;
     const MsgBoxArgs args = closeBox();
     if (const auto* offer = args.get<msgbox::RechargeOffer>()) {
         logInfo("-----------doPayment----------");
@@ -241,10 +240,9 @@ TapSound GWMsgBox_EventListener::RechargeGold_btnCallback() {
                                             ? localized(kGoldWithBonus, offer->gold, offer->bonusGold)
                                             : localized(kGold, offer->gold);
         const int serverId = 0;  // TODO(wire): ServerAddrTable::getCurrServerId
-        const int platform = 0;  // TODO(wire): AccountPlatformManager::getCurrAccountPlatID
-        const std::string orderId = makeOrderId(serverId, platform);
+        const std::string orderId = makeOrderId(serverId, accountPlatforms().getCurrAccountPlatID());
         logInfo("-----------doPayment(%d,%s,%s)-------------", offer->price, description, orderId);
-        // TODO(wire): ThirdPartyAccountPlat::doPayment(offer->price * 100, description, orderId)
+        accountPlatform().doPayment(saturate(int64_t{offer->price} * kHundredths), description, orderId);
     }
     return TapSound::Click;
 }

@@ -1,0 +1,137 @@
+#include "gamemain/account/account_platform.h"
+
+#include "engine/platform/application.h"
+#include "engine/platform/host.h"
+#include "engine/platform/utf8.h"
+#include "engine/scene/notification_center.h"
+#include "gamemain/game_stage.h"
+#include "gamemain/logger.h"
+#include "gamemain/logic/game_logic.h"
+#include "gamemain/ui/tips.h"
+#include "gamemain/ui/window_manager.h"
+
+namespace {
+
+using enum PlatformTraits::Quirk;
+using Login = PlatformTraits::Login;
+using Payment = PlatformTraits::Payment;
+
+constexpr int kLoadWindowAtLogin = 5;
+constexpr size_t kLongestOrderText = 255;
+/// Stands for the product text in a two-step payment.
+constexpr const char* kOrderProduct = "order";
+
+ThirdPartyAccountPlat& iPay() {
+    return *accountPlatforms().getAccountPlat(ACCOUNT_PLAT_CWIPAY);
+}
+
+}  // namespace
+
+template <class... Args>
+void ThirdPartyAccountPlat::callKit(const char* method, Args... arguments) const {
+    engine::java().callVoid({"com/qorvex/helper/" + std::string(m_traits.kit), method, {arguments...}});
+}
+
+bool ThirdPartyAccountPlat::needDefaultAccountSupport() const {
+    return m_traits.login == Login::GameAccount;
+}
+
+void ThirdPartyAccountPlat::doLogin(int serverId) {
+    if (m_traits.login == Login::ChannelKit) {
+        callKit("doLogin", serverId);
+        logInfo("%s::doLogin(%d)", m_traits.name, serverId);
+        return;
+    }
+    // TODO(wire): GameLogic_Register::sendInfoHttpRequest(LORS_LOGIN)
+    if (m_traits.has(kLoadsAtOnce)) windows().openWindow(PWN_LOAD, kLoadWindowAtLogin);
+}
+
+void ThirdPartyAccountPlat::onLoginResult(const ChannelLoginResult& result) {
+    if (m_traits.login != Login::ChannelKit) return;
+    if (!logicMgr().getLogic(LOGIC_LOGIN)) {
+        logWarn("%s::onLoginResult dropped: the game is not entered yet", m_traits.name);
+        return;
+    }
+    if (!m_traits.has(kLoginInApp)) engine::notifications().post(engine::kEventComeToForeground);
+    logInfo("%s::onLoginResult errorCode : %d errMsg:%s", m_traits.name, result.errorCode,
+            result.errorMessage);
+    logInfo("%s args: mid(%s),username(%s),nickname(%s)", m_traits.name, result.mid, result.userName,
+            result.nickname);
+    if (result.errorCode == 0) {
+        enterWith(result);
+    } else {
+        stage().switchScene(SCENE_LOGIN);
+        ShowTip(result.errorMessage);
+    }
+}
+
+void ThirdPartyAccountPlat::enterWith([[maybe_unused]] const ChannelLoginResult& account) const {
+    // TODO(wire): GameLogic_Register::setAccount(account.userName)
+    logInfo("---------setLoginUser------");
+    // TODO(wire): GameLogic_Login::setLoginUser(account.mid, account.token, the current platform id)
+    // TODO(wire): GameLogic_ConnMgr::connectGameServ, and return when it fails
+    if (m_traits.has(kLoginInApp)) logInfo(".. GWindowLogin connect to game server ...");
+    windows().openWindow(PWN_LOAD, kLoadWindowAtLogin);
+}
+
+void ThirdPartyAccountPlat::doLogout() {
+    if (m_traits.login == Login::ChannelKit) callKit("doLogout");
+}
+
+void ThirdPartyAccountPlat::doPayment(int amount, const std::string& productText,
+                                      const std::string& orderText) {
+    switch (m_traits.payment) {
+    case Payment::None: break;
+    case Payment::Direct: callKit("doPayment", productText, orderText, amount); break;
+    case Payment::ThroughIPay: iPay().doPayment(amount, productText, orderText); break;
+    case Payment::OrderText:
+        m_orderText = engine::utf8::cutToBytes(orderText, kLongestOrderText);
+        [[fallthrough]];
+    case Payment::OrderNumber:
+        m_amount = amount;
+        // TODO(wire): GameLogic_Gold::sendNewPayOrderIdReq(amount / 100)
+        break;
+    }
+}
+
+void ThirdPartyAccountPlat::doPayment_impl(int orderNumber) {
+    if (m_traits.payment == Payment::ThroughIPay) {
+        iPay().doPayment_impl(orderNumber);
+    } else if (m_traits.payment == Payment::OrderText || m_traits.payment == Payment::OrderNumber) {
+        callKit("doPayment", kOrderProduct, m_orderText.empty() ? std::to_string(orderNumber) : m_orderText,
+                m_amount);
+    }
+}
+
+void ThirdPartyAccountPlat::onPaymentResult(const ChannelPaymentResult& result) {
+    if (m_traits.payment == Payment::None) return;
+    logInfo("---onPaymentResult----------errorCode(%d),orderNo(%s),errMsg(%s)------------", result.errorCode,
+            result.orderNumber, result.message);
+    windows().closeWindow(PWN_GOLD_RECHARGE);
+    if (m_traits.has(kTipsPayment) && result.errorCode == 0 && !result.message.empty())
+        ShowTip(result.message);
+}
+
+std::string ThirdPartyAccountPlat::getTailJumpUrl() const {
+    return m_traits.has(kNoTailUrl) ? std::string() : accountPlatforms().getTailUrl(m_traits.firstId);
+}
+
+void ThirdPartyAccountPlat::showPlatFeatureWindow() {
+    if (m_traits.has(kFloatButton)) callKit("showFloatButton", 1);
+}
+
+void ThirdPartyAccountPlat::onNewUser(uint64_t number) {
+    if (!m_traits.has(kCountsUsers)) return;
+    const std::string text = std::to_string(number);
+    logInfo("%s::onNewUser %s", m_traits.name, text);
+    callKit("onNewUser", text);
+}
+
+bool ThirdPartyAccountPlat::showExitPage() {
+    if (m_traits.has(kExitPage)) callKit("showExitPage");
+    return m_traits.has(kExitPage);
+}
+
+void ThirdPartyAccountPlat::openEntrancePage() {
+    if (m_traits.has(kEntrancePage)) callKit("doOpenEntrancePage");
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <map>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "sandbox/server/kit/web_server.h"
+
+namespace sandbox {
+
+/// The stand-in for the game's own account server: register, log in, suggest an account. Any thread.
+class AccountServer {
+public:
+    /// A register or login form, as it arrived.
+    struct Form {
+        std::string path;
+        std::string name;
+        std::string password;
+
+        bool operator==(const Form&) const = default;
+    };
+
+    static constexpr const char* kRegisterPath = "/account/register";
+    static constexpr const char* kLoginPath = "/account/login";
+    static constexpr const char* kSuggestPath = "/account/suggest";
+
+    explicit AccountServer(WebServer& web);
+
+    void addAccount(const std::string& name, const std::string& password);
+    /// What a login to that account is given.
+    static std::string openIdOf(const std::string& name);
+    static std::string openKeyOf(const std::string& name);
+
+    std::vector<Form> received() const;
+    /// A server that is down answers 503.
+    void setDown(bool down);
+    /// The next request gets this body in place of its answer.
+    void answerNext(std::string body);
+
+private:
+    void answer(const httplib::Request& request, httplib::Response& response);
+    std::string registerAccount(const Form& form);
+    std::string logIn(const Form& form) const;
+    std::string suggest();
+
+    mutable std::mutex m_mutex;
+    std::map<std::string, std::string> m_passwords;
+    std::vector<Form> m_received;
+    std::optional<std::string> m_nextBody;
+    bool m_down = false;
+    int m_suggestions = 0;
+};
+
+}  // namespace sandbox

@@ -1,0 +1,108 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <vector>
+
+#include "netpackets/frame.h"
+#include "sandbox/server/kit/content.h"
+#include "sandbox/server/kit/player.h"
+#include "sandbox/server/kit/random.h"
+
+namespace sandbox {
+
+class Feature;
+
+/// The stand-in game server: one player, one client at a time, on a free loopback port. It has no thread;
+/// it acts in `pump`, and takes its time from the engine's clocks.
+class GameServer {
+public:
+    /// The folders of the pack are searched in order.
+    explicit GameServer(std::vector<std::string> contentFolders, uint32_t seed = 1);
+    ~GameServer();
+
+    int port() const;
+    /// Accepts, reads, answers and writes without blocking. True when any bytes moved or still wait to.
+    bool pump();
+    /// Sleeps until there is something to pump, at most that long in real time.
+    void waitForTraffic(int milliseconds) const;
+
+    /// Has a starter card from the beginning, and a role once it has a name.
+    Player& player();
+    const Content& content() const;
+    Random& random();
+    /// Gives the player a role with every feature open and full bags.
+    void makeVeteran();
+    template <class Kind>
+    Kind& feature() {
+        return static_cast<Kind&>(findFeature(typeid(Kind)));
+    }
+
+    /// Sends any message now; nothing happens without a client.
+    template <class Message>
+    void push(const Message& message) {
+        send(qk::encodeFrame(message));
+    }
+    /// Runs `action` in the first pump after that time. 0 is right after the answer being worked on.
+    void later(uint32_t milliseconds, std::function<void()> action);
+
+    // What the client has sent.
+
+    /// Every request of that class so far, oldest first.
+    template <class Request>
+    std::vector<Request> received() const {
+        std::vector<Request> requests;
+        for (const qk::Bytes& body : receivedBodies(Request::kId))
+            if (const auto request = qk::decodeMessage<Request>(body)) requests.push_back(*request);
+        return requests;
+    }
+    /// The latest of them; there must be one.
+    template <class Request>
+    Request last() const {
+        const auto requests = received<Request>();
+        return requests.at(requests.size() - 1);
+    }
+    int count(qk::MsgId id) const { return static_cast<int>(receivedBodies(id).size()); }
+    /// In order of arrival, without heartbeats.
+    std::vector<int> receivedIds() const;
+    void forgetRequests();
+    /// The requests that came and that no feature handles.
+    std::vector<int> unhandledIds() const;
+
+    // Misbehaving on purpose. The "next" orders for one id queue up.
+
+    void refuseNext(qk::MsgId id, int error);
+    /// The request is handled only after that time; others overtake it.
+    void delayNext(qk::MsgId id, uint32_t milliseconds);
+    void ignoreNext(qk::MsgId id);
+    /// The next request of the answer's id gets this in place of being handled.
+    template <class Answer>
+    void answerNext(const Answer& answer) {
+        replaceNext(Answer::kId, qk::encodeFrame(answer));
+    }
+    /// Resets the connection.
+    void dropLink();
+    /// A silent server keeps the connection and notes requests, but handles none.
+    void setSilent(bool silent);
+    /// A server that is down drops the link and refuses new ones. It comes back on the same port.
+    void setDown(bool down);
+    bool hasClient() const;
+
+private:
+    friend class Feature;
+    struct State;
+    /// Takes a request's body and gives the answer's frame, which may be empty.
+    using Handler = std::function<qk::Bytes(qk::ByteSpan)>;
+
+    void addHandler(qk::MsgId id, Handler handler);
+    Feature& findFeature(std::type_index kind);
+    void send(const qk::Bytes& frame);
+    void replaceNext(qk::MsgId id, qk::Bytes frame);
+    std::vector<qk::Bytes> receivedBodies(qk::MsgId id) const;
+
+    std::unique_ptr<State> m_state;
+};
+
+}  // namespace sandbox

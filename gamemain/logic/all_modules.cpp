@@ -1,3 +1,4 @@
+#include "gamemain/logic/combat/combat_logic.h"
 #include "gamemain/logic/game_logic.h"
 
 // The order matters: of two modules that register a handler for the same message, the later one gets it.
@@ -12,7 +13,7 @@ void GameLogicMgr::init() {
 
     // TODO(wire): create<GameLogic_Social>();
 
-    // TODO(wire): create<GameLogic_Combat>();
+    create<GameLogic_Combat>();
 
     // TODO(wire): create<GameLogic_Lottery>();
 

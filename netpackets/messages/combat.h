@@ -119,6 +119,20 @@ struct CCompareHeroInfo : CCodeObject {
     }
 };
 
+/// Asks for the versus table; the attack follows its answer.
+struct CReqGetCompareList : CReqMsgBase<kMsgGetCompareList> {
+    int16_t m_CombatType = 0;
+    uint64_t m_Id = 0;     ///< The opponent, as the combat type names it.
+    int16_t m_Short1 = 1;  ///< Always 1.
+
+    void fields(auto& wire) {
+        wire(m_CombatType, "m_CombatType");
+        wire(m_Id, "m_Id");
+        wire.since(1);
+        wire(m_Short1, "m_Short1");
+    }
+};
+
 /// The versus table before a combat.
 struct CAnsGetCompareList : CAnsMsgBase<kMsgGetCompareList> {
     int32_t m_WinChance = 0;

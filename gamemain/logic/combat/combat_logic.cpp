@@ -137,7 +137,7 @@ void GameLogic_Combat::handleFullHPRep(const qk::CAnsblood& answer) {
 
 void GameLogic_Combat::handleFullHPError(const qk::CErrorAns& error) {
     if (m_target != 0 && !windows().isOpenWindow(PWN_VS_TABLE)) notify_VSTableCancel();
-    if (error.m_ErrorNo == kErrorNotEnoughMoney) MsgBox(MSGBOX_MONEY_NOT_ENOUGH);
+    if (error.m_stResult.iResultID == kErrorNotEnoughMoney) MsgBox(MSGBOX_MONEY_NOT_ENOUGH);
 }
 
 const CLogicCombatHeroInfo* GameLogic_Combat::getVSTableSelfHeroData(int index) const {

@@ -4,19 +4,19 @@
 #include <string>
 #include <string_view>
 
+#include "engine/text/text_style.h"
 #include "gamemain/singleton.h"
 
 namespace engine {
 class Node;
 }
 
-class LayoutParserManager;
+class XmlElement;
 
 /// Builds a screen's node tree from its layout file (docs/layouts.md). Main thread only.
 class LayoutLoader : public Singleton<LayoutLoader> {
 public:
     LayoutLoader();
-    ~LayoutLoader();
 
     /// The root of the layout at `path` (found through the file lookup), or null when the file is
     /// missing or beyond repair. A damaged file gives as much of the tree as can be made out.
@@ -26,7 +26,8 @@ public:
     std::shared_ptr<engine::Node> readLayout(std::string_view document);
 
 private:
-    void addParserFactories();
+    void createAllWindowNode(engine::Node& parent, const XmlElement& element);
+    void createWindowNode(engine::Node& parent, const XmlElement& window);
 
-    std::unique_ptr<LayoutParserManager> m_parsers;
+    engine::TextStyle m_menuItemFont{.fontSize = 32};
 };

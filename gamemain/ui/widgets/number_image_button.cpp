@@ -13,18 +13,19 @@ constexpr float kNumberFontSize = 24;
 constexpr float kNumberLift = 2;
 }  // namespace
 
-NumberImageButton::NumberImageButton(std::shared_ptr<engine::NineSlice> picture) : Button(std::move(picture)) {
+NumberImageButton::NumberImageButton(std::shared_ptr<engine::NineSlice> picture)
+    : Button(std::move(picture)) {
     createNumberChildNode();
 }
 
 void NumberImageButton::createNumberChildNode() {
     engine::Sprite* badge = replaceCardMark(*this, kCornerMarkTag, kBadgeFile);
     if (!badge) return;
-    const auto label =
-        std::make_shared<engine::Label>("", engine::TextStyle{.fontSize = kNumberFontSize,
-                                                              .box = badge->contentSize(),
-                                                              .horizontal = engine::HorizontalAlignment::Center,
-                                                              .vertical = engine::VerticalAlignment::Center});
+    const auto label = std::make_shared<engine::Label>(
+        "", engine::TextStyle{.fontSize = kNumberFontSize,
+                              .box = badge->contentSize(),
+                              .horizontal = engine::HorizontalAlignment::Center,
+                              .vertical = engine::VerticalAlignment::Center});
     label->setIgnoreAnchor(true);
     label->setPositionY(kNumberLift);
     badge->addChild(label, kNumberLabelZ, kNumberLabelTag);

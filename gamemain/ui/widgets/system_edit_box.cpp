@@ -6,7 +6,8 @@ constexpr engine::Size kMargins{10, 12};
 }  // namespace
 
 SystemEditBox::SystemEditBox(std::string_view placeholder, std::string_view widthSample, float fontSize)
-    : EditBox({fontSize * static_cast<float>(widthSample.size()) + kMargins.width, fontSize + kMargins.height},
-              engine::NineSlice::fromFile(kBackgroundFile)) {
+    : EditBox(
+          {fontSize * static_cast<float>(widthSample.size()) + kMargins.width, fontSize + kMargins.height},
+          engine::NineSlice::fromFile(kBackgroundFile)) {
     setPlaceholder(placeholder);
 }

@@ -36,7 +36,8 @@ TouchTextFieldTTF::TouchTextFieldTTF(std::string_view hint, const engine::TextSt
 }
 
 void TouchTextFieldTTF::initCursorSprite(float height, float width) {
-    m_cursor = std::make_shared<engine::ColorLayer>(engine::kWhite, engine::kOpaque, engine::Size{width, height});
+    m_cursor =
+        std::make_shared<engine::ColorLayer>(engine::kWhite, engine::kOpaque, engine::Size{width, height});
     m_cursor->setVisible(false);
     addInternalChild(m_cursor, 0);
 }
@@ -67,7 +68,6 @@ void TouchTextFieldTTF::setText(std::string_view realText) {
 }
 
 void TouchTextFieldTTF::insertText(std::string_view inserted) {
-    const engine::NodePtr alive = engine::keepAlive(this);
     if (m_check && m_check->onTextFieldTextInsertCheck(*this, inserted)) return;
     std::string changed = m_realText + std::string(inserted);
     changed.resize(std::min(changed.size(), changed.find('\n')));
@@ -77,7 +77,6 @@ void TouchTextFieldTTF::insertText(std::string_view inserted) {
 
 void TouchTextFieldTTF::deleteBackward() {
     if (m_realText.empty()) return;
-    const engine::NodePtr alive = engine::keepAlive(this);
     const std::string deleted = m_realText.substr(engine::utf8::withoutLastCharacter(m_realText).size());
     if (m_check && m_check->onTextFieldTextDeleteBackwardCheck(*this, deleted)) return;
     const std::string_view changed = engine::utf8::withoutLastCharacter(m_realText);
@@ -140,8 +139,8 @@ void TouchTextFieldTTF::onTouchEnded(const engine::Touch& touch) {
 void TouchTextFieldTTF::openIME() {
     const engine::Action rest = engine::delay(kCursorRestSeconds);
     m_cursor->stopAllActions();
-    m_cursor->run(engine::forever(
-        engine::sequence(engine::fadeOut(kCursorFadeSeconds), rest, engine::fadeIn(kCursorFadeSeconds), rest)));
+    m_cursor->run(engine::forever(engine::sequence(engine::fadeOut(kCursorFadeSeconds), rest,
+                                                   engine::fadeIn(kCursorFadeSeconds), rest)));
     m_cursor->setVisible(true);
     attachToInputMethod();
     logConsole("TouchTextFieldTTF Id: %d openIME", tag());

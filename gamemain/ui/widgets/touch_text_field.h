@@ -12,7 +12,9 @@ public:
     virtual ~TouchTextFieldCheckDelete() = default;
 
     /// True blocks the insertion. The return key arrives as "\n".
-    virtual bool onTextFieldTextInsertCheck(TouchTextFieldTTF&, std::string_view /*inserted*/) { return false; }
+    virtual bool onTextFieldTextInsertCheck(TouchTextFieldTTF&, std::string_view /*inserted*/) {
+        return false;
+    }
     /// True blocks the deletion.
     virtual bool onTextFieldTextDeleteBackwardCheck(TouchTextFieldTTF&, std::string_view /*deleted*/) {
         return false;

@@ -134,6 +134,12 @@ AwardItem toAwardItem(const qk::CAward& award) {
     return {parsed.itemId, parsed.itemCount};
 }
 
+AwardItem toPlainAwardItem(const qk::CAward& award) {
+    const AwardItem shown = toAwardItem(award);
+    const bool isItem = award.m_Type >= kOtherItem && award.m_Type <= kEquipment;
+    return isItem || shown.itemId == item::kMoney || shown.itemId == item::kExperience ? shown : AwardItem{};
+}
+
 AwardList toAwardList(std::span<const qk::CAward> awards) {
     AwardList items;
     for (const qk::CAward& award : awards) {

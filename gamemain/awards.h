@@ -47,6 +47,8 @@ qkCAwardDataMap convertRoleAttr2ItemNo(const qkCAwardDataMap& award);
 
 /// An award as an item with a count; the id is 0 for one that no item stands for.
 AwardItem toAwardItem(const qk::CAward& award);
+/// The same for money, experience and real items alone: all that chests and instances show.
+AwardItem toPlainAwardItem(const qk::CAward& award);
 /// Awards as items, in order, without those that no item stands for.
 AwardList toAwardList(std::span<const qk::CAward> awards);
 

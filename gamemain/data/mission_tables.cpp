@@ -67,6 +67,11 @@ MissionProperty readMission(const CsvRow& row) {
 
 }  // namespace
 
+int MissionProperty::scenarioEnergy(int scenario) const {
+    const int remainder = energyCost % kScenarios;
+    return energyCost / kScenarios + (remainder != 0 && scenario > kScenarios - remainder ? 1 : 0);
+}
+
 bool MissionTable::loadTable() {
     bool loadedAll = true;
     for (int difficulty = 0; difficulty < kDifficulties; ++difficulty) {

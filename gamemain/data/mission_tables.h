@@ -13,6 +13,9 @@ struct MissionProperty {
     /// One of the ten gates as its cell has it; `MissionTable::getGateIconPath` says what the numbers mean.
     using Gate = std::array<int, 4>;
 
+    /// A tenth of `energyCost`; the chapter's last scenarios pay the remainder.
+    int scenarioEnergy(int scenario) const;
+
     int id = 0;  ///< the chapter number
     std::string name;
     std::string description;

@@ -1,4 +1,6 @@
 #include "gamemain/logic/combat/combat_logic.h"
+#include "gamemain/logic/mission/mission_logic.h"
+#include "gamemain/logic/instance/instance_logic.h"
 #include "gamemain/logic/game_logic.h"
 
 // The order matters: of two modules that register a handler for the same message, the later one gets it.
@@ -7,7 +9,7 @@ void GameLogicMgr::init() {
 
     // TODO(wire): create<GameLogic_Login>();
 
-    // TODO(wire): create<GameLogic_Mission>();
+    create<GameLogic_Mission>();
 
     // TODO(wire): create<GameLogic_Hero>();
 
@@ -27,7 +29,7 @@ void GameLogicMgr::init() {
 
     // TODO(wire): create<GameLogic_Gold>();
 
-    // TODO(wire): create<GameLogic_Instance>();
+    create<GameLogic_Instance>();
 
     // TODO(wire): create<GameLogic_Arena>();
 

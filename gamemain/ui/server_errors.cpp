@@ -30,12 +30,6 @@ constexpr TextId kVipNeededText{111};
 constexpr TextId kOwnErrorText{138};
 constexpr TextId kFirstErrorText{10000};
 
-/// The server knows more errors than the texts do, so an unknown one is no fault of the content.
-LocalizedText errorText(int32_t errorNumber) {
-    const TextId id = kFirstErrorText + errorNumber;
-    return hasText(id) ? localized(id) : LocalizedText();
-}
-
 void showGiftCodeError(int32_t errorNumber) {
     logInfo("Convert Active Code : Error Handle:");
     if (const LocalizedText text = errorText(errorNumber); !text.isMissing()) {
@@ -46,6 +40,12 @@ void showGiftCodeError(int32_t errorNumber) {
 }
 
 }  // namespace
+
+// The server knows more errors than the texts do, so an unknown one is no fault of the content.
+LocalizedText errorText(int32_t errorNumber) {
+    const TextId id = kFirstErrorText + errorNumber;
+    return hasText(id) ? localized(id) : LocalizedText();
+}
 
 void presentServerErrors() {
     dispatcher().setErrorPresenter({

@@ -2,6 +2,11 @@
 
 #include <cstdint>
 
+#include "gamemain/data/l10n.h"
+
+/// The text for a refusal's error number; it may be missing.
+LocalizedText errorText(int32_t errorNumber);
+
 /// Lets the packet dispatcher close the busy overlay and show the errors that no module handles.
 void presentServerErrors();
 

@@ -7,6 +7,25 @@
 
 namespace qk {
 
+/// Base of the requests that name only the instance.
+template <MsgId ID>
+struct CReqOfInstance : CReqMsgBase<ID> {
+    int32_t m_FbId = 0;
+
+    void fields(auto& wire) { wire(m_FbId, "m_FbId"); }
+};
+
+/// Fights a unit, or opens it if it is a chest.
+struct CReqGetFBRecommendList : CReqMsgBase<kMsgGetFBRecommendList> {
+    int32_t m_FbId = 0;
+    int32_t m_Step = 0;  ///< The unit, from 1.
+
+    void fields(auto& wire) {
+        wire(m_FbId, "m_FbId");
+        wire(m_Step, "m_Step");
+    }
+};
+
 /// One unit of an instance was fought.
 struct CAnsGetFBRecommendList : CAnsMsgBase<kMsgGetFBRecommendList> {
     uint32_t m_CombatID = 0;
@@ -44,6 +63,9 @@ struct CExtra : CCodeObject {
     }
 };
 
+/// Asks for an instance's units.
+struct CReqGetFBList : CReqOfInstance<kMsgGetFBList> {};
+
 /// The instance that was asked about.
 struct CAnsGetFBList : CAnsMsgBase<kMsgGetFBList> {
     CExtra m_FbData;
@@ -54,8 +76,14 @@ struct CAnsGetFBList : CAnsMsgBase<kMsgGetFBList> {
     }
 };
 
+/// Pays to start an instance over.
+struct CReqResetFbData : CReqOfInstance<kMsgResetFbData> {};
+
 /// The instance starts over.
 struct CAnsResetFbData : CAnsMsgBase<kMsgResetFbData> {};
+
+/// Asks what a reset would cost.
+struct CReqGetResetFbInfo : CReqOfInstance<kMsgGetResetFbInfo> {};
 
 /// The resets left, and the gold price of one.
 struct CAnsGetResetFbInfo : CAnsMsgBase<kMsgGetResetFbInfo> {

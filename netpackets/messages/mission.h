@@ -7,6 +7,23 @@
 
 namespace qk {
 
+/// Base of the requests that name only the difficulty.
+template <MsgId ID>
+struct CReqOfModel : CReqMsgBase<ID> {
+    uint8_t m_Model = 0;  ///< Difficulty, from 1.
+
+    void fields(auto& wire) {
+        wire.since(1);
+        wire(m_Model, "m_Model");
+    }
+};
+
+/// The scenario's dialogue is over. There is no answer.
+struct CReqGetTalkDownInfo : CReqOfModel<kMsgGetTalkDownInfo> {};
+
+/// Asks for the steps of the current scenario.
+struct CReqGetTaskStageInfo : CReqOfModel<kMsgGetTaskStageInfo> {};
+
 /// The steps left in the current scenario.
 struct CAnsGetTaskStageInfo : CAnsMsgBase<kMsgGetTaskStageInfo> {
     CArray<CArray<int32_t, 2>, 12> m_TaskStage;  ///< Pairs of step kind and parameter.
@@ -19,6 +36,9 @@ struct CAnsGetTaskStageInfo : CAnsMsgBase<kMsgGetTaskStageInfo> {
         wire(m_NotReached, "m_NotReached");
     }
 };
+
+/// Asks to move on to the next scenario.
+struct CReqPlayerAdvance : CReqOfModel<kMsgPlayerAdvance> {};
 
 /// The player moved on to the next scenario.
 struct CAnsPlayerAdvance : CAnsMsgBase<kMsgPlayerAdvance> {
@@ -45,6 +65,9 @@ struct CNoticePassChapter : CNoticeMsgBase<kMsgNoticePassChapter> {
     void fields(auto& wire) { wire(m_Awards, "m_Awards"); }
 };
 
+/// Opens the treasure box of the current step.
+struct CReqOpenStageBox : CReqOfModel<kMsgOpenStageBox> {};
+
 /// A treasure box was opened; only the first award counts.
 struct CAnsOpenStageBox : CAnsMsgBase<kMsgOpenStageBox> {
     CArray<CAward, 12> m_Awards;
@@ -54,6 +77,9 @@ struct CAnsOpenStageBox : CAnsMsgBase<kMsgOpenStageBox> {
         wire(m_Awards, "m_Awards");
     }
 };
+
+/// Fights the combat of the current step.
+struct CReqCombatTaskStage : CReqOfModel<kMsgCombatTaskStage> {};
 
 /// A story combat was fought.
 struct CAnsCombatTaskStage : CAnsMsgBase<kMsgCombatTaskStage> {
@@ -74,6 +100,9 @@ struct CAnsCombatTaskStage : CAnsMsgBase<kMsgCombatTaskStage> {
         wire(m_getExp, "m_getExp");
     }
 };
+
+/// Asks for the player's progress.
+struct CReqGetTaskInfo : CReqOfModel<kMsgGetTaskInfo> {};
 
 /// The player's progress in the story. No `m_Result` on the wire.
 struct CAnsGetTaskInfo : CAnsMsgBase<kMsgGetTaskInfo> {
@@ -106,8 +135,14 @@ struct CAnsGetTaskInfo : CAnsMsgBase<kMsgGetTaskInfo> {
     }
 };
 
+/// Takes a scenario's award; no screen offers it.
+struct CReqGetTaskSubPosAward : CReqMsgBase<kMsgGetTaskSubPosAward> {};
+
 /// A scenario's award was taken.
 struct CAnsGetTaskSubPosAward : CAnsMsgBase<kMsgGetTaskSubPosAward> {};
+
+/// Asks where the player stands.
+struct CReqGetTaskCurMinInfo : CReqMsgBase<kMsgGetTaskCurMinInfo> {};
 
 /// The current position and difficulty.
 struct CAnsGetTaskCurMinInfo : CAnsMsgBase<kMsgGetTaskCurMinInfo> {
@@ -118,6 +153,19 @@ struct CAnsGetTaskCurMinInfo : CAnsMsgBase<kMsgGetTaskCurMinInfo> {
         wire(m_Result, "m_Result");
         wire(m_Model, "m_Model");
         wire(m_TaskInfo, "m_TaskInfo");
+    }
+};
+
+/// Chooses the scenario to play next.
+struct CReqSetUserTaskInfo : CReqMsgBase<kMsgSetUserTaskInfo> {
+    int16_t m_TaskPos = 0;
+    int16_t m_TaskSubPos = 0;
+    uint8_t m_Model = 0;  ///< Difficulty, from 1.
+
+    void fields(auto& wire) {
+        wire(m_TaskPos, "m_TaskPos");
+        wire(m_TaskSubPos, "m_TaskSubPos");
+        wire(m_Model, "m_Model");
     }
 };
 
@@ -132,6 +180,13 @@ struct CAnsTaskGetScoreList : CAnsMsgBase<kMsgTaskGetScoreList> {
         wire(m_Result, "m_Result");
         wire(m_ScoreList, "m_ScoreList");
     }
+};
+
+/// Takes a chapter's extra award.
+struct CReqTaskGetExAward : CReqMsgBase<kMsgTaskGetExAward> {
+    int32_t m_taskPos = 0;
+
+    void fields(auto& wire) { wire(m_taskPos, "m_taskPos"); }
 };
 
 /// The extra award of a position was taken.

@@ -8,6 +8,8 @@
 #include "gamemain/data/saturate.h"
 #include "gamemain/game_app.h"
 #include "gamemain/game_stage.h"
+#include "gamemain/logic/instance/instance_logic.h"
+#include "gamemain/logic/mission/mission_logic.h"
 #include "gamemain/logger.h"
 #include "gamemain/ui/window_manager.h"
 #include "gamemain/user_native_data.h"
@@ -250,7 +252,7 @@ TapSound GWMsgBox_EventListener::RechargeGold_btnCallback() {
 TapSound GWMsgBox_EventListener::buyRevive_btnOKCallback() {
     closeBox();
     // TODO(wire): GameLogic_Hero::sendReviveReq()
-    // TODO(wire): GameLogic_Mission::sendGetMissionInfoReq()
+    logic<GameLogic_Mission>().sendGetMissionInfoReq();
     return TapSound::Click;
 }
 
@@ -283,8 +285,9 @@ TapSound GWMsgBox_EventListener::StoneNotEnough_btnByyCallback() {
 }
 
 TapSound GWMsgBox_EventListener::Carbon_btnResetCallback() {
-    // TODO(wire): GameLogic_Instance::sendInstanceResetFbReq(), then
-    // GameLogic_Instance::sendInstanceFblistReq(the current instance id)
+    auto& instances = logic<GameLogic_Instance>();
+    instances.sendInstanceResetFbReq();
+    instances.sendInstanceFblistReq(instances.getFbId());
     windows().openWindow(PWN_LOADING);
     closeBox();
     return TapSound::None;

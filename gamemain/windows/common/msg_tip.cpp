@@ -7,6 +7,7 @@
 #include "engine/platform/clock.h"
 #include "engine/platform/utf8.h"
 #include "gamemain/data/item_table.h"
+#include "gamemain/logic/mission/mission_logic.h"
 
 namespace {
 
@@ -89,7 +90,7 @@ void GWindowMsgTip::onBeforeFrame() {
         return;
     if (!m_notified && engine::tickCount() - m_openedAt >= kNotifyAfterMs) {
         m_notified = true;
-        // TODO(wire): GameLogic_Mission::onAwardTipWindowClose
+        if (auto* missions = findLogic<GameLogic_Mission>()) missions->onAwardTipWindowClose();
     }
 
     // Read after the hook, which may have shown the next tip.

@@ -1,0 +1,102 @@
+// The requests of GameLogic_Mission that carry no steps: progress, the choice of a scenario, extra awards.
+
+#include "gamemain/awards.h"
+#include "gamemain/data/hero.h"
+#include "gamemain/data/mission_tables.h"
+#include "gamemain/logger.h"
+#include "gamemain/logic/mission/mission_logic.h"
+#include "gamemain/logic/mission/mission_records.h"
+#include "gamemain/net/packet_dispatcher.h"
+#include "gamemain/ui/window_manager.h"
+#include "netpackets/messages/mission.h"
+
+namespace {
+
+constexpr int kNormalWireModel = 1;
+constexpr int kErrorNoProgress = 2152;
+
+}  // namespace
+
+void GameLogic_Mission::recvMissionInfoAns(const qk::CAnsGetTaskInfo& answer) {
+    const qk::CTaskData& furthest = answer.m_MaxTaskData;
+    m_bReachCurrStepServ = answer.m_NotReached == 0;
+    storeProgress(answer);
+    logInfo(
+        "recvMissionInfoAns map:%d chapter:%d scenario:%d reach : %d %d ,m_unlockTaskID : %d,model = %d "
+        ".maxChapter:%d maxScenario:%d",
+        answer.m_TaskMap, answer.m_TaskPos, answer.m_TaskSubPos, answer.m_NotReached, answer.m_NotReached,
+        answer.m_unlockTaskID, answer.m_Model, furthest.m_TaskPos, furthest.m_TaskSubPos);
+
+    if (windows().isOpenWindow(PWN_MISSION_SCENARIO_LIST))
+        windows().openWindow(PWN_MISSION_SCENARIO_LIST, answer.m_TaskPos);
+    else
+        windows().updateWindow(PWN_MISSION_CHAPTER_LIST);
+    windows().closeWindow(PWN_LOADING);
+
+    const bool atFurthest = answer.m_TaskPos == furthest.m_TaskPos && answer.m_TaskSubPos == furthest.m_TaskSubPos;
+    if (m_bReachCurrStepServ && atFurthest) {
+        m_bPassInfoOnly = true;
+        sendGoNextScenario(false);
+    }
+}
+
+void GameLogic_Mission::storeProgress(const qk::CAnsGetTaskInfo& answer) const {
+    if (answer.m_Model == kNormalWireModel)
+        hero().setNormalMissionChapterNo(answer.m_TaskPos, answer.m_TaskSubPos + (m_bReachCurrStepServ ? 1 : 0));
+
+    const bool isLocked = answer.m_unlockTaskID == 0 && mCurDifficultModel > 0;
+    const MissionProperty* chapter = findChapter(isLocked ? 0 : answer.m_TaskPos);
+    const qk::CTaskData& furthest = answer.m_MaxTaskData;
+    hero().setMissionPassInfo(furthest.m_TaskMap, furthest.m_TaskPos, furthest.m_TaskSubPos, 1,
+                              chapter ? chapter->backgroundId : hero().getMissionBackgroundID());
+    hero().setMissionScore(answer.m_TaskPos, answer.m_TaskSubPos, static_cast<uint8_t>(answer.m_Score));
+}
+
+void GameLogic_Mission::handleGetMissionInfoError(const qk::CErrorAns& refusal) {
+    const int error = refusal.m_stResult.iResultID;
+    logInfo("---------------handleGetMissionInfoError(err->m_stResult.iResultID = %d)----------------------",
+            error);
+    if (error == kErrorNoProgress) logInfo("---------------handleGetMissionInfoError()----------------------");
+}
+
+void GameLogic_Mission::sendGetMinMissionInfoReq() {
+    logInfo("-----------sendGetMinMissionInfoReq()---------------");
+    dispatcher().sendMsg(qk::CReqGetTaskCurMinInfo{});
+}
+
+void GameLogic_Mission::recvMinMissionInfoAns(const qk::CAnsGetTaskCurMinInfo& answer) {
+    const qk::CTaskData& position = answer.m_TaskInfo;
+    mCurDifficultModel = answer.m_Model - 1;
+    logInfo("recvMinMissionInfoAns model : %d,map:%d chapter:%d scenario:%d ", answer.m_Model,
+            position.m_TaskMap, position.m_TaskPos, position.m_TaskSubPos);
+    windows().openWindow(PWN_MISSION_SCENARIO_LIST, position.m_TaskPos);
+    windows().closeWindow(PWN_LOADING);
+}
+
+void GameLogic_Mission::execScenario(int chapter, int scenario) {
+    setExecChapterNo(chapter);
+    setExecScenarioNo(scenario);
+    sendJumpToMissionPos(chapter, scenario);
+}
+
+void GameLogic_Mission::sendJumpToMissionPos(int chapter, int scenario) {
+    dispatcher().sendMsg(qk::CReqSetUserTaskInfo{.m_TaskPos = static_cast<int16_t>(chapter),
+                                                 .m_TaskSubPos = static_cast<int16_t>(scenario),
+                                                 .m_Model = static_cast<uint8_t>(wireModel())});
+}
+
+void GameLogic_Mission::recvJumpToMissionPos(const qk::CAnsSetUserTaskInfo&) {
+    clearStepLists();
+    m_bStepRunning = false;
+    playerDoNext();
+}
+
+void GameLogic_Mission::sendReceiveExAward(int chapter) {
+    dispatcher().sendMsg(qk::CReqTaskGetExAward{.m_taskPos = chapter});
+}
+
+void GameLogic_Mission::recvReceiveExAward(const qk::CAnsTaskGetExAward& answer) {
+    MiscUtils::showQKCAwardListDetail(answer.m_Awards);
+    hero().setMissionExAwardState(answer.m_taskPos, kExtraAwardClaimed);
+    windows().updateWindow(PWN_MISSION_SCENARIO_LIST);
+}

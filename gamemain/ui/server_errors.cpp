@@ -12,19 +12,16 @@ namespace {
 
 enum ServerError : int32_t {
     kVipTooLow = 2029,
-    kHealthShort = 2030,
+    kStaminaShort = 2030,
     kCombatRefused = 2035,
     kGoldShort = 2036,
     kMoneyShort = 2040,
-    kStaminaShort = 2043,
+    kHealthShort = 2043,
     kErrorWithOwnText = 2070,
     kGiftCodeUnknown = 2132,
     kGiftCodeUsed = 2133,
     kGiftCodeRefused = 2134,
 };
-
-/// The arguments of the refill window.
-enum Shortage { kNeedHealth = 0, kNeedStamina = 1 };
 
 constexpr TextId kVipNeededText{111};
 constexpr TextId kOwnErrorText{138};
@@ -60,8 +57,8 @@ void showServerError(int32_t errorNumber) {
         MsgBox(MSGBOX_GOTO_PREPAY_VIP, localized(kVipNeededText));
         windows().closeWindow(PWN_VS_TABLE);
         break;
-    case kHealthShort:
-        windows().openWindow(PWN_NEED_HEALTH_TIP, kNeedHealth);
+    case kStaminaShort:
+        windows().openWindow(PWN_NEED_HEALTH_TIP, REFILL_STAMINA);
         windows().closeWindow(PWN_VS_TABLE);
         break;
     case kCombatRefused:
@@ -70,7 +67,7 @@ void showServerError(int32_t errorNumber) {
         break;
     case kGoldShort: MsgBox(MSGBOX_GOTO_GOLD_RECHARGE); break;
     case kMoneyShort: MsgBox(MSGBOX_MONEY_NOT_ENOUGH); break;
-    case kStaminaShort: windows().openWindow(PWN_NEED_HEALTH_TIP, kNeedStamina); break;
+    case kHealthShort: windows().openWindow(PWN_NEED_HEALTH_TIP, REFILL_HEALTH); break;
     case kErrorWithOwnText: ShowTip(kOwnErrorText); break;
     case kGiftCodeUnknown:
     case kGiftCodeUsed:

@@ -4,6 +4,9 @@
 
 #include "gamemain/data/l10n.h"
 
+/// The argument that the refill window, `PWN_NEED_HEALTH_TIP`, is opened with.
+enum RefillMode : int { REFILL_STAMINA = 0, REFILL_HEALTH = 1 };
+
 /// The text for a refusal's error number; it may be missing.
 LocalizedText errorText(int32_t errorNumber);
 

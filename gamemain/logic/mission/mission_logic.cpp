@@ -23,7 +23,6 @@ constexpr int kErrorAdvanceBlocked = 2024;
 constexpr int kErrorScenarioUnfinished = 2025;
 constexpr TextId kNotConnected{64};
 
-constexpr int kNeedEnergy = 1;  ///< the argument of the refill window
 constexpr uint32_t kLongAgoMs = 2000;
 
 }  // namespace
@@ -126,7 +125,7 @@ void GameLogic_Mission::playerDoNext() {
         m_bAutoRunStepList = true;
         sendGetCurrScenarioInfo();
     } else {
-        windows().openWindow(PWN_NEED_HEALTH_TIP, kNeedEnergy);
+        windows().openWindow(PWN_NEED_HEALTH_TIP, REFILL_HEALTH);
         return;
     }
     windows().closeWindow(PWN_MISSION_DO_NEXT);

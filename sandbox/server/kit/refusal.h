@@ -6,10 +6,10 @@ namespace sandbox {
 /// and the rest with the text 10000 + number.
 enum Error : int {
     kVipTooLow = 2029,
-    kHealthShort = 2030,
+    kStaminaShort = 2030,
     kGoldShort = 2036,
     kSilverShort = 2040,
-    kStaminaShort = 2043,
+    kHealthShort = 2043,
 
     kBadRequest = 2900,  ///< No sound client sends this.
     kItemShort = 2901,

@@ -1,7 +1,7 @@
 #include "gamemain/logic/combat/combat_logic.h"
-#include "gamemain/logic/mission/mission_logic.h"
-#include "gamemain/logic/instance/instance_logic.h"
 #include "gamemain/logic/game_logic.h"
+#include "gamemain/logic/instance/instance_logic.h"
+#include "gamemain/logic/mission/mission_logic.h"
 
 // The order matters: of two modules that register a handler for the same message, the later one gets it.
 void GameLogicMgr::init() {

@@ -5,6 +5,8 @@
 #include "gamemain/data/hero.h"
 #include "gamemain/logger.h"
 #include "gamemain/logic/combat/combat_results.h"
+#include "gamemain/logic/instance/instance_logic.h"
+#include "gamemain/logic/mission/mission_logic.h"
 #include "gamemain/net/packet_dispatcher.h"
 #include "gamemain/ui/msg_box.h"
 #include "gamemain/ui/tips.h"
@@ -86,9 +88,7 @@ void GameLogic_Combat::handleGetCompareListRep(const qk::CAnsGetCompareList& ans
 
 void GameLogic_Combat::sendCombatReq() {
     switch (mCombatType) {
-    case COMBAT_TYPE_MISSION:
-        // TODO(wire): GameLogic_Mission::sendCombatReq_impl()
-        break;
+    case COMBAT_TYPE_MISSION: logic<GameLogic_Mission>().sendCombatReq_impl(); break;
     case COMBAT_TYPE_ENSLAVE:
         // TODO(wire): GameLogic_Social::sendSlaveEnslave(m_extraKey)
         break;
@@ -102,7 +102,7 @@ void GameLogic_Combat::sendCombatReq() {
         // TODO(wire): GameLogic_Social::sendSlaveResist()
         break;
     case COMBAT_TYPE_INSTANCE:
-        // TODO(wire): GameLogic_Instance::sendInstanceCombatReq(static_cast<int32_t>(m_extraKey))
+        logic<GameLogic_Instance>().sendInstanceCombatReq(static_cast<int32_t>(m_extraKey));
         break;
     case COMBAT_TYPE_ARENA:
         // TODO(wire): GameLogic_Arena::sendCombatTargetReq(m_extraKey)
@@ -122,7 +122,7 @@ void GameLogic_Combat::sendCombatReq() {
 }
 
 void GameLogic_Combat::notify_VSTableCancel() {
-    // TODO(wire): if (mCombatType == COMBAT_TYPE_MISSION) GameLogic_Mission::sendCombatReq_cancel()
+    if (mCombatType == COMBAT_TYPE_MISSION) logic<GameLogic_Mission>().sendCombatReq_cancel();
     m_target = 0;
 }
 

@@ -5,6 +5,7 @@
 #include "gamemain/data/instance_table.h"
 #include "gamemain/data/item_ids.h"
 #include "gamemain/logger.h"
+#include "gamemain/logic/combat/combat_logic.h"
 #include "gamemain/net/packet_dispatcher.h"
 #include "gamemain/ui/msg_box_args.h"
 #include "gamemain/ui/tips.h"
@@ -26,19 +27,13 @@ void sendFor(int instanceId) {
     dispatcher().sendMsg(request);
 }
 
-/// Shows a chest's content at once, and an enemy's awards after the combat.
-void showOutcome(const qk::CAnsGetFBRecommendList& answer) {
-    AwardList awards;
-    for (const qk::CAward& award : answer.m_Awards) {
+void showChestContent(std::span<const qk::CAward> awards) {
+    AwardList content;
+    for (const qk::CAward& award : awards) {
         if (const AwardItem shown = MiscUtils::toPlainAwardItem(award); shown.itemId != item::kNone)
-            awards.push_back(shown);
+            content.push_back(shown);
     }
-    if (answer.m_StepStatus == InstanceUnit::kChestEmpty) {
-        MiscUtils::showAwardList(awards);
-        return;
-    }
-    // TODO(wire): GameLogic_Combat::setCombatType(answer.m_CombatID, COMBAT_TYPE_INSTANCE), setcombatAward with
-    // the experience, the money and the first 8 other items of `awards`, runCombat
+    MiscUtils::showAwardList(content);
 }
 
 }  // namespace
@@ -114,7 +109,12 @@ void GameLogic_Instance::sendInstanceCombatReq(int id, int step) {
 void GameLogic_Instance::recvInstanceCombatAns(const qk::CAnsGetFBRecommendList& answer) {
     logInfo("recvInstanceCombatAns m_Awards Size:%d,m_StepStatus:%d,nextStepState:%d", answer.m_Awards.size(),
             answer.m_StepStatus, answer.m_NextStatus);
-    showOutcome(answer);
+    if (answer.m_StepStatus == InstanceUnit::kChestEmpty)
+        showChestContent(answer.m_Awards);
+    else
+        logic<GameLogic_Combat>().playCombat(answer.m_CombatID, COMBAT_TYPE_INSTANCE,
+                                             CombatAwards::from(answer.m_Awards));
+
     setInstUnitStateByIdx(m_iCurStep, answer.m_StepStatus);
     setInstUnitStateByIdx(m_iCurStep + 1, answer.m_NextStatus);
     if (answer.m_CombatResult == kWon) {

@@ -16,7 +16,13 @@ struct CErrorAns;
 /// One of an instance's enemies or chests.
 struct InstanceUnit {
     /// Any other state is a locked enemy.
-    enum State : int32_t { kEnemyReady = 2, kEnemyBeaten = 3, kChestLocked = 4, kChestReady = 5, kChestEmpty = 6 };
+    enum State : int32_t {
+        kEnemyReady = 2,
+        kEnemyBeaten = 3,
+        kChestLocked = 4,
+        kChestReady = 5,
+        kChestEmpty = 6
+    };
 
     bool isReady() const { return state == kEnemyReady || state == kChestReady; }
     bool isPassed() const { return state == kEnemyBeaten || state == kChestEmpty; }

@@ -9,6 +9,7 @@
 #include "gamemain/data/mission_tables.h"
 #include "gamemain/game_app.h"
 #include "gamemain/logger.h"
+#include "gamemain/logic/combat/combat_logic.h"
 #include "gamemain/logic/mission/mission_records.h"
 #include "gamemain/net/packet_dispatcher.h"
 #include "gamemain/ui/animation/character.h"
@@ -231,9 +232,9 @@ void GameLogic_Mission::sendCombatReq_impl() {
         logInfo("GameLogic_Mission::sendCombatReq_impl fail. currstep num:%d", mCurrSteps.size());
 }
 
-void GameLogic_Mission::handleCombatReqAns([[maybe_unused]] const qk::CAnsCombatTaskStage& answer) {
-    // TODO(wire): GameLogic_Combat::setCombatType(answer.m_CombatID, COMBAT_TYPE_MISSION), setcombatAward with
-    // 0, 0 and the first 8 of MiscUtils::toAwardList(answer.m_Awards), runCombat
+void GameLogic_Mission::handleCombatReqAns(const qk::CAnsCombatTaskStage& answer) {
+    logic<GameLogic_Combat>().playCombat(answer.m_CombatID, COMBAT_TYPE_MISSION,
+                                         {.items = MiscUtils::toAwardList(answer.m_Awards)});
     cleanNpc();
 }
 

@@ -23,8 +23,8 @@ struct CErrorAns;
 struct CNoticePassChapter;
 }  // namespace qk
 
-/// The story: chapters of ten scenarios. The server hands out a scenario as a list of steps, which this module
-/// plays one at a time; when the list runs empty it asks to advance.
+/// The story: chapters of ten scenarios. The server hands out a scenario as a list of steps, which this
+/// module plays one at a time; when the list runs empty it asks to advance.
 ///
 ///     execScenario -> jump answer -> playerDoNext -> step list -> perform ... updateCurrStep -> advance
 class GameLogic_Mission : public GameLogic {

@@ -33,7 +33,8 @@ void GameLogic_Mission::recvMissionInfoAns(const qk::CAnsGetTaskInfo& answer) {
         windows().updateWindow(PWN_MISSION_CHAPTER_LIST);
     windows().closeWindow(PWN_LOADING);
 
-    const bool atFurthest = answer.m_TaskPos == furthest.m_TaskPos && answer.m_TaskSubPos == furthest.m_TaskSubPos;
+    const bool atFurthest =
+        answer.m_TaskPos == furthest.m_TaskPos && answer.m_TaskSubPos == furthest.m_TaskSubPos;
     if (m_bReachCurrStepServ && atFurthest) {
         m_bPassInfoOnly = true;
         sendGoNextScenario(false);
@@ -42,7 +43,8 @@ void GameLogic_Mission::recvMissionInfoAns(const qk::CAnsGetTaskInfo& answer) {
 
 void GameLogic_Mission::storeProgress(const qk::CAnsGetTaskInfo& answer) const {
     if (answer.m_Model == kNormalWireModel)
-        hero().setNormalMissionChapterNo(answer.m_TaskPos, answer.m_TaskSubPos + (m_bReachCurrStepServ ? 1 : 0));
+        hero().setNormalMissionChapterNo(answer.m_TaskPos,
+                                         answer.m_TaskSubPos + (m_bReachCurrStepServ ? 1 : 0));
 
     const bool isLocked = answer.m_unlockTaskID == 0 && mCurDifficultModel > 0;
     const MissionProperty* chapter = findChapter(isLocked ? 0 : answer.m_TaskPos);
@@ -56,7 +58,8 @@ void GameLogic_Mission::handleGetMissionInfoError(const qk::CErrorAns& refusal) 
     const int error = refusal.m_stResult.iResultID;
     logInfo("---------------handleGetMissionInfoError(err->m_stResult.iResultID = %d)----------------------",
             error);
-    if (error == kErrorNoProgress) logInfo("---------------handleGetMissionInfoError()----------------------");
+    if (error == kErrorNoProgress)
+        logInfo("---------------handleGetMissionInfoError()----------------------");
 }
 
 void GameLogic_Mission::sendGetMinMissionInfoReq() {

@@ -6,6 +6,7 @@
 #include "gamemain/data/hero.h"
 #include "gamemain/game_stage.h"
 #include "gamemain/logger.h"
+#include "gamemain/logic/combat/combat_logic.h"
 #include "gamemain/logic/mission/mission_logic.h"
 #include "gamemain/logic/mission/mission_records.h"
 #include "gamemain/logic/mission/story_figures.h"
@@ -78,8 +79,8 @@ void GameLogic_Mission::startStep(MStepType type, int32_t data) {
     }
 }
 
-void GameLogic_Mission::performStep_Combat([[maybe_unused]] int32_t enemyId) {
-    // TODO(wire): GameLogic_Combat::runCombatVSTable(enemyId, sign-extended, COMBAT_TYPE_MISSION)
+void GameLogic_Mission::performStep_Combat(int32_t enemyId) {
+    logic<GameLogic_Combat>().runCombatVSTable(static_cast<uint64_t>(enemyId), COMBAT_TYPE_MISSION);
 }
 
 void GameLogic_Mission::performStep_NpcBorn(int32_t npcId) {

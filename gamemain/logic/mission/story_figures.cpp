@@ -46,5 +46,6 @@ std::unique_ptr<Npc> makeNpcFigure(int npcId, int z, float zoom) {
 }
 
 std::unique_ptr<Npc> makeHeroFigure(int z, float zoom) {
-    return makeFigure(hero().getSex() == kFemale ? "herowoman.ani.xml" : "heroman.ani.xml", kHeroBuild, z, zoom);
+    return makeFigure(hero().getSex() == kFemale ? "herowoman.ani.xml" : "heroman.ani.xml", kHeroBuild, z,
+                      zoom);
 }

@@ -81,13 +81,11 @@ void GWindowMsgTip::showContent(int mode) const {
 void GWindowMsgTip::fill() {
     m_openedAt = engine::tickCount();
     m_notified = false;
-    for (const int tag : {kPanel, kText})
-        node(tag).stopActions().setOpacity(engine::kOpaque);
+    for (const int tag : {kPanel, kText}) node(tag).stopActions().setOpacity(engine::kOpaque);
 }
 
 void GWindowMsgTip::onBeforeFrame() {
-    if (!root().isVisible())
-        return;
+    if (!root().isVisible()) return;
     if (!m_notified && engine::tickCount() - m_openedAt >= kNotifyAfterMs) {
         m_notified = true;
         if (auto* missions = findLogic<GameLogic_Mission>()) missions->onAwardTipWindowClose();
@@ -97,9 +95,7 @@ void GWindowMsgTip::onBeforeFrame() {
     const uint32_t elapsed = engine::tickCount() - m_openedAt;
     const engine::Node* panel = getNodeByID(kPanel);
     if (elapsed >= kFadeAfterMs && panel && panel->runningActionCount() == 0) {
-        for (const int tag : {kPanel, kText})
-            node(tag).run(engine::fadeOut(kFadeSeconds));
+        for (const int tag : {kPanel, kText}) node(tag).run(engine::fadeOut(kFadeSeconds));
     }
-    if (elapsed >= kCloseAfterMs)
-        close();
+    if (elapsed >= kCloseAfterMs) close();
 }

@@ -40,6 +40,7 @@ protected:
     }
 
     void onKickoff(const qk::CNotifyKickoff& notice) { note("kickoff", notice.m_Reason); }
+    void hearOneKickoff() { packets.registerPacketHandler(this, &Dispatcher::onKickoffOnce); }
     void onKickoffOnce(const qk::CNotifyKickoff& notice) {
         packets.destroyPacketHandlerAll();
         note("once", notice.m_Reason);
@@ -79,9 +80,9 @@ TEST_F(Dispatcher, AFrameThatReachesNoHandlerIsLoggedAndTheStreamStaysInStep) {
 }
 
 TEST_F(Dispatcher, SkipsWhatANewerServerAddsToTheHeaderOrTheFrame) {
-    const qk::Bytes padded = hex(
-        "0000002e  0000001c 00000001 0bbb 0004 1111111111111111 22222222 33333333"
-        "0000000c 00000000 00000007  eeee");
+    const qk::Bytes padded =
+        hex("0000002e  0000001c 00000001 0bbb 0004 1111111111111111 22222222 33333333"
+            "0000000c 00000000 00000007  eeee");
     EXPECT_THAT(receive({padded, kickoff(8)}), ElementsAre("kickoff 7", "kickoff 8"));
 }
 
@@ -95,7 +96,7 @@ TEST_F(Dispatcher, AModulesErrorHandlerReplacesTheDefaultButTheOverlayAlwaysClos
 }
 
 TEST_F(Dispatcher, TheLastHandlerWinsAndMayDropAllHandlers) {
-    packets.registerPacketHandler(this, &Dispatcher::onKickoffOnce);
+    hearOneKickoff();
     EXPECT_THAT(receive({kickoff(1), kickoff(2)}), ElementsAre("once 1"));
     EXPECT_THAT(receive({refusal(qk::kMsgLogin, 1006)}), IsEmpty());
     EXPECT_EQ(host.countLogged("unhandler"), 1);

@@ -72,7 +72,10 @@ public:
     int levelOfExp(Curve curve, int exp) const;
 
 private:
+    const std::vector<int>& totals(Curve curve) const;
+
     std::vector<std::string> m_folders;
+    mutable std::map<Curve, std::vector<int>> m_totals;
     mutable std::map<std::string, std::vector<Row>, std::less<>> m_tables;
     mutable std::map<int, RoleCardProperty> m_cards;
     mutable std::map<int, EquipProperty> m_equipment;

@@ -46,7 +46,7 @@ struct Slot {
     static constexpr int kPlaces = 6;
 
     Card card;
-    std::array<Equip, kPlaces> worn{};
+    std::array<Equip, kPlaces> worn{};  ///< Place n takes `EquipKind` n + 1.
 
     bool operator==(const Slot&) const = default;
 };
@@ -60,6 +60,8 @@ struct Story {
     int backgroundId = 0;
     std::vector<uint8_t> scores;       ///< For each scenario, counted through the chapters.
     std::vector<uint8_t> extraAwards;  ///< For each chapter, the state of its extra award.
+
+    bool operator==(const Story&) const = default;
 };
 
 /// The one player, as plain data that handlers and journeys change at will. After each handler, and between
@@ -81,6 +83,7 @@ struct Player {
     int count(int itemId) const;
 
     bool hasRole() const { return !name.empty(); }
+    bool operator==(const Player&) const = default;
 
     uint64_t uid = 10001;
     std::string name;  ///< Empty until the role is created.

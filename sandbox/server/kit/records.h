@@ -9,6 +9,8 @@
 
 namespace sandbox {
 
+qk::CAward stackRecord(const Content& content, const Stack& stack);
+
 qk::CHeroInfo cardInfo(const Content& content, const Card& card);
 qk::CHero cardRecord(const Content& content, const Card& card);
 /// A card of the bag, as the messages that otherwise carry a formation slot have it.
@@ -22,6 +24,9 @@ qk::CCombatEquip equipRecord(const Content& content, const Equip& piece, int pos
 qk::CCombatHeroEx slotRecord(const Content& content, const Player& player, int slot);
 /// One record for each open slot, the empty ones included.
 qk::CArray<qk::CCombatHeroEx, Player::kSlots> formationRecords(const Content& content, const Player& player);
+/// One record for each equipment place of the formation, the empty ones included.
+qk::CArray<qk::CCombatEquip, Player::kSlots * Slot::kPlaces> wornRecords(const Content& content,
+                                                                        const Player& player);
 /// The sum over the formation.
 int strengthOf(const Content& content, const Player& player);
 

@@ -1,0 +1,68 @@
+#include <csignal>
+#include <cstdlib>
+#include <iostream>
+
+#include <CLI/CLI.hpp>
+
+#include "engine/files/key_value_store.h"
+#include "gamemain/user_native_data.h"
+#include "hosts/desktop/desktop_host.h"
+#include "sandbox/server/sandbox.h"
+
+namespace {
+
+constexpr int kLongestSleepMs = 50;
+
+/// Leaves the account on a desktop client's device, as if it had logged in there before.
+bool storeAccount(const std::string& home) {
+    desktop::DesktopHost device({}, home);
+    engine::KeyValueStore store(device.storage().privateFolder, device.secretKey());
+    UserNativeData data;
+    data.addLocalAccount({.name = sandbox::Sandbox::kAccount, .password = sandbox::Sandbox::kPassword});
+    data.setRecentAccountInfo(sandbox::Sandbox::kAccount, sandbox::Sandbox::kPassword);
+    return store.flush();
+}
+
+int fail(const std::string& message) {
+    std::cerr << "error: " << message << '\n';
+    return EXIT_FAILURE;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::vector<std::string> content;
+    std::string package;
+    std::string home;
+    bool veteran = false;
+    uint32_t seed = 1;
+
+    CLI::App commandLine("Runs stand-in servers for the client on free loopback ports, until it is ended.",
+                         "qorvex-sandbox");
+    commandLine.add_option("--content", content, "The pack to take tables from. Several are searched in order")
+        ->required()
+        ->type_name("DIR")
+        ->check(CLI::ExistingDirectory.description(""));
+    commandLine.add_option("--package", package, "Where to write the package that leads a client here")
+        ->required()
+        ->type_name("DIR");
+    commandLine.add_flag("--veteran", veteran, "Start with a role that has every feature open and full bags");
+    commandLine.add_option("--home", home, "A desktop client's home, in which to store the sandbox's account")
+        ->type_name("DIR");
+    commandLine.add_option("--seed", seed, "The start of the random numbers");
+    CLI11_PARSE(commandLine, argc, argv);
+
+    std::signal(SIGPIPE, SIG_IGN);
+    sandbox::Sandbox servers(content, seed);
+    if (veteran) servers.game.makeVeteran();
+    if (!home.empty() && !storeAccount(home)) return fail("cannot store the account in " + home);
+    if (!servers.writePackage(package)) return fail("cannot write the package " + package);
+
+    // Whoever starts a client waits for this line.
+    std::cout << "The sandbox is ready: game server on port " << servers.game.port() << ", account \""
+              << sandbox::Sandbox::kAccount << "\"" << std::endl;
+    for (;;) {
+        servers.game.pump();
+        servers.game.waitForTraffic(kLongestSleepMs);
+    }
+}

@@ -87,10 +87,12 @@ private:
                                    .m_Now = now()};
         for (const Stack& stack : player().items)
             answer.m_ItemData.m_Items.AddOneItem({.m_Self = stackRecord(content(), stack)});
-        for (const Card& card : player().cards) answer.m_HeroData.m_Heros.AddOneItem(cardRecord(content(), card));
+        for (const Card& card : player().cards)
+            answer.m_HeroData.m_Heros.AddOneItem(cardRecord(content(), card));
         for (const Equip& piece : player().equipment) {
             const qk::CCombatEquip record = equipRecord(content(), piece, 0);
-            answer.m_EquipData.m_Equips.AddOneItem({.m_Self = record.m_Self, .m_equipInfo = record.m_equipInfo});
+            answer.m_EquipData.m_Equips.AddOneItem(
+                {.m_Self = record.m_Self, .m_equipInfo = record.m_equipInfo});
         }
         answer.m_CombatEquipData.m_CombatEquips = wornRecords(content(), player());
         return answer;

@@ -16,7 +16,7 @@ constexpr int kLongestSleepMs = 50;
 /// Leaves the account on a desktop client's device, as if it had logged in there before.
 bool storeAccount(const std::string& home) {
     desktop::DesktopHost device({}, home);
-    engine::KeyValueStore store(device.storage().privateFolder, device.secretKey());
+    engine::KeyValueStore store(device.storage().writableFolder, device.secretKey());
     UserNativeData data;
     data.addLocalAccount({.name = sandbox::Sandbox::kAccount, .password = sandbox::Sandbox::kPassword});
     data.setRecentAccountInfo(sandbox::Sandbox::kAccount, sandbox::Sandbox::kPassword);
@@ -39,7 +39,8 @@ int main(int argc, char** argv) {
 
     CLI::App commandLine("Runs stand-in servers for the client on free loopback ports, until it is ended.",
                          "qorvex-sandbox");
-    commandLine.add_option("--content", content, "The pack to take tables from. Several are searched in order")
+    commandLine
+        .add_option("--content", content, "The pack to take tables from. Several are searched in order")
         ->required()
         ->type_name("DIR")
         ->check(CLI::ExistingDirectory.description(""));
@@ -47,7 +48,8 @@ int main(int argc, char** argv) {
         ->required()
         ->type_name("DIR");
     commandLine.add_flag("--veteran", veteran, "Start with a role that has every feature open and full bags");
-    commandLine.add_option("--home", home, "A desktop client's home, in which to store the sandbox's account")
+    commandLine
+        .add_option("--home", home, "A desktop client's home, in which to store the sandbox's account")
         ->type_name("DIR");
     commandLine.add_option("--seed", seed, "The start of the random numbers");
     CLI11_PARSE(commandLine, argc, argv);

@@ -12,8 +12,10 @@ namespace {
 constexpr int kPlatformCount = 22;
 
 enum ServerState { kNormal = 1, kHot = 3, kMaintenance = 4 };
-constexpr std::array<std::pair<const char*, ServerState>, 4> kServers{
-    {{"Plum Valley", kNormal}, {"Dragon Gate", kHot}, {"江南 Riverside", kNormal}, {"Snow Peak", kMaintenance}}};
+constexpr std::array<std::pair<const char*, ServerState>, 4> kServers{{{"Plum Valley", kNormal},
+                                                                       {"Dragon Gate", kHot},
+                                                                       {"江南 Riverside", kNormal},
+                                                                       {"Snow Peak", kMaintenance}}};
 
 std::string document(std::string_view root, const std::string& content) {
     return fmt::format("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<{0}>\n{1}</{0}>\n", root, content);
@@ -23,8 +25,9 @@ std::string serverList(int port) {
     std::string servers;
     int id = 0;
     for (const auto& [name, state] : kServers) {
-        servers += fmt::format("    <Server Idx=\"{}\" Name=\"{}\" IP=\"127.0.0.1\" Port=\"{}\" State=\"{}\"/>\n",
-                               ++id, name, port, static_cast<int>(state));
+        servers +=
+            fmt::format("    <Server Idx=\"{}\" Name=\"{}\" IP=\"127.0.0.1\" Port=\"{}\" State=\"{}\"/>\n",
+                        ++id, name, port, static_cast<int>(state));
     }
     std::string lists;
     for (int platform = 1; platform <= kPlatformCount; ++platform)
@@ -35,14 +38,17 @@ std::string serverList(int port) {
 std::string accountEndpoints(const WebServer& web) {
     std::string endpoints;
     int id = 0;
-    for (const char* path : {AccountServer::kRegisterPath, AccountServer::kLoginPath, AccountServer::kSuggestPath})
-        endpoints += fmt::format("  <Server Idx=\"{}\" Name=\"{}\" Url=\"{}\"/>\n", ++id, path, web.url(path));
+    for (const char* path :
+         {AccountServer::kRegisterPath, AccountServer::kLoginPath, AccountServer::kSuggestPath})
+        endpoints +=
+            fmt::format("  <Server Idx=\"{}\" Name=\"{}\" Url=\"{}\"/>\n", ++id, path, web.url(path));
     return document("Servers", endpoints);
 }
 
 }  // namespace
 
-Sandbox::Sandbox(std::vector<std::string> contentFolders, uint32_t seed) : game(std::move(contentFolders), seed) {
+Sandbox::Sandbox(std::vector<std::string> contentFolders, uint32_t seed)
+    : game(std::move(contentFolders), seed) {
     accounts.addAccount(kAccount, kPassword);
 }
 

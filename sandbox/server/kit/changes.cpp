@@ -38,8 +38,8 @@ void compareBags(const std::vector<Entry>& before, const std::vector<Entry>& aft
 }
 
 auto countersOf(const Player& player) {
-    return std::tie(player.level, player.exp, player.vip, player.gold, player.silver, player.souls, player.health,
-                    player.stamina, player.attainment);
+    return std::tie(player.level, player.exp, player.vip, player.gold, player.silver, player.souls,
+                    player.health, player.stamina, player.attainment);
 }
 
 class Comparison {
@@ -96,7 +96,8 @@ private:
     void compareItems() {
         compareBags(m_before.items, m_after.items, [this](Change change, Stack stack, int position) {
             if (change == Change::Removed) stack.count = 0;
-            addEntry(&Update::m_ChangeList, {.m_Award = stackRecord(m_content, stack), .m_GridID = position + 1});
+            addEntry(&Update::m_ChangeList,
+                     {.m_Award = stackRecord(m_content, stack), .m_GridID = position + 1});
         });
     }
 
@@ -114,19 +115,21 @@ private:
     }
 
     void compareEquipment() {
-        compareBags(m_before.equipment, m_after.equipment, [this](Change change, const Equip& piece, int position) {
-            qk::CCombatEquip record = equipRecord(m_content, piece, position);
-            if (change == Change::Grown)
-                return add(qk::CEquipChangeInfo{.m_FieldType = kInBag, .m_EquipInfo = record});
-            if (change == Change::Removed) record.m_Self.m_ItemCount = 0;
-            addEntry(&Update::m_ChangeEquipsInfo, record);
-        });
+        compareBags(m_before.equipment, m_after.equipment,
+                    [this](Change change, const Equip& piece, int position) {
+                        qk::CCombatEquip record = equipRecord(m_content, piece, position);
+                        if (change == Change::Grown)
+                            return add(qk::CEquipChangeInfo{.m_FieldType = kInBag, .m_EquipInfo = record});
+                        if (change == Change::Removed) record.m_Self.m_ItemCount = 0;
+                        addEntry(&Update::m_ChangeEquipsInfo, record);
+                    });
     }
 
     void compareFormation() {
         if (m_before.openSlots != m_after.openSlots)
             add(qk::CNoticeClient{.m_MsgId = kOpenSlotsNotice, .m_Data1 = m_after.openSlots});
-        if (m_before.formation == m_after.formation && m_before.formationBonus == m_after.formationBonus) return;
+        if (m_before.formation == m_after.formation && m_before.formationBonus == m_after.formationBonus)
+            return;
 
         for (int slot = 0; slot < Player::kSlots; ++slot) {
             for (int place = 0; place < Slot::kPlaces; ++place) {
@@ -144,8 +147,8 @@ private:
     }
 
     qk::Bytes slotNotice(const Player& player, int slot) const {
-        return qk::encodeFrame(
-            qk::CHeroChangeInfo{.m_FieldType = kInFormation, .m_HeroInfo = slotRecord(m_content, player, slot)});
+        return qk::encodeFrame(qk::CHeroChangeInfo{.m_FieldType = kInFormation,
+                                                   .m_HeroInfo = slotRecord(m_content, player, slot)});
     }
 
     const Content& m_content;

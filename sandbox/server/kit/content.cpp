@@ -25,13 +25,15 @@ constexpr std::array<CurveColumn, 5> kCurves{{
 
 std::shared_ptr<const Row::Header> readHeader(std::string_view line) {
     auto names = std::make_shared<Row::Header>();
-    for (int pos = 0; pos >= 0 && pos < std::ssize(line);) names->push_back(CSVHelper::getNextToken(line, pos));
+    for (int pos = 0; pos >= 0 && pos < std::ssize(line);)
+        names->push_back(CSVHelper::getNextToken(line, pos));
     return names;
 }
 
 template <class Definition>
 const Definition& definitionOf(const std::map<int, Definition>& definitions, int id) {
     const auto found = definitions.find(id);
+    if (found == definitions.end()) logConsole("sandbox: the pack has no such item as %d", id);
     require(found != definitions.end());
     return found->second;
 }
@@ -70,7 +72,8 @@ const std::vector<Row>& Content::rows(std::string_view path) const {
     const std::string text = read(path).value_or("");
     int pos = 0;
     const auto header = readHeader(CSVHelper::getNextLine(text, pos));
-    for (std::string line; !(line = CSVHelper::getNextLine(text, pos)).empty();) table.emplace_back(header, line);
+    for (std::string line; !(line = CSVHelper::getNextLine(text, pos)).empty();)
+        table.emplace_back(header, line);
     return table;
 }
 

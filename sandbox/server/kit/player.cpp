@@ -66,9 +66,7 @@ qk::CAward Player::gain(const qk::CAward& award) {
     case award::kItem: changeStack(items, id, award.m_ItemCount); break;
     case award::kCard: addCopies(cards, id, award.m_ItemCount); break;
     case award::kEquip: addCopies(equipment, id, award.m_ItemCount); break;
-    default:
-        int& balance = purseOf(*this, award).balance;
-        balance = saturate(balance + award.m_ItemCount);
+    default: int& balance = purseOf(*this, award).balance; balance = saturate(balance + award.m_ItemCount);
     }
     return award;
 }

@@ -25,7 +25,8 @@ void settleLevel(const Content& content, Curve curve, int& level, int& exp) {
 }
 
 int dueSlots(const Player& player) {
-    const auto reached = std::ranges::count_if(kLaterSlotLevels, [&](int level) { return player.level >= level; });
+    const auto reached =
+        std::ranges::count_if(kLaterSlotLevels, [&](int level) { return player.level >= level; });
     if (reached > 0) return 2 + static_cast<int>(reached);
     return std::pair(player.story.chapter, player.story.scenario) >= kSecondSlotScenario ? 2 : 1;
 }

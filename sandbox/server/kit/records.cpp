@@ -39,7 +39,8 @@ bool isActive(const Row& skill, const Player& player, const Slot& slot) {
     const int wanted = skill.number("unlock_value");
     switch (skill.number("unlock_kind")) {
     case kWithCard:
-        return std::ranges::any_of(player.formation, [=](const Slot& other) { return other.card.id == wanted; });
+        return std::ranges::any_of(player.formation,
+                                   [=](const Slot& other) { return other.card.id == wanted; });
     case kWithPiece: return std::ranges::count(slot.worn, wanted, &Equip::id) > 0;
     default: return true;
     }
@@ -50,7 +51,8 @@ qk::CHeroExInfo extrasOf(const Content& content, const Player& player, const Slo
     Values sum = player.formationBonus;
     for (const Equip& piece : slot.worn) {
         for (const qk::CAttribute& each : equipInfo(content, piece).m_Attribute)
-            addBonus(sum, own, {.type = each.m_AttrType, .value = each.m_Param, .valueKind = each.m_ValueType});
+            addBonus(sum, own,
+                     {.type = each.m_AttrType, .value = each.m_Param, .valueKind = each.m_ValueType});
     }
     std::vector<int> active;
     for (const int id : content.card(slot.card.id).skillIds) {
@@ -160,7 +162,7 @@ qk::CArray<qk::CCombatHeroEx, Player::kSlots> formationRecords(const Content& co
 }
 
 qk::CArray<qk::CCombatEquip, Player::kSlots * Slot::kPlaces> wornRecords(const Content& content,
-                                                                        const Player& player) {
+                                                                         const Player& player) {
     qk::CArray<qk::CCombatEquip, Player::kSlots * Slot::kPlaces> records;
     for (const Slot& slot : player.formation)
         for (const Equip& piece : slot.worn) records.AddOneItem(equipRecord(content, piece, records.size()));

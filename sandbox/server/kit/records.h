@@ -26,7 +26,7 @@ qk::CCombatHeroEx slotRecord(const Content& content, const Player& player, int s
 qk::CArray<qk::CCombatHeroEx, Player::kSlots> formationRecords(const Content& content, const Player& player);
 /// One record for each equipment place of the formation, the empty ones included.
 qk::CArray<qk::CCombatEquip, Player::kSlots * Slot::kPlaces> wornRecords(const Content& content,
-                                                                        const Player& player);
+                                                                         const Player& player);
 /// The sum over the formation.
 int strengthOf(const Content& content, const Player& player);
 

@@ -206,14 +206,20 @@ def _value(value):
     return ",".join(f"{part:g}" for part in value) if isinstance(value, tuple) else str(value)
 
 
+def _position(properties, corner, size):
+    """What puts a node into the box at that corner. A zoomed node's own size differs from the box's."""
+    own = properties.get("SizeAbso", size) if properties["IgnoreAnchor"] else (0, 0)
+    return tuple(math.floor(corner[axis] + properties["AnchorPoint"][axis] * (size[axis] - own[axis]))
+                 for axis in (0, 1))
+
+
 def _write(box, x, y, width, height, surface, depth, lines, tags):
     indent = "  " * depth
     surface = box.surface or surface
     if box.kind:
         properties = {"AnchorPoint": (0.5, 0.5), "IgnoreAnchor": True}
         properties |= box.finish(width, height, surface) | box.properties
-        anchor = (0, 0) if properties["IgnoreAnchor"] else properties["AnchorPoint"]
-        properties["PosAbso"] = (math.floor(x + anchor[0] * width), math.floor(y + anchor[1] * height))
+        properties["PosAbso"] = _position(properties, (x, y), (width, height))
         if box.name and tags.setdefault(box.name, properties["WindowID"]) != properties["WindowID"]:
             raise ContentError(f"two tags are named {box.name}")
         lines.append(f'{indent}<Window Type="{box.kind}">')

@@ -1,5 +1,6 @@
 """The pieces from which screens are composed."""
 import math
+import re
 
 from kit.art import pieces
 from kit.art.canvas import Art, art_of, path_of, text_width
@@ -26,7 +27,8 @@ class _Text(Box):
         self.fills = (True, False)
 
     def _line_widths(self):
-        return [text_width(line, self.font_size) + 4 for line in self.text.split("\n")]
+        shown = re.sub(r"\[.*?\]", "", self.text) if self.kind == "RichLabel" else self.text
+        return [text_width(line, self.font_size) + 4 for line in shown.split("\n")]
 
     def own_size(self):
         return self._line_widths()[0] if self.text and self.lines == 1 else 0, math.ceil(self.font_size * 1.3) * self.lines
@@ -39,6 +41,9 @@ class _Text(Box):
             raise ContentError(f"the text {self} does not fit {self.lines} line(s) of {width}")
         colour = ROLES[self.colour][surface == "dark"] if self.colour in ROLES else self.colour
         properties = {"SizeAbso": (width, height), "Color": colour}
+        if self.kind == "RichLabel" and self.text:
+            own = f"[color={colour:06X}]"
+            self.set(Text=own + self.text.replace("[/color]", own))
         if self.kind == "ScrollLabel":
             return properties | {"ScrollLabelHorizAligned": self.alignment}
         return properties | {"TextHorizAligned": self.alignment, "TextVertAligned": "Center" if self.lines == 1 else "Top"}
@@ -47,7 +52,8 @@ class _Text(Box):
 def label(text="", size=BODY, colour="plain", align="left", lines=1, kind="Label"):
     """A text; one that the screen fills in is left empty, and takes the spare width of its row.
 
-    `colour` is one of ROLES or a colour. Other kinds: "RichLabel", "ScrollLabel", "TouchTextInput".
+    `colour` is one of ROLES or a colour. Other kinds: "RichLabel", "ScrollLabel", "TouchTextInput". The
+    last two always start at the left. What a screen puts into a "RichLabel" is white but for its colour tags.
     """
     return _Text(kind, text, size, colour, align, lines)
 
@@ -101,9 +107,23 @@ def icon(kind, colour=RED, size=36):
     return image(thing(kind, colour)).size(size, size)
 
 
+class _ZoomedIcon:
+    """Keeps an icon's own size and is zoomed to its box, so that the frame and marks that it gets will fit."""
+
+    def inner_size(self, width, height):
+        return ICON, ICON
+
+    def finish(self, width, height, surface):
+        return super().finish(ICON, ICON, surface) | ({} if width == ICON else {"Zoom": round(width / ICON, 4)})
+
+
+class _IconPicture(_ZoomedIcon, _Picture):
+    pass
+
+
 def item_slot(size=ICON, kind="CardImage"):
     """Where the screen puts a card's or an item's icon."""
-    return image(pieces.socket(), kind).size(size, size)
+    return _IconPicture(kind, pieces.socket(), redrawn=False).size(size, size)
 
 
 def rule():
@@ -138,9 +158,13 @@ def picture_button(source, highlighted=None, disabled=None, kind="TextButton"):
     return _Button(kind, source, highlighted, disabled)
 
 
+class _IconButton(_ZoomedIcon, _Button):
+    pass
+
+
 def card_button(size=ICON, kind="CardButton"):
     """A pressable icon that the screen fills; "NumberButton" is the kind with a count."""
-    return picture_button(pieces.socket(), pieces.blank(), pieces.blank(), kind).size(size, size)
+    return _IconButton(kind, pieces.socket(), pieces.blank(), pieces.blank()).size(size, size)
 
 
 def round_button(kind, colour=RED, size=64, turn=0):
@@ -227,7 +251,10 @@ def scroll(*children, content_width=None, content_height=None):
 
 
 def tap_area(*children, kind="LayerEvent"):
-    """An unseen layer that reports touches; it covers its stack unless it is given a size."""
+    """An unseen layer that reports touches; it covers its stack unless it is given a size.
+
+    The other kind is "DragLayer".
+    """
     return Box(kind, children)
 
 

@@ -1,5 +1,7 @@
 #include "gamemain/account/account_platform.h"
 
+#include <utility>
+
 #include "engine/platform/application.h"
 #include "engine/platform/host.h"
 #include "engine/platform/utf8.h"
@@ -21,15 +23,11 @@ constexpr size_t kLongestOrderText = 255;
 /// Stands for the product text in a two-step payment.
 constexpr const char* kOrderProduct = "order";
 
-ThirdPartyAccountPlat& iPay() {
-    return *accountPlatforms().getAccountPlat(ACCOUNT_PLAT_CWIPAY);
-}
-
 }  // namespace
 
 template <class... Args>
 void ThirdPartyAccountPlat::callKit(const char* method, Args... arguments) const {
-    engine::java().callVoid({"com/qorvex/helper/" + std::string(m_traits.kit), method, {arguments...}});
+    engine::java().callVoid({m_traits.kitClass(), method, {arguments...}});
 }
 
 bool ThirdPartyAccountPlat::needDefaultAccountSupport() const {
@@ -78,29 +76,38 @@ void ThirdPartyAccountPlat::doLogout() {
     if (m_traits.login == Login::ChannelKit) callKit("doLogout");
 }
 
+ThirdPartyAccountPlat& ThirdPartyAccountPlat::payer() {
+    return m_traits.payment == Payment::ThroughIPay ? *accountPlatforms().getAccountPlat(ACCOUNT_PLAT_CWIPAY) : *this;
+}
+
 void ThirdPartyAccountPlat::doPayment(int amount, const std::string& productText,
                                       const std::string& orderText) {
     switch (m_traits.payment) {
     case Payment::None: break;
     case Payment::Direct: callKit("doPayment", productText, orderText, amount); break;
-    case Payment::ThroughIPay: iPay().doPayment(amount, productText, orderText); break;
     case Payment::OrderText:
-        m_orderText = engine::utf8::cutToBytes(orderText, kLongestOrderText);
-        [[fallthrough]];
-    case Payment::OrderNumber:
-        m_amount = amount;
-        // TODO(wire): GameLogic_Gold::sendNewPayOrderIdReq(amount / 100)
+        requestOrderNumber({amount, std::string(engine::utf8::cutToBytes(orderText, kLongestOrderText))});
         break;
+    case Payment::OrderNumber: requestOrderNumber({amount, {}}); break;
+    case Payment::ThroughIPay: payer().doPayment(amount, productText, orderText); break;
     }
 }
 
+void ThirdPartyAccountPlat::requestOrderNumber(PendingPayment payment) {
+    if (m_pending) return;
+    // TODO(wire): GameLogic_Gold::sendNewPayOrderIdReq(payment.amount / kHundredthsPerUnit); return if it fails
+    m_pending = std::move(payment);
+}
+
 void ThirdPartyAccountPlat::doPayment_impl(int orderNumber) {
-    if (m_traits.payment == Payment::ThroughIPay) {
-        iPay().doPayment_impl(orderNumber);
-    } else if (m_traits.payment == Payment::OrderText || m_traits.payment == Payment::OrderNumber) {
-        callKit("doPayment", kOrderProduct, m_orderText.empty() ? std::to_string(orderNumber) : m_orderText,
-                m_amount);
-    }
+    const auto payment = std::exchange(payer().m_pending, std::nullopt);
+    if (!payment) return;
+    const std::string order = payment->orderText.empty() ? std::to_string(orderNumber) : payment->orderText;
+    payer().callKit("doPayment", kOrderProduct, order, payment->amount);
+}
+
+void ThirdPartyAccountPlat::dropPendingPayment() {
+    payer().m_pending.reset();
 }
 
 void ThirdPartyAccountPlat::onPaymentResult(const ChannelPaymentResult& result) {

@@ -2,10 +2,14 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "gamemain/account/platform_traits.h"
 #include "gamemain/singleton.h"
+
+/// Kits count money in hundredths of the currency unit.
+inline constexpr int kHundredthsPerUnit = 100;
 
 /// What a channel's kit answers to a login.
 struct ChannelLoginResult {
@@ -38,10 +42,13 @@ public:
     void onLoginResult(const ChannelLoginResult& result);
     void doLogout();
 
-    /// `amount` is in hundredths of the currency unit.
+    /// `amount` is in hundredths of the currency unit. Starts nothing while a payment awaits its order number.
     void doPayment(int amount, const std::string& productText, const std::string& orderText);
     /// The second step, for the channels that have asked the game server for an order number.
+    /// Does nothing unless a payment awaits one.
     void doPayment_impl(int orderNumber);
+    /// Call it when the order number will not come: the server refused it, or the link was lost.
+    void dropPendingPayment();
     void onPaymentResult(const ChannelPaymentResult& result);
 
     std::string getTailJumpUrl() const;
@@ -52,14 +59,21 @@ public:
     void openEntrancePage();
 
 private:
+    struct PendingPayment {
+        int amount = 0;
+        /// Empty when the kit is to get the order number instead.
+        std::string orderText;
+    };
+
     template <class... Args>
     void callKit(const char* method, Args... arguments) const;
     void enterWith(const ChannelLoginResult& account) const;
+    void requestOrderNumber(PendingPayment payment);
+    /// The bridge that carries out this one's payments.
+    ThirdPartyAccountPlat& payer();
 
     const PlatformTraits& m_traits;
-    /// The payment that waits for its order number.
-    int m_amount = 0;
-    std::string m_orderText;
+    std::optional<PendingPayment> m_pending;
 };
 
 /// Holds a bridge for every platform id, and knows which one the package is made for.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 /// The distribution channel that an app package is made for, as its "platform_id.txt" names it.
@@ -57,13 +58,14 @@ struct PlatformTraits {
     AccountPlatId firstId;
     /// As the log calls the bridge.
     std::string_view name;
-    /// The kit's class in "com/qorvex/helper/"; empty when there is none.
+    /// The name of the kit's Java class; empty when there is none.
     std::string_view kit;
     Login login;
     Payment payment;
     unsigned quirks = 0;
 
     bool has(Quirk quirk) const { return (quirks & quirk) != 0; }
+    std::string kitClass() const { return "com/qorvex/helper/" + std::string(kit); }
 };
 
 /// Null for a number that is no platform id.

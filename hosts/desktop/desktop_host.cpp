@@ -53,11 +53,7 @@ void DesktopHost::defineGameUtil() {
                   [this](const JavaCall&) { return m_keyboardOpen ? 1 : 0; });
     m_java.defineAction(kGameUtil, "restartGame", [this](const JavaCall&) { m_restartRequested = true; });
 
-    for (const char* method : {"installApp", "jumpUrl"}) {
-        m_java.defineAction(kGameUtil, method, [](const JavaCall& call) {
-            engine::console("a phone would now run {}", engine::describe(call));
-        });
-    }
+    for (const char* method : {"installApp", "jumpUrl"}) m_java.defineAnnounced(kGameUtil, method);
     for (const char* method :
          {"displayLoadingView", "exitPlatSDK", "updateSystemNotification", "destroySystemNotification"}) {
         m_java.defineAction(kGameUtil, method, [](const JavaCall&) {});

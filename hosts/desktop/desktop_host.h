@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/platform/host.h"
+#include "hosts/desktop/channel_kits.h"
 #include "hosts/desktop/desktop_java.h"
 
 namespace desktop {
@@ -25,6 +26,7 @@ public:
     std::function<void(std::string_view line)> onConsole;
     void setAudio(std::shared_ptr<engine::Audio> audio) { m_audio = std::move(audio); }
 
+    ChannelKits& kits() { return m_kits; }
     bool isKeyboardOpen() const { return m_keyboardOpen; }
     /// Whether the game has asked for a restart since the last call.
     bool takeRestartRequest() { return m_restartRequested.exchange(false); }
@@ -43,6 +45,7 @@ private:
     std::string m_home;
     engine::StorageLayout m_storage;
     DesktopJava m_java;
+    ChannelKits m_kits{m_java};
     std::shared_ptr<engine::Audio> m_audio = std::make_shared<engine::SilentAudio>();
     bool m_keyboardOpen = false;
     std::atomic<bool> m_restartRequested = false;

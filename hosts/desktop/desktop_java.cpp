@@ -1,5 +1,7 @@
 #include "hosts/desktop/desktop_java.h"
 
+#include "engine/platform/console.h"
+
 namespace desktop {
 
 using engine::JavaCall;
@@ -19,6 +21,11 @@ void DesktopJava::defineAction(const std::string& className, const std::string& 
         body(call);
         return std::nullopt;
     });
+}
+
+void DesktopJava::defineAnnounced(const std::string& className, const std::string& method) {
+    defineAction(className, method,
+                 [](const JavaCall& call) { engine::console("a phone would now run {}", engine::describe(call)); });
 }
 
 const DesktopJava::Method* DesktopJava::find(const JavaCall& call) const {

@@ -24,6 +24,8 @@ public:
     /// The same for one without a result.
     void defineAction(const std::string& className, const std::string& method,
                       std::function<void(const engine::JavaCall&)> action);
+    /// The same for one that would leave the game for a phone's own screens; it only says so on the console.
+    void defineAnnounced(const std::string& className, const std::string& method);
 
     /// Hears every call, also of a missing method, on the caller's thread.
     std::function<void(const engine::JavaCall&)> onCall;

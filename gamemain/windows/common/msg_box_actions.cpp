@@ -1,11 +1,11 @@
 // What the message box's buttons do: first the actions behind OK and Cancel, then the kinds' own buttons.
 
 #include <optional>
+#include <utility>
 
 #include "engine/platform/clock.h"
 #include "gamemain/account/account_platform.h"
 #include "gamemain/data/hero.h"
-#include "gamemain/data/saturate.h"
 #include "gamemain/game_app.h"
 #include "gamemain/game_stage.h"
 #include "gamemain/logger.h"
@@ -234,7 +234,6 @@ TapSound GWMsgBox_EventListener::RunAwayRecharge_btnCallback() {
 
 TapSound GWMsgBox_EventListener::RechargeGold_btnCallback() {
     constexpr TextId kGold{126}, kGoldWithBonus{131};
-    constexpr int kHundredths = 100;
     const MsgBoxArgs args = closeBox();
     if (const auto* offer = args.get<msgbox::RechargeOffer>()) {
         logInfo("-----------doPayment----------");
@@ -244,7 +243,8 @@ TapSound GWMsgBox_EventListener::RechargeGold_btnCallback() {
         const int serverId = 0;  // TODO(wire): ServerAddrTable::getCurrServerId
         const std::string orderId = makeOrderId(serverId, accountPlatforms().getCurrAccountPlatID());
         logInfo("-----------doPayment(%d,%s,%s)-------------", offer->price, description, orderId);
-        accountPlatform().doPayment(saturate(int64_t{offer->price} * kHundredths), description, orderId);
+        const int64_t amount = int64_t{offer->price} * kHundredthsPerUnit;
+        if (std::in_range<int>(amount)) accountPlatform().doPayment(static_cast<int>(amount), description, orderId);
     }
     return TapSound::Click;
 }

@@ -77,7 +77,8 @@ void ThirdPartyAccountPlat::doLogout() {
 }
 
 ThirdPartyAccountPlat& ThirdPartyAccountPlat::payer() {
-    return m_traits.payment == Payment::ThroughIPay ? *accountPlatforms().getAccountPlat(ACCOUNT_PLAT_CWIPAY) : *this;
+    return m_traits.payment == Payment::ThroughIPay ? *accountPlatforms().getAccountPlat(ACCOUNT_PLAT_CWIPAY)
+                                                    : *this;
 }
 
 void ThirdPartyAccountPlat::doPayment(int amount, const std::string& productText,
@@ -95,7 +96,8 @@ void ThirdPartyAccountPlat::doPayment(int amount, const std::string& productText
 
 void ThirdPartyAccountPlat::requestOrderNumber(PendingPayment payment) {
     if (m_pending) return;
-    // TODO(wire): GameLogic_Gold::sendNewPayOrderIdReq(payment.amount / kHundredthsPerUnit); return if it fails
+    // TODO(wire): GameLogic_Gold::sendNewPayOrderIdReq(payment.amount / kHundredthsPerUnit); return if it
+    // fails
     m_pending = std::move(payment);
 }
 

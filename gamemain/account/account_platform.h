@@ -42,7 +42,8 @@ public:
     void onLoginResult(const ChannelLoginResult& result);
     void doLogout();
 
-    /// `amount` is in hundredths of the currency unit. Starts nothing while a payment awaits its order number.
+    /// `amount` is in hundredths of the currency unit. Starts nothing while a payment awaits its order
+    /// number.
     void doPayment(int amount, const std::string& productText, const std::string& orderText);
     /// The second step, for the channels that have asked the game server for an order number.
     /// Does nothing unless a payment awaits one.

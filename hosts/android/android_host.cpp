@@ -29,9 +29,13 @@ Function* systemFunction(const char* library, const char* name) {
 AndroidHost::AndroidHost(engine::JavaBridge& java)
     : m_java(java), m_audio(java), m_writeLog(systemFunction<WriteLog>("liblog.so", "__android_log_write")) {}
 
-std::string AndroidHost::ask(const char* method) { return m_java.callString({kDevice, method}).value_or(""); }
+std::string AndroidHost::ask(const char* method) {
+    return m_java.callString({kDevice, method}).value_or("");
+}
 
-void AndroidHost::finish() { m_java.callVoid({kDevice, "finish"}); }
+void AndroidHost::finish() {
+    m_java.callVoid({kDevice, "finish"});
+}
 
 engine::StorageLayout AndroidHost::storage() {
     return {{ask("getPackagePath")}, ask("getPrivateFolder"), ask("getExternalFolder")};
@@ -49,16 +53,22 @@ std::optional<engine::SecretKey> AndroidHost::secretKey() {
     return engine::secret_box::keyFromHex(ask("getSecretKey"));
 }
 
-void AndroidHost::setKeyboardOpen(bool open) { m_java.callVoid({kDevice, "setKeyboardOpen", {open ? 1 : 0}}); }
+void AndroidHost::setKeyboardOpen(bool open) {
+    m_java.callVoid({kDevice, "setKeyboardOpen", {open ? 1 : 0}});
+}
 
 void AndroidHost::showMessageBox(std::string_view title, std::string_view text) {
     Host::showMessageBox(title, text);
     m_java.callVoid({kDevice, "showMessageBox", {std::string(title), std::string(text)}});
 }
 
-void AndroidHost::writeConsole(std::string_view line) { writeLog(kLogInfo, line); }
+void AndroidHost::writeConsole(std::string_view line) {
+    writeLog(kLogInfo, line);
+}
 
-void AndroidHost::writeFatal(std::string_view line) { writeLog(kLogFatal, line); }
+void AndroidHost::writeFatal(std::string_view line) {
+    writeLog(kLogFatal, line);
+}
 
 void AndroidHost::writeLog(int priority, std::string_view line) {
     if (m_writeLog) {

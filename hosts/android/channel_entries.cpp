@@ -25,16 +25,16 @@ void postPaymentResult(AccountPlatId receiver, ChannelPaymentResult result) {
 }  // namespace
 
 /// Both callbacks of one Java class. They go to a fixed bridge, whichever platform is the current one.
-#define CHANNEL_ENTRIES(JavaClass, receiver)                                                           \
-    extern "C" JNIEXPORT void JNICALL Java_com_qorvex_helper_##JavaClass##_nativeNotifyLoginResult(    \
-        JNIEnv* env, jclass, jint errorCode, jstring mid, jstring userName, jstring nickname,          \
-        jstring token, jstring errorMessage) {                                                         \
-        postLoginResult(receiver, {errorCode, toUtf8(env, mid), toUtf8(env, userName),                 \
-                                   toUtf8(env, nickname), toUtf8(env, token), toUtf8(env, errorMessage)}); \
-    }                                                                                                  \
-    extern "C" JNIEXPORT void JNICALL Java_com_qorvex_helper_##JavaClass##_nativeNotifyPaymentResult(  \
-        JNIEnv* env, jclass, jint errorCode, jstring orderNumber, jstring message) {                   \
-        postPaymentResult(receiver, {errorCode, toUtf8(env, orderNumber), toUtf8(env, message)});      \
+#define CHANNEL_ENTRIES(JavaClass, receiver)                                                                 \
+    extern "C" JNIEXPORT void JNICALL Java_com_qorvex_helper_##JavaClass##_nativeNotifyLoginResult(          \
+        JNIEnv* env, jclass, jint errorCode, jstring mid, jstring userName, jstring nickname, jstring token, \
+        jstring errorMessage) {                                                                              \
+        postLoginResult(receiver, {errorCode, toUtf8(env, mid), toUtf8(env, userName),                       \
+                                   toUtf8(env, nickname), toUtf8(env, token), toUtf8(env, errorMessage)});   \
+    }                                                                                                        \
+    extern "C" JNIEXPORT void JNICALL Java_com_qorvex_helper_##JavaClass##_nativeNotifyPaymentResult(        \
+        JNIEnv* env, jclass, jint errorCode, jstring orderNumber, jstring message) {                         \
+        postPaymentResult(receiver, {errorCode, toUtf8(env, orderNumber), toUtf8(env, message)});            \
     }
 
 CHANNEL_ENTRIES(ThirdPartyDownjoy, ACCOUNT_PLAT_DOWNJOY)

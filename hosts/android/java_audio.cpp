@@ -14,7 +14,9 @@ namespace {
 constexpr const char* kSound = "com/qorvex/engine/Sound";
 constexpr const char* kUnpackFolder = "sounds/";
 
-int32_t percent(float volume) { return static_cast<int32_t>(std::lround(std::clamp(volume, 0.0f, 1.0f) * 100)); }
+int32_t percent(float volume) {
+    return static_cast<int32_t>(std::lround(std::clamp(volume, 0.0f, 1.0f) * 100));
+}
 
 }  // namespace
 
@@ -36,7 +38,8 @@ std::optional<std::string> JavaAudio::unpack(const std::string& name) {
     const std::string copy = fmt::format("{}{:x}", folder, std::hash<std::string>()(name));
     if (!m_unpacked.contains(name)) {
         const auto data = engine::files().readOptional(name);
-        if (!data || !engine::disk::makeFolder(folder) || !engine::disk::write(copy, *data)) return std::nullopt;
+        if (!data || !engine::disk::makeFolder(folder) || !engine::disk::write(copy, *data))
+            return std::nullopt;
         m_unpacked.insert(name);
     }
     return copy;
@@ -50,9 +53,13 @@ void JavaAudio::playMusic(const std::string& path, bool loop) {
     }
 }
 
-bool JavaAudio::isMusicPlaying() { return m_java.callInt({kSound, "isMusicPlaying"}).value_or(1) != 0; }
+bool JavaAudio::isMusicPlaying() {
+    return m_java.callInt({kSound, "isMusicPlaying"}).value_or(1) != 0;
+}
 
-void JavaAudio::setMusicVolume(float volume) { call("setMusicVolume", {percent(volume)}); }
+void JavaAudio::setMusicVolume(float volume) {
+    call("setMusicVolume", {percent(volume)});
+}
 
 void JavaAudio::preloadEffect(const std::string& path) {
     if (const auto playable = playablePath(path)) call("preloadEffect", {*playable});
@@ -60,10 +67,13 @@ void JavaAudio::preloadEffect(const std::string& path) {
 
 int32_t JavaAudio::playEffect(const std::string& path, bool loop) {
     const auto playable = playablePath(path);
-    const int32_t handle = playable ? m_java.callInt({kSound, "playEffect", {*playable, loop ? 1 : 0}}).value_or(0) : 0;
+    const int32_t handle =
+        playable ? m_java.callInt({kSound, "playEffect", {*playable, loop ? 1 : 0}}).value_or(0) : 0;
     return handle > 0 ? handle : kNoEffect;
 }
 
-void JavaAudio::setEffectVolume(float volume) { call("setEffectVolume", {percent(volume)}); }
+void JavaAudio::setEffectVolume(float volume) {
+    call("setEffectVolume", {percent(volume)});
+}
 
 }  // namespace android

@@ -101,11 +101,13 @@ std::string toUtf8(JNIEnv* env, jstring text) {
 JniBridge::JniBridge(JavaVM* vm, JNIEnv* env, const char* appClass) : m_vm(vm) {
     jclass app = env->FindClass(appClass);
     if (threw(env)) return;
-    jmethodID getLoader = env->GetMethodID(env->GetObjectClass(app), "getClassLoader", "()Ljava/lang/ClassLoader;");
+    jmethodID getLoader =
+        env->GetMethodID(env->GetObjectClass(app), "getClassLoader", "()Ljava/lang/ClassLoader;");
     if (threw(env)) return;
     jobject loader = env->CallObjectMethod(app, getLoader);
     if (threw(env) || !loader) return;
-    m_loadClass = env->GetMethodID(env->GetObjectClass(loader), "loadClass", "(Ljava/lang/String;)Ljava/lang/Class;");
+    m_loadClass =
+        env->GetMethodID(env->GetObjectClass(loader), "loadClass", "(Ljava/lang/String;)Ljava/lang/Class;");
     if (!threw(env)) m_classLoader = env->NewGlobalRef(loader);
 }
 
@@ -130,7 +132,8 @@ std::optional<Result> JniBridge::invoke(const engine::JavaCall& call, const char
     JNIEnv* env = scope.env();
     jclass owner = env ? findClass(env, call.className) : nullptr;
     if (!owner) return std::nullopt;
-    jmethodID method = env->GetStaticMethodID(owner, call.method.c_str(), signatureOf(call, resultType).c_str());
+    jmethodID method =
+        env->GetStaticMethodID(owner, call.method.c_str(), signatureOf(call, resultType).c_str());
     if (threw(env)) return std::nullopt;
     const auto arguments = argumentsOf(env, call);
     if (!arguments) return std::nullopt;
@@ -150,15 +153,17 @@ bool JniBridge::callVoid(const engine::JavaCall& call) {
 }
 
 std::optional<int32_t> JniBridge::callInt(const engine::JavaCall& call) {
-    return invoke<int32_t>(call, "I", [](JNIEnv* env, auto... target) { return env->CallStaticIntMethodA(target...); });
+    return invoke<int32_t>(call, "I",
+                           [](JNIEnv* env, auto... target) { return env->CallStaticIntMethodA(target...); });
 }
 
 std::optional<std::string> JniBridge::callString(const engine::JavaCall& call) {
-    return invoke<std::string>(call, kStringType, [](JNIEnv* env, auto... target) -> std::optional<std::string> {
-        jobject text = env->CallStaticObjectMethodA(target...);
-        if (env->ExceptionCheck() || !text) return std::nullopt;
-        return toUtf8(env, static_cast<jstring>(text));
-    });
+    return invoke<std::string>(call, kStringType,
+                               [](JNIEnv* env, auto... target) -> std::optional<std::string> {
+                                   jobject text = env->CallStaticObjectMethodA(target...);
+                                   if (env->ExceptionCheck() || !text) return std::nullopt;
+                                   return toUtf8(env, static_cast<jstring>(text));
+                               });
 }
 
 }  // namespace android

@@ -26,7 +26,8 @@ public:
 private:
     jclass findClass(JNIEnv* env, const std::string& name) const;
     template <class Result, class Invoke>
-    std::optional<Result> invoke(const engine::JavaCall& call, const char* resultType, Invoke invokeMethod) const;
+    std::optional<Result> invoke(const engine::JavaCall& call, const char* resultType,
+                                 Invoke invokeMethod) const;
 
     JavaVM* m_vm;
     jobject m_classLoader = nullptr;

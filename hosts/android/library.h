@@ -45,6 +45,8 @@ private:
     std::unique_ptr<engine::Engine> m_engine;
 };
 
-inline Library& library() { return Library::instance(); }
+inline Library& library() {
+    return Library::instance();
+}
 
 }  // namespace android

@@ -28,10 +28,12 @@ JNIEXPORT void JNICALL Java_com_qorvex_engine_Renderer_nativeInit(JNIEnv*, jclas
     library().init(width, height);
 }
 
-JNIEXPORT void JNICALL Java_com_qorvex_engine_Renderer_nativeFrame(JNIEnv*, jclass) { library().frame(); }
+JNIEXPORT void JNICALL Java_com_qorvex_engine_Renderer_nativeFrame(JNIEnv*, jclass) {
+    library().frame();
+}
 
-JNIEXPORT void JNICALL Java_com_qorvex_engine_Renderer_nativeTouch(JNIEnv*, jclass, jint action, jint id, jfloat x,
-                                                                   jfloat y) {
+JNIEXPORT void JNICALL Java_com_qorvex_engine_Renderer_nativeTouch(JNIEnv*, jclass, jint action, jint id,
+                                                                   jfloat x, jfloat y) {
     engine::Engine* engine = library().engine();
     if (!engine) return;
     const engine::Point point = library().toScreen(x, y);
@@ -64,7 +66,8 @@ JNIEXPORT void JNICALL Java_com_qorvex_engine_Renderer_nativeDeleteBackward(JNIE
     if (engine::Engine* engine = library().engine()) engine->deleteBackward();
 }
 
-JNIEXPORT void JNICALL Java_com_qorvex_engine_Renderer_nativeKeyboardChanged(JNIEnv*, jclass, jboolean shown) {
+JNIEXPORT void JNICALL Java_com_qorvex_engine_Renderer_nativeKeyboardChanged(JNIEnv*, jclass,
+                                                                             jboolean shown) {
     library().post([shown] { library().engine()->keyboardChanged(shown != JNI_FALSE); });
 }
 

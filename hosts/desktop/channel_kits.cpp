@@ -42,7 +42,8 @@ void ChannelKits::defineKit(DesktopJava& java, const PlatformTraits& traits) {
 }
 
 void ChannelKits::logIn(AccountPlatId receiver) const {
-    engine::Engine::instance().post([receiver, result = loginResult] { bridge(receiver).onLoginResult(result); });
+    engine::Engine::instance().post(
+        [receiver, result = loginResult] { bridge(receiver).onLoginResult(result); });
 }
 
 void ChannelKits::pay(AccountPlatId receiver, const std::string& order, int32_t amount) const {
@@ -54,13 +55,14 @@ void ChannelKits::pay(AccountPlatId receiver, const std::string& order, int32_t 
         return;
     }
     // An order text is digits, "-" and "_", which a form takes as they are.
-    engine::http().send({.method = engine::HttpRequest::Method::Post,
-                         .url = url,
-                         .body = fmt::format("order={}&amount={}", order, amount)},
-                        [receiver, result](engine::HttpResponse& response) {
-                            const ChannelPaymentResult refusal{kPaymentRefused, result.orderNumber, response.error};
-                            bridge(receiver).onPaymentResult(response.succeeded() ? result : refusal);
-                        });
+    engine::http().send(
+        {.method = engine::HttpRequest::Method::Post,
+         .url = url,
+         .body = fmt::format("order={}&amount={}", order, amount)},
+        [receiver, result](engine::HttpResponse& response) {
+            const ChannelPaymentResult refusal{kPaymentRefused, result.orderNumber, response.error};
+            bridge(receiver).onPaymentResult(response.succeeded() ? result : refusal);
+        });
 }
 
 }  // namespace desktop

@@ -18,8 +18,10 @@ public:
     ChannelKits(const ChannelKits&) = delete;
     ChannelKits& operator=(const ChannelKits&) = delete;
 
-    ChannelLoginResult loginResult{
-        .mid = "channel-0001", .userName = "traveller", .nickname = "Traveller", .token = "channel-token-5f3a"};
+    ChannelLoginResult loginResult{.mid = "channel-0001",
+                                   .userName = "traveller",
+                                   .nickname = "Traveller",
+                                   .token = "channel-token-5f3a"};
     /// Its order number is filled in from the payment.
     ChannelPaymentResult paymentResult{.message = "Payment received"};
 

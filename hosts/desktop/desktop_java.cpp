@@ -24,8 +24,9 @@ void DesktopJava::defineAction(const std::string& className, const std::string& 
 }
 
 void DesktopJava::defineAnnounced(const std::string& className, const std::string& method) {
-    defineAction(className, method,
-                 [](const JavaCall& call) { engine::console("a phone would now run {}", engine::describe(call)); });
+    defineAction(className, method, [](const JavaCall& call) {
+        engine::console("a phone would now run {}", engine::describe(call));
+    });
 }
 
 const DesktopJava::Method* DesktopJava::find(const JavaCall& call) const {

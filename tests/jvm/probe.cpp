@@ -20,7 +20,9 @@ namespace {
 constexpr const char* kProbe = "com/qorvex/test/Probe";
 
 void runOperation(const std::string& name, const std::string& text) {
-    const auto report = [](engine::JavaValue result) { engine::java().callVoid({kProbe, "report", {result}}); };
+    const auto report = [](engine::JavaValue result) {
+        engine::java().callVoid({kProbe, "report", {result}});
+    };
     const std::map<std::string, std::function<void()>> operations{
         {"jumpUrl", [&] { MiscUtils::jumpUrl(text); }},
         {"brokenText", [&] { MiscUtils::jumpUrl("a\xff"); }},
@@ -28,8 +30,14 @@ void runOperation(const std::string& name, const std::string& text) {
         {"clipboardBytes", [&] { report(static_cast<int32_t>(MiscUtils::getSystemClipText().size())); }},
         {"networkType", [&] { report(MiscUtils::getNetworkType()); }},
         {"notification", [&] { MiscUtils::updateSystemNotification(40); }},
-        {"callInt", [&] { report(engine::java().callInt({kProbe, text}).value_or(-1)); }},
-        {"callClass", [&] { report(engine::java().callInt({text, "answer"}).value_or(-1)); }},
+        {"callInt",
+         [&] {
+             report(engine::java().callInt({kProbe, text}).value_or(-1));
+         }},
+        {"callClass",
+         [&] {
+             report(engine::java().callInt({text, "answer"}).value_or(-1));
+         }},
         {"playEffect", [&] { report(engine::audio().playEffect(text, true)); }},
     };
     operations.at(name)();
@@ -45,8 +53,9 @@ JNIEXPORT jboolean JNICALL Java_com_qorvex_test_Probe_newContext(JNIEnv*, jclass
         eglDestroySurface(display, eglGetCurrentSurface(EGL_DRAW));
         eglDestroyContext(display, old);
     }
-    const EGLint wanted[] = {EGL_SURFACE_TYPE, EGL_PBUFFER_BIT, EGL_RENDERABLE_TYPE, EGL_OPENGL_ES2_BIT,
-                             EGL_RED_SIZE,     8,               EGL_NONE};
+    const EGLint wanted[] = {
+        EGL_SURFACE_TYPE, EGL_PBUFFER_BIT, EGL_RENDERABLE_TYPE, EGL_OPENGL_ES2_BIT, EGL_RED_SIZE, 8,
+        EGL_NONE};
     const EGLint size[] = {EGL_WIDTH, width, EGL_HEIGHT, height, EGL_NONE};
     const EGLint version[] = {EGL_CONTEXT_CLIENT_VERSION, 2, EGL_NONE};
     EGLConfig config = nullptr;
@@ -55,10 +64,12 @@ JNIEXPORT jboolean JNICALL Java_com_qorvex_test_Probe_newContext(JNIEnv*, jclass
         return JNI_FALSE;
     }
     EGLSurface surface = eglCreatePbufferSurface(display, config, size);
-    return eglMakeCurrent(display, surface, surface, eglCreateContext(display, config, EGL_NO_CONTEXT, version));
+    return eglMakeCurrent(display, surface, surface,
+                          eglCreateContext(display, config, EGL_NO_CONTEXT, version));
 }
 
-JNIEXPORT jintArray JNICALL Java_com_qorvex_test_Probe_readPixels(JNIEnv* env, jclass, jint width, jint height) {
+JNIEXPORT jintArray JNICALL Java_com_qorvex_test_Probe_readPixels(JNIEnv* env, jclass, jint width,
+                                                                  jint height) {
     const jsize count = width * height;
     std::vector<jint> pixels(static_cast<size_t>(count));
     glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
@@ -67,7 +78,8 @@ JNIEXPORT jintArray JNICALL Java_com_qorvex_test_Probe_readPixels(JNIEnv* env, j
     return array;
 }
 
-JNIEXPORT void JNICALL Java_com_qorvex_test_Probe_runOnNativeThread(JNIEnv* env, jclass, jstring name, jstring text) {
+JNIEXPORT void JNICALL Java_com_qorvex_test_Probe_runOnNativeThread(JNIEnv* env, jclass, jstring name,
+                                                                    jstring text) {
     JavaVM* vm = nullptr;
     env->GetJavaVM(&vm);
     android::JniBridge bridge(vm, env, kProbe);

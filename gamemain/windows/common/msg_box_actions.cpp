@@ -244,7 +244,8 @@ TapSound GWMsgBox_EventListener::RechargeGold_btnCallback() {
         const std::string orderId = makeOrderId(serverId, accountPlatforms().getCurrAccountPlatID());
         logInfo("-----------doPayment(%d,%s,%s)-------------", offer->price, description, orderId);
         const int64_t amount = int64_t{offer->price} * kHundredthsPerUnit;
-        if (std::in_range<int>(amount)) accountPlatform().doPayment(static_cast<int>(amount), description, orderId);
+        if (std::in_range<int>(amount))
+            accountPlatform().doPayment(static_cast<int>(amount), description, orderId);
     }
     return TapSound::Click;
 }

@@ -25,13 +25,15 @@ public:
 
     bool onLaunch() override {
         auto scene = std::make_shared<engine::Scene>();
-        scene->addChild(std::make_shared<engine::ColorLayer>(engine::Color{255, 0, 0}, 255, engine::Size{50, 50}));
+        scene->addChild(
+            std::make_shared<engine::ColorLayer>(engine::Color{255, 0, 0}, 255, engine::Size{50, 50}));
         engine::director().switchScene(scene);
 
         startTouches(0, true);
         engine::inputMethod().attach(*this);
         m_keys = engine::keys().subscribe([this](engine::Key) { note("key"); });
-        m_background = engine::notifications().subscribe(engine::kEventComeToBackground, [this] { note("notified"); });
+        m_background =
+            engine::notifications().subscribe(engine::kEventComeToBackground, [this] { note("notified"); });
         note("launch");
         return true;
     }
@@ -43,7 +45,9 @@ private:
     void onTouchMoved(const engine::Touch& touch) override { noteTouch("moved", touch); }
     void onTouchEnded(const engine::Touch& touch) override { noteTouch("ended", touch); }
     void onTouchCancelled(const engine::Touch& touch) override { noteTouch("cancelled", touch); }
-    bool onWheel(engine::Point, float distance) override { return note(distance > 0 ? "wheel down" : "wheel up"); }
+    bool onWheel(engine::Point, float distance) override {
+        return note(distance > 0 ? "wheel down" : "wheel up");
+    }
     void insertText(std::string_view text) override { note("text " + std::string(text)); }
     void deleteBackward() override { note("delete"); }
 
@@ -89,11 +93,15 @@ protected:
 SDL_Event button(Uint32 type, int x, int y, Uint8 which = SDL_BUTTON_LEFT) {
     return {.button = {.type = type, .button = which, .x = x, .y = y}};
 }
-SDL_Event motion(int x, int y) { return {.motion = {.type = SDL_MOUSEMOTION, .x = x, .y = y}}; }
+SDL_Event motion(int x, int y) {
+    return {.motion = {.type = SDL_MOUSEMOTION, .x = x, .y = y}};
+}
 SDL_Event key(SDL_Keycode code, Uint16 modifiers = 0) {
     return {.key = {.type = SDL_KEYDOWN, .keysym = {.sym = code, .mod = modifiers}}};
 }
-SDL_Event window(Uint8 change) { return {.window = {.type = SDL_WINDOWEVENT, .event = change}}; }
+SDL_Event window(Uint8 change) {
+    return {.window = {.type = SDL_WINDOWEVENT, .event = change}};
+}
 
 TEST_F(DesktopClient, HeadlessNeedsGlOnlyForAScreenshot) {
     start(Mode::Headless);
@@ -151,9 +159,13 @@ TEST_F(DesktopClient, StopsWhenTheGameEndsOrTheWindowCloses) {
 
 TEST_F(DesktopClient, TheMouseIsAFingerInAResizedWindow) {
     start(Mode::Window);
-    SDL_SetWindowSize(SDL_GL_GetCurrentWindow(), 300, 200);  // The screen is shown at half size, from x = 100.
-    EXPECT_THAT(play({motion(1, 1), button(SDL_MOUSEBUTTONDOWN, 1, 1, SDL_BUTTON_RIGHT),
-                      button(SDL_MOUSEBUTTONDOWN, 110, 20), motion(150, 100), button(SDL_MOUSEBUTTONUP, 200, 200),
+    SDL_SetWindowSize(SDL_GL_GetCurrentWindow(), 300,
+                      200);  // The screen is shown at half size, from x = 100.
+    EXPECT_THAT(play({motion(1, 1),
+                      button(SDL_MOUSEBUTTONDOWN, 1, 1, SDL_BUTTON_RIGHT),
+                      button(SDL_MOUSEBUTTONDOWN, 110, 20),
+                      motion(150, 100),
+                      button(SDL_MOUSEBUTTONUP, 200, 200),
                       {.wheel = {.type = SDL_MOUSEWHEEL, .preciseY = -1}}}),
                 ElementsAre("began 20 360", "moved 100 200", "ended 200 0", "wheel down"));
 }
@@ -161,15 +173,20 @@ TEST_F(DesktopClient, TheMouseIsAFingerInAResizedWindow) {
 TEST_F(DesktopClient, TheKeyboardTypesPastesAndGoesBack) {
     start(Mode::Window);
     SDL_SetClipboardText("pasted\r\n");
-    EXPECT_THAT(play({{.text = {.type = SDL_TEXTINPUT, .text = "剑"}}, key(SDLK_v), key(SDLK_v, KMOD_LCTRL),
-                      key(SDLK_BACKSPACE), key(SDLK_RETURN), key(SDLK_ESCAPE)}),
+    EXPECT_THAT(play({{.text = {.type = SDL_TEXTINPUT, .text = "剑"}},
+                      key(SDLK_v),
+                      key(SDLK_v, KMOD_LCTRL),
+                      key(SDLK_BACKSPACE),
+                      key(SDLK_RETURN),
+                      key(SDLK_ESCAPE)}),
                 ElementsAre("text 剑", "text pasted", "delete", "text \n", "key"));
 }
 
 TEST_F(DesktopClient, AMinimisedWindowIsInTheBackground) {
     start(Mode::Window);
     play({button(SDL_MOUSEBUTTONDOWN, 0, 0)});
-    EXPECT_THAT(play({window(SDL_WINDOWEVENT_MINIMIZED)}), ElementsAre("cancelled 0 400", "background 200000", "notified"));
+    EXPECT_THAT(play({window(SDL_WINDOWEVENT_MINIMIZED)}),
+                ElementsAre("cancelled 0 400", "background 200000", "notified"));
     EXPECT_THAT(play({window(SDL_WINDOWEVENT_RESTORED), window(SDL_WINDOWEVENT_MAXIMIZED)}),
                 ElementsAre("foreground 200010"));
 }

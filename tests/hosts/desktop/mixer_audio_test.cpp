@@ -10,7 +10,9 @@
 namespace desktop {
 namespace {
 
-int playingEffects() { return Mix_Playing(-1); }
+int playingEffects() {
+    return Mix_Playing(-1);
+}
 
 TEST(MixerAudio, PlaysMp3ThroughTheFileLookup) {
     support::TestDevice device;

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "gamemain/logic/game_logic.h"
+
+namespace qk {
+struct CAnsHeartbeat;
+struct CClientNetAnsConn;
+struct CClientNetAnsLost;
+}  // namespace qk
+
+/// Keeps the one connection to the game server: makes it, watches it by heartbeat, and makes it again.
+class GameLogic_ConnMgr : public GameLogic {
+public:
+    static constexpr LogicId kId = LOGIC_CONN_MGR;
+
+    GameLogic_ConnMgr();
+
+    /// Starts to connect to the selected server, unless there is a connection; the login follows by itself.
+    /// False when the attempt failed at once.
+    bool connectGameServ();
+    /// A disconnect that is not `requested` is shown to the player as a loss.
+    void disconnectGameServ(bool requested);
+    /// From now on, repeats a failed attempt in silence, up to ten times. It does not connect by itself.
+    void autoConnect();
+    /// Keeps a pause from being taken for a silent server.
+    void onGameAppToForeground();
+
+    void onFrameTimer() override;
+
+private:
+    bool createGameConnection();
+    void destroyGameConnection();
+    void checkHeartBeat();
+    void checkAutoConnect();
+    void sendHeartBeat();
+
+    void handleConnResult(const qk::CClientNetAnsConn& result);
+    void onConnected();
+    void onConnectFailed();
+    void handleConnLost(const qk::CClientNetAnsLost& loss);
+    void handleHeartBeatAns(const qk::CAnsHeartbeat&);
+
+    std::string m_address = "127.0.0.1";
+    int m_port = 28001;
+    std::optional<int> m_connection;
+    bool m_lossIsRequested = false;
+
+    bool m_reconnecting = false;
+    int m_attempts = 0;
+
+    // In seconds of the wall clock.
+    int64_t m_nextAttempt = 0;
+    std::optional<int64_t> m_nextHeartbeat;
+    int64_t m_lastAnswer = 0;
+};

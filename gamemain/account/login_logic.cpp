@@ -1,0 +1,402 @@
+#include "gamemain/account/login_logic.h"
+
+#include <algorithm>
+
+#include "engine/platform/clock.h"
+#include "engine/platform/utf8.h"
+#include "gamemain/account/account_platform.h"
+#include "gamemain/account/conn_mgr_logic.h"
+#include "gamemain/account/register_logic.h"
+#include "gamemain/account/server_addr_table.h"
+#include "gamemain/data/hero.h"
+#include "gamemain/game_app.h"
+#include "gamemain/game_stage.h"
+#include "gamemain/logger.h"
+#include "gamemain/misc_utils.h"
+#include "gamemain/net/packet_dispatcher.h"
+#include "gamemain/parse_number.h"
+#include "gamemain/ui/msg_box.h"
+#include "gamemain/ui/server_errors.h"
+#include "gamemain/ui/tips.h"
+#include "gamemain/ui/window_manager.h"
+#include "gamemain/user_native_data.h"
+#include "netpackets/messages/announcement.h"
+#include "netpackets/messages/login.h"
+#include "netpackets/messages/mission.h"
+#include "netpackets/messages/player_data.h"
+
+namespace {
+
+// In bytes.
+constexpr size_t kLongestOpenId = 35;
+constexpr size_t kLongestOpenKey = 131;
+constexpr size_t kLongestRoleName = 49;
+constexpr size_t kLongestTitle = 63;
+constexpr size_t kLongestContent = 511;
+
+constexpr uint32_t kWaitingStepMs = 200;
+constexpr uint32_t kWaitingSteps = LOAD_LOGGED_IN - LOAD_CONNECTED;
+constexpr int kHighestTemporaryLevel = 20;
+
+enum LoginError { kErrorWithOwnTip = 1005, kErrorWithBox = 1006 };
+
+constexpr TextId kLoginErrorBox{51};
+constexpr TextId kLoginFailed{62};
+constexpr TextId kReconnected{63};
+constexpr TextId kLoginRefused{65};
+constexpr TextId kNoAccount{565};
+constexpr TextId kAccountFrozen{611};
+
+using engine::utf8::cutToBytes;
+
+void showProgress(int percent) {
+    windows().openWindow(PWN_LOAD, percent);
+}
+
+void disconnect() {
+    logic<GameLogic_ConnMgr>().disconnectGameServ(true);
+}
+
+void turnPlayerAway(TextId reason) {
+    ShowTip(reason);
+    windows().closeAllFullScreenWindow();
+    disconnect();
+    stage().switchScene(SCENE_LOGIN);
+}
+
+/// On these the game server knows the account's name better than the client does.
+bool takesAccountNameFromServer(int platformId) {
+    return platformId == ACCOUNT_PLAT_DEFAULT || platformId == ACCOUNT_PLAT_UC || platformId == ACCOUNT_PLAT_DX;
+}
+
+/// A new player, or one whom the guide is leading, is shown nothing unasked.
+bool isBeingGuided() {
+    // TODO(wire): || GameLogic_Guide::isOnGuideStep
+    return hero().isNew();
+}
+
+void storeCustomData(std::span<const int32_t> values) {
+    logInfo(".. handleGetPlayerGameData custom data :%d", values.size());
+    // Marks the data as received, also when there is none.
+    hero().setCustomData(0, 0, false);
+    int slot = 0;
+    for (const int32_t value : values) hero().setCustomData(slot++, value, false);
+}
+
+void storeMissionScores(std::span<const uint8_t> scores) {
+    int scenario = 0;
+    for (const uint8_t score : scores) hero().setMissionScore(1, ++scenario, score);
+}
+
+}  // namespace
+
+GameLogic_Login::GameLogic_Login()
+    : m_platformId(ACCOUNT_PLAT_DEFAULT), m_selectServerId(serverTable().getDefaultServId()) {
+    using Self = GameLogic_Login;
+    dispatcher().registerPacketHandler(this, &Self::handleLoginAns);
+    dispatcher().registerPacketHandler(this, &Self::handleReLoginAns);
+    dispatcher().registerPacketHandler(this, &Self::handleGetTempIDAns);
+    dispatcher().registerPacketHandler(this, &Self::handleGetRandNameAns);
+    dispatcher().registerPacketHandler(this, &Self::handleCheckPlayerNameAns);
+    dispatcher().registerPacketHandler(this, &Self::handleCreateRoleAns);
+    dispatcher().registerPacketHandler(this, &Self::handleGetPlayerGameData);
+    dispatcher().registerPacketHandler(this, &Self::handleSystemAnnouncement);
+    dispatcher().registerPacketHandler(this, &Self::recvMissionScoreAns);
+    dispatcher().registerPacketHandler(this, &Self::handleKickoffAns);
+    dispatcher().registerPacketHandler(this, &Self::handleNewSystemAnnouncement);
+    dispatcher().registerErrorMsgHandler(qk::kMsgLogin, this, &Self::handleLoginAnsError);
+    dispatcher().registerErrorMsgHandler(qk::kMsgRelogin, this, &Self::handleReLoginAnsError);
+    dispatcher().registerErrorMsgHandler(qk::kMsgGetTempAccount, this, &Self::handleGetTempIDAnsError);
+    dispatcher().registerErrorMsgHandler(qk::kMsgCreateRole, this, &Self::handleCreateRoleAnsError);
+    readAccountInfoFromNative();
+    logInfo("GameLogic_Login init..ok");
+}
+
+// Logging in
+
+void GameLogic_Login::selectPlatform() {
+    logInfo("selectPlatform : %d", currentPlatformId());
+    if (auto* platform = currentPlatform()) platform->doLogin(serverTable().getCurrServerId());
+}
+
+void GameLogic_Login::setLoginUser(std::string_view openId, std::string_view openKey, int platformId) {
+    cleanReLoginKey();
+    m_openId = cutToBytes(openId, kLongestOpenId);
+    m_openKey = cutToBytes(openKey, kLongestOpenKey);
+    m_platformId = platformId;
+    m_accountType = ACCOUNT_OF_PLATFORM;
+}
+
+bool GameLogic_Login::needRegisterWhenLevelUp() const {
+    return currentPlatformId() == ACCOUNT_PLAT_DEFAULT;
+}
+
+bool GameLogic_Login::login() {
+    showProgress(LOAD_CONNECTED);
+    if (m_openId.empty()) {
+        ShowTip(kNoAccount);
+        return false;
+    }
+    if (m_reloginKey.empty()) {
+        login_impl();
+    } else {
+        relogin_impl();
+    }
+    return true;
+}
+
+void GameLogic_Login::login_impl() {
+    const std::string device = MiscUtils::getDeviceSerialNo();
+    dispatcher().sendMsg(qk::CReqLogin{.m_Version = kNativeLibraryVersion,
+                                       .m_OpenID = m_openId,
+                                       .m_OpenKey = m_openKey,
+                                       .m_PlatformID = static_cast<int16_t>(m_platformId),
+                                       .m_AccountType = m_accountType,
+                                       .m_DeviceID = device});
+    logInfo("send  login request..platform:%d acctype:%d. device id: %s", m_platformId, m_accountType, device);
+    logTrace("login open id:%s version:%d", m_openId, kNativeLibraryVersion);
+    m_loginSentAt = engine::tickCount();
+    m_loadState = LoadState::AwaitingLogin;
+}
+
+void GameLogic_Login::handleLoginAns(const qk::CAnsLogin& answer) {
+    hero().clean();
+    m_loadState = LoadState::Idle;
+    showProgress(LOAD_LOGGED_IN);
+    m_uid = answer.m_Uid;
+    m_reloginKey = answer.m_ReloginKey;
+    const bool hasRole = answer.m_NoRole == 0;
+
+    logInfo("------------------handleLoginAns(%s)-----------------------", answer.m_UserName.view());
+    if (takesAccountNameFromServer(currentPlatformId())) {
+        logic<GameLogic_Register>().setAccount(answer.m_UserName.Get());
+    }
+    if (nativeData().noteRecentServer(m_selectServerId)) nativeData().flush();
+    logInfo("recv login answer.uid(%d)..", m_uid);
+    logInfo("bNeedBind : %d, mHasRole : %d", answer.m_NeedBind, hasRole);
+
+    if (answer.m_FrozenEndTime != 0) return turnPlayerAway(kAccountFrozen);
+    if (answer.m_NeedBind != 0) {
+        stage().switchScene(SCENE_LOAD);
+        return;
+    }
+    if (hasRole) {
+        sendGetPlayerGameData();
+    } else {
+        windows().closeWindow(PWN_LOAD);
+        windows().openWindow(PWN_CREATE_ROLE);
+    }
+    saveAccountInfoToNative();
+}
+
+void GameLogic_Login::handleLoginAnsError(const qk::CErrorAns& error) {
+    const int32_t number = error.m_stResult.iResultID;
+    logInfo("..login fail. acc :%s code:%d", m_openId, number);
+    if (number == kErrorWithBox) {
+        MsgBox(MSGBOX_LOGIN_ERROR, localized(kLoginErrorBox));
+        notify_connectionLost();
+    } else {
+        turnPlayerAway(number == kErrorWithOwnTip ? kLoginRefused : kLoginFailed);
+    }
+}
+
+void GameLogic_Login::handleGetTempIDAns(const qk::CAnsGetTempAccount& answer) {
+    m_openId = answer.m_TempOpenID;
+    m_openKey = answer.m_TempOpenKey;
+    m_accountType = ACCOUNT_TEMPORARY;
+    m_platformId = currentPlatformId();
+    logInfo("..recv GetTempIDAns.(%s) len:%d..", m_openId, m_openId.size());
+    login();
+}
+
+// Losing the game and resuming it
+
+void GameLogic_Login::notify_connectionLost() {
+    cleanReLoginKey();
+    m_loadState = LoadState::Idle;
+    // It would go on taking touches behind the login screen.
+    windows().closeWindow(PWN_CREATE_ROLE);
+}
+
+void GameLogic_Login::handleKickoffAns(const qk::CNotifyKickoff&) {
+    windows().closeWindow(PWN_COMBAT);
+    disconnect();
+    notify_connectionLost();
+    // TODO(wire): GameLogic_Mission::clearMissionStep
+    stage().switchScene(SCENE_LOGIN);
+    MsgBox(MSGBOX_KICKOFF);
+}
+
+void GameLogic_Login::relogin_impl() {
+    dispatcher().sendMsg(qk::CReqRelogin{.m_Uid = m_uid, .m_ReloginKey = m_reloginKey});
+    logTrace("send  relogin request..uid:%d", m_uid);
+}
+
+void GameLogic_Login::handleReLoginAns(const qk::CAnsRelogin& answer) {
+    m_reloginKey = answer.m_ReloginKey;
+    ShowTip(kReconnected);
+    windows().closeAllFullScreenWindow();
+    logicMgr().onEnterGameScene();
+    gameApp().setGameState(GAME_STATE_IN_GAME);
+    if (!isBeingGuided()) {
+        for (const WindowId id : {PWN_HOME_PAGE, PWN_MAIN_TOP_BAR, PWN_HERO_BAR}) windows().openWindow(id);
+    }
+    windows().openWindow(PWN_MAIN_BBS);
+    windows().openWindow(PWN_MAIN_BOTTOM);
+}
+
+void GameLogic_Login::handleReLoginAnsError(const qk::CErrorAns& error) {
+    logInfo("..re login fail. acc :%s code:%d", m_openId, error.m_stResult.iResultID);
+    cleanReLoginKey();
+    disconnect();
+    windows().closeAllWindow();
+    stage().switchScene(SCENE_LOGIN);
+}
+
+// Creating a role
+
+void GameLogic_Login::setRoleName(std::string_view name) {
+    m_roleName = cutToBytes(name, kLongestRoleName);
+}
+
+void GameLogic_Login::sendGetRandName() {
+    qk::CReqGetRandName request;
+    request.m_Sex = m_roleSex;
+    request.m_PlatformID = static_cast<int16_t>(m_platformId);
+    dispatcher().sendMsg(request);
+    logInfo("send  get rand name request...");
+}
+
+void GameLogic_Login::handleGetRandNameAns(const qk::CAnsGetRandName& answer) {
+    setRoleName(answer.m_RoleName);
+    logInfo("recv  rand name (%s)...", m_roleName);
+    windows().setWindowUserData<PWN_CREATE_ROLE>(m_roleName);
+}
+
+void GameLogic_Login::sendCreateRole() {
+    dispatcher().sendMsg(qk::CReqCreateRole{.m_RoleName = m_roleName, .m_Sex = m_roleSex});
+    logInfo("send  create role request name:%s sex:%d...", m_roleName, m_roleSex);
+}
+
+void GameLogic_Login::handleCreateRoleAns(const qk::CAnsCreateRole&) {
+    hero().setIsNew(true);
+    sendGetPlayerGameData();
+}
+
+void GameLogic_Login::handleCreateRoleAnsError(const qk::CErrorAns& error) {
+    ShowTip(errorText(error.m_stResult.iResultID));
+    windows().openWindow(PWN_CREATE_ROLE);
+}
+
+// Loading
+
+void GameLogic_Login::sendGetPlayerGameData() {
+    dispatcher().sendMsg(qk::CReqGetMineInfo{});
+    logInfo("send  get player game data request...");
+}
+
+void GameLogic_Login::handleGetPlayerGameData(const qk::CAnsGetMineInfo& answer) {
+    showProgress(LOAD_DATA_ARRIVED);
+    hero().initHeroData(answer);
+    storeCustomData(answer.m_BaseData.m_ClientData.span());
+    storeMissionScores(answer.m_BaseData.m_normalSocre.span());
+    logInfo("recv player game data...");
+    showProgress(LOAD_DATA_STORED);
+
+    if (m_accountType == ACCOUNT_TEMPORARY && answer.m_BaseData.m_Level > kHighestTemporaryLevel) {
+        stage().switchScene(SCENE_LOAD);
+        return;
+    }
+    m_loadState = LoadState::BaseWindows;
+    m_baseWindowGroup = 0;
+    // TODO(wire): GameLogic_Instance::sendInstanceFblistReq(1)
+}
+
+void GameLogic_Login::recvMissionScoreAns(const qk::CAnsTaskGetScoreList& answer) {
+    storeMissionScores(answer.m_ScoreList.span());
+}
+
+void GameLogic_Login::checkLoadStep() {
+    switch (m_loadState) {
+    case LoadState::Idle: break;
+    case LoadState::AwaitingLogin: showWaitingProgress(); break;
+    case LoadState::BaseWindows:
+        if (windows().loadBaseWindows(m_baseWindowGroup)) ++m_baseWindowGroup;
+        if (m_baseWindowGroup == WindowManager::kBaseWindowGroups) m_loadState = LoadState::EnteringGame;
+        break;
+    case LoadState::EnteringGame:
+        if (hero().isInitedCustomData()) enterMainScene();
+        break;
+    }
+}
+
+void GameLogic_Login::showWaitingProgress() {
+    const uint32_t waited = engine::tickCount() - m_loginSentAt;
+    const auto step = static_cast<int>(std::min(waited / kWaitingStepMs, kWaitingSteps));
+    if (step == m_shownWaitingStep) return;
+    m_shownWaitingStep = step;
+    showProgress(LOAD_CONNECTED + step);
+}
+
+void GameLogic_Login::enterMainScene() {
+    for (const WindowId id : {PWN_LOGIN, PWN_LOAD, PWN_REGISTER}) windows().closeWindow(id);
+    sendNotifyClientEnterGame();
+    stage().switchScene(SCENE_MAIN);
+    m_loadState = LoadState::Idle;
+    gameApp().setGameState(GAME_STATE_IN_GAME);
+}
+
+void GameLogic_Login::sendNotifyClientEnterGame() {
+    dispatcher().sendMsg(qk::CReqGetServerData{});
+}
+
+// Announcements
+
+void GameLogic_Login::handleNewSystemAnnouncement(const qk::CAnnouncementExPush& notice) {
+    logInfo("----------handleNewSystemAnnouncement(size = %d)-------------------", notice.m_Announcement.size());
+    m_announcements.clear();
+    for (const qk::CAnnouncementEx& entry : notice.m_Announcement) {
+        m_announcements.push_back({.orderId = entry.m_OrderID,
+                                   .column = entry.m_Column.Get(),
+                                   .title = std::string(cutToBytes(entry.m_Title, kLongestTitle)),
+                                   .content = std::string(cutToBytes(entry.m_Content, kLongestContent))});
+    }
+    if (!m_announcements.empty() && !isBeingGuided()) windows().openWindow(PWN_SYSTEM_MESSAGE);
+}
+
+// What the device remembers
+
+void GameLogic_Login::setMusicEnable(bool on) {
+    m_music = on;
+    nativeData().setSwitch(UserNativeData::kMusic, on);
+    nativeData().flush();
+}
+
+void GameLogic_Login::setSoundEffectEnable(bool on) {
+    m_soundEffects = on;
+    nativeData().setSwitch(UserNativeData::kSoundEffect, on);
+    nativeData().flush();
+}
+
+void GameLogic_Login::saveAccountInfoToNative() const {
+    UserNativeData& data = nativeData();
+    data.setKeyValue(UserNativeData::kAccountName, m_openId);
+    data.setKeyValue(UserNativeData::kAccountPass, m_openKey);
+    data.setKeyValue(UserNativeData::kAccountType, std::to_string(m_accountType));
+    data.setKeyValue(UserNativeData::kPlatformType, std::to_string(m_platformId));
+    data.setSwitch(UserNativeData::kMusic, m_music);
+    data.setSwitch(UserNativeData::kSoundEffect, m_soundEffects);
+    data.flush();
+}
+
+void GameLogic_Login::readAccountInfoFromNative() {
+    const UserNativeData& data = nativeData();
+    m_openId = cutToBytes(data.getKeyValue(UserNativeData::kAccountName), kLongestOpenId);
+    m_openKey = cutToBytes(data.getKeyValue(UserNativeData::kAccountPass), kLongestOpenKey);
+    if (!m_openId.empty()) {
+        m_accountType = static_cast<AccountType>(parseInt(data.getKeyValue(UserNativeData::kAccountType)));
+        m_platformId = parseInt(data.getKeyValue(UserNativeData::kPlatformType));
+    }
+    m_music = data.getSwitch(UserNativeData::kMusic);
+    m_soundEffects = data.getSwitch(UserNativeData::kSoundEffect);
+}

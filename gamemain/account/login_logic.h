@@ -1,0 +1,118 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "gamemain/account/account_records.h"
+#include "gamemain/logic/game_logic.h"
+
+namespace qk {
+struct CAnnouncementExPush;
+struct CAnsCheckName;
+struct CAnsCreateRole;
+struct CAnsGetMineInfo;
+struct CAnsGetRandName;
+struct CAnsGetTempAccount;
+struct CAnsLogin;
+struct CAnsRelogin;
+struct CAnsTaskGetScoreList;
+struct CErrorAns;
+struct CNoticeMsgPush;
+struct CNotifyKickoff;
+}  // namespace qk
+
+enum AccountType : int16_t { ACCOUNT_TEMPORARY = 1, ACCOUNT_OF_PLATFORM = 2 };
+
+/// Takes the player from an open connection to the main scene: login, role creation, player data, loading.
+/// It also keeps the announcements and the sound switches.
+class GameLogic_Login : public GameLogic {
+public:
+    static constexpr LogicId kId = LOGIC_LOGIN;
+
+    GameLogic_Login();
+
+    /// Starts the account platform's own login, which ends in `setLoginUser` and a connection.
+    void selectPlatform();
+    /// Takes what an account platform delivered; the next login is a fresh one.
+    void setLoginUser(std::string_view openId, std::string_view openKey, int platformId);
+    /// Logs in on the open connection, with the relogin key if there is one. False without an account.
+    bool login();
+    void cleanReLoginKey() { m_reloginKey.clear(); }
+    /// Gives up the login that is under way.
+    void notify_connectionLost();
+
+    uint64_t getUID() const { return m_uid; }
+    AccountType getAccountType() const { return m_accountType; }
+    const std::string& getAccountId() const { return m_openId; }
+    bool needRegisterWhenLevelUp() const;
+    int getSelectServerId() const { return m_selectServerId; }
+    void setSelectServerId(int id) { m_selectServerId = id; }
+
+    void setRoleSex(RoleSex sex) { m_roleSex = sex; }
+    void setRoleName(std::string_view name);
+    void sendGetRandName();
+    void sendCreateRole();
+
+    // The setters store the choice on the device; applying it is left to `SoundSystem`.
+    bool getMusicEnable() const { return m_music; }
+    void setMusicEnable(bool on);
+    bool getSoundEffectEnable() const { return m_soundEffects; }
+    void setSoundEffectEnable(bool on);
+
+    const std::vector<sSystemMsg>& getSystemAnnouncementList() const { return m_announcements; }
+
+    void onFrameTimer() override { checkLoadStep(); }
+
+private:
+    enum class LoadState { Idle, AwaitingLogin, BaseWindows, EnteringGame };
+
+    void login_impl();
+    void relogin_impl();
+    void sendGetPlayerGameData();
+    void sendNotifyClientEnterGame();
+
+    void checkLoadStep();
+    void showWaitingProgress();
+    void enterMainScene();
+
+    void saveAccountInfoToNative() const;
+    void readAccountInfoFromNative();
+
+    void handleLoginAns(const qk::CAnsLogin& answer);
+    void handleLoginAnsError(const qk::CErrorAns& error);
+    void handleReLoginAns(const qk::CAnsRelogin& answer);
+    void handleReLoginAnsError(const qk::CErrorAns& error);
+    void handleGetTempIDAns(const qk::CAnsGetTempAccount& answer);
+    void handleGetTempIDAnsError(const qk::CErrorAns&) {}
+    void handleGetRandNameAns(const qk::CAnsGetRandName& answer);
+    void handleCheckPlayerNameAns(const qk::CAnsCheckName&) {}
+    void handleCreateRoleAns(const qk::CAnsCreateRole&);
+    void handleCreateRoleAnsError(const qk::CErrorAns& error);
+    void handleGetPlayerGameData(const qk::CAnsGetMineInfo& answer);
+    void recvMissionScoreAns(const qk::CAnsTaskGetScoreList& answer);
+    void handleKickoffAns(const qk::CNotifyKickoff&);
+    void handleSystemAnnouncement(const qk::CNoticeMsgPush&) {}
+    void handleNewSystemAnnouncement(const qk::CAnnouncementExPush& notice);
+
+    uint64_t m_uid = 0;
+    std::string m_openId;
+    std::string m_openKey;     ///< A secret: never log it.
+    std::string m_reloginKey;  ///< A secret: never log or store it.
+    AccountType m_accountType = ACCOUNT_TEMPORARY;
+    int m_platformId;
+    int m_selectServerId;
+
+    RoleSex m_roleSex = ROLE_MALE;
+    std::string m_roleName;
+
+    LoadState m_loadState = LoadState::Idle;
+    uint32_t m_loginSentAt = 0;
+    int m_shownWaitingStep = 0;
+    int m_baseWindowGroup = 0;
+
+    bool m_music = true;
+    bool m_soundEffects = true;
+    std::vector<sSystemMsg> m_announcements;
+};

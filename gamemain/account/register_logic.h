@@ -1,0 +1,49 @@
+#pragma once
+
+#include <string>
+
+#include "gamemain/logic/game_logic.h"
+
+namespace qk {
+struct CAnsBindAccount;
+}
+
+/// The client of the game's own account server. It also holds the account in use.
+class GameLogic_Register : public GameLogic {
+public:
+    static constexpr LogicId kId = LOGIC_REGISTER;
+
+    enum LoginOrRegisterState {
+        LORS_REGISTER = 1,
+        LORS_LOGIN = 2,           ///< Logs in, then connects to the game server.
+        LORS_CHANGE_ACCOUNT = 4,  ///< Logs in only to check the account and remember it.
+    };
+
+    GameLogic_Register();
+
+    const std::string& getAccount() const { return m_account; }
+    const std::string& getAccountPass() const { return m_password; }
+    void setAccount(std::string account) { m_account = std::move(account); }
+    void setPassowrd(std::string password) { m_password = std::move(password); }
+    /// Takes the name and password that were last used on this device.
+    void useRecentAccount();
+
+    /// Posts the account and password. If the server accepts them, they become the device's recent account.
+    void sendInfoHttpRequest(LoginOrRegisterState state);
+    /// Asks for an account to suggest on the register panel.
+    void sendRandomAccountHttpRequest();
+    /// The kind of the latest form request.
+    LoginOrRegisterState getCurOperateTye() const { return m_operation; }
+
+    /// Whether the player is to register after the current combat.
+    bool getOpenRegisterWnd() const { return m_openRegisterWnd; }
+    void setOpenRegisterWnd(bool on) { m_openRegisterWnd = on; }
+
+private:
+    void handleBindAccountAns(const qk::CAnsBindAccount&);
+
+    std::string m_account;
+    std::string m_password;
+    LoginOrRegisterState m_operation = LORS_LOGIN;
+    bool m_openRegisterWnd = false;
+};

@@ -6,6 +6,7 @@
 #include "gamemain/game_app.h"
 #include "gamemain/logger.h"
 #include "gamemain/sound_system.h"
+#include "gamemain/account/conn_mgr_logic.h"
 
 namespace {
 
@@ -31,8 +32,8 @@ void AppEventListener::listenToBackground() {
 void AppEventListener::listenToForeground() {
     logInfo("----- Game To Foreground ------");
     if (gameApp().getGameState() != GAME_STATE_OFFLINE) {
-        // TODO(wire): GameLogic_ConnMgr::disconnectGameServ(false), if wasAwayTooLong()
-        // TODO(wire): GameLogic_ConnMgr::onGameAppToForeground
+        if (wasAwayTooLong()) logic<GameLogic_ConnMgr>().disconnectGameServ(false);
+        logic<GameLogic_ConnMgr>().onGameAppToForeground();
     }
     sound().resumeBackgroundMusic();
     // TODO(wire): GameUpdater::checkOnAppToForeground

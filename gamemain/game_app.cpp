@@ -26,6 +26,9 @@
 #include "gamemain/ui/server_errors.h"
 #include "gamemain/ui/window_manager.h"
 #include "gamemain/user_native_data.h"
+#include "gamemain/account/conn_mgr_logic.h"
+#include "gamemain/account/register_server_table.h"
+#include "gamemain/account/server_addr_table.h"
 
 namespace {
 
@@ -50,7 +53,8 @@ struct GameApp::Singletons {
     AnimationLoader animationLoader;
     AnimationMgr animations;
     L10NStringTable texts;
-    // TODO(wire): ServerAddrTable and RegisterServerTable
+    ServerAddrTable gameServers;
+    RegisterServerTable accountServers;
     PacketDispatcher dispatcher;
     NetService network;
     LayoutLoader layouts;
@@ -102,9 +106,9 @@ void GameApp::startGame() {
 void GameApp::enterGameScene() {
     if (m_tables) return;
     m_singletons->texts.load(kTextsFile);  // The update may have replaced it.
-    // TODO(wire): ServerAddrTable::loadFromFile
+    m_singletons->gameServers.loadFromFile(accountPlatforms().getCurrAccountPlatID());
     logInfo("ServerAddrTable load ok");
-    // TODO(wire): RegisterServerTable::loadFromFile
+    m_singletons->accountServers.loadFromFile();
     logInfo("RegisterServerTable load ok");
     logicMgr().init();
     stage().setStartupScene();
@@ -138,7 +142,7 @@ void GameApp::gameProc() {
 }
 
 void GameApp::endGame() {
-    // TODO(wire): GameLogic_ConnMgr::disconnectGameServ(true), if the module exists
+    if (auto* connection = findLogic<GameLogic_ConnMgr>()) connection->disconnectGameServ(true);
     // TODO(wire): GameUpdater::interruptResUpdate
     engine::director().end();
     MiscUtils::exitPlatformSDK();

@@ -11,6 +11,9 @@
 #include "gamemain/logic/game_logic.h"
 #include "gamemain/ui/tips.h"
 #include "gamemain/ui/window_manager.h"
+#include "gamemain/account/conn_mgr_logic.h"
+#include "gamemain/account/login_logic.h"
+#include "gamemain/account/register_logic.h"
 
 namespace {
 
@@ -18,7 +21,6 @@ using enum PlatformTraits::Quirk;
 using Login = PlatformTraits::Login;
 using Payment = PlatformTraits::Payment;
 
-constexpr int kLoadWindowAtLogin = 5;
 constexpr size_t kLongestOrderText = 255;
 /// Stands for the product text in a two-step payment.
 constexpr const char* kOrderProduct = "order";
@@ -40,8 +42,8 @@ void ThirdPartyAccountPlat::doLogin(int serverId) {
         logInfo("%s::doLogin(%d)", m_traits.name, serverId);
         return;
     }
-    // TODO(wire): GameLogic_Register::sendInfoHttpRequest(LORS_LOGIN)
-    if (m_traits.has(kLoadsAtOnce)) windows().openWindow(PWN_LOAD, kLoadWindowAtLogin);
+    logic<GameLogic_Register>().sendInfoHttpRequest(GameLogic_Register::LORS_LOGIN);
+    if (m_traits.has(kLoadsAtOnce)) windows().openWindow(PWN_LOAD, LOAD_PLATFORM_LOGIN);
 }
 
 void ThirdPartyAccountPlat::onLoginResult(const ChannelLoginResult& result) {
@@ -63,13 +65,13 @@ void ThirdPartyAccountPlat::onLoginResult(const ChannelLoginResult& result) {
     }
 }
 
-void ThirdPartyAccountPlat::enterWith([[maybe_unused]] const ChannelLoginResult& account) const {
-    // TODO(wire): GameLogic_Register::setAccount(account.userName)
+void ThirdPartyAccountPlat::enterWith(const ChannelLoginResult& account) const {
+    logic<GameLogic_Register>().setAccount(account.userName);
     logInfo("---------setLoginUser------");
-    // TODO(wire): GameLogic_Login::setLoginUser(account.mid, account.token, the current platform id)
-    // TODO(wire): GameLogic_ConnMgr::connectGameServ, and return when it fails
+    logic<GameLogic_Login>().setLoginUser(account.mid, account.token, accountPlatforms().getCurrAccountPlatID());
+    if (!logic<GameLogic_ConnMgr>().connectGameServ()) return;
     if (m_traits.has(kLoginInApp)) logInfo(".. GWindowLogin connect to game server ...");
-    windows().openWindow(PWN_LOAD, kLoadWindowAtLogin);
+    windows().openWindow(PWN_LOAD, LOAD_PLATFORM_LOGIN);
 }
 
 void ThirdPartyAccountPlat::doLogout() {

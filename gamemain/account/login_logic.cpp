@@ -114,9 +114,14 @@ GameLogic_Login::GameLogic_Login()
 
 // Logging in
 
+void GameLogic_Login::setSelectServerId(int id) {
+    m_selectServerId = id;
+    serverTable().setCurrServerId(id);
+}
+
 void GameLogic_Login::selectPlatform() {
-    logInfo("selectPlatform : %d", currentPlatformId());
-    if (auto* platform = currentPlatform()) platform->doLogin(serverTable().getCurrServerId());
+    logInfo("selectPlatform : %d", accountPlatforms().getCurrAccountPlatID());
+    accountPlatform().doLogin(serverTable().getCurrServerId());
 }
 
 void GameLogic_Login::setLoginUser(std::string_view openId, std::string_view openKey, int platformId) {
@@ -128,7 +133,7 @@ void GameLogic_Login::setLoginUser(std::string_view openId, std::string_view ope
 }
 
 bool GameLogic_Login::needRegisterWhenLevelUp() const {
-    return currentPlatformId() == ACCOUNT_PLAT_DEFAULT;
+    return accountPlatforms().getCurrAccountPlatID() == ACCOUNT_PLAT_DEFAULT;
 }
 
 bool GameLogic_Login::login() {
@@ -168,7 +173,7 @@ void GameLogic_Login::handleLoginAns(const qk::CAnsLogin& answer) {
     const bool hasRole = answer.m_NoRole == 0;
 
     logInfo("------------------handleLoginAns(%s)-----------------------", answer.m_UserName.view());
-    if (takesAccountNameFromServer(currentPlatformId())) {
+    if (takesAccountNameFromServer(accountPlatforms().getCurrAccountPlatID())) {
         logic<GameLogic_Register>().setAccount(answer.m_UserName.Get());
     }
     if (nativeData().noteRecentServer(m_selectServerId)) nativeData().flush();
@@ -204,7 +209,7 @@ void GameLogic_Login::handleGetTempIDAns(const qk::CAnsGetTempAccount& answer) {
     m_openId = answer.m_TempOpenID;
     m_openKey = answer.m_TempOpenKey;
     m_accountType = ACCOUNT_TEMPORARY;
-    m_platformId = currentPlatformId();
+    m_platformId = accountPlatforms().getCurrAccountPlatID();
     logInfo("..recv GetTempIDAns.(%s) len:%d..", m_openId, m_openId.size());
     login();
 }
@@ -284,7 +289,7 @@ void GameLogic_Login::handleCreateRoleAns(const qk::CAnsCreateRole&) {
 }
 
 void GameLogic_Login::handleCreateRoleAnsError(const qk::CErrorAns& error) {
-    ShowTip(errorText(error.m_stResult.iResultID));
+    ShowTip(serverErrorText(error.m_stResult.iResultID));
     windows().openWindow(PWN_CREATE_ROLE);
 }
 

@@ -48,7 +48,8 @@ public:
     const std::string& getAccountId() const { return m_openId; }
     bool needRegisterWhenLevelUp() const;
     int getSelectServerId() const { return m_selectServerId; }
-    void setSelectServerId(int id) { m_selectServerId = id; }
+    /// Also selects it in the server table.
+    void setSelectServerId(int id);
 
     void setRoleSex(RoleSex sex) { m_roleSex = sex; }
     void setRoleName(std::string_view name);

@@ -78,7 +78,7 @@ struct CListenHttpAns {
         nativeData().setRecentAccountInfo(account, password);
         nativeData().flush();
         if (operation == LORS_LOGIN) {
-            logic<GameLogic_Login>().setLoginUser(answer.openid, answer.openkey, currentPlatformId());
+            logic<GameLogic_Login>().setLoginUser(answer.openid, answer.openkey, accountPlatforms().getCurrAccountPlatID());
             logic<GameLogic_ConnMgr>().connectGameServ();
         } else {
             windows().updateWindow(PWN_LOGIN);
@@ -120,6 +120,12 @@ void GameLogic_Register::sendInfoHttpRequest(LoginOrRegisterState state) {
     request.body = encodeAccountForm(m_account, m_password);
     engine::http().send(std::move(request), std::bind_front(&CListenHttpAns::onHttpRequestCompleted,
                                                             CListenHttpAns{state, m_account, m_password}));
+}
+
+void GameLogic_Register::submit(LoginOrRegisterState state, std::string account, std::string password) {
+    setAccount(std::move(account));
+    setPassowrd(std::move(password));
+    sendInfoHttpRequest(state);
 }
 
 void GameLogic_Register::sendRandomAccountHttpRequest() {

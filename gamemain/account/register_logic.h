@@ -30,6 +30,8 @@ public:
 
     /// Posts the account and password. If the server accepts them, they become the device's recent account.
     void sendInfoHttpRequest(LoginOrRegisterState state);
+    /// The same for an account that was just entered.
+    void submit(LoginOrRegisterState state, std::string account, std::string password);
     /// Asks for an account to suggest on the register panel.
     void sendRandomAccountHttpRequest();
     /// The kind of the latest form request.

@@ -2,12 +2,15 @@
 #include "gamemain/logic/game_logic.h"
 #include "gamemain/logic/instance/instance_logic.h"
 #include "gamemain/logic/mission/mission_logic.h"
+#include "gamemain/account/conn_mgr_logic.h"
+#include "gamemain/account/login_logic.h"
+#include "gamemain/account/register_logic.h"
 
 // The order matters: of two modules that register a handler for the same message, the later one gets it.
 void GameLogicMgr::init() {
-    // TODO(wire): create<GameLogic_ConnMgr>();
+    create<GameLogic_ConnMgr>();
 
-    // TODO(wire): create<GameLogic_Login>();
+    create<GameLogic_Login>();
 
     create<GameLogic_Mission>();
 
@@ -21,7 +24,7 @@ void GameLogicMgr::init() {
 
     // TODO(wire): create<GameLogic_Achive>();
 
-    // TODO(wire): create<GameLogic_Register>();
+    create<GameLogic_Register>();
 
     // TODO(wire): create<GameLogic_Contact>();
 

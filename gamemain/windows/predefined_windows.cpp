@@ -5,6 +5,17 @@
 #include "gamemain/windows/common/msg_box_window.h"
 #include "gamemain/windows/common/msg_tip.h"
 #include "gamemain/windows/common/please_wait.h"
+#include "gamemain/windows/account/splash.h"
+#include "gamemain/windows/account/login_window.h"
+#include "gamemain/windows/account/load_window.h"
+#include "gamemain/windows/account/register_window.h"
+#include "gamemain/windows/account/change_account.h"
+#include "gamemain/windows/account/select_local_account.h"
+#include "gamemain/windows/account/select_server.h"
+#include "gamemain/windows/account/create_role.h"
+#include "gamemain/windows/account/system_set.h"
+#include "gamemain/windows/account/system_message.h"
+#include "gamemain/windows/account/exit_game_box.h"
 
 void WindowManager::initPreDefineWindows() {
     // Common
@@ -14,6 +25,17 @@ void WindowManager::initPreDefineWindows() {
     addWindow<PWN_LOADING, GWindowLoading>();
 
     // Start-up, accounts and settings
+    addWindow<PWN_SYMBOL, GWindowSymbol>();
+    addWindow<PWN_LOGIN, GWindowLogin>();
+    addWindow<PWN_LOAD, GWindowLoad>();
+    addWindow<PWN_REGISTER, GWindowRegister>();
+    addWindow<PWN_CHANGE_ACCOUNT, GWindowChangeAccount>();
+    addWindow<PWN_SELECT_LOCAL_ACCOUNT, GWindowSelectLocalAccount>();
+    addWindow<PWN_SELECT_SERVER, GWindowSelectServer>();
+    addWindow<PWN_CREATE_ROLE, GWindowCreateRole>();
+    addWindow<PWN_SYSTEM_SET, GWindowSystemSet>();
+    addWindow<PWN_SYSTEM_MESSAGE, GWindowSystemMessage>();
+    addWindow<PWN_EXIT_GAME_BOX, GWindowExitGameBox>();
 
     // Home
 

@@ -67,14 +67,9 @@ def form_line(name, entry):
     return row(label(name).w(130), field(entry).grow())
 
 
-@painter(360, 440)
-def studio_mark(b, w, h):
-    b.draw(title(), 0, 0, w, h)
-
-
 layout("flash_symbol",
        backdrop(landscape("paper", horizon=1)),
-       image(pieces.layered(pieces.blank().sized(640, 330), title(), 1)).at("centre", dy=120).tag(logo=20),
+       image(title()).at("centre", dy=120).tag(logo=20),
        image(emblem("友", "Channel edition", ORANGE)).at("centre", dy=120).tag(channel_logo=30),
        image(emblem("游", "Presented by our partner", BLUE)).w(300).at("bottom", dy=160).tag(second_logo=10))
 
@@ -153,12 +148,6 @@ layout("selectserver",
 
 
 def role_choice(name, number, who, words):
-    return tap_area(image(pieces.rays()).size(340, 340).at("centre", dy=40),
-                    image(figure(who)).w(330).at("top"), banner(words, 260).at("bottom")
-                    ).size(340, 530).tag(name, number)
-
-
-def chosen_role(name, number, who, words):
     choice = tap_area(skin(pieces.plate("gold")).size(330, 530).tag(name + "_marker", number * 10),
                       image(figure(who)).w(320).at("top", dy=-10), banner(words, 260).at("bottom", dy=14))
     return choice.size(330, 530).tag(name, number)
@@ -167,7 +156,7 @@ def chosen_role(name, number, who, words):
 layout("createrole",
        backdrop(landscape("spring", seed=1, horizon=0.55)),
        column(banner("Who are you?", 480),
-              row(chosen_role("man", 10001, SWORDSMAN, "Hero"), chosen_role("woman", 10002, SWORDSWOMAN, "Heroine"),
+              row(role_choice("man", 10001, SWORDSMAN, "Hero"), role_choice("woman", 10002, SWORDSWOMAN, "Heroine"),
                   justify="even"),
               panel(row(label("Name"), field(text_input().tag(name=10003)).grow(),
                         button("Random", BLUE, small=True).tag(random=10004)),

@@ -13,6 +13,8 @@
 namespace {
 
 enum Tag { kEnter = 101, kVersion = 102, kServer = 1000, kAccount = 2000 };
+constexpr std::string_view kLayout = "login.layout.xml";
+constexpr std::string_view kAppVersion = "0.7.2.6";
 constexpr TextId kServerTitle{626};
 constexpr TextId kAccountTitle{627};
 
@@ -50,14 +52,16 @@ void GWLogin_EventListener::btnEnterGameCallback() {
     windows().openWindow(PWN_LOAD);
 }
 
+GWindowLogin::GWindowLogin() : Screen({.name = "GWindowLogin", .layout = kLayout}) {}
+
 void GWindowLogin::onLoad() {
-    logInfo(".. GWindowLogin load layout :%s..", layoutPath());
+    logInfo(".. GWindowLogin load layout :%s..", WindowManager::getLayoutPath().append(kLayout));
     onTap(kServer, &Listener::btnSelectServerCallback);
     onTap(kAccount, &Listener::btnLoginCallback);
     onTap(optionalNode(kEnter), &Listener::btnEnterGameCallback);
 
     if (const auto* recent = serverTable().getServById(nativeData().getRecentServers().latest, false)) {
-        logic<GameLogic_Login>().selectServer(recent->Idx);
+        logic<GameLogic_Login>().setSelectServerId(recent->Idx);
     }
     if (usesGameAccounts()) logic<GameLogic_Register>().useRecentAccount();
     logInfo(".. GWindowLogin init ok ...");

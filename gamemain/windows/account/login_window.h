@@ -11,7 +11,7 @@ struct GWLogin_EventListener : ListenerOf<class GWindowLogin> {
 /// The title screen: the chosen server, the remembered account and the way in.
 class GWindowLogin : public Screen<GWLogin_EventListener> {
 public:
-    GWindowLogin() : Screen({.name = "GWindowLogin", .layout = "login.layout.xml"}) {}
+    GWindowLogin();
 
 private:
     void onLoad() override;

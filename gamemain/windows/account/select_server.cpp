@@ -50,7 +50,7 @@ void setBackgrounds(engine::Button& choice, ServerState state) {
 void GWSelectServer_EventListener::btnServerItemCallback(int serverId) {
     window().close();
     logInfo("-----------btnServerItemCallback(tag = %d)------------", serverId);
-    logic<GameLogic_Login>().selectServer(serverId);
+    logic<GameLogic_Login>().setSelectServerId(serverId);
     windows().openWindow(PWN_LOGIN);
 }
 

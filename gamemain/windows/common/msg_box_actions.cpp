@@ -14,6 +14,9 @@
 #include "gamemain/ui/window_manager.h"
 #include "gamemain/user_native_data.h"
 #include "gamemain/windows/common/msg_box_kinds.h"
+#include "gamemain/account/conn_mgr_logic.h"
+#include "gamemain/account/login_logic.h"
+#include "gamemain/account/server_addr_table.h"
 
 namespace msgbox {
 
@@ -44,9 +47,9 @@ void skipArenaRank(const MsgBoxArgs&) {
 
 void returnToLogin(const MsgBoxArgs&) {
     windows().closeAllFullScreenWindow();
-    // TODO(wire): GameLogic_Login::cleanReLoginKey()
+    logic<GameLogic_Login>().cleanReLoginKey();
     stage().switchScene(SCENE_LOGIN);
-    // TODO(wire): GameLogic_ConnMgr::disconnectGameServ(true)
+    logic<GameLogic_ConnMgr>().disconnectGameServ(true);
 }
 
 void endGame(const MsgBoxArgs&) {
@@ -162,7 +165,8 @@ std::string makeOrderId(int serverId, int platform) {
 
 TapSound GWMsgBox_EventListener::netLose_btnReLoginCallback() {
     closeBox();
-    // TODO(wire): GameLogic_ConnMgr::autoConnect(), then GameLogic_ConnMgr::connectGameServ()
+    logic<GameLogic_ConnMgr>().autoConnect();
+    logic<GameLogic_ConnMgr>().connectGameServ();
     windows().openWindow(PWN_PLEASE_WAIT);
     return TapSound::Click;
 }
@@ -240,7 +244,7 @@ TapSound GWMsgBox_EventListener::RechargeGold_btnCallback() {
         const std::string description = offer->bonusGold > 0
                                             ? localized(kGoldWithBonus, offer->gold, offer->bonusGold)
                                             : localized(kGold, offer->gold);
-        const int serverId = 0;  // TODO(wire): ServerAddrTable::getCurrServerId
+        const int serverId = serverTable().getCurrServerId();
         const std::string orderId = makeOrderId(serverId, accountPlatforms().getCurrAccountPlatID());
         logInfo("-----------doPayment(%d,%s,%s)-------------", offer->price, description, orderId);
         const int64_t amount = int64_t{offer->price} * kHundredthsPerUnit;

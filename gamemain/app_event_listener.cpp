@@ -3,10 +3,10 @@
 #include "engine/platform/application.h"
 #include "engine/platform/clock.h"
 #include "engine/scene/notification_center.h"
+#include "gamemain/account/conn_mgr_logic.h"
 #include "gamemain/game_app.h"
 #include "gamemain/logger.h"
 #include "gamemain/sound_system.h"
-#include "gamemain/account/conn_mgr_logic.h"
 
 namespace {
 

@@ -5,6 +5,9 @@
 #include "engine/platform/clock.h"
 #include "engine/scene/director.h"
 #include "gamemain/account/account_platform.h"
+#include "gamemain/account/conn_mgr_logic.h"
+#include "gamemain/account/register_server_table.h"
+#include "gamemain/account/server_addr_table.h"
 #include "gamemain/app_event_listener.h"
 #include "gamemain/data/config_tables.h"
 #include "gamemain/data/hero.h"
@@ -26,9 +29,6 @@
 #include "gamemain/ui/server_errors.h"
 #include "gamemain/ui/window_manager.h"
 #include "gamemain/user_native_data.h"
-#include "gamemain/account/conn_mgr_logic.h"
-#include "gamemain/account/register_server_table.h"
-#include "gamemain/account/server_addr_table.h"
 
 namespace {
 

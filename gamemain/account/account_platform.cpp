@@ -6,14 +6,14 @@
 #include "engine/platform/host.h"
 #include "engine/platform/utf8.h"
 #include "engine/scene/notification_center.h"
+#include "gamemain/account/conn_mgr_logic.h"
+#include "gamemain/account/login_logic.h"
+#include "gamemain/account/register_logic.h"
 #include "gamemain/game_stage.h"
 #include "gamemain/logger.h"
 #include "gamemain/logic/game_logic.h"
 #include "gamemain/ui/tips.h"
 #include "gamemain/ui/window_manager.h"
-#include "gamemain/account/conn_mgr_logic.h"
-#include "gamemain/account/login_logic.h"
-#include "gamemain/account/register_logic.h"
 
 namespace {
 
@@ -68,7 +68,8 @@ void ThirdPartyAccountPlat::onLoginResult(const ChannelLoginResult& result) {
 void ThirdPartyAccountPlat::enterWith(const ChannelLoginResult& account) const {
     logic<GameLogic_Register>().setAccount(account.userName);
     logInfo("---------setLoginUser------");
-    logic<GameLogic_Login>().setLoginUser(account.mid, account.token, accountPlatforms().getCurrAccountPlatID());
+    logic<GameLogic_Login>().setLoginUser(account.mid, account.token,
+                                          accountPlatforms().getCurrAccountPlatID());
     if (!logic<GameLogic_ConnMgr>().connectGameServ()) return;
     if (m_traits.has(kLoginInApp)) logInfo(".. GWindowLogin connect to game server ...");
     windows().openWindow(PWN_LOAD, LOAD_PLATFORM_LOGIN);

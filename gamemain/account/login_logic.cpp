@@ -12,6 +12,8 @@
 #include "gamemain/game_app.h"
 #include "gamemain/game_stage.h"
 #include "gamemain/logger.h"
+#include "gamemain/logic/instance/instance_logic.h"
+#include "gamemain/logic/mission/mission_logic.h"
 #include "gamemain/misc_utils.h"
 #include "gamemain/net/packet_dispatcher.h"
 #include "gamemain/parse_number.h"
@@ -66,7 +68,8 @@ void turnPlayerAway(TextId reason) {
 
 /// On these the game server knows the account's name better than the client does.
 bool takesAccountNameFromServer(int platformId) {
-    return platformId == ACCOUNT_PLAT_DEFAULT || platformId == ACCOUNT_PLAT_UC || platformId == ACCOUNT_PLAT_DX;
+    return platformId == ACCOUNT_PLAT_DEFAULT || platformId == ACCOUNT_PLAT_UC ||
+           platformId == ACCOUNT_PLAT_DX;
 }
 
 /// A new player, or one whom the guide is leading, is shown nothing unasked.
@@ -158,7 +161,8 @@ void GameLogic_Login::login_impl() {
                                        .m_PlatformID = static_cast<int16_t>(m_platformId),
                                        .m_AccountType = m_accountType,
                                        .m_DeviceID = device});
-    logInfo("send  login request..platform:%d acctype:%d. device id: %s", m_platformId, m_accountType, device);
+    logInfo("send  login request..platform:%d acctype:%d. device id: %s", m_platformId, m_accountType,
+            device);
     logTrace("login open id:%s version:%d", m_openId, kNativeLibraryVersion);
     m_loginSentAt = engine::tickCount();
     m_loadState = LoadState::AwaitingLogin;
@@ -227,7 +231,7 @@ void GameLogic_Login::handleKickoffAns(const qk::CNotifyKickoff&) {
     windows().closeWindow(PWN_COMBAT);
     disconnect();
     notify_connectionLost();
-    // TODO(wire): GameLogic_Mission::clearMissionStep
+    logic<GameLogic_Mission>().clearMissionStep();
     stage().switchScene(SCENE_LOGIN);
     MsgBox(MSGBOX_KICKOFF);
 }
@@ -289,7 +293,7 @@ void GameLogic_Login::handleCreateRoleAns(const qk::CAnsCreateRole&) {
 }
 
 void GameLogic_Login::handleCreateRoleAnsError(const qk::CErrorAns& error) {
-    ShowTip(serverErrorText(error.m_stResult.iResultID));
+    ShowTip(errorText(error.m_stResult.iResultID));
     windows().openWindow(PWN_CREATE_ROLE);
 }
 
@@ -314,7 +318,7 @@ void GameLogic_Login::handleGetPlayerGameData(const qk::CAnsGetMineInfo& answer)
     }
     m_loadState = LoadState::BaseWindows;
     m_baseWindowGroup = 0;
-    // TODO(wire): GameLogic_Instance::sendInstanceFblistReq(1)
+    logic<GameLogic_Instance>().sendInstanceFblistReq(1);
 }
 
 void GameLogic_Login::recvMissionScoreAns(const qk::CAnsTaskGetScoreList& answer) {
@@ -358,7 +362,8 @@ void GameLogic_Login::sendNotifyClientEnterGame() {
 // Announcements
 
 void GameLogic_Login::handleNewSystemAnnouncement(const qk::CAnnouncementExPush& notice) {
-    logInfo("----------handleNewSystemAnnouncement(size = %d)-------------------", notice.m_Announcement.size());
+    logInfo("----------handleNewSystemAnnouncement(size = %d)-------------------",
+            notice.m_Announcement.size());
     m_announcements.clear();
     for (const qk::CAnnouncementEx& entry : notice.m_Announcement) {
         m_announcements.push_back({.orderId = entry.m_OrderID,

@@ -78,7 +78,8 @@ struct CListenHttpAns {
         nativeData().setRecentAccountInfo(account, password);
         nativeData().flush();
         if (operation == LORS_LOGIN) {
-            logic<GameLogic_Login>().setLoginUser(answer.openid, answer.openkey, accountPlatforms().getCurrAccountPlatID());
+            logic<GameLogic_Login>().setLoginUser(answer.openid, answer.openkey,
+                                                  accountPlatforms().getCurrAccountPlatID());
             logic<GameLogic_ConnMgr>().connectGameServ();
         } else {
             windows().updateWindow(PWN_LOGIN);

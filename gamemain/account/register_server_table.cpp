@@ -15,7 +15,8 @@ void RegisterServerTable::loadFromFile() {
     const XmlDocument document(engine::files().readOptional(kFile).value_or(""));
     if (!document) logWarn("..load register server list:%s cannot open file...", kFile);
     for (const XmlElement& server : document.root().children("Server")) {
-        m_endpoints.push_back({server.intAttribute("Idx"), server.attribute("Name"), server.attribute("Url")});
+        m_endpoints.push_back(
+            {server.intAttribute("Idx"), server.attribute("Name"), server.attribute("Url")});
     }
 }
 

@@ -74,7 +74,8 @@ std::string ServerAddrTable::getHostNameIP(const std::string& name) {
     if (::getaddrinfo(name.c_str(), nullptr, &wanted, &found) != 0) return {};
 
     std::array<char, INET_ADDRSTRLEN> dotted{};
-    ::getnameinfo(found->ai_addr, found->ai_addrlen, dotted.data(), dotted.size(), nullptr, 0, NI_NUMERICHOST);
+    ::getnameinfo(found->ai_addr, found->ai_addrlen, dotted.data(), dotted.size(), nullptr, 0,
+                  NI_NUMERICHOST);
     ::freeaddrinfo(found);
     return dotted.data();
 }

@@ -1,21 +1,21 @@
 // The one file that knows every screen. A screen adds its include and its line to its feature's group.
 
 #include "gamemain/ui/window_manager.h"
+#include "gamemain/windows/account/change_account.h"
+#include "gamemain/windows/account/create_role.h"
+#include "gamemain/windows/account/exit_game_box.h"
+#include "gamemain/windows/account/load_window.h"
+#include "gamemain/windows/account/login_window.h"
+#include "gamemain/windows/account/register_window.h"
+#include "gamemain/windows/account/select_local_account.h"
+#include "gamemain/windows/account/select_server.h"
+#include "gamemain/windows/account/splash.h"
+#include "gamemain/windows/account/system_message.h"
+#include "gamemain/windows/account/system_set.h"
 #include "gamemain/windows/common/loading.h"
 #include "gamemain/windows/common/msg_box_window.h"
 #include "gamemain/windows/common/msg_tip.h"
 #include "gamemain/windows/common/please_wait.h"
-#include "gamemain/windows/account/splash.h"
-#include "gamemain/windows/account/login_window.h"
-#include "gamemain/windows/account/load_window.h"
-#include "gamemain/windows/account/register_window.h"
-#include "gamemain/windows/account/change_account.h"
-#include "gamemain/windows/account/select_local_account.h"
-#include "gamemain/windows/account/select_server.h"
-#include "gamemain/windows/account/create_role.h"
-#include "gamemain/windows/account/system_set.h"
-#include "gamemain/windows/account/system_message.h"
-#include "gamemain/windows/account/exit_game_box.h"
 
 void WindowManager::initPreDefineWindows() {
     // Common

@@ -112,7 +112,8 @@ void GWindowChangeAccount::fillRegisterPanel() {
     showInForm(info.account, info.password);
     // The player has no other way to learn a suggested password.
     if (info.password == info.suggestedPassword) {
-        with<TouchTextFieldTTF>(kPassword, [&](auto& field) { field.setString(info.password, info.password); });
+        with<TouchTextFieldTTF>(kPassword,
+                                [&](auto& field) { field.setString(info.password, info.password); });
     }
 }
 

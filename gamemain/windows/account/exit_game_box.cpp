@@ -18,7 +18,10 @@ TapSound GWExitGameBox_EventListener::btnOkCallback() {
 }
 
 GWindowExitGameBox::GWindowExitGameBox()
-    : Screen({.name = "GWindowExitGameBox", .layout = "exitgamebox.layout.xml", .zOrder = kTopmostZ, .modal = true}) {}
+    : Screen({.name = "GWindowExitGameBox",
+              .layout = "exitgamebox.layout.xml",
+              .zOrder = kTopmostZ,
+              .modal = true}) {}
 
 void GWindowExitGameBox::onLoad() {
     onTap(kOk, &Listener::btnOkCallback);

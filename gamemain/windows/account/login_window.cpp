@@ -24,8 +24,9 @@ bool usesGameAccounts() {
 
 std::string versionText() {
     const int platform = accountPlatforms().getCurrAccountPlatID();
-    return platform == ACCOUNT_PLAT_91 ? formatText("ver %s", kAppVersion)
-                                       : formatText("ver %s(%d)P%d", kAppVersion, kNativeLibraryVersion, platform);
+    return platform == ACCOUNT_PLAT_91
+               ? formatText("ver %s", kAppVersion)
+               : formatText("ver %s(%d)P%d", kAppVersion, kNativeLibraryVersion, platform);
 }
 
 }  // namespace

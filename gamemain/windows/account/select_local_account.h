@@ -14,7 +14,9 @@ struct GWSelectLocalAccount_EventListener : ListenerOf<class GWindowSelectLocalA
 class GWindowSelectLocalAccount : public Screen<GWSelectLocalAccount_EventListener> {
 public:
     GWindowSelectLocalAccount()
-        : Screen({.name = "GWindowSelectLocalAccount", .layout = "selectlocalaccount.layout.xml", .modal = true}) {}
+        : Screen({.name = "GWindowSelectLocalAccount",
+                  .layout = "selectlocalaccount.layout.xml",
+                  .modal = true}) {}
 
     bool close() override;
 

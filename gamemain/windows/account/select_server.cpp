@@ -38,7 +38,8 @@ std::string_view iconOf(ServerState state) {
 void setBackgrounds(engine::Button& choice, ServerState state) {
     using enum engine::ButtonState;
     const auto picture = [state](std::string_view file) {
-        return engine::NineSlice::fromFile(picturePath(state == SERVER_MAINTENANCE ? "weihuanniu.png" : file));
+        return engine::NineSlice::fromFile(
+            picturePath(state == SERVER_MAINTENANCE ? "weihuanniu.png" : file));
     };
     choice.setBackground(picture("zhengchanganniu0.png"), Normal);
     choice.setBackground(picture("zhengchanganniu1.png"), Highlighted);
@@ -62,7 +63,8 @@ void GWindowSelectServer::onLoad() {
 
 void GWindowSelectServer::setRecentlySvrLayer() {
     const auto [latest, previous] = nativeData().getRecentServers();
-    logInfo("------setRecentlySvrLayer(str = %s)--------", nativeData().getKeyValue(UserNativeData::kRecentServer));
+    logInfo("------setRecentlySvrLayer(str = %s)--------",
+            nativeData().getKeyValue(UserNativeData::kRecentServer));
     logInfo("------setRecentlySvrLayer(recentSvr1 = %d,recentSvr2 = %d)--------", latest, previous);
 
     const Server* first = serverTable().getServById(latest, false);
@@ -99,7 +101,8 @@ void GWindowSelectServer::setAllSvrLayerUnit(int index, const Server& server) {
     showServer(server, unit.button(tags.button), unit.sprite(tags.icon));
 }
 
-void GWindowSelectServer::showServer(const Server& server, const ButtonHandle& choice, const SpriteHandle& icon) {
+void GWindowSelectServer::showServer(const Server& server, const ButtonHandle& choice,
+                                     const SpriteHandle& icon) {
     choice.setTitle(server.Name).setEnabled(server.State != SERVER_MAINTENANCE);
     onTap(choice, &Listener::btnServerItemCallback, server.Idx);
     const std::string_view iconFile = iconOf(server.State);

@@ -45,7 +45,8 @@ bool GWindowSymbol::open(GameScene* scene) {
 void GWindowSymbol::doFlashAni() {
     using namespace engine;
     m_firstLogo.stopActions().setOpacity(255).show().run(sequence(delay(1), fadeOut(2)));
-    m_secondLogo.stopActions().setOpacity(255).show().run(sequence(delay(1), fadeIn(2), delay(1), fadeOut(0.5f)));
+    m_secondLogo.stopActions().setOpacity(255).show().run(
+        sequence(delay(1), fadeIn(2), delay(1), fadeOut(0.5f)));
 }
 
 void GWindowSymbol::onBeforeFrame() {

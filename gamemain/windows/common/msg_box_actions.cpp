@@ -5,6 +5,9 @@
 
 #include "engine/platform/clock.h"
 #include "gamemain/account/account_platform.h"
+#include "gamemain/account/conn_mgr_logic.h"
+#include "gamemain/account/login_logic.h"
+#include "gamemain/account/server_addr_table.h"
 #include "gamemain/data/hero.h"
 #include "gamemain/game_app.h"
 #include "gamemain/game_stage.h"
@@ -14,9 +17,6 @@
 #include "gamemain/ui/window_manager.h"
 #include "gamemain/user_native_data.h"
 #include "gamemain/windows/common/msg_box_kinds.h"
-#include "gamemain/account/conn_mgr_logic.h"
-#include "gamemain/account/login_logic.h"
-#include "gamemain/account/server_addr_table.h"
 
 namespace msgbox {
 

@@ -60,7 +60,7 @@ class Box:
         self.place = (across, upward, dx, dy)
         return self
 
-    def tag(self, name=None, number=None, **named):
+    def tag(self, name=None, number=None, /, **named):
         """The tag by which the screen finds it, with the name that journeys use: .tag(confirm=10)."""
         ((self.name, number),) = named.items() if named else [(name, number)]
         return self.group().set(WindowID=number)

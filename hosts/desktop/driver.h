@@ -9,6 +9,10 @@
 
 #include "hosts/desktop/window_view.h"
 
+namespace engine {
+class Engine;
+}
+
 namespace desktop {
 
 class Client;
@@ -103,7 +107,7 @@ private:
     std::string press(WindowId window, const engine::Node& target, engine::Point point);
     engine::Point pressOrFail(const Target& target);
     void release(engine::Point point);
-    void requireRunning() const;
+    engine::Engine& runningEngine() const;
 
     Client& m_client;
 };

@@ -37,6 +37,8 @@ inline Where nth(size_t place) {
 std::string textOf(const engine::Node& node);
 /// The middle of the node on the screen, also while it is scrolled out of view.
 engine::Point centreOf(const engine::Node& node);
+/// Whether the node is `ancestor` or lies in its subtree.
+bool isBelow(const engine::Node& node, const engine::Node& ancestor);
 
 /// What a player can see of a window, scrolling included. A closed window shows nothing.
 /// Make one for each question: it does not outlast a frame.

@@ -35,6 +35,7 @@ bool Client::start() {
     }
     m_engine = std::make_unique<engine::Engine>(screenOf(m_options), m_display.get());
     m_engine->launch(m_options.application ? m_options.application() : std::make_unique<AppDelegate>());
+    if (onLaunched) onLaunched();
     return true;
 }
 

@@ -40,6 +40,9 @@ public:
     /// Exists before `start`, so that its Java methods, audio and console can be replaced.
     DesktopHost& host() { return m_host; }
 
+    /// Runs after each launch, also a restart's, before the first frame.
+    std::function<void()> onLaunched;
+
     /// Launches the game, ending one that runs. False, with a console line, when no window can be opened.
     bool start();
     /// Shuts the game and the engine down.

@@ -2,10 +2,14 @@
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iostream>
 
 #include <CLI/CLI.hpp>
 
 #include "hosts/desktop/client.h"
+#include "hosts/desktop/driver.h"
+#include "hosts/desktop/script.h"
 
 namespace {
 
@@ -37,6 +41,17 @@ std::string makeHome(const std::string& path) {
     return error ? "cannot make the folder " + path + ": " + error.message() : "";
 }
 
+bool play(const std::string& scriptFile, desktop::Client& client) {
+    std::ifstream script(scriptFile);
+    if (!script) {
+        std::cerr << "cannot read " << scriptFile << '\n';
+        return false;
+    }
+    desktop::Driver driver(client);
+    driver.settle();
+    return desktop::runScript(script, driver, client, std::cout, std::cerr);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -44,7 +59,7 @@ int main(int argc, char** argv) {
     options.headless = false;
 
     CLI::App commandLine("Runs the game's client on a computer, against any content and servers.", "qorvex");
-    commandLine.footer(kControls);
+    commandLine.footer(std::string(kControls) + "\n\n" + desktop::kScriptHelp);
     commandLine
         .add_option("--package", options.packages,
                     "Content: a folder, or a zip with its files under assets/. Several are searched in order")
@@ -59,6 +74,10 @@ int main(int argc, char** argv) {
         ->type_name("WxH")
         ->check([&options](const std::string& text) { return parseSize(text, options); });
     commandLine.add_flag("--headless", options.headless, "Run without a window and without sound");
+    std::string scriptFile;
+    commandLine.add_option("--script", scriptFile, "Play these commands, then end")
+        ->type_name("FILE")
+        ->check(CLI::ExistingFile.description(""));
     CLI11_PARSE(commandLine, argc, argv);
 
     // A peer that hangs up is an error to report, not the end of the program.
@@ -66,6 +85,7 @@ int main(int argc, char** argv) {
 
     desktop::Client client(options);
     if (!client.start()) return EXIT_FAILURE;
+    if (!scriptFile.empty()) return play(scriptFile, client) ? EXIT_SUCCESS : EXIT_FAILURE;
     while (client.frame()) client.waitForNextFrame();
     return EXIT_SUCCESS;
 }

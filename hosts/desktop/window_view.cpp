@@ -10,6 +10,7 @@
 #include "engine/controls/button.h"
 #include "engine/controls/scroll_view.h"
 #include "gamemain/ui/game_window.h"
+#include "gamemain/ui/row_list.h"
 #include "gamemain/ui/widgets/rich_label.h"
 #include "gamemain/ui/window_manager.h"
 
@@ -108,7 +109,9 @@ bool WindowView::holds(const Node& node) const {
 
 Nodes WindowView::visibleNodes(const Where& where) const {
     Nodes nodes;
-    if (m_root) collectVisible(*m_root, nodes);
+    if (!m_root) return nodes;
+    buildPendingRows(*m_root);
+    collectVisible(*m_root, nodes);
     if (where.parentTag != engine::kNoTag) {
         std::vector<const Node*> parents(nodes.begin(), nodes.end());
         std::erase_if(parents, [&where](const Node* node) { return node->tag() != where.parentTag; });
@@ -148,7 +151,9 @@ std::vector<std::string> WindowView::texts(const Where& where) const {
 size_t WindowView::pose() const {
     constexpr size_t kMultiplier = 31;
     size_t sum = 0;
-    for (const Node* node : visibleNodes({})) {
+    Nodes nodes;
+    if (m_root) collectVisible(*m_root, nodes);
+    for (const Node* node : nodes) {
         const engine::Transform& place = node->toParentTransform();
         for (const float value : {place.a, place.d, place.tx, place.ty, static_cast<float>(node->opacity())})
             sum = sum * kMultiplier + std::hash<float>()(value);

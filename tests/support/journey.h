@@ -14,6 +14,7 @@
 #include "gamemain/ui/window_manager.h"
 #include "hosts/desktop/client.h"
 #include "hosts/desktop/driver.h"
+#include "sandbox/server/sandbox.h"
 
 using namespace std::chrono_literals;
 using desktop::inRowOf;
@@ -25,7 +26,8 @@ struct JourneyWorld;
 }
 
 /// Plays the real client against the sandbox under a stepped clock; `desktop::Driver` has the steps.
-/// A journey fails when a step does, and when the client misses a node, a file or a text.
+/// A journey fails when a step does, when the client misses a node, a file or a text, and when the sandbox
+/// does not handle a request. Its last screen is then kept in build/failures.
 ///
 ///     struct Shop : Journey {};
 ///
@@ -58,6 +60,8 @@ protected:
     void launch();
     /// Lets a long time pass in frames of half a second.
     void fastForward(Duration duration);
+    /// An HTTP request takes no game time unless this is switched off, to watch one that is under way.
+    void holdClockForHttp(bool hold);
 
     /// Adds a picture of this moment to the gallery, beside the one that each window gets by itself.
     void picture(WindowId window, std::string_view name);
@@ -78,6 +82,7 @@ private:
     bool isBusy() const override;
     void onLookAt(WindowId window) override;
     void step(Duration duration);
+    void reportFailure();
 
     std::unique_ptr<support::JourneyWorld> m_world;
 
@@ -85,4 +90,7 @@ protected:
     engine::SteppedClock& clock;
     /// `client.host().java()` plays the Java side.
     desktop::Client& client;
+    sandbox::Sandbox& servers;
+    /// The game server.
+    sandbox::GameServer& server;
 };

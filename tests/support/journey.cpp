@@ -1,0 +1,177 @@
+#include "tests/support/journey.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <mutex>
+
+#include <fmt/ranges.h>
+
+#include "engine/http/http_client.h"
+#include "engine/platform/misses.h"
+#include "tests/support/gallery.h"
+#include "tests/support/paths.h"
+#include "tests/support/temp_folder.h"
+
+namespace {
+
+constexpr auto kFrame = 25ms;
+constexpr auto kLongFrame = 500ms;
+/// In real time.
+constexpr auto kLongestTransfer = 10s;
+/// Below the memory watchdog's limit, whatever the test process takes.
+constexpr int32_t kMemoryKilobytes = 100 * 1024;
+constexpr size_t kConsoleLinesOnFailure = 15;
+constexpr const char* kGuideTable = "config/etc/newhand_guide.csv";
+
+std::string journeyName() {
+    const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
+    std::string name = fmt::format("{}.{}", test.test_suite_name(), test.name());
+    std::ranges::replace(name, '/', '.');
+    return name;
+}
+
+std::string madeFolder(std::string path) {
+    std::filesystem::create_directories(path);
+    return path;
+}
+
+}  // namespace
+
+/// Each part may use those above it.
+struct support::JourneyWorld {
+    engine::SteppedClock clock;
+    engine::MissRecorder misses;
+    TempFolder folder;
+    const std::string overrides = madeFolder(folder.path("overrides/"));
+    const std::string addresses = madeFolder(folder.path("addresses/"));
+    const std::string device = folder.path("device/");
+    sandbox::Sandbox servers{{overrides, paths::content()}};
+
+    mutable std::mutex consoleMutex;
+    std::vector<std::string> console;
+    desktop::Client client{{.packages = {overrides, addresses, paths::content()}, .home = device}};
+    Gallery gallery{client};
+
+    std::vector<std::function<void()>> launchActions;
+    bool holdsClockForHttp = true;
+    bool busy = false;
+};
+
+Journey::Journey() : Journey(std::make_unique<support::JourneyWorld>()) {}
+
+Journey::Journey(std::unique_ptr<support::JourneyWorld> world)
+    : Driver(world->client),
+      m_world(std::move(world)),
+      clock(m_world->clock),
+      client(m_world->client),
+      servers(m_world->servers),
+      server(servers.game) {
+    if (!servers.writePackage(m_world->addresses)) fail("cannot write the servers' addresses");
+    overrideFile(kGuideTable, "id\r\n");
+    client.host().java().defineAnswer(desktop::kGameUtil, "getMemorySize", kMemoryKilobytes);
+    client.host().onConsole = [&kept = *m_world](std::string_view line) {
+        const std::lock_guard lock(kept.consoleMutex);
+        kept.console.emplace_back(line);
+    };
+    client.onLaunched = [this] {
+        for (const auto& action : m_world->launchActions) action();
+    };
+}
+
+Journey::~Journey() = default;
+
+void Journey::TearDown() {
+    EXPECT_THAT(takeMisses(), testing::IsEmpty()) << "The client missed these in the content.";
+    EXPECT_THAT(server.unhandledIds(), testing::IsEmpty()) << "The sandbox does not handle these requests.";
+    if (HasFailure()) reportFailure();
+
+    support::Gallery& gallery = m_world->gallery;
+    gallery.lookAtNewest();
+    while (gallery.isNewestEntering()) runFrame();
+    gallery.lookAtNewest();
+    gallery.write(journeyName());
+}
+
+void Journey::reportFailure() {
+    const std::string picture = paths::source() / "build/failures" / (journeyName() + ".png");
+    const bool pictured = client.isRunning() && client.saveScreenshot(picture);
+    const std::lock_guard lock(m_world->consoleMutex);
+    const std::span<const std::string> lines = m_world->console;
+    fmt::print("The console ends with:\n  {}\nRequests: {}\nOpen at the end:\n{}{}\n",
+               fmt::join(lines.last(std::min(lines.size(), kConsoleLinesOnFailure)), "\n  "),
+               fmt::join(server.receivedIds(), " "), desktop::describeScreen(), pictured ? picture : "");
+}
+
+void Journey::overrideFile(const std::string& name, std::string_view content) {
+    support::writeFile(m_world->overrides + name, content);
+}
+
+void Journey::enableGuide() {
+    std::filesystem::remove(m_world->overrides + kGuideTable);
+}
+
+void Journey::atEachLaunch(std::function<void()> action) {
+    if (client.isRunning()) action();
+    m_world->launchActions.push_back(std::move(action));
+}
+
+void Journey::launch() {
+    client.start();
+    settle();
+}
+
+void Journey::fastForward(Duration duration) {
+    for (; duration > kLongFrame; duration -= kLongFrame) step(kLongFrame);
+    pass(duration);
+}
+
+void Journey::holdClockForHttp(bool hold) {
+    m_world->holdsClockForHttp = hold;
+}
+
+void Journey::runFrame() {
+    step(kFrame);
+}
+
+void Journey::step(Duration duration) {
+    clock.advance(static_cast<uint32_t>(duration.count()));
+    client.frame();
+    m_world->busy = server.pump();
+    if (client.isRunning() && m_world->holdsClockForHttp && engine::http().isTransferring()) {
+        if (!engine::http().waitForTransfers(kLongestTransfer)) fail("an HTTP request does not end");
+        m_world->busy = true;
+    }
+    m_world->gallery.watch();
+}
+
+bool Journey::isBusy() const {
+    return m_world->busy;
+}
+
+void Journey::onLookAt(WindowId window) {
+    m_world->gallery.lookAt(window);
+}
+
+void Journey::picture(WindowId window, std::string_view name) {
+    m_world->gallery.addNamed(window, name);
+}
+
+void Journey::withoutPictures(const std::function<void()>& steps) {
+    m_world->gallery.setPaused(true);
+    steps();
+    m_world->gallery.setPaused(false);
+}
+
+std::vector<std::string> Journey::takeMisses() {
+    return m_world->misses.take();
+}
+
+bool Journey::logged(std::string_view text) const {
+    const std::lock_guard lock(m_world->consoleMutex);
+    return std::ranges::any_of(m_world->console,
+                               [text](const std::string& line) { return line.find(text) != std::string::npos; });
+}
+
+std::string Journey::devicePath(std::string_view name) const {
+    return m_world->device + std::string(name);
+}

@@ -46,7 +46,8 @@ class _Text(Box):
             self.set(Text=own + self.text.replace("[/color]", own))
         if self.kind == "ScrollLabel":
             return properties | {"ScrollLabelHorizAligned": self.alignment}
-        return properties | {"TextHorizAligned": self.alignment, "TextVertAligned": "Center" if self.lines == 1 else "Top"}
+        centred = self.lines == 1 or self.alignment == "Center"
+        return properties | {"TextHorizAligned": self.alignment, "TextVertAligned": "Center" if centred else "Top"}
 
 
 def label(text="", size=BODY, colour="plain", align="left", lines=1, kind="Label"):

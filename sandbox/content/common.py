@@ -10,8 +10,8 @@ texts({
     380: "%dd %02d:%02d:%02d",
 })
 
-AMOUNT_NAMES = ("Silver", "Experience", "Health", "Stamina", "Vigour", "Gold", "Blue Souls", "Purple Souls",
-                "Orange Souls", "VIP level", "Points")
+AMOUNT_NAMES = ("Silver", "Experience", "Health", "Stamina", "Attainment", "Gold", "Blue Souls", "Purple Souls",
+                "Orange Souls", "Truce", "Points")
 texts(dict(enumerate(AMOUNT_NAMES, start=2100)))
 
 # A refusal that no screen explains by itself is shown as the text 10000 + its number.
@@ -42,7 +42,7 @@ texts({
     185: "Some of these heroes are rare. Turn them into souls all the same?",
     186: "Some of this equipment is rare. Break it down all the same?",
     314: "Reset this dungeon for %d gold?", 315: "Resets today: %d",
-    405: "You have too few challenge letters.",
+    405: "You have too few Duel Tokens.",
     515: "Gold: %d", 516: "Points: %d",
     557: "Spend silver to rouse your team? It may fail.",
     558: "Spend gold to rouse your team? It never fails.",
@@ -91,7 +91,7 @@ def box_frame(title, *children):
 
 
 def check_box():
-    mark = icon("tick", JADE, 44).tag(no_prompt_mark=20314).set(Visible=False)
+    mark = icon("tick", JADE, 44).tag(no_prompt_mark=20314)
     return stack(skin(pieces.plate("well")).size(44, 44), mark, tap_area().size(64, 64).tag(no_prompt_check=20313)).size(64, 64)
 
 

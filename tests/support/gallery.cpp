@@ -72,7 +72,7 @@ void Gallery::lookAtNewest() {
 
 bool Gallery::isNewestEntering() const {
     const auto window = newest();
-    return window && isEntering(*window);
+    return m_enabled && window && isEntering(*window);
 }
 
 void Gallery::addNamed(WindowId window, std::string_view name) {

@@ -33,6 +33,7 @@ public:
     void addNamed(WindowId window, std::string_view name);
     /// Windows that open during a pause get a picture only if they are looked at afterwards.
     void setPaused(bool paused) { m_paused = paused; }
+    void disable() { m_enabled = false; }
 
     void write(std::string_view journey) const;
 

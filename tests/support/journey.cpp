@@ -8,6 +8,9 @@
 
 #include "engine/http/http_client.h"
 #include "engine/platform/misses.h"
+#include "gamemain/game_app.h"
+#include "gamemain/game_scene.h"
+#include "gamemain/game_stage.h"
 #include "tests/support/gallery.h"
 #include "tests/support/paths.h"
 #include "tests/support/temp_folder.h"
@@ -120,6 +123,15 @@ void Journey::launch() {
     settle();
 }
 
+void Journey::launchBare() {
+    constexpr SceneNo kEmptyScene{100};
+    client.start();
+    gameApp().enterGameScene();
+    stage().addScene(kEmptyScene, std::make_unique<GameScene>());
+    stage().switchScene(kEmptyScene);
+    settle();
+}
+
 void Journey::fastForward(Duration duration) {
     for (; duration > kLongFrame; duration -= kLongFrame) step(kLongFrame);
     pass(duration);
@@ -160,6 +172,10 @@ void Journey::withoutPictures(const std::function<void()>& steps) {
     m_world->gallery.setPaused(true);
     steps();
     m_world->gallery.setPaused(false);
+}
+
+void Journey::skipGallery() {
+    m_world->gallery.disable();
 }
 
 std::vector<std::string> Journey::takeMisses() {

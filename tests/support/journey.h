@@ -58,6 +58,8 @@ protected:
     /// Starts the client and runs its first frames. A running client is ended first; the device keeps its
     /// files.
     void launch();
+    /// The same into an empty scene, with tables and modules but no connection: for a window by itself.
+    void launchBare();
     /// Lets a long time pass in frames of half a second.
     void fastForward(Duration duration);
     /// An HTTP request takes no game time unless this is switched off, to watch one that is under way.
@@ -67,6 +69,8 @@ protected:
     void picture(WindowId window, std::string_view name);
     /// Runs steps that many journeys share, and keeps their windows out of the gallery.
     void withoutPictures(const std::function<void()>& steps);
+    /// Keeps the whole journey out of it.
+    void skipGallery();
 
     /// The misses so far, such as "text 146"; those that are taken do not fail the journey.
     std::vector<std::string> takeMisses();

@@ -1,0 +1,200 @@
+// The window framework and the driver, on small screens of their own.
+
+#include <sstream>
+
+#include "gamemain/game_scene.h"
+#include "gamemain/game_stage.h"
+#include "gamemain/ui/msg_box.h"
+#include "gamemain/ui/row_list.h"
+#include "gamemain/ui/screen.h"
+#include "hosts/desktop/script.h"
+#include "tags/common.h"
+#include "tests/support/journey.h"
+#include "tests/support/temp_folder.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+// Ids that the game has no screen for. The memory watchdog may unload both.
+constexpr WindowId kPage = PWN_TAX;
+constexpr WindowId kDialog = PWN_JIUGUAN_RULE;
+
+enum Tag { kButton = 1, kStatus = 2, kField = 3, kList = 10, kRow = 11, kRowName = 12, kRowButton = 13 };
+
+std::string element(const char* type, int tag, const char* place, const char* size, const std::string& inner = {}) {
+    return fmt::format(R"(<Window Type="{}"><Property Name="WindowID" Value="{}"/>
+        <Property Name="AnchorPoint" Value="0,0"/><Property Name="PosAbso" Value="{}"/>
+        <Property Name="{}" Value="{}"/>{}</Window>)",
+                       type, tag, place, tag == kList ? "ScrollViewSize" : "SizeAbso", size, inner);
+}
+
+std::string pageLayout() {
+    const std::string pick =
+        element("TextButton", kRowButton, "400,20", "150,60", R"(<Property Name="Text" Value="Pick"/>)");
+    const std::string row = element("Layer", kRow, "0,0", "600,100", element("Label", kRowName, "0,20", "300,60") + pick);
+    return "<Layout>" + element("TextButton", kButton, "20,1000", "200,80") +
+           element("Label", kStatus, "300,1000", "300,80") + element("TouchTextInput", kField, "20,900", "400,60") +
+           element("ScrollView", kList, "20,300", "600,500", row) + "</Layout>";
+}
+
+class Page : public Screen<> {
+public:
+    Page() : Screen({.name = "Page", .layout = "page.layout.xml"}) {}
+
+private:
+    void onLoad() override {
+        detachTemplate(kRow);
+        onTap(kButton, [this] { label(kStatus).setNumber(++m_taps); });
+    }
+    void fill() override {
+        label(kStatus).setNumber(m_taps);
+        RowList list(scrollView(kList));
+        list.addRowsByIndex(node(kRow), 40, [this](const NodeHandle& row, size_t index) {
+            const std::string name = "Row " + std::to_string(index);
+            row.label(kRowName).setText(name);
+            onClick(row.button(kRowButton), [this, name] { label(kStatus).setText("Picked " + name); });
+        });
+        list.showTop();
+    }
+
+    int m_taps = 0;
+};
+
+class Dialog : public Screen<> {
+public:
+    Dialog() : Screen({.name = "Dialog", .layout = "dialog.layout.xml", .modal = true}) {}
+
+private:
+    void onLoad() override {
+        onTap(kButton, [this] { close(); });
+    }
+};
+
+struct Windows : Journey {
+    void SetUp() override {
+        overrideFile("layout/xhdpi/page.layout.xml", pageLayout());
+        overrideFile("layout/xhdpi/dialog.layout.xml",
+                     "<Layout>" + element("TextButton", kButton, "480,1120", "200,80") + "</Layout>");
+        addScreen<kPage, Page>();
+        addScreen<kDialog, Dialog>();
+        skipGallery();
+        launchBare();
+        windows().openWindow(kPage);
+    }
+
+    /// Plays a script and gives all that it printed, with "FAILED" after a failure.
+    std::string play(const std::string& commands) {
+        std::istringstream script(commands);
+        std::ostringstream out;
+        if (!desktop::runScript(script, *this, client, out, out)) out << "FAILED";
+        return out.str();
+    }
+};
+
+TEST_F(Windows, AModalWindowBlocksWhatLiesBelowUntilShortlyAfterItCloses) {
+    const engine::Point button = desktop::centreOf(node(kPage, kButton));
+    windows().openWindow(kDialog);
+    EXPECT_FALSE(tryTap(kPage, kButton));
+
+    windows().updateWindow(kPage);
+    EXPECT_FALSE(tryTap(kPage, kButton)) << "a refresh must not lift a page over the dialog";
+
+    windows().closeWindow(kDialog);
+    tapAt(button);
+    EXPECT_EQ(text(kPage, kStatus), "0") << "the second half of a double tap fell through";
+    tapAt(button);
+    EXPECT_EQ(text(kPage, kStatus), "1");
+}
+
+TEST_F(Windows, ModalWindowsAreFreedOneByOne) {
+    windows().openWindow(kDialog);
+    MsgBox("On top");
+    tap(PWN_MSG_BOX, tags::msgbox::kNoticeOk);
+    EXPECT_FALSE(tryTap(kPage, kButton));
+    tap(kDialog, kButton);
+    EXPECT_TRUE(tryTap(kPage, kButton));
+}
+
+TEST_F(Windows, ClosedWindowsUnloadUnderMemoryPressureAndOpenAgainWhole) {
+    tap(kPage, kButton);
+    windows().closeWindow(kPage);
+    windows().openWindow(kDialog);
+    client.host().java().defineAnswer(desktop::kGameUtil, "getMemorySize", 300 * 1024);
+    fastForward(13s);
+    EXPECT_FALSE(windows().getWindow(kPage)->isInited());
+
+    tap(kDialog, kButton);
+    windows().openWindow(kPage);
+    tap(kPage, kButton);
+    EXPECT_EQ(text(kPage, kStatus), "2") << "the button must be bound exactly once";
+    EXPECT_EQ(count(kPage, kRow), 40u);
+}
+
+TEST_F(Windows, NeitherClosedNorLeftBehindWindowsTakeTouchesAfterASceneSwitch) {
+    constexpr SceneNo kSecondScene{101};
+    const SceneNo first = stage().getCurrSceneNo();
+    stage().addScene(kSecondScene, std::make_unique<GameScene>());
+    windows().openWindow(kDialog);
+    tap(kDialog, kButton);
+    MsgBox("Left behind");
+    stage().switchScene(kSecondScene);
+    settle();
+    windows().openWindow(kPage);
+    windows().updateWindow(PWN_MSG_BOX);
+    EXPECT_TRUE(tryTap(kPage, kButton));
+
+    windows().closeWindow(PWN_MSG_BOX);
+    settle();
+    stage().switchScene(first);
+    settle();
+    windows().openWindow(kPage);
+    EXPECT_EQ(windows().getWindowChildNodeTouchPriority(kDialog, kButton), GameWindow::kNoTouchPriority);
+    EXPECT_TRUE(tryTap(kPage, kButton));
+}
+
+TEST_F(Windows, ABaseWindowWithoutALayoutIsTriedOnce) {
+    struct Broken : GameWindow {
+        Broken() : GameWindow({.layout = "absent.layout.xml"}) {}
+    };
+    addScreen<PWN_JIUGUAN, Broken>();
+    int calls = 1;
+    while (!windows().loadBaseWindows(1) && calls < 10) ++calls;
+    EXPECT_LT(calls, 10);
+    EXPECT_THAT(takeMisses(), ElementsAre("file layout/xhdpi/absent.layout.xml"));
+}
+
+TEST_F(Windows, TheDriverScrollsToARowAndSaysWhyAStepFailed) {
+    tapText(kPage, "Pick", inRowOf("Row 31"));
+    EXPECT_EQ(text(kPage, kStatus), "Picked Row 31");
+    tap(kPage, kRowButton, nth(3));
+    EXPECT_EQ(text(kPage, kStatus), "Picked Row 3");
+    EXPECT_THAT(texts(kPage, inRowOf("Row 1")), ElementsAre("Row 1", "Pick"));
+
+    EXPECT_THAT([&] { tapText(kPage, "Drop", inRowOf("Row 2")); },
+                ThrowsMessage<desktop::DriverError>(HasSubstr("is not shown")));
+    windows().openWindow(PWN_PLEASE_WAIT);
+    EXPECT_THAT([&] { tap(kPage, kButton); },
+                ThrowsMessage<desktop::DriverError>(HasSubstr("went to tag 1000 of window 120")));
+}
+
+TEST_F(Windows, AScriptPlaysItsCommandsAndStopsAtTheFirstThatFails) {
+    const float firstRow = desktop::centreOf(node(kPage, kRow)).y;
+    const std::string picture = devicePath("shots/page.png");
+    EXPECT_EQ(play("# The page\nwait 38\n\ntap 38 1\r\ntext 38 2\ntap 38 3\ntype two 字\ntext 38 3\n"
+                   "drag 38 10 0 160\nbackground\nsleep 500\nforeground\nwindows\nscreenshot " +
+                   picture + "\nquit\ntap 38 1\n"),
+              "1\ntwo 字\n38\n");
+    EXPECT_NEAR(desktop::centreOf(node(kPage, kRow)).y, firstRow + 160, 1);
+    EXPECT_TRUE(support::readFile(picture).starts_with("\x89PNG"));
+    typeInto(kPage, kField, "anew");
+    EXPECT_EQ(text(kPage, kField), "anew");
+
+    for (const std::string bad : {"wait 54", "wait-closed 38", "tap 38 99", "tap 38", "tap 38 1 1", "type x", "fly"})
+        EXPECT_THAT(play('\n' + bad + "\ntap 38 1"), testing::MatchesRegex("line 2, .*FAILED")) << bad;
+    EXPECT_EQ(text(kPage, kStatus), "1");
+}
+
+}  // namespace

@@ -8,6 +8,7 @@
 
 #include "engine/controls/control.h"
 #include "engine/controls/scroll_view.h"
+#include "engine/controls/text_field.h"
 #include "engine/platform/clock.h"
 #include "engine/scene/director.h"
 #include "gamemain/ui/game_window.h"
@@ -58,7 +59,12 @@ bool isAnyWindowClosing() {
 
 bool takesTouches(const Node& node) {
     const auto* layer = dynamic_cast<const engine::Layer*>(&node);
-    return layer && layer->isTouchEnabled();
+    return layer ? layer->isTouchEnabled() : dynamic_cast<const engine::TouchHandler*>(&node) != nullptr;
+}
+
+/// Scroll views and text fields hear touches that are meant for something else.
+bool onlyListens(const Node& node) {
+    return dynamic_cast<const engine::ScrollView*>(&node) || dynamic_cast<const engine::TextField*>(&node);
 }
 
 /// Moves the nearest list that hides the node's centre as a finger could; false when none had to move.
@@ -98,7 +104,8 @@ struct Driver::Target {
         return where.index < found.size() ? found[where.index] : nullptr;
     }
     std::string name() const {
-        return (tag ? fmt::format("tag {}", *tag) : '"' + text + '"') + nameOf(where) + " of " + nameOf(window);
+        return (tag ? fmt::format("tag {}", *tag) : '"' + text + '"') + nameOf(where) + " of " +
+               nameOf(window);
     }
 };
 
@@ -132,16 +139,16 @@ std::string Driver::press(WindowId window, const Node& target, Point point) {
     const engine::NodePtr root = engine::keepAlive(windows().getWindow(window)->root().get());
     const bool standsIn = !takesTouches(target) || &target == root.get();
     const auto isRight = [&](const engine::NodePtr& claimant) {
-        if (claimant.get() == &target) return true;
-        if (!standsIn || dynamic_cast<engine::ScrollView*>(claimant.get())) return false;
-        return isBelow(*claimant, *root);
+        return claimant.get() == &target ||
+               (standsIn && !onlyListens(*claimant) && isBelow(*claimant, *root));
     };
     m_client.engine().touchBegan(kFinger, point);
     const std::vector<engine::NodePtr> claimants = engine::touches().lastClaimants();
     if (std::ranges::any_of(claimants, isRight)) return {};
 
     m_client.engine().touchCancelled(kFinger, point);
-    if (!claimants.empty()) return "the touch went to " + nameOf(*claimants.back());
+    if (!claimants.empty() && !onlyListens(*claimants.back()))
+        return "the touch went to " + nameOf(*claimants.back());
     return "nothing took the touch; is it bound, or is a modal window in the way?";
 }
 
@@ -199,8 +206,9 @@ void Driver::drag(WindowId window, int tag, Point distance, const Where& where) 
     const Point start = centreOf(*reach(target));
     const engine::NodePtr root = engine::keepAlive(windows().getWindow(window)->root().get());
     runningEngine().touchBegan(kFinger, start);
-    if (std::ranges::none_of(engine::touches().lastClaimants(),
-                             [&root](const engine::NodePtr& claimant) { return isBelow(*claimant, *root); })) {
+    if (std::ranges::none_of(engine::touches().lastClaimants(), [&root](const engine::NodePtr& claimant) {
+            return isBelow(*claimant, *root);
+        })) {
         runningEngine().touchCancelled(kFinger, start);
         fail("cannot drag " + target.name() + ": nothing of that window took the touch");
     }
@@ -230,7 +238,7 @@ void Driver::typeInto(WindowId window, int tag, std::string_view text) {
     tap(window, tag);
     // A text has no more characters than bytes.
     backspace(this->text(window, tag).size());
-    type(std::string(text) + '\n');
+    type(text);
 }
 
 void Driver::back() {
@@ -278,11 +286,13 @@ void Driver::settle() {
 }
 
 void Driver::waitUntil(std::string_view what, const std::function<bool()>& condition, Duration limit) {
-    if (!runUntil(condition, limit)) fail(fmt::format("gave up after {} ms of waiting until {}", limit.count(), what));
+    if (!runUntil(condition, limit))
+        fail(fmt::format("gave up after {} ms of waiting until {}", limit.count(), what));
 }
 
 void Driver::waitFor(WindowId window, Duration limit) {
-    waitUntil(nameOf(window) + " is open", [&] { return isOpen(window); }, limit);
+    waitUntil(
+        nameOf(window) + " is open", [&] { return isOpen(window); }, limit);
     onLookAt(window);
     std::optional<size_t> lastPose;
     runUntil(
@@ -295,7 +305,8 @@ void Driver::waitFor(WindowId window, Duration limit) {
 }
 
 void Driver::waitClosed(WindowId window, Duration limit) {
-    waitUntil(nameOf(window) + " is closed", [&] { return !isOpen(window); }, limit);
+    waitUntil(
+        nameOf(window) + " is closed", [&] { return !isOpen(window); }, limit);
     settle();
 }
 
@@ -358,8 +369,9 @@ engine::Engine& Driver::runningEngine() const {
 }
 
 void Driver::fail(std::string_view problem) const {
-    throw DriverError(fmt::format("{}\n{}", problem,
-                                  m_client.isRunning() ? "Open:\n" + describeScreen() : "The game is not running.\n"));
+    throw DriverError(
+        fmt::format("{}\n{}", problem,
+                    m_client.isRunning() ? "Open:\n" + describeScreen() : "The game is not running.\n"));
 }
 
 }  // namespace desktop

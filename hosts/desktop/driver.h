@@ -53,7 +53,7 @@ public:
     /// Types into the field that has the keyboard; "\n" is the return key.
     void type(std::string_view text);
     void backspace(size_t times = 1);
-    /// Taps a field, deletes what it holds, types the text and closes the keyboard.
+    /// Taps a field, deletes what it holds and types the text.
     void typeInto(WindowId window, int tag, std::string_view text);
     void back();
     void background();

@@ -12,7 +12,8 @@
 namespace desktop {
 
 const char* const kScriptHelp =
-    "A script has one command on a line; \"#\" starts a line of comment. The first that fails gives status 1.\n"
+    "A script has one command on a line; \"#\" starts a line of comment. The first that fails gives status "
+    "1.\n"
     "  wait ID | wait-closed ID        until the window is open or closed (20 s at the most)\n"
     "  tap ID TAG | drag ID TAG DX DY  a touch at that node's centre; DY points up\n"
     "  type TEXT | back | background | foreground | sleep MS | quit\n"
@@ -85,7 +86,8 @@ void runCommand(const std::string& command, Arguments arguments, Driver& driver,
     } else if (command == "windows") {
         printWindows(out);
     } else if (command == "screenshot") {
-        if (!client.isRunning() || !client.saveScreenshot(arguments.rest())) throw DriverError("no picture\n");
+        if (!client.isRunning() || !client.saveScreenshot(arguments.rest()))
+            throw DriverError("no picture\n");
     } else {
         throw DriverError("no such command\n");
     }
@@ -93,7 +95,8 @@ void runCommand(const std::string& command, Arguments arguments, Driver& driver,
 
 }  // namespace
 
-bool runScript(std::istream& script, Driver& driver, Client& client, std::ostream& out, std::ostream& errors) {
+bool runScript(std::istream& script, Driver& driver, Client& client, std::ostream& out,
+               std::ostream& errors) {
     std::string line;
     for (int number = 1; std::getline(script, line); ++number) {
         if (line.ends_with('\r')) line.pop_back();

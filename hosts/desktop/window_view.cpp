@@ -1,9 +1,7 @@
 #include "hosts/desktop/window_view.h"
 
 #include <algorithm>
-#include <cmath>
 #include <functional>
-#include <tuple>
 
 #include <fmt/format.h>
 
@@ -22,7 +20,8 @@ using Nodes = WindowView::Nodes;
 
 /// Whether the child only draws a part of its parent's text.
 bool isPartOfText(const Node& parent, const Node& child) {
-    if (const auto* button = dynamic_cast<const engine::Button*>(&parent)) return &child == &button->titleLabel();
+    if (const auto* button = dynamic_cast<const engine::Button*>(&parent))
+        return &child == &button->titleLabel();
     return dynamic_cast<const engine::TextHolder*>(&parent) && child.tag() == engine::kNoTag;
 }
 
@@ -34,16 +33,16 @@ void collectVisible(Node& node, Nodes& found) {
     }
 }
 
-template <class Key>
-void sortBy(Nodes& nodes, Key key) {
-    std::stable_sort(nodes.begin(), nodes.end(), [&key](Node* a, Node* b) { return key(*a) < key(*b); });
-}
-
 void sortAsOneReads(Nodes& nodes) {
-    sortBy(nodes, [](const Node& node) {
-        const engine::Point centre = centreOf(node);
-        return std::tuple(-std::round(centre.y), centre.x);
-    });
+    constexpr float kLineTolerance = 12;
+    std::ranges::stable_sort(nodes, std::greater(), [](Node* node) { return centreOf(*node).y; });
+    for (auto line = nodes.begin(); line != nodes.end();) {
+        const float lowest = centreOf(**line).y - kLineTolerance;
+        const auto next =
+            std::find_if(line + 1, nodes.end(), [lowest](Node* node) { return centreOf(*node).y < lowest; });
+        std::ranges::stable_sort(line, next, {}, [](Node* node) { return centreOf(*node).x; });
+        line = next;
+    }
 }
 
 int depthOf(const Node& node) {
@@ -91,7 +90,10 @@ std::string textOf(const Node& node) {
 }
 
 engine::Point centreOf(const Node& node) {
-    return node.toWorld(node.frameSize().center());
+    // A label's frame loses the blank rows of its box, but a text field is touched within its frame.
+    const auto* label = dynamic_cast<const engine::Label*>(&node);
+    const bool byPicture = label && !dynamic_cast<const engine::TouchHandler*>(&node);
+    return node.toWorld((byPicture ? label->pictureSize() : node.frameSize()).center());
 }
 
 bool isBelow(const Node& node, const Node& ancestor) {
@@ -129,7 +131,7 @@ Nodes WindowView::withTag(int tag, const Where& where) const {
     Nodes nodes = visibleNodes(where);
     std::erase_if(nodes, [tag](Node* node) { return node->tag() != tag; });
     sortAsOneReads(nodes);
-    sortBy(nodes, depthOf);
+    std::ranges::stable_sort(nodes, {}, [](Node* node) { return depthOf(*node); });
     return nodes;
 }
 
@@ -173,7 +175,8 @@ std::string describeScreen() {
         lines += fmt::format("  {} {}{}:", static_cast<int>(id), window.getTypeName(),
                              window.getModalState() ? " (modal)" : "");
         const std::vector<std::string> shown = WindowView(id).texts();
-        for (size_t i = 0; i < std::min(shown.size(), kMostTexts); ++i) lines += fmt::format(" \"{}\"", shown[i]);
+        for (size_t i = 0; i < std::min(shown.size(), kMostTexts); ++i)
+            lines += fmt::format(" \"{}\"", shown[i]);
         lines += shown.size() > kMostTexts ? " ...\n" : "\n";
     }
     return lines.empty() ? "  no window\n" : lines;

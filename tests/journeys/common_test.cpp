@@ -108,7 +108,8 @@ TEST_F(Common, AButtonDoesNothingOnceItsRecordWasReplaced) {
 
 TEST_F(Common, TheCheckMarkDecidesWhetherAQuestionComesAgain) {
     for (const bool checked : {false, true}) {
-        MsgBoxWith(MSGBOX_NO_PROMPT, {.text = "A new card costs 20 gold.", .detail = msgbox::NoPromptAsker{PWN_GUAGUALE}});
+        MsgBoxWith(MSGBOX_NO_PROMPT,
+                   {.text = "A new card costs 20 gold.", .detail = msgbox::NoPromptAsker{PWN_GUAGUALE}});
         tap(PWN_MSG_BOX, box::kNoPromptCheck);
         EXPECT_EQ(isVisible(PWN_MSG_BOX, box::kNoPromptMark), checked);
         tap(PWN_MSG_BOX, box::kNoPromptOk);
@@ -121,7 +122,7 @@ TEST_F(Common, ATipShowsItsModeForASecondAndAHalf) {
         {TIP_MONEY, 250, {"Silver", "250"}},
         {TIP_GOLD, 40, {"Experience", "40"}},
         {TIP_ITEM, 3041, {"Received", "Duel Token"}},
-        {TIP_HEALTH_COST, 90, {"To heal:", "Silver", "90"}},
+        {TIP_HEALTH_COST, 90, {"paid to heal your team", "Silver", "90"}},
         {TIP_EXTRA_AMOUNT, 5, {"Gold", "5"}},
         {TIP_AWARD_LIST, "Health 5", {"Received", "Health 5"}},
         {TIP_TEXT, "5%s", {"5%s"}},

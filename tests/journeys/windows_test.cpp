@@ -24,7 +24,8 @@ constexpr WindowId kDialog = PWN_JIUGUAN_RULE;
 
 enum Tag { kButton = 1, kStatus = 2, kField = 3, kList = 10, kRow = 11, kRowName = 12, kRowButton = 13 };
 
-std::string element(const char* type, int tag, const char* place, const char* size, const std::string& inner = {}) {
+std::string element(const char* type, int tag, const char* place, const char* size,
+                    const std::string& inner = {}) {
     return fmt::format(R"(<Window Type="{}"><Property Name="WindowID" Value="{}"/>
         <Property Name="AnchorPoint" Value="0,0"/><Property Name="PosAbso" Value="{}"/>
         <Property Name="{}" Value="{}"/>{}</Window>)",
@@ -34,9 +35,11 @@ std::string element(const char* type, int tag, const char* place, const char* si
 std::string pageLayout() {
     const std::string pick =
         element("TextButton", kRowButton, "400,20", "150,60", R"(<Property Name="Text" Value="Pick"/>)");
-    const std::string row = element("Layer", kRow, "0,0", "600,100", element("Label", kRowName, "0,20", "300,60") + pick);
+    const std::string row =
+        element("Layer", kRow, "0,0", "600,100", element("Label", kRowName, "0,20", "300,60") + pick);
     return "<Layout>" + element("TextButton", kButton, "20,1000", "200,80") +
-           element("Label", kStatus, "300,1000", "300,80") + element("TouchTextInput", kField, "20,900", "400,60") +
+           element("Label", kStatus, "300,1000", "300,80") +
+           element("TouchTextInput", kField, "20,900", "400,60") +
            element("ScrollView", kList, "20,300", "600,500", row) + "</Layout>";
 }
 
@@ -192,7 +195,8 @@ TEST_F(Windows, AScriptPlaysItsCommandsAndStopsAtTheFirstThatFails) {
     typeInto(kPage, kField, "anew");
     EXPECT_EQ(text(kPage, kField), "anew");
 
-    for (const std::string bad : {"wait 54", "wait-closed 38", "tap 38 99", "tap 38", "tap 38 1 1", "type x", "fly"})
+    for (const std::string bad :
+         {"wait 54", "wait-closed 38", "tap 38 99", "tap 38", "tap 38 1 1", "type", "fly"})
         EXPECT_THAT(play('\n' + bad + "\ntap 38 1"), testing::MatchesRegex("line 2, .*FAILED")) << bad;
     EXPECT_EQ(text(kPage, kStatus), "1");
 }

@@ -32,7 +32,8 @@ Gallery::Gallery(desktop::Client& client) : m_client(client), m_enabled(takesPic
 void Gallery::watch() {
     if (!m_enabled) return;
     const std::vector<WindowId> open = desktop::openWindows();
-    std::erase_if(m_open, [&open](const auto& entry) { return !std::ranges::binary_search(open, entry.first); });
+    std::erase_if(m_open,
+                  [&open](const auto& entry) { return !std::ranges::binary_search(open, entry.first); });
     for (const WindowId id : open) m_open.try_emplace(id, Shown{engine::tickCount(), !m_paused});
 }
 
@@ -62,7 +63,8 @@ void Gallery::lookAt(WindowId window) {
 }
 
 std::optional<WindowId> Gallery::newest() const {
-    const auto found = std::ranges::max_element(m_open, {}, [](const auto& entry) { return entry.second.openedAt; });
+    const auto found =
+        std::ranges::max_element(m_open, {}, [](const auto& entry) { return entry.second.openedAt; });
     return found != m_open.end() && found->second.wanted ? std::optional(found->first) : std::nullopt;
 }
 

@@ -187,8 +187,8 @@ std::vector<std::string> Journey::takeMisses() {
 
 bool Journey::logged(std::string_view text) const {
     const std::lock_guard lock(m_world->consoleMutex);
-    return std::ranges::any_of(m_world->console,
-                               [text](const std::string& line) { return line.find(text) != std::string::npos; });
+    return std::ranges::any_of(
+        m_world->console, [text](const std::string& line) { return line.find(text) != std::string::npos; });
 }
 
 std::string Journey::devicePath(std::string_view name) const {

@@ -6,6 +6,7 @@
 #include "gamemain/logger.h"
 #include "gamemain/logic/game_logic.h"
 #include "gamemain/ui/window_manager.h"
+#include "gamemain/logic/guide/guide_logic.h"
 
 namespace {
 
@@ -50,8 +51,7 @@ void sendFirstRequests() {
 }
 
 void openHomeWindows() {
-    // TODO(wire): GameLogic_Guide::isOnGuideStep also holds these four back
-    if (!hero().isNew()) {
+    if (!hero().isNew() && !logic<GameLogic_Guide>().isOnGuideStep()) {
         for (const WindowId id : {PWN_HOME_PAGE, PWN_MAIN_TOP_BAR, PWN_HERO_BAR, PWN_ACTIVE_BAR}) {
             windows().openWindow(id);
         }

@@ -5,7 +5,7 @@
 bool NewhandGuideCfgTable::loadTable() {
     return loadCsv({"config/etc/newhand_guide.csv"}, [this](const CsvRow& row) {
         m_rows.place(row.id()) = {.id = row.id(),
-                                  .focusWindow = row.number(2),
+                                  .focusWindow = static_cast<WindowId>(row.number(2)),
                                   .focusTag = row.number(3),
                                   .type = static_cast<GuideType>(row.number(5)),
                                   .params = {row.number(6), row.number(7), row.number(8)},

@@ -5,6 +5,7 @@
 
 #include "gamemain/data/table_rows.h"
 #include "gamemain/singleton.h"
+#include "gamemain/ui/window_ids.h"
 
 /// What ends a guide step; the comments name its `params`.
 enum GuideType : int {
@@ -29,8 +30,13 @@ enum GuideCondition : int {
 
 /// One step of the guide for new players.
 struct GuideStep {
+    static constexpr WindowId kNoWindow{};
+
+    /// The window that a step waits to see opened or closed.
+    WindowId targetWindow() const { return static_cast<WindowId>(params[0]); }
+
     int id = 0;
-    int focusWindow = 0;  ///< the window of the node that the player must touch; 0 for none
+    WindowId focusWindow = kNoWindow;  ///< the window of the node that the player must touch
     int focusTag = 0;
     GuideType type{};
     std::array<int, 3> params{};
@@ -51,3 +57,7 @@ public:
 private:
     IndexedRows<GuideStep> m_rows{128};
 };
+
+inline NewhandGuideCfgTable& guideTable() {
+    return NewhandGuideCfgTable::instance();
+}

@@ -5,6 +5,7 @@
 #include "gamemain/logic/game_logic.h"
 #include "gamemain/logic/instance/instance_logic.h"
 #include "gamemain/logic/mission/mission_logic.h"
+#include "gamemain/logic/guide/guide_logic.h"
 
 // The order matters: of two modules that register a handler for the same message, the later one gets it.
 void GameLogicMgr::init() {
@@ -28,7 +29,7 @@ void GameLogicMgr::init() {
 
     // TODO(wire): create<GameLogic_Contact>();
 
-    // TODO(wire): create<GameLogic_Guide>();
+    create<GameLogic_Guide>();
 
     // TODO(wire): create<GameLogic_Gold>();
 

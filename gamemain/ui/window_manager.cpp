@@ -8,6 +8,7 @@
 #include "gamemain/ui/game_window.h"
 #include "gamemain/ui/soft_pad_listener.h"
 #include "gamemain/ui/window_groups.h"
+#include "gamemain/logic/guide/guide_logic.h"
 
 namespace {
 
@@ -17,8 +18,8 @@ static_assert(window_groups::kBaseWindows.size() == WindowManager::kBaseWindowGr
 constexpr int kProgressBeforeBaseWindows = 32;
 constexpr int kProgressPerGroup = 17;
 
-void tellGuide([[maybe_unused]] WindowId id) {
-    // TODO(wire): GameLogic_Guide::checkFocusForWindowOpen(id), if the modules exist yet
+void tellGuide(WindowId id) {
+    if (auto* guide = findLogic<GameLogic_Guide>()) guide->checkFocusForWindowOpen(id);
 }
 
 std::string densityFolder() {

@@ -16,6 +16,7 @@
 #include "gamemain/ui/server_errors.h"
 #include "gamemain/ui/tips.h"
 #include "gamemain/ui/window_manager.h"
+#include "gamemain/logic/guide/guide_logic.h"
 #include "netpackets/messages/mission.h"
 
 namespace {
@@ -97,9 +98,7 @@ void GameLogic_Mission::clearMissionStep() {
     setExecScenarioNo(1);
 
     if (windows().isOpenWindow(PWN_MAIN_BACK)) windows().openWindow(PWN_MAIN_BACK, BACKDROP_STOP);
-    if (windows().isOpenWindow(PWN_MISSION_DIALOG)) {
-        // TODO(wire): GameLogic_Guide::forceStepDialogCloseNext()
-    }
+    if (windows().isOpenWindow(PWN_MISSION_DIALOG)) logic<GameLogic_Guide>().forceStepDialogCloseNext();
     for (const WindowId id : {PWN_MISSION_DIALOG, PWN_MAIN_MISSION_INFO, PWN_MISSION_DO_NEXT})
         windows().closeWindow(id);
 }
@@ -217,7 +216,7 @@ void GameLogic_Mission::handleOpenTreasure(const qk::CAnsOpenStageBox& answer) {
     logInfo(".. open treasure  gain award :%d type:%d", answer.m_Awards.size(), first.m_Type);
     cleanNpc();
     if (!opened) finishStep(MStep_Treasure);
-    // TODO(wire): else if GameLogic_Guide::isOnGuideStep(), windows().closeWindow(PWN_LEVELUP_BOX)
+    else if (logic<GameLogic_Guide>().isOnGuideStep()) windows().closeWindow(PWN_LEVELUP_BOX)
 }
 
 void GameLogic_Mission::handleOpenTreasureError(const qk::CErrorAns& refusal) {

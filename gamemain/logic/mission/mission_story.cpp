@@ -14,6 +14,7 @@
 #include "gamemain/logic/mission/mission_records.h"
 #include "gamemain/ui/animation/character.h"
 #include "gamemain/ui/window_manager.h"
+#include "gamemain/logic/guide/guide_logic.h"
 #include "netpackets/messages/mission.h"
 
 namespace {
@@ -121,7 +122,7 @@ void GameLogic_Mission::onMissionDialogEnd() {
     } else if (runningStep(MStep_IntroStartup)) {
         openMissionBox(hero().getMissionPassChapterNo(), MISSION_BOX_ACCEPT);
     }
-    // TODO(wire): GameLogic_Guide::forceStepDialogCloseNext()
+    logic<GameLogic_Guide>().forceStepDialogCloseNext();
 }
 
 void GameLogic_Mission::onMissionAcceptWindowClose() {

@@ -17,6 +17,7 @@
 #include "gamemain/ui/window_manager.h"
 #include "gamemain/user_native_data.h"
 #include "gamemain/windows/common/msg_box_kinds.h"
+#include "gamemain/logic/guide/guide_logic.h"
 
 namespace msgbox {
 
@@ -262,7 +263,7 @@ TapSound GWMsgBox_EventListener::buyRevive_btnOKCallback() {
 }
 
 TapSound GWMsgBox_EventListener::buyRevive_btnCancelCallback() {
-    // TODO(wire): GameLogic_Guide::isOnGuideStep; while it holds, return TapSound::None
+    if (logic<GameLogic_Guide>().isOnGuideStep()) return TapSound::None;
     closeBox();
     return TapSound::Click;
 }

@@ -5,8 +5,8 @@
 #include "gamemain/game_app.h"
 #include "gamemain/logger.h"
 #include "gamemain/logic/game_logic.h"
-#include "gamemain/ui/window_manager.h"
 #include "gamemain/logic/guide/guide_logic.h"
+#include "gamemain/ui/window_manager.h"
 
 namespace {
 

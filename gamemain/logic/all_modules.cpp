@@ -3,9 +3,9 @@
 #include "gamemain/account/register_logic.h"
 #include "gamemain/logic/combat/combat_logic.h"
 #include "gamemain/logic/game_logic.h"
+#include "gamemain/logic/guide/guide_logic.h"
 #include "gamemain/logic/instance/instance_logic.h"
 #include "gamemain/logic/mission/mission_logic.h"
-#include "gamemain/logic/guide/guide_logic.h"
 
 // The order matters: of two modules that register a handler for the same message, the later one gets it.
 void GameLogicMgr::init() {

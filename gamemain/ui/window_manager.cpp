@@ -5,10 +5,10 @@
 #include "engine/input/touch_dispatcher.h"
 #include "gamemain/game_stage.h"
 #include "gamemain/logger.h"
+#include "gamemain/logic/guide/guide_logic.h"
 #include "gamemain/ui/game_window.h"
 #include "gamemain/ui/soft_pad_listener.h"
 #include "gamemain/ui/window_groups.h"
-#include "gamemain/logic/guide/guide_logic.h"
 
 namespace {
 
@@ -43,15 +43,13 @@ WindowManager::~WindowManager() {
 void WindowManager::destoryWindowAll() {
     m_softPadListener.reset();
     // A scene may outlive the screens, and their nodes hold callbacks into them.
-    for (const auto& [id, window] : m_windows)
-        window->unload();
+    for (const auto& [id, window] : m_windows) window->unload();
     m_recordTakers.clear();
     m_windows.clear();
 }
 
 void WindowManager::addWindow(WindowId id, std::unique_ptr<GameWindow> window, RecordTaker* taker) {
-    if (GameWindow* replaced = getWindow(id))
-        replaced->unload();
+    if (GameWindow* replaced = getWindow(id)) replaced->unload();
     m_windows[id] = std::move(window);
     m_recordTakers[id] = taker;
 }
@@ -63,8 +61,7 @@ GameWindow* WindowManager::getWindow(WindowId id) const {
 
 GameWindow* WindowManager::inited(WindowId id) {
     GameWindow* window = getWindow(id);
-    if (window && !window->isInited())
-        window->init();
+    if (window && !window->isInited()) window->init();
     return window;
 }
 
@@ -84,8 +81,7 @@ bool WindowManager::open(WindowId id, Args... args) {
         logInfo("WindowManager::openWindow not exist wnd:%d", id);
         return false;
     }
-    if (!window->open(args...))
-        return false;
+    if (!window->open(args...)) return false;
     tellGuide(id);
     return true;
 }
@@ -113,8 +109,7 @@ bool WindowManager::closeWindow(WindowId id) {
 
 bool WindowManager::updateWindow(WindowId id) {
     GameWindow* window = ifInited(id);
-    if (!window)
-        return false;
+    if (!window) return false;
     window->update();
     tellGuide(id);
     return true;
@@ -128,15 +123,14 @@ bool WindowManager::isOpenWindow(WindowId id) const {
 std::vector<WindowId> WindowManager::openWindowIds() const {
     std::vector<WindowId> ids;
     for (const auto& [id, window] : m_windows) {
-        if (window->isOpen())
-            ids.push_back(id);
+        if (window->isOpen()) ids.push_back(id);
     }
     return ids;
 }
 
 bool WindowManager::isAnyWindowClosing() const {
-    return std::ranges::any_of(m_windows,
-                               [](const auto& entry) { return entry.second->isWork() && !entry.second->isOpen(); });
+    return std::ranges::any_of(
+        m_windows, [](const auto& entry) { return entry.second->isWork() && !entry.second->isOpen(); });
 }
 
 bool WindowManager::hasModalWindowOpen() const {
@@ -169,19 +163,16 @@ engine::Point WindowManager::getWindowChildNodePos(WindowId id, int tag) const {
 }
 
 void WindowManager::closeWindows(std::span<const WindowId> ids) {
-    for (const WindowId id : ids)
-        closeWindow(id);
+    for (const WindowId id : ids) closeWindow(id);
 }
 
 void WindowManager::closeAllWindow() {
-    for (const auto& [id, window] : m_windows)
-        closeWindow(id);
+    for (const auto& [id, window] : m_windows) closeWindow(id);
 }
 
 void WindowManager::closeAllWindowExceptTip() {
     for (const auto& [id, window] : m_windows) {
-        if (id != PWN_MSG_TIP && id != PWN_MSG_BOX && id != PWN_UPDATE_MSG_BOX)
-            closeWindow(id);
+        if (id != PWN_MSG_TIP && id != PWN_MSG_BOX && id != PWN_UPDATE_MSG_BOX) closeWindow(id);
     }
 }
 
@@ -195,33 +186,29 @@ void WindowManager::closeAllFullScreenWindow() {
 }
 
 void WindowManager::updateAllWindow() {
-    for (const auto& [id, window] : m_windows)
-        window->exitIfStray();
-    for (const auto& [id, window] : m_windows)
-        updateWindow(id);
+    for (const auto& [id, window] : m_windows) window->exitIfStray();
+    for (const auto& [id, window] : m_windows) updateWindow(id);
 }
 
 void WindowManager::unloadUnusedAndObscureWindows() {
     for (const WindowId id : window_groups::kUnloadable) {
-        if (GameWindow* window = ifInited(id); window && !window->isWork())
-            window->unload();
+        if (GameWindow* window = ifInited(id); window && !window->isWork()) window->unload();
     }
 }
 
 bool WindowManager::loadBaseWindows(int group) {
-    if (group < 0 || group >= kBaseWindowGroups)
-        return true;
+    if (group < 0 || group >= kBaseWindowGroups) return true;
     const auto& ids = window_groups::kBaseWindows[static_cast<size_t>(group)];
     const auto count = static_cast<int>(std::ranges::find(ids, window_groups::kNoWindow) - ids.begin());
     for (int i = 0; i < count; ++i) {
         const WindowId id = ids[static_cast<size_t>(i)];
-        if (!getWindow(id) || ifInited(id) || m_failedToLoad.contains(id))
-            continue;
+        if (!getWindow(id) || ifInited(id) || m_failedToLoad.contains(id)) continue;
         if (!inited(id)->isInited()) {
             logWarn("WindowManager::loadBaseWindows cannot load wnd:%d", id);
             m_failedToLoad.insert(id);
         }
-        openWindow(PWN_LOAD, kProgressBeforeBaseWindows + kProgressPerGroup * group + kProgressPerGroup * i / count);
+        openWindow(PWN_LOAD,
+                   kProgressBeforeBaseWindows + kProgressPerGroup * group + kProgressPerGroup * i / count);
         return false;
     }
     return true;
@@ -237,21 +224,19 @@ std::string WindowManager::getImagePath() {
 
 void WindowManager::onBeforeFrame() {
     for (const auto& [id, window] : m_windows) {
-        if (window->isWork())
-            window->runFrame();
+        if (window->isWork()) window->runFrame();
     }
-    if (m_softPadListener)
-        m_softPadListener->onTimerCheck();
+    if (m_softPadListener) m_softPadListener->onTimerCheck();
 }
 
 void WindowManager::listenToKeyboard() {
-    m_softPadListener = std::make_unique<SystemSoftPadListener>([this](bool shown) { tellKeyboardChanged(shown); });
+    m_softPadListener =
+        std::make_unique<SystemSoftPadListener>([this](bool shown) { tellKeyboardChanged(shown); });
 }
 
 void WindowManager::tellKeyboardChanged(bool shown) {
     for (const auto& [id, window] : m_windows) {
-        if (!window->isWork())
-            continue;
+        if (!window->isWork()) continue;
         if (shown)
             window->keyboardWillShow();
         else

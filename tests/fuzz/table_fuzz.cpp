@@ -9,13 +9,40 @@
 
 namespace {
 
-constexpr const char* kFiles[] = {
-    "item/rolecard", "item/equip", "item/etcitem", "item/treasureitem", "etc/achivement", "etc/activebar",
-    "etc/assistdetail", "etc/assisttype", "etc/bossawardexplain", "etc/boxaward", "etc/carbon",
-    "etc/cardlevelexptbl", "etc/combatbg", "etc/dialog", "etc/enemyaward", "etc/equiplevelexptbl",
-    "etc/jiuguan_bet", "etc/levelexptbl", "etc/maptable", "etc/mission0", "etc/neili", "etc/newhand_guide",
-    "etc/npc", "etc/pic_offset", "etc/PrepayVip", "etc/qualitylevel", "etc/shoot", "etc/shop", "etc/shoplimit",
-    "etc/skill", "etc/SoulToMoney", "etc/soultosoul", "etc/treasure", "etc/vipprivilege"};
+constexpr const char* kFiles[] = {"item/rolecard",
+                                  "item/equip",
+                                  "item/etcitem",
+                                  "item/treasureitem",
+                                  "etc/achivement",
+                                  "etc/activebar",
+                                  "etc/assistdetail",
+                                  "etc/assisttype",
+                                  "etc/bossawardexplain",
+                                  "etc/boxaward",
+                                  "etc/carbon",
+                                  "etc/cardlevelexptbl",
+                                  "etc/combatbg",
+                                  "etc/dialog",
+                                  "etc/enemyaward",
+                                  "etc/equiplevelexptbl",
+                                  "etc/jiuguan_bet",
+                                  "etc/levelexptbl",
+                                  "etc/maptable",
+                                  "etc/mission0",
+                                  "etc/neili",
+                                  "etc/newhand_guide",
+                                  "etc/npc",
+                                  "etc/pic_offset",
+                                  "etc/PrepayVip",
+                                  "etc/qualitylevel",
+                                  "etc/shoot",
+                                  "etc/shop",
+                                  "etc/shoplimit",
+                                  "etc/skill",
+                                  "etc/SoulToMoney",
+                                  "etc/soultosoul",
+                                  "etc/treasure",
+                                  "etc/vipprivilege"};
 
 void lookUp(const CsvRow& row) {
     itemTable().getServItemType(row.id());

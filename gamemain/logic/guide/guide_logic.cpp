@@ -145,7 +145,8 @@ void GameLogic_Guide::checkCurrGuideStep() {
 
 void GameLogic_Guide::checkGuideStepEffect() {
     const int state = getGuideStepState();
-    if (state == GUIDE_STATE_PAUSED || (state == GUIDE_STATE_READY && !isBegunAndUnfinished(getGuideStepNo()))) {
+    if (state == GUIDE_STATE_PAUSED ||
+        (state == GUIDE_STATE_READY && !isBegunAndUnfinished(getGuideStepNo()))) {
         windows().closeWindow(PWN_GUIDE_MASKINPUT);
         return;
     }
@@ -188,7 +189,8 @@ bool GameLogic_Guide::canRecoverCombatCardLife() const {
 bool GameLogic_Guide::canSwapCombatCardPos() {
     if (!isOnGuideStep()) return true;
     const GuideStep* row = currentRow();
-    if (!row || row->type != GUIDE_TYPE_EQUIP_CARD || getGuideStepState() != GUIDE_STATE_RUNNING) return false;
+    if (!row || row->type != GUIDE_TYPE_EQUIP_CARD || getGuideStepState() != GUIDE_STATE_RUNNING)
+        return false;
     setGuideStep(row->id, GUIDE_STATE_SECOND_PHASE);
     return true;
 }
@@ -199,7 +201,8 @@ bool GameLogic_Guide::isOnNeedSpecialWndGuideStep() const {
     const WindowId target = row->targetWindow();
     if (row->focusWindow == PWN_MAIN_TOP_BAR)
         return target == PWN_CULTIVATE || target == PWN_INTENSIFY || target == PWN_BOOK_UPGRADE;
-    return row->focusWindow == PWN_MAIN_BOTTOM && row->type == GUIDE_TYPE_WINDOW_OPEN && target == PWN_HOME_PAGE;
+    return row->focusWindow == PWN_MAIN_BOTTOM && row->type == GUIDE_TYPE_WINDOW_OPEN &&
+           target == PWN_HOME_PAGE;
 }
 
 bool GameLogic_Guide::isOnNeedSpecialWndBottomBarGuideStep() const {

@@ -22,9 +22,9 @@ constexpr int GUIDE_FINISHED_STEP = 100000;
 /// A control with this touch priority is served although the guide's modal windows are open.
 constexpr int GUIDE_FOCUS_PRIORITY = -1000319;
 
-/// Leads a new player through the steps of `NewhandGuideCfgTable`: it masks the screen, raises the one control
-/// to touch above the mask, and waits until the step is done. The position, step * 10 + state, lives in the
-/// first slot of the player's custom data, so every change goes to the server.
+/// Leads a new player through the steps of `NewhandGuideCfgTable`: it masks the screen, raises the one
+/// control to touch above the mask, and waits until the step is done. The position, step * 10 + state, lives
+/// in the first slot of the player's custom data, so every change goes to the server.
 class GameLogic_Guide : public GameLogic {
 public:
     static constexpr LogicId kId = LOGIC_GUIDE;

@@ -70,7 +70,8 @@ void GameLogic_Guide::checkStepForEnterGame() {
         const GuideStep* row = currentRow();
         if (!row || !restored.insert(row->id).second || restoreStep(*row) == Restore::Done) break;
     }
-    logInfo("GameLogic_Guide::checkStepForEnterGame() step:%d state:%d", getGuideStepNo(), getGuideStepState());
+    logInfo("GameLogic_Guide::checkStepForEnterGame() step:%d state:%d", getGuideStepNo(),
+            getGuideStepState());
     m_enabled = true;
     m_interrupted = false;
 }
@@ -83,7 +84,8 @@ void GameLogic_Guide::checkSkipStepForOldUser() {
         setGuideStep(kLastOpeningStep, GUIDE_STATE_PAUSED);
     } else if (getGuideStepState() != GUIDE_STATE_PAUSED) {
         for (const Lesson& lesson : kLessons)
-            if (step >= lesson.first && step <= lesson.last) setGuideStep(lesson.resumeAfter, GUIDE_STATE_PAUSED);
+            if (step >= lesson.first && step <= lesson.last)
+                setGuideStep(lesson.resumeAfter, GUIDE_STATE_PAUSED);
     }
 }
 
@@ -157,7 +159,8 @@ GameLogic_Guide::Restore GameLogic_Guide::restoreWindowClose(const GuideStep& ro
         stepBack(row, 1);
         return Restore::Done;
     }
-    if ((target == PWN_COMBAT_WIN || target == PWN_COMBAT_WIN_EX) && getGuideStepState() == GUIDE_STATE_RUNNING) {
+    if ((target == PWN_COMBAT_WIN || target == PWN_COMBAT_WIN_EX) &&
+        getGuideStepState() == GUIDE_STATE_RUNNING) {
         stepBack(row, 1);
         resumeMission();
         return Restore::Done;

@@ -33,7 +33,8 @@ void GameLogic_Guide::checkStep(const GuideStep& row) {
     case GUIDE_TYPE_MISSION: return checkMission(row);
     case GUIDE_TYPE_WINDOW_OPEN: return checkWindowOpen(row);
     case GUIDE_TYPE_WINDOW_CLOSE: return checkWindowClose(row);
-    case GUIDE_TYPE_EQUIP_ITEM: return showUntil(wears(params[0], params[1], params[2]), row, PWN_CHOICE_EQUIP);
+    case GUIDE_TYPE_EQUIP_ITEM:
+        return showUntil(wears(params[0], params[1], params[2]), row, PWN_CHOICE_EQUIP);
     case GUIDE_TYPE_JIUGUAN_BET: return showUntil(betAt(m_work.bets, params[0]) >= params[1], row);
     case GUIDE_TYPE_EQUIP_CARD: return showUntil(holdsCard(params[0]), row, PWN_CHOICE_CARD);
     case GUIDE_TYPE_CARD_INFO_POS: return showUntil(m_work.cardIndex == params[0], row);

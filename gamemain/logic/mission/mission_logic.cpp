@@ -10,13 +10,13 @@
 #include "gamemain/game_app.h"
 #include "gamemain/logger.h"
 #include "gamemain/logic/combat/combat_logic.h"
+#include "gamemain/logic/guide/guide_logic.h"
 #include "gamemain/logic/mission/mission_records.h"
 #include "gamemain/net/packet_dispatcher.h"
 #include "gamemain/ui/animation/character.h"
 #include "gamemain/ui/server_errors.h"
 #include "gamemain/ui/tips.h"
 #include "gamemain/ui/window_manager.h"
-#include "gamemain/logic/guide/guide_logic.h"
 #include "netpackets/messages/mission.h"
 
 namespace {
@@ -215,8 +215,10 @@ void GameLogic_Mission::handleOpenTreasure(const qk::CAnsOpenStageBox& answer) {
     const bool opened = shown.itemId != item::kNone && MiscUtils::showAwardList({shown});
     logInfo(".. open treasure  gain award :%d type:%d", answer.m_Awards.size(), first.m_Type);
     cleanNpc();
-    if (!opened) finishStep(MStep_Treasure);
-    else if (logic<GameLogic_Guide>().isOnGuideStep()) windows().closeWindow(PWN_LEVELUP_BOX)
+    if (!opened)
+        finishStep(MStep_Treasure);
+    else if (logic<GameLogic_Guide>().isOnGuideStep())
+        windows().closeWindow(PWN_LEVELUP_BOX);
 }
 
 void GameLogic_Mission::handleOpenTreasureError(const qk::CErrorAns& refusal) {

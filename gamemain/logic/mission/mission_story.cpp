@@ -10,11 +10,11 @@
 #include "gamemain/data/mission_tables.h"
 #include "gamemain/data/saturate.h"
 #include "gamemain/logger.h"
+#include "gamemain/logic/guide/guide_logic.h"
 #include "gamemain/logic/mission/mission_logic.h"
 #include "gamemain/logic/mission/mission_records.h"
 #include "gamemain/ui/animation/character.h"
 #include "gamemain/ui/window_manager.h"
-#include "gamemain/logic/guide/guide_logic.h"
 #include "netpackets/messages/mission.h"
 
 namespace {

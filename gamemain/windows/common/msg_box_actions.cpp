@@ -12,12 +12,12 @@
 #include "gamemain/game_app.h"
 #include "gamemain/game_stage.h"
 #include "gamemain/logger.h"
+#include "gamemain/logic/guide/guide_logic.h"
 #include "gamemain/logic/instance/instance_logic.h"
 #include "gamemain/logic/mission/mission_logic.h"
 #include "gamemain/ui/window_manager.h"
 #include "gamemain/user_native_data.h"
 #include "gamemain/windows/common/msg_box_kinds.h"
-#include "gamemain/logic/guide/guide_logic.h"
 
 namespace msgbox {
 

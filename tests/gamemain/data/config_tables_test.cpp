@@ -53,9 +53,10 @@ TEST_F(Tables, WithoutAnyFileEveryLookupGivesItsNone) {
 }
 
 TEST_F(Tables, AnItemsKindFollowsFromItsId) {
-    const std::pair<int, eItemType> cases[] = {
-        {-1000, ITEM_TYPE_INVALID}, {-5, ITEM_TYPE_ROLE_CARD}, {999, ITEM_TYPE_ROLE_CARD}, {1000, ITEM_TYPE_EQUIP},
-        {2999, ITEM_TYPE_EQUIP},    {4999, ITEM_TYPE_ETC},     {5000, ITEM_TYPE_INVALID}};
+    const std::pair<int, eItemType> cases[] = {{-1000, ITEM_TYPE_INVALID}, {-5, ITEM_TYPE_ROLE_CARD},
+                                               {999, ITEM_TYPE_ROLE_CARD}, {1000, ITEM_TYPE_EQUIP},
+                                               {2999, ITEM_TYPE_EQUIP},    {4999, ITEM_TYPE_ETC},
+                                               {5000, ITEM_TYPE_INVALID}};
     for (const auto& [id, kind] : cases) EXPECT_EQ(ItemTable::getItemType(id), kind) << id;
 }
 
@@ -77,11 +78,13 @@ TEST_F(Tables, CardsTakeTheirColumns) {
 }
 
 TEST_F(Tables, BooksListTheirFragmentsAndTreasuresReplaceOtherItems) {
-    load({{"item/equip", line({{1, "2001"}, {4, "4"}, {8, "[2,10,1,0,5,5,3,7,0]"}, {13, "[4001,4002,0,4003]"}})},
+    load({{"item/equip",
+           line({{1, "2001"}, {4, "4"}, {8, "[2,10,1,0,5,5,3,7,0]"}, {13, "[4001,4002,0,4003]"}})},
           {"item/etcitem", line({{1, "4005"}}) + line({{1, "3001"}})},
           {"item/treasureitem", "3001,Cup,cup,x,90,Old,4"}});
 
-    EXPECT_THAT(itemTable().findEquip(2001)->baseAttributes, ElementsAre(FieldsAre(2, 10, 1), FieldsAre(3, 7, 0)));
+    EXPECT_THAT(itemTable().findEquip(2001)->baseAttributes,
+                ElementsAre(FieldsAre(2, 10, 1), FieldsAre(3, 7, 0)));
     EXPECT_EQ(BookComposeIndexTable::instance().findFragmentIndex(4002), 2001);
     EXPECT_EQ(BookComposeIndexTable::instance().findFragmentIndex(4003), 0);
     EXPECT_THAT(itemTable().getServItemType(2001), FieldsAre(4, 4));
@@ -128,7 +131,8 @@ TEST_F(Tables, ALevelWithoutARowIsUnreachable) {
 
 TEST_F(Tables, AChaptersExtraAwardEndsAtTheFirstItemMoneyOrExperience) {
     load({{"etc/mission1", line({{1, "1"}, {21, "[1,1,0,500,2,0,3001,2]"}}) +
-                               line({{1, "2"}, {21, "[1,8,0,3,1,2,0,40]"}}) + line({{1, "3"}, {21, "[3,1,9,1]"}})}});
+                               line({{1, "2"}, {21, "[1,8,0,3,1,2,0,40]"}}) +
+                               line({{1, "3"}, {21, "[3,1,9,1]"}})}});
 
     const auto award = [](int chapter) {
         const MissionProperty& row = *MissionTable::instance().getMission(1, chapter);
@@ -142,17 +146,22 @@ TEST_F(Tables, AChaptersExtraAwardEndsAtTheFirstItemMoneyOrExperience) {
 
 TEST_F(Tables, GatesShowAChestOrTheirEnemyWhoseFirstTwoDropsAreKept) {
     load({{"etc/mission0", line({{9, "[4,5,1,0]"}, {10, "[2,17]"}, {11, "[4,0,2,17]"}, {12, "[2,18]"}})},
-          {"etc/enemyaward", line({{1, "17"}, {8, "[1,1,0,70,2,0,3001,2]"}, {9, "[2,0,0,1,5,4,0,1001,1,30]"},
-                                   {10, "[3002,9]"}, {11, "6"}})},
+          {"etc/enemyaward", line({{1, "17"},
+                                   {8, "[1,1,0,70,2,0,3001,2]"},
+                                   {9, "[2,0,0,1,5,4,0,1001,1,30]"},
+                                   {10, "[3002,9]"},
+                                   {11, "6"}})},
           {"etc/boxaward", line({{1, "4"}, {3, "[1,2,0,25]"}, {4, "[0,15]"}})},
           {"item/rolecard", line({{1, "6"}, {18, "guard"}})}});
 
     std::vector<std::string> icons;
-    for (const int gate : {1, 2, 3, 4, 11}) icons.push_back(MissionTable::instance().getGateIconPath(0, 1, gate));
+    for (const int gate : {1, 2, 3, 4, 11})
+        icons.push_back(MissionTable::instance().getGateIconPath(0, 1, gate));
     EXPECT_THAT(icons, ElementsAre("image/icon/item/zbkjinxiang.png", "image/icon/card/guard.png",
                                    "image/icon/card/guard.png", "", ""));
     EXPECT_THAT(*InstanceTable::instance().getEnemyAwardItem(17),
-                FieldsAre(17, 0, 70, 6, ElementsAre(Drop{Drop::kFixed, 3001, 2, 100}, Drop{Drop::kRandom, 1001, 1, 30})));
+                FieldsAre(17, 0, 70, 6,
+                          ElementsAre(Drop{Drop::kFixed, 3001, 2, 100}, Drop{Drop::kRandom, 1001, 1, 30})));
     EXPECT_THAT(*InstanceTable::instance().getBoxAwardItem(4),
                 FieldsAre(4, 25, 0, 0, ElementsAre(Drop{Drop::kExtra, 0, 1, 15}, Drop{})));
 }
@@ -166,9 +175,10 @@ TEST_F(Tables, SomeTablesHaveRulesOfTheirOwn) {
           {"etc/assistdetail", line({{3, std::string(40, 'x')}})}});
 
     const CombatBackgroundTable& backgrounds = CombatBackgroundTable::instance();
-    EXPECT_THAT((std::array{backgrounds.getCombatBackgroundID(0, 10), backgrounds.getCombatBackgroundID(0, 11),
-                            backgrounds.getCombatBackgroundID(32, 5)}),
-                ElementsAre(7, 1, 1));
+    EXPECT_THAT(
+        (std::array{backgrounds.getCombatBackgroundID(0, 10), backgrounds.getCombatBackgroundID(0, 11),
+                    backgrounds.getCombatBackgroundID(32, 5)}),
+        ElementsAre(7, 1, 1));
     EXPECT_EQ(PictureOffsetSet::instance().getFileOffset("a.png"), (engine::Point{3, -4}));
     EXPECT_EQ(guideTable().get(1000)->talk, "");
     EXPECT_EQ(guideTable().getNextId(1000), 1005);

@@ -24,9 +24,9 @@ TEST(Csv, BlankLinesVanish) {
 
 TEST(Csv, QuotesProtectCommasAndAreDropped) {
     const std::pair<std::string_view, Texts> cases[] = {
-        {R"(1,"x,y",2)", {"1", "x,y", "2"}},    {R"("ab","cd")", {"ab", "cd"}},
-        {R"(1,"x,y)", {"1", "x,y"}},            {"5,,7", {"5", "", "7"}},
-        {R"(a"b,c"d,e)", {"ab,cd", "e"}},       {R"("a""b",c)", {"ab", "c"}},
+        {R"(1,"x,y",2)", {"1", "x,y", "2"}}, {R"("ab","cd")", {"ab", "cd"}},
+        {R"(1,"x,y)", {"1", "x,y"}},         {"5,,7", {"5", "", "7"}},
+        {R"(a"b,c"d,e)", {"ab,cd", "e"}},    {R"("a""b",c)", {"ab", "c"}},
     };
     for (const auto& [line, cells] : cases) EXPECT_EQ(cutAll(line, CSVHelper::getNextToken), cells) << line;
 }
@@ -65,7 +65,8 @@ TEST(Csv, AFileLoadsAsFarAsItCan) {
         std::vector<int> ids;
         EXPECT_EQ(loadCsv({"t.csv"}, [&](const CsvRow& row) { ids.push_back(row.id()); }), loads);
         EXPECT_EQ(ids, expected);
-        EXPECT_EQ(device.countLogged(loads ? "total(" + std::to_string(ids.size()) + ")" : "can not load"), 1);
+        EXPECT_EQ(device.countLogged(loads ? "total(" + std::to_string(ids.size()) + ")" : "can not load"),
+                  1);
     }
 }
 

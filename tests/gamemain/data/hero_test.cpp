@@ -69,13 +69,15 @@ TEST_F(PlayerModel, LoginPlacesRecordsByTheirGridAndIgnoresThoseOutside) {
     data->m_CombatEquipData.m_CombatEquips = {worn(14, kSword), worn(31, kBook)};
     logIn();
 
-    EXPECT_THAT((std::array{hero().getHealth(), hero().getHealthMax(), hero().getStaff(), hero().getStaffMax()}),
-                ElementsAre(0, 200, 9, 9));
+    EXPECT_THAT(
+        (std::array{hero().getHealth(), hero().getHealthMax(), hero().getStaff(), hero().getStaffMax()}),
+        ElementsAre(0, 200, 9, 9));
     EXPECT_EQ(hero().getCombatCardUsableNum(), 3);
     EXPECT_EQ(hero().findFirstItem(HERO_FIELD_COMBAT_CARD, kCard), 2);
     EXPECT_EQ(hero().getItem(HERO_FIELD_COMBAT_CARD, 7)->itemId, kCard);
     EXPECT_EQ(hero().getItemByUnifiedIdx(10013), hero().getCombatEquip(2, 1));
-    EXPECT_THAT(*hero().getPostionByItem(hero().getCombatEquip(2, 1)), FieldsAre(HERO_FIELD_COMBAT_EQUIP, 13));
+    EXPECT_THAT(*hero().getPostionByItem(hero().getCombatEquip(2, 1)),
+                FieldsAre(HERO_FIELD_COMBAT_EQUIP, 13));
     EXPECT_EQ(hero().findFirstItem(HERO_FIELD_COMBAT_EQUIP, kBook), -1);
     EXPECT_EQ(hero().getItem(HERO_FIELD_CARD, -1), nullptr);
 
@@ -147,7 +149,9 @@ TEST_F(PlayerModel, InheritanceListsTheBagBeforeTheFormationEachByLevel) {
     data->m_HeroCombatData = {fighter(2, 30)};
     logIn();
 
-    const auto at = [](bool inFormation, int position) { return FieldsAre(testing::_, inFormation, position); };
+    const auto at = [](bool inFormation, int position) {
+        return FieldsAre(testing::_, inFormation, position);
+    };
     EXPECT_THAT(hero().getUnifiedIndexItems(ITEM_TYPE_ROLE_CARD, 10, 30, false),
                 ElementsAre(at(false, 2), at(false, 0), at(true, 1)));
     EXPECT_THAT(hero().getUnifiedIndexItems(ITEM_TYPE_ROLE_CARD, 10, 30, true),

@@ -9,7 +9,8 @@ namespace {
 
 TEST(Format, ConversionsTakeArgumentsOfAnyWidth) {
     EXPECT_EQ(formatText("%d%% of %s", 5, "ten", "surplus"), "5% of ten");
-    EXPECT_EQ(formatText("%d %lld %u", UINT64_MAX, INT64_MIN, -1), "18446744073709551615 -9223372036854775808 -1");
+    EXPECT_EQ(formatText("%d %lld %u", UINT64_MAX, INT64_MIN, -1),
+              "18446744073709551615 -9223372036854775808 -1");
     EXPECT_EQ(formatText("%02d|%-3d|%08X|%.1f", 7, 8, -2, 3), "07|8  |FFFFFFFE|3.0");
     EXPECT_EQ(formatText("%.4s|%4s", "青莲", "ab"), "青|  ab");
     EXPECT_EQ(formatText("%s", "%s%n"), "%s%n");
@@ -53,7 +54,7 @@ TEST_F(Texts, ADamagedFileGivesWhatItHasAndAnUnreadableOneEmptiesTheTable) {
     load("\x01\x02\xff");
     EXPECT_FALSE(hasText(TextId{1}));
     table.load("absent.xml");
-    EXPECT_EQ(device.countLogged("cannot open file"), 2);
+    EXPECT_EQ(device.countLogged("absent.xml cannot open file"), 1);
 }
 
 }  // namespace

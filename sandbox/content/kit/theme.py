@@ -27,8 +27,9 @@ class _Text(Box):
         self.fills = (True, False)
 
     def _line_widths(self):
-        shown = re.sub(r"\[.*?\]", "", self.text) if self.kind == "RichLabel" else self.text
-        return [text_width(line, self.font_size) + 4 for line in shown.split("\n")]
+        if self.kind == "RichLabel":  # it sets each character by itself, on whole pixels
+            return [sum(text_width(sign, self.font_size) + 1 for sign in re.sub(r"\[.*?\]", "", self.text))]
+        return [text_width(line, self.font_size) + 4 for line in self.text.split("\n")]
 
     def own_size(self):
         return self._line_widths()[0] if self.text and self.lines == 1 else 0, math.ceil(self.font_size * 1.3) * self.lines

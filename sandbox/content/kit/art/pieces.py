@@ -37,7 +37,11 @@ def _shaded(b, w, h, art, paint, blend):
     b.context.paint()
     b.context.set_operator(cairo.OPERATOR_HSL_SATURATION if blend else cairo.OPERATOR_ATOP)
     b.context.set_source(gradient(0, 0, 0, h, paint, paint))
-    b.context.mask(shape)
+    b.context.paint()
+    if blend:  # cut out afterwards: blending through a mask tints what is half transparent
+        b.context.set_operator(cairo.OPERATOR_DEST_IN)
+        b.context.set_source(shape)
+        b.context.paint()
 
 
 def pressed(art):

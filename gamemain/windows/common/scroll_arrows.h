@@ -1,0 +1,7 @@
+#pragma once
+
+#include "gamemain/ui/node_handle.h"
+
+/// Makes a view scroll sideways, and two buttons move it by `step`, as far as its content goes.
+void bindScrollArrows(const ScrollHandle& view, const ButtonHandle& left, const ButtonHandle& right,
+                      float step);

@@ -12,6 +12,11 @@
 #include "gamemain/windows/account/splash.h"
 #include "gamemain/windows/account/system_message.h"
 #include "gamemain/windows/account/system_set.h"
+#include "gamemain/windows/combat/book_rob_result.h"
+#include "gamemain/windows/combat/defeat.h"
+#include "gamemain/windows/combat/playback.h"
+#include "gamemain/windows/combat/slave_victory.h"
+#include "gamemain/windows/combat/victory.h"
 #include "gamemain/windows/common/loading.h"
 #include "gamemain/windows/common/msg_box_window.h"
 #include "gamemain/windows/common/msg_tip.h"
@@ -42,6 +47,14 @@ void WindowManager::initPreDefineWindows() {
     // Missions, instances and the guide
 
     // Combat and trials
+    addWindow<PWN_COMBAT, GWindowCombat>();
+    addWindow<PWN_COMBAT_WIN, GWindowCombatWin>();
+    addWindow<PWN_COMBAT_WIN_EX, GWindowCombatWinEx>();
+    addWindow<PWN_COMBAT_LOSE, GWindowCombatLose>();
+    addWindow<PWN_COMBAT_WIN_SLAVE, GWindowCombatWinSlave>();
+    addWindow<PWN_COMBAT_LOSE_SLAVE, GWindowCombatLoseSlave>();
+    addWindow<PWN_COMBAT_WIN_BOOK_ROB, GWindowCombatWinBookRob>();
+    addWindow<PWN_COMBAT_LOSE_BOOK_ROB, GWindowCombatLoseBookRob>();
 
     // Cards, bags and growth
 

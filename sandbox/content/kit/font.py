@@ -1,0 +1,42 @@
+"""Bitmap fonts, as the client's ".fnt" files."""
+from kit import pack
+from kit.art import pieces
+from kit.art.canvas import IMAGES, painter, picture
+from kit.layout import Box
+from kit.palette import GOLD
+
+SPACING = 2
+
+
+@painter(4, 4)
+def _page(b, w, h, *glyphs):
+    x = 0
+    for art in glyphs:
+        b.draw(art, x, 0)
+        x += art.width + SPACING
+
+
+def digit_font(name, size, colour=GOLD, signs=None):
+    """Declares a font of outlined digits, and returns its path. `signs` adds pictures by character."""
+    glyphs = {sign: pieces.lettering(sign, size, colour) for sign in "0123456789+-"} | (signs or {})
+    height = max(art.height for art in glyphs.values())
+    overlap = round(size * 0.18)  # neighbours share their outline
+    lines = [f"common lineHeight={height}", f'page id=0 file="{name}.png"', "char id=32 page=0 xadvance=0"]
+    x = 0
+    for sign, art in glyphs.items():
+        lines.append(f"char id={ord(sign)} page=0 x={x} y=0 width={art.width} height={art.height} "
+                     f"xoffset={-overlap // 2} yoffset={(height - art.height) // 2} xadvance={art.width - overlap}")
+        x += art.width + SPACING
+    picture(f"{IMAGES}font/{name}.png", _page(*glyphs.values()).sized(x, height))
+    pack.file(f"{IMAGES}font/{name}.fnt", "\n".join(lines) + "\n")
+    return f"{IMAGES}font/{name}.fnt"
+
+
+class _BitmapLabel(Box):
+    def finish(self, width, height, surface):
+        return {}
+
+
+def bitmap_label(font, width=0, height=0):
+    """A text in a `digit_font`, centred on a place of that size; it is as large as what it shows."""
+    return _BitmapLabel("LabelBMPFont", FontName=font).size(width, height).anchored()

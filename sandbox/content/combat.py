@@ -15,9 +15,9 @@ texts({
 })
 
 # For each combat type: the first and last key, and the background. Other keys get background 1.
-BACKGROUNDS = Table("config/etc/combatbg.csv", "type - backgrounds")
-BACKGROUNDS.extend((kind, [2 if kind == 0 else 0, 9999, background])
-                   for kind, background in enumerate((2, 6, 6, 6, 6, 4, 2, 2, 5, 5, 3, 3, 4)))
+COMBAT_BACKGROUNDS = Table("config/etc/combatbg.csv", "type - backgrounds")
+COMBAT_BACKGROUNDS.extend((kind, [2 if kind == 0 else 0, 9999, background])
+                          for kind, background in enumerate((2, 6, 6, 6, 6, 4, 2, 2, 5, 5, 3, 3, 4)))
 
 
 # The playback
@@ -190,7 +190,7 @@ def gain_font(name, sign, word, size=28):
 layout("combatwin",
     dimmer(), tap_area().tag(tap_area=1008),
     dialog(None,
-        victory_head(verdict("Rewards").tag(title=888), heading(lines=2).tag(custom_title=999)),
+        victory_head(verdict("Rewards").tag(title=888), label(size=LARGE, colour="accent", align="centre", lines=2).tag(custom_title=999)),
         award_strip(),
         buttons(button("OK").tag(ok=1001)), dim=False).tag(box=100))
 

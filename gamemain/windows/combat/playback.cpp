@@ -7,6 +7,8 @@
 #include "gamemain/data/picture_tables.h"
 #include "gamemain/logger.h"
 #include "gamemain/logic/combat/combat_logic.h"
+#include "gamemain/logic/instance/instance_logic.h"
+#include "gamemain/logic/mission/mission_logic.h"
 #include "gamemain/sound_system.h"
 #include "gamemain/ui/tips.h"
 #include "gamemain/ui/window_manager.h"
@@ -27,12 +29,13 @@ constexpr uint32_t kEndingMs = 600;
 constexpr TextId kCannotSkipYet{610};
 constexpr int kSkipLevel = 5;
 constexpr uint8_t kSkipOpacity = 200;
+constexpr int kKeysPerInstance = 5;
 
 /// What the background table is asked with, beside the combat's type.
 int backgroundKey(const CombatRecord& record) {
     switch (record.mCombatType) {
-    case COMBAT_TYPE_MISSION: return 0;   // TODO(wire): GameLogic_Mission::getExecChapterNo()
-    case COMBAT_TYPE_INSTANCE: return 0;  // TODO(wire): GameLogic_Instance's mFbId * 5
+    case COMBAT_TYPE_MISSION: return logic<GameLogic_Mission>().getExecChapterNo();
+    case COMBAT_TYPE_INSTANCE: return logic<GameLogic_Instance>().getFbId() * kKeysPerInstance;
     case COMBAT_TYPE_BOSS: return record.mCampCards2.front().mHeroId;
     default: return 0;
     }
@@ -171,5 +174,5 @@ void GWindowCombat::endCombat() {
     logInfo(".. GWindowCombat endcombat :%d", getUserData().mResult);
     close();
     logic<GameLogic_Combat>().notify_CombatEnd(getUserData().mCombatId);
-    // TODO(wire): GameLogic_Mission::onCombatActionEnd()
+    logic<GameLogic_Mission>().onCombatActionEnd();
 }

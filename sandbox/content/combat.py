@@ -97,8 +97,9 @@ layout("combat",
           for slot, (x, y, height) in enumerate(STANDS)).group(),
     column(
         stack(
-            panel(row(label(size=LARGE, align="centre").tag(own_name=60001), space(110),
-                      label(size=LARGE, align="centre").tag(foe_name=60002)), tone="band", justify="centre").h(76),
+            panel(row(label(size=LARGE, align="centre").tag(own_name=60001),
+                      label(size=LARGE, align="centre").tag(foe_name=60002), gap=110),
+                  tone="band", justify="centre").h(76),
             image(pieces.medallion(RED)).size(112, 112).on("dark").holding(
                 label("Round", 20, align="centre").at("top", dy=-16),
                 bitmap_label(SCENE_FONT).tag(scene=80000).at("centre", dy=-12))).h(112),

@@ -42,7 +42,7 @@ using Team = std::vector<Fighter>;
 qk::CHeroSimpleData simpleData(const qk::CCombatHeroEx& record) {
     const qk::CHeroInfo& own = record.m_heroBase.m_heroInfo;
     const qk::CHeroExInfo& gained = record.m_heroEx;
-    return {.m_HeroID = record.m_heroBase.m_Self.m_ItemID,
+    return {.m_HeroID = static_cast<int32_t>(record.m_heroBase.m_Self.m_ItemID),
             .m_Life = own.m_life + own.m_lifeAdd + gained.m_lifeEx,
             .m_Attack = own.m_attack + own.m_attackAdd + gained.m_attackEx,
             .m_Defense = own.m_defense + own.m_defenseAdd + gained.m_defenseEx,
@@ -105,7 +105,8 @@ private:
         Fighter& defender = ownTurn ? foe : own;
         const bool finishes = index >= kLongestDuel && attacker.lifeShare() >= defender.lifeShare();
         const Move move = finishes ? Move{0, kUltimate, kPlain, 0} : pickMove();
-        const double force = move.damage * (kFirstBlow + kRisePerBlow * index) * (ownTurn ? m_edge : 1 / m_edge);
+        const double force =
+            move.damage * (kFirstBlow + kRisePerBlow * index) * (ownTurn ? m_edge : 1 / m_edge);
         defender.life -= finishes ? defender.life : damage(attacker, defender, force);
 
         blow.m_AAction = ownTurn ? move.attack : move.defence;
@@ -163,11 +164,11 @@ FightOutcome Combats::fight(const Opponent& opponent) {
 qk::CAnsGetCompareList Combats::compare(const qk::CReqGetCompareList&) const {
     qk::CAnsGetCompareList table{.m_WinChance = 50};
     for (const qk::CCombatHeroEx& slot : formationRecords(content(), player())) {
-        const qk::CHeroInfo& card = slot.m_heroBase.m_heroInfo;
-        table.m_MyHeros.AddOneItem({.m_HeroID = slot.m_heroBase.m_Self.m_ItemID,
-                                    .m_Nature = card.m_nature,
-                                    .m_Strength = card.m_sword,
-                                    .m_Level = card.m_level});
+        const qk::CHeroSimpleData card = simpleData(slot);
+        table.m_MyHeros.AddOneItem({.m_HeroID = card.m_HeroID,
+                                    .m_Nature = card.m_Nature,
+                                    .m_Strength = slot.m_heroBase.m_heroInfo.m_sword,
+                                    .m_Level = card.m_Level});
     }
     return table;
 }

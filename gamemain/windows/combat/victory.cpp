@@ -113,7 +113,8 @@ void GWindowCombatWinEx::showCard(int slot, const std::string& experience) const
     const ItemObject& card = *hero().getItem(HERO_FIELD_COMBAT_CARD, slot);
     const int icon = kCard + 4000 * slot;
     const int step = 400 * slot;
-    for (const int tag : {icon, kNamePlate + step, kCardName + step, kExperienceSign + step, kCardExperience + step})
+    for (const int tag :
+         {icon, kNamePlate + step, kCardName + step, kExperienceSign + step, kCardExperience + step})
         node(tag).setVisible(!card.isEmpty());
     if (card.isEmpty()) return;
 

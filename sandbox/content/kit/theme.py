@@ -294,8 +294,9 @@ def field(text_input):
     return panel(text_input, tone="well", justify="centre").pad(14, 10)
 
 
-def text_input(size=LARGE, align="left", lines=1, password=False):
-    box = label("", size, align=align, lines=lines, kind="TouchTextInput")
+def text_input(size=LARGE, lines=1, password=False):
+    """Its text starts at the lower left; further lines push it up."""
+    box = label("", size, lines=lines, kind="TouchTextInput")
     return box.set(Password=True) if password else box
 
 

@@ -109,11 +109,15 @@ bool WindowView::holds(const Node& node) const {
     return m_root && isBelow(node, *m_root);
 }
 
-Nodes WindowView::visibleNodes(const Where& where) const {
+Nodes WindowView::builtNodes() const {
     Nodes nodes;
-    if (!m_root) return nodes;
-    buildPendingRows(*m_root);
-    collectVisible(*m_root, nodes);
+    if (m_root) collectVisible(*m_root, nodes);
+    return nodes;
+}
+
+Nodes WindowView::visibleNodes(const Where& where) const {
+    if (m_root) buildPendingRows(*m_root);
+    Nodes nodes = builtNodes();
     if (where.parentTag != engine::kNoTag) {
         std::vector<const Node*> parents(nodes.begin(), nodes.end());
         std::erase_if(parents, [&where](const Node* node) { return node->tag() != where.parentTag; });
@@ -150,12 +154,14 @@ std::vector<std::string> WindowView::texts(const Where& where) const {
     return found;
 }
 
+size_t WindowView::countTexts() const {
+    return static_cast<size_t>(std::ranges::count_if(builtNodes(), [](Node* node) { return !textOf(*node).empty(); }));
+}
+
 size_t WindowView::pose() const {
     constexpr size_t kMultiplier = 31;
     size_t sum = 0;
-    Nodes nodes;
-    if (m_root) collectVisible(*m_root, nodes);
-    for (const Node* node : nodes) {
+    for (const Node* node : builtNodes()) {
         const engine::Transform& place = node->toParentTransform();
         for (const float value : {place.a, place.d, place.tx, place.ty, static_cast<float>(node->opacity())})
             sum = sum * kMultiplier + std::hash<float>()(value);

@@ -57,10 +57,13 @@ public:
     Nodes withText(std::string_view text, const Where& where = {}) const;
     /// Every text that is not empty, as one reads.
     std::vector<std::string> texts(const Where& where = {}) const;
+    // Unlike the above, these two leave rows unbuilt that wait to come into view.
+    size_t countTexts() const;
     /// Changes whenever something in the window moves, grows or fades.
     size_t pose() const;
 
 private:
+    Nodes builtNodes() const;
     Nodes visibleNodes(const Where& where) const;
 
     engine::Node* m_root = nullptr;

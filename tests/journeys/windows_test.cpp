@@ -60,8 +60,11 @@ private:
             row.label(kRowName).setText(name);
             onClick(row.button(kRowButton), [this, name] { label(kStatus).setText("Picked " + name); });
         });
-        list.showTop();
+        list.keepPlace();
     }
+
+    void keyboardWillShow() override { label(kStatus).setText("Keyboard"); }
+    void keyboardWillHide() override { label(kStatus).setText("No keyboard"); }
 
     int m_taps = 0;
 };
@@ -167,6 +170,32 @@ TEST_F(Windows, ABaseWindowWithoutALayoutIsTriedOnce) {
     while (!windows().loadBaseWindows(1) && calls < 10) ++calls;
     EXPECT_LT(calls, 10);
     EXPECT_THAT(takeMisses(), ElementsAre("file layout/xhdpi/absent.layout.xml"));
+}
+
+TEST_F(Windows, ARowThatIsBuiltLateTakesTouchesLikeTheRestOfItsWindow) {
+    const engine::Point lowestButton{495, 360};
+    windows().getWindow(kPage)->setModalState(true);
+    windows().updateWindow(kPage);
+    MsgBox("Closing this leaves the rules of plain windows in force");
+    tap(PWN_MSG_BOX, tags::msgbox::kNoticeOk);
+
+    client.engine().scrollWheel(lowestButton, -10'000);
+    settle();
+    tapAt(lowestButton);
+    EXPECT_EQ(text(kPage, kStatus), "Picked Row 39");
+
+    windows().updateWindow(kPage);
+    tapAt(lowestButton);
+    EXPECT_EQ(text(kPage, kStatus), "Picked Row 39") << "a refresh keeps the reader's place";
+}
+
+TEST_F(Windows, AKeyboardThatWentWithoutNoticeIsFoundOut) {
+    tap(kPage, kField);
+    client.engine().keyboardChanged(true);
+    pass(2s);
+    EXPECT_EQ(text(kPage, kStatus), "Keyboard");
+    client.host().setKeyboardOpen(false);
+    waitForText(kPage, "No keyboard", 1200ms);
 }
 
 TEST_F(Windows, TheDriverScrollsToARowAndSaysWhyAStepFailed) {

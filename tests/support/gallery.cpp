@@ -46,7 +46,7 @@ bool Gallery::looksBetter(WindowId window) const {
     if (earlier == m_shots.end()) return true;
     const Shot& shot = earlier->second;
     const WindowView view(window);
-    const size_t texts = view.texts().size();
+    const size_t texts = view.countTexts();
     return texts > shot.texts || (texts == shot.texts && shot.early && view.pose() != shot.pose);
 }
 
@@ -58,7 +58,7 @@ void Gallery::lookAt(WindowId window) {
         if (id == window ? !looksBetter(id) : !shown.wanted || m_shots.contains(id)) continue;
         if (!picture) picture = capture();
         const WindowView view(id);
-        m_shots[id] = {picture, view.texts().size(), view.pose(), isEntering(id)};
+        m_shots[id] = {picture, view.countTexts(), view.pose(), isEntering(id)};
     }
 }
 

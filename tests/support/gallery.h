@@ -17,7 +17,7 @@ class Client;
 namespace support {
 
 /// Keeps the best picture of each window that one journey showed, for build/gallery. Taking one lets no
-/// time pass. It does nothing under a sanitizer, or when QORVEX_GALLERY is 0.
+/// time pass. It does nothing under ASan, or when QORVEX_GALLERY is 0.
 class Gallery {
 public:
     explicit Gallery(desktop::Client& client);

@@ -155,7 +155,8 @@ std::vector<std::string> WindowView::texts(const Where& where) const {
 }
 
 size_t WindowView::countTexts() const {
-    return static_cast<size_t>(std::ranges::count_if(builtNodes(), [](Node* node) { return !textOf(*node).empty(); }));
+    return static_cast<size_t>(
+        std::ranges::count_if(builtNodes(), [](Node* node) { return !textOf(*node).empty(); }));
 }
 
 size_t WindowView::pose() const {

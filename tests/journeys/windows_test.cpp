@@ -2,6 +2,8 @@
 
 #include <sstream>
 
+#include <fmt/format.h>
+
 #include "gamemain/game_scene.h"
 #include "gamemain/game_stage.h"
 #include "gamemain/ui/msg_box.h"

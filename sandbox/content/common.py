@@ -10,8 +10,8 @@ texts({
     380: "%dd %02d:%02d:%02d",
 })
 
-AMOUNT_NAMES = ("Silver", "Experience", "Health", "Stamina", "Attainment", "Gold", "Blue Souls", "Purple Souls",
-                "Orange Souls", "Truce", "Points")
+AMOUNT_NAMES = ("Silver", "Experience", "Health", "Stamina", "Attainment", "Gold", "Blue Souls",
+                "Purple Souls", "Orange Souls", "Truce", "Points")
 texts(dict(enumerate(AMOUNT_NAMES, start=2100)))
 
 # A refusal that no screen explains by itself is shown as the text 10000 + its number.
@@ -67,9 +67,11 @@ def figures(**tag):
 def sheet(number, *children, **titles):
     """One kind's panel. Its buttons are given as name=(title, tag), the main one last."""
     colours = [BROWN] * (len(titles) - 1) + [RED]
-    actions = [button(title, colour).tag(name, tag) for (name, (title, tag)), colour in zip(titles.items(), colours)]
+    actions = [button(title, colour).tag(name, tag)
+               for (name, (title, tag)), colour in zip(titles.items(), colours)]
     body = column(children, justify="centre").grow()
-    return column(body, buttons(actions)).pad(40, top=54, bottom=36).size(BOX_WIDTH, BOX_HEIGHT).tag(f"panel{number}", number)
+    whole = column(body, buttons(actions)).pad(40, top=54, bottom=36)
+    return whole.size(BOX_WIDTH, BOX_HEIGHT).tag(f"panel{number}", number)
 
 
 def question(number, name, *children, ok, cancel, verb="OK", refusal="Cancel"):
@@ -82,7 +84,8 @@ def statement(number, name, *children, ok, verb="OK"):
 
 def slave_question(number, name, verb):
     first = number * 10
-    return question(number, name, say(lines=2).tag(f"{name}_text", first + 4), heading().tag(f"{name}_price", first + 5),
+    return question(number, name, say(lines=2).tag(f"{name}_text", first + 4),
+                    heading().tag(f"{name}_price", first + 5),
                     ok=first + 1, cancel=first + 2, verb=verb)
 
 
@@ -92,11 +95,13 @@ def box_frame(title, *children):
 
 def check_box():
     mark = icon("tick", JADE, 44).tag(no_prompt_mark=20314)
-    return stack(skin(pieces.plate("well")).size(44, 44), mark, tap_area().size(64, 64).tag(no_prompt_check=20313)).size(64, 64)
+    return stack(skin(pieces.plate("well")).size(44, 44), mark,
+                 tap_area().size(64, 64).tag(no_prompt_check=20313)).size(64, 64)
 
 
 def gain(name, **tag):
-    return column(caption(name, align="centre"), label(size=LARGE, colour="good", align="centre").tag(**tag), gap=0).grow()
+    amount = label(size=LARGE, colour="good", align="centre").tag(**tag)
+    return column(caption(name, align="centre"), amount, gap=0).grow()
 
 
 layout("msgbox",
@@ -113,36 +118,46 @@ layout("msgbox",
              ok=20011, cancel=20012, verb="Collect"),
     question(2002, "vip", say().tag(vip_text=20020), ok=20021, cancel=20022, verb="See VIP"),
     question(2003, "gold", say("You do not have enough gold."), ok=20031, cancel=20032, verb="Recharge"),
-    question(2004, "souls", say("You do not have enough souls."), ok=20041, cancel=20042, verb="To the tavern"),
+    question(2004, "souls", say("You do not have enough souls."),
+             ok=20041, cancel=20042, verb="To the tavern"),
     question(2006, "health", say().tag(health_text=20065), ok=20061, cancel=20062, verb="Buy"),
     slave_question(2007, "punish", "Punish"),
     slave_question(2008, "rescue", "Rescue"),
     slave_question(2009, "force", "Take"),
     question(2010, "escape", say().tag(escape_text=20105), ok=20101, cancel=20102, verb="Leave"),
-    statement(2011, "about", heading("Qorvex", TITLE), say("A card game of wandering heroes.\nSample content pack", 2), ok=20113),
+    statement(2011, "about", heading("Qorvex", TITLE),
+              say("A card game of wandering heroes.\nSample content pack", 2), ok=20113),
     question(2012, "recharge", say(lines=1).tag(recharge_gold=20121), say(lines=1).tag(recharge_bonus=20122),
              figures(recharge_price=20123), ok=20124, cancel=20125, verb="Pay"),
-    statement(2013, "two_items", say("You have received:", 1), figures(first_item=20131), figures(second_item=20132), ok=20134),
+    statement(2013, "two_items", say("You have received:", 1), figures(first_item=20131),
+              figures(second_item=20132), ok=20134),
     question(2014, "revive", say().tag(revive_text=20140), ok=20141, cancel=20142, verb="Revive"),
     statement(2015, "update", say().tag(update_text=20150), ok=20151, verb="Quit"),
     statement(2016, "kickoff", say("Your account has logged in on another device."), ok=20162),
     question(2017, "token", say().tag(token_text=20172), ok=20175, cancel=20176, verb="Buy"),
     question(2018, "stones", say().tag(stones_text=20181), ok=20182, cancel=20183, verb="Buy"),
-    question(2021, "reset", say(lines=2).tag(reset_cost=20210), figures(reset_times=20211), ok=20212, cancel=20213, verb="Reset"),
+    question(2021, "reset", say(lines=2).tag(reset_cost=20210), figures(reset_times=20211),
+             ok=20212, cancel=20213, verb="Reset"),
     question(2023, "resolve", say().tag(resolve_text=20230), ok=20231, cancel=20232),
-    question(2024, "soul_exchange", say().tag(soul_exchange_text=20240), ok=20241, cancel=20242, verb="Exchange"),
+    question(2024, "soul_exchange", say().tag(soul_exchange_text=20240),
+             ok=20241, cancel=20242, verb="Exchange"),
     question(2026, "inherit", say(lines=6).tag(inherit_text=20260), ok=20261, cancel=20262, verb="Pass on"),
-    question(2027, "guess", say().tag(guess_text=20270), ok=20271, cancel=20272, verb="Play on", refusal="Give up"),
+    question(2027, "guess", say().tag(guess_text=20270),
+             ok=20271, cancel=20272, verb="Play on", refusal="Give up"),
     question(2028, "bestir", say().tag(bestir_text=20280), ok=20281, cancel=20282, verb="Rouse"),
     question(2029, "cooldown", say().tag(cooldown_text=20290), ok=20291, cancel=20292),
-    question(2030, "inner_force", say(lines=6).tag(inner_force_text=20300), ok=20301, cancel=20302, verb="Pass on"),
+    question(2030, "inner_force", say(lines=6).tag(inner_force_text=20300),
+             ok=20301, cancel=20302, verb="Pass on"),
     question(2031, "no_prompt", say(lines=4).tag(no_prompt_text=20310),
-             row(check_box(), caption("Do not ask again", BODY).tag(no_prompt_caption=20315), justify="centre", gap=2),
+             row(check_box(), caption("Do not ask again", BODY).tag(no_prompt_caption=20315),
+                 justify="centre", gap=2),
              ok=20311, cancel=20316),
-    question(2032, "quality", say("Reset this hero's quality?").tag(quality_text=20320), ok=20321, cancel=20322, verb="Reset"),
+    question(2032, "quality", say("Reset this hero's quality?").tag(quality_text=20320),
+             ok=20321, cancel=20322, verb="Reset"),
     question(2033, "egg", say().tag(egg_text=20330), ok=20331, cancel=20332, verb="Exchange"),
     question(2034, "train", say("Keep the result of this training?", 1),
-             panel(row(gain("Life", train_life=20345), gain("Attack", train_attack=20346), gain("Defence", train_defence=20347)),
+             panel(row(gain("Life", train_life=20345), gain("Attack", train_attack=20346),
+                       gain("Defence", train_defence=20347)),
                    tone="well"),
              row(say(lines=1).tag(train_gold=20343), say(lines=1).tag(train_points=20344)),
              ok=20341, cancel=20342, verb="Keep"))
@@ -159,7 +174,8 @@ layout("msgtip",
         label(size=BODY + 2, align="centre", lines=3).tag(text=1008),
         row(stack(tip_caption("Silver", money=1004), tip_caption("Experience", experience=1005),
                   tip_caption("Gold", gold=1009), tip_caption("Received", item=1007)).w(240),
-            stack(icon("coin", GOLD, 56).tag(money_icon=1000), icon("scroll", JADE, 56).tag(experience_icon=1001),
+            stack(icon("coin", GOLD, 56).tag(money_icon=1000),
+                  icon("scroll", JADE, 56).tag(experience_icon=1001),
                   icon("ingot", GOLD, 56).tag(gold_icon=1003)),
             heading(align="left").tag(amount=1006)),
         caption("paid to heal your team", align="centre").tag(healing=1002).at("bottom"),

@@ -1,0 +1,51 @@
+#include "gamemain/account/server_addr_table.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/support/test_host.h"
+
+namespace {
+
+struct ServerList : testing::Test {
+    support::TestDevice device;
+    ServerAddrTable table;
+};
+
+TEST_F(ServerList, TakesThePlatformsFirstListAndKeepsASelectionAcrossLoads) {
+    device.addFile("serverlist.xml", R"(<Servers>
+        <ServerList PlatformID="2"><Server Idx="1"/></ServerList>
+        <ServerList PlatformID="13">
+            <Server Idx="0"/> <Note/> <Server Idx="7" Name="East" IP="10.0.0.7" Port="28007" State="3"/>
+            <Server Idx="8"/>
+        </ServerList>
+        <ServerList PlatformID="13"><Server Idx="9"/></ServerList></Servers>)");
+    table.loadFromFile(13);
+
+    EXPECT_EQ(table.getServListSize(), 3);
+    const auto* selected = table.getCurrServ(true);
+    ASSERT_TRUE(selected);
+    EXPECT_EQ(std::tie(selected->Name, selected->IP, selected->Port, selected->State),
+              std::tuple("East", "10.0.0.7", 28007, SERVER_BUSY));
+    EXPECT_FALSE(table.getServById(9, false));
+    EXPECT_FALSE(table.getServByIndex(-1, false));
+
+    table.loadFromFile(5);
+    EXPECT_EQ(table.getCurrServerId(), 7);
+    EXPECT_FALSE(table.getCurrServ(true));
+    EXPECT_EQ(table.getDefaultServId(), ServerAddrTable::kNoServer);
+}
+
+TEST_F(ServerList, ANameIsResolvedOnRequestAndSurvivesAFailure) {
+    // No resolver asks the network about a name with an empty label.
+    device.addFile("serverlist.xml", R"(<Servers><ServerList PlatformID="1">
+        <Server Idx="1" IP="localhost"/> <Server Idx="2" IP="no..where"/></ServerList></Servers>)");
+    table.loadFromFile(1);
+
+    EXPECT_EQ(table.getServById(1, false)->IP, "localhost");
+    EXPECT_EQ(table.getServById(1, true)->IP, "127.0.0.1");
+    EXPECT_EQ(table.getServById(2, true)->IP, "no..where");
+    EXPECT_TRUE(ServerAddrTable::isHostNameString("game1"));
+    EXPECT_FALSE(ServerAddrTable::isHostNameString("10.0.0.1"));
+}
+
+}  // namespace

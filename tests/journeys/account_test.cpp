@@ -1,0 +1,264 @@
+// The splash, the game's own accounts, the server list and role creation.
+
+#include "tags/account.h"
+
+#include <filesystem>
+
+#include "engine/files/disk.h"
+#include "gamemain/account/register_logic.h"
+#include "gamemain/game_app.h"
+#include "gamemain/game_stage.h"
+#include "gamemain/user_native_data.h"
+#include "hosts/desktop/desktop_java.h"
+#include "netpackets/messages/login.h"
+#include "tests/support/journey.h"
+
+namespace {
+
+namespace login = tags::login;
+namespace form = tags::changeaccount;
+namespace stored = tags::selectlocalaccount;
+namespace role = tags::createrole;
+using sandbox::AccountServer;
+using sandbox::Sandbox;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
+
+struct Account : Journey {
+    void submitForm(int button, std::string_view name, std::string_view password) {
+        typeInto(PWN_CHANGE_ACCOUNT, form::kAccount, name);
+        typeInto(PWN_CHANGE_ACCOUNT, form::kPassword, password);
+        tap(PWN_CHANGE_ACCOUNT, button);
+    }
+
+    void openRoleCreation() {
+        launchToLogin();
+        tap(PWN_LOGIN, login::kEnter);
+        waitFor(PWN_CREATE_ROLE);
+    }
+
+    /// Everything that the client has written, the log and the store among it.
+    std::string deviceContent() const {
+        std::string content;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(devicePath())) {
+            if (entry.is_regular_file()) content += engine::disk::read(entry.path()).value_or("");
+        }
+        return content;
+    }
+};
+
+TEST_F(Account, ANewPlayerRegistersPicksAServerAndCreatesARole) {
+    launch();
+    waitFor(PWN_SYMBOL);
+    tap(PWN_LOGIN, login::kEnter);
+    EXPECT_EQ(text(PWN_LOGIN, login::kVersion), "ver 0.7.2.6(4270)P13");
+    const std::string name = text(PWN_CHANGE_ACCOUNT, form::kAccount);
+    const std::string password = text(PWN_CHANGE_ACCOUNT, form::kPassword);
+    tap(PWN_CHANGE_ACCOUNT, form::kRegister);
+    EXPECT_THAT(servers.accounts.received(),
+                ElementsAre(AccountServer::Form{AccountServer::kRegisterPath, name, password}));
+
+    tap(PWN_LOGIN, login::kServer);
+    EXPECT_FALSE(isEnabled(PWN_SELECT_SERVER, tags::selectserver::kRightButton, nth(1)));
+    tapText(PWN_SELECT_SERVER, "Dragon Gate");
+    tap(PWN_LOGIN, login::kEnter);
+
+    tap(PWN_CREATE_ROLE, role::kWoman);
+    typeInto(PWN_CREATE_ROLE, role::kName, "Lan");
+    tapAt({360, 1200});
+    server.delayNext(qk::kMsgGetMineInfo, 1000);
+    tap(PWN_CREATE_ROLE, role::kJoin);
+    waitFor(PWN_LOAD);
+    waitUntilInGame();
+
+    const auto request = server.last<qk::CReqLogin>();
+    EXPECT_EQ(request.m_OpenID, AccountServer::openIdOf(name));
+    EXPECT_EQ(request.m_OpenKey, AccountServer::openKeyOf(name));
+    EXPECT_EQ(std::tuple(request.m_Version, request.m_PlatformID, request.m_AccountType), std::tuple(4270, 13, 2));
+    EXPECT_EQ(server.last<qk::CReqCreateRole>().m_Sex, 1);
+    EXPECT_EQ(server.count(qk::kMsgGetServerData), 1);
+    EXPECT_EQ(hero().getRoleName(), "Lan");
+    EXPECT_TRUE(hero().isNew());
+
+    const std::string written = deviceContent();
+    EXPECT_THAT(written, HasSubstr("recv player game data"));
+    for (const std::string& secret : {password, AccountServer::openKeyOf(name), std::string("relogin-key")}) {
+        EXPECT_THAT(written, Not(HasSubstr(secret)));
+    }
+
+    launch();
+    waitForText(PWN_LOGIN, "Account: " + name);
+    EXPECT_EQ(text(PWN_LOGIN, login::kServer), "Server: Dragon Gate");
+    tap(PWN_LOGIN, login::kEnter);
+    waitUntilInGame();
+    EXPECT_FALSE(hero().isNew());
+}
+
+TEST_F(Account, TheSplashWaitsForTheKitAndPlaysItsLogosAgain) {
+    overrideFile("platform_id.txt", "2");
+    client.host().java().defineAnswer(desktop::kGameUtil, "tpsdkInitComplete", 0);
+    launch();
+    fastForward(10s);
+    client.host().java().defineAnswer(desktop::kGameUtil, "tpsdkInitComplete", 1);
+    pass(4400ms);
+    EXPECT_TRUE(isOpen(PWN_SYMBOL));
+    pass(200ms);
+    EXPECT_TRUE(isOpen(PWN_LOGIN));
+
+    EXPECT_FALSE(isVisible(PWN_LOGIN, login::kAccount));
+    tap(PWN_LOGIN, login::kEnter);
+    waitFor(PWN_CREATE_ROLE);
+    EXPECT_EQ(server.last<qk::CReqLogin>().m_OpenID, client.host().kits().loginResult.mid);
+}
+
+TEST_F(Account, RecentServersThatAreStillListedComeFirst) {
+    atEachLaunch([] { nativeData().setKeyValue(UserNativeData::kRecentServer, "99,3"); });
+    launchToLogin();
+    EXPECT_EQ(text(PWN_LOGIN, login::kServer), "Server: Plum Valley");
+    tap(PWN_LOGIN, login::kServer);
+    EXPECT_FALSE(isVisible(PWN_SELECT_SERVER, tags::selectserver::kPrevious));
+    tap(PWN_SELECT_SERVER, tags::selectserver::kLatestButton);
+    EXPECT_EQ(text(PWN_LOGIN, login::kServer), "Server: 江南 Riverside");
+}
+
+TEST_F(Account, AStoredAccountIsPickedFromAListThatCanBeDragged) {
+    launchToLogin();
+    for (char letter = 'a'; letter <= 'h'; ++letter) {
+        nativeData().addLocalAccount({std::string("swordsman-") + letter, "secret12", "", ""});
+    }
+    servers.accounts.addAccount("swordsman-h", "secret12");
+    tap(PWN_LOGIN, login::kAccount);
+    EXPECT_TRUE(shows(PWN_CHANGE_ACCOUNT, "********"));
+    tap(PWN_CHANGE_ACCOUNT, form::kStored);
+
+    const auto offset = [] { return windows().getWindow(PWN_SELECT_LOCAL_ACCOUNT)->scrollView(stored::kList).offset().y; };
+    const float top = offset();
+    drag(PWN_SELECT_LOCAL_ACCOUNT, stored::kTapArea, {0, 120}, inRowOf("swordsman-c"));
+    EXPECT_GT(offset(), top + 60);
+    tapText(PWN_SELECT_LOCAL_ACCOUNT, "swordsman-h");
+    EXPECT_GT(offset(), top + 60);
+    EXPECT_TRUE(isVisible(PWN_SELECT_LOCAL_ACCOUNT, stored::kMarker, inRowOf("swordsman-h")));
+    tap(PWN_SELECT_LOCAL_ACCOUNT, stored::kOk);
+
+    EXPECT_FALSE(shows(PWN_CHANGE_ACCOUNT, "secret12"));
+    tap(PWN_CHANGE_ACCOUNT, form::kOk);
+    EXPECT_THAT(servers.accounts.received(),
+                ElementsAre(AccountServer::Form{AccountServer::kLoginPath, "swordsman-h", "secret12"}));
+    EXPECT_EQ(text(PWN_LOGIN, login::kAccount), "Account: swordsman-h");
+    EXPECT_FALSE(server.hasClient());
+}
+
+TEST_F(Account, TheFormRefusesShortEntriesAndAWrongPasswordIsNotKept) {
+    launchToLogin();
+    tap(PWN_LOGIN, login::kAccount);
+    const std::array<const char*, 3> cases[] = {{"wanderer", "", "Enter an account name"},
+                                                {"一二三四五", "123456", "An account name needs"},
+                                                {"wanderer", "12345", "A password needs"},
+                                                {"wanderer", "123456", "Wrong name or password."}};
+    for (const auto& [name, password, tip] : cases) {
+        submitForm(form::kOk, name, password);
+        EXPECT_TRUE(shows(PWN_MSG_TIP, tip)) << tip;
+    }
+    EXPECT_EQ(servers.accounts.received().size(), 1u);
+    EXPECT_TRUE(isVisible(PWN_CHANGE_ACCOUNT, form::kAccountPanel));
+    EXPECT_EQ(nativeData().getRecentAccountPass(), Sandbox::kPassword);
+}
+
+TEST_F(Account, AnAnswerIsJudgedByItsOwnRequest) {
+    launchToLogin();
+    auto& accounts = logic<GameLogic_Register>();
+    accounts.submit(GameLogic_Register::LORS_REGISTER, "first1", "secret12");
+    accounts.submit(GameLogic_Register::LORS_LOGIN, "nobody", "unchecked");
+    waitFor(PWN_CHANGE_ACCOUNT);
+    EXPECT_EQ(nativeData().getRecentAccountName(), "first1");
+    EXPECT_EQ(nativeData().findLocalAccount("nobody"), -1);
+    EXPECT_FALSE(server.hasClient());
+}
+
+TEST_F(Account, AFailingAccountServerLeadsBackToALoginScreenThatWorks) {
+    server.player().name = "Li Feng";
+    launchToLogin();
+    for (const char* nonsense : {"<html>", "{}", R"({"result": 7, "resultstr": "100%s full"})"}) {
+        servers.accounts.answerNext(nonsense);
+        tap(PWN_LOGIN, login::kEnter);
+        EXPECT_FALSE(server.hasClient()) << nonsense;
+    }
+    EXPECT_TRUE(shows(PWN_MSG_TIP, "100%s full"));
+
+    servers.accounts.answerNext("{}");
+    tap(PWN_CHANGE_ACCOUNT, form::kToRegister);
+    EXPECT_EQ(text(PWN_CHANGE_ACCOUNT, form::kAccount), Sandbox::kAccount);
+    tap(PWN_CHANGE_ACCOUNT, form::kClose);
+
+    servers.accounts.setDown(true);
+    tap(PWN_LOGIN, login::kEnter);
+    EXPECT_TRUE(shows(PWN_MSG_TIP, "The account server cannot be reached."));
+
+    // None of those failures may silence a real loss.
+    servers.accounts.setDown(false);
+    tap(PWN_LOGIN, login::kEnter);
+    waitUntilInGame();
+    server.dropLink();
+    waitFor(PWN_MSG_BOX);
+}
+
+TEST_F(Account, AMissingEndpointIsAnUnreachableServer) {
+    overrideFile("register_server.xml", "<Servers/>");
+    launchToLogin();
+    tap(PWN_LOGIN, login::kEnter);
+    EXPECT_TRUE(shows(PWN_MSG_TIP, "The account server cannot be reached."));
+    EXPECT_TRUE(isOpen(PWN_LOGIN));
+}
+
+TEST_F(Account, AnAccountThatMustBeBoundRegistersAndReturnsToTheLogin) {
+    launchToLogin();
+    server.answerNext(qk::CAnsLogin{.m_ReloginKey = "", .m_NoRole = 1, .m_NeedBind = 1, .m_UserName = ""});
+    tap(PWN_LOGIN, login::kEnter);
+    tap(PWN_REGISTER, tags::register_::kRegister);
+    EXPECT_TRUE(shows(PWN_MSG_TIP, "Enter an account name"));
+    EXPECT_FALSE(server.hasClient());
+
+    typeInto(PWN_REGISTER, tags::register_::kAccount, "a&b");
+    typeInto(PWN_REGISTER, tags::register_::kPassword, "p");
+    tap(PWN_REGISTER, tags::register_::kRegister);
+    waitForText(PWN_LOGIN, "Account: a&b");
+    EXPECT_EQ(servers.accounts.received().back(), (AccountServer::Form{AccountServer::kRegisterPath, "a&b", "p"}));
+    EXPECT_EQ(stage().getCurrSceneNo(), SCENE_LOGIN);
+    EXPECT_FALSE(isOpen(PWN_LOAD));
+}
+
+TEST_F(Account, NamesAreSuggestedOneAtATime) {
+    openRoleCreation();
+    EXPECT_NE(text(PWN_CREATE_ROLE, role::kName), "");
+    tap(PWN_CREATE_ROLE, role::kMan);
+    EXPECT_EQ(server.count(qk::kMsgGetRandName), 1);
+
+    server.ignoreNext(qk::kMsgGetRandName);
+    tap(PWN_CREATE_ROLE, role::kRandom);
+    tap(PWN_CREATE_ROLE, role::kRandom);
+    EXPECT_EQ(server.count(qk::kMsgGetRandName), 2);
+
+    tap(PWN_CREATE_ROLE, role::kWoman);
+    EXPECT_EQ(server.last<qk::CReqGetRandName>().m_Sex, 1);
+    EXPECT_TRUE(isVisible(PWN_CREATE_ROLE, role::kWomanMarker));
+}
+
+TEST_F(Account, RoleCreationSurvivesABadNameAndEndsWithTheConnection) {
+    openRoleCreation();
+    typeInto(PWN_CREATE_ROLE, role::kName, "Li");
+    tap(PWN_CREATE_ROLE, role::kJoin);
+    EXPECT_TRUE(shows(PWN_MSG_TIP, "too short"));
+
+    server.refuseNext(qk::kMsgCreateRole, 1);
+    typeInto(PWN_CREATE_ROLE, role::kName, "李");
+    tap(PWN_CREATE_ROLE, role::kJoin);
+    EXPECT_EQ(server.last<qk::CReqCreateRole>().m_RoleName, "李");
+    EXPECT_TRUE(isOpen(PWN_CREATE_ROLE));
+
+    server.dropLink();
+    waitFor(PWN_LOGIN);
+    EXPECT_FALSE(isOpen(PWN_CREATE_ROLE));
+}
+
+}  // namespace

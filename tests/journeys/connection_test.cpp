@@ -1,0 +1,162 @@
+// Logging in to the game server, and staying there.
+
+#include "gamemain/game_app.h"
+#include "gamemain/game_stage.h"
+#include "netpackets/messages/login.h"
+#include "netpackets/messages/player_data.h"
+#include "tags/account.h"
+#include "tests/support/journey.h"
+
+namespace {
+
+struct Connection : Journey {
+    Connection() { server.player().name = "Li Feng"; }
+
+    void tapEnter() { tap(PWN_LOGIN, tags::login::kEnter); }
+    void tapReconnect() { tapText(PWN_MSG_BOX, "Reconnect"); }
+
+    void expectOfflineAtLogin() {
+        waitFor(PWN_LOGIN);
+        EXPECT_EQ(stage().getCurrSceneNo(), SCENE_LOGIN);
+        EXPECT_EQ(gameApp().getGameState(), GAME_STATE_OFFLINE);
+        EXPECT_FALSE(isOpen(PWN_LOAD));
+        EXPECT_FALSE(server.hasClient());
+    }
+
+    void expectAFreshLoginToWork() {
+        server.forgetRequests();
+        tapEnter();
+        waitUntilInGame();
+        EXPECT_EQ(server.receivedIds().front(), qk::kMsgLogin);
+    }
+};
+
+TEST_F(Connection, TheBarCreepsWhileTheLoginIsAwaitedAndThePlayerDataIsStored) {
+    server.player().customData = {1000000, 7, 8, 9};
+    server.player().story.scores = {3, 2, 1, 1, 1, 1, 1, 1, 1, 1, 2};
+    server.delayNext(qk::kMsgLogin, 4000);
+    launchToLogin();
+    tapEnter();
+    const auto width = [this] { return node(PWN_LOAD, tags::load::kBar).contentSize().width; };
+    const float atFifteen = width();
+    pass(3s);
+    EXPECT_NEAR(width(), atFifteen * 22 / 15, 0.1);
+
+    waitUntilInGame();
+    EXPECT_EQ(hero().getCustomData(3), 9);
+    EXPECT_EQ(hero().getMissionScore(1, 1), 3);
+    EXPECT_EQ(hero().getMissionScore(2, 1), 2);
+}
+
+TEST_F(Connection, APlayerWhoIsTurnedAwayIsToldWhy) {
+    launchToLogin();
+    for (const auto& [error, tip] : {std::pair{1005, "did not accept"}, {1, "The login failed"}}) {
+        server.refuseNext(qk::kMsgLogin, error);
+        tapEnter();
+        EXPECT_TRUE(shows(PWN_MSG_TIP, tip));
+        expectOfflineAtLogin();
+    }
+
+    server.refuseNext(qk::kMsgLogin, 1006);
+    tapEnter();
+    EXPECT_TRUE(shows(PWN_MSG_BOX, "too old"));
+    tapText(PWN_MSG_BOX, "OK");
+    expectOfflineAtLogin();
+
+    server.player().frozenUntil = 1;
+    tapEnter();
+    EXPECT_TRUE(shows(PWN_MSG_TIP, "frozen"));
+    expectOfflineAtLogin();
+
+    server.setDown(true);
+    tapEnter();
+    EXPECT_TRUE(shows(PWN_MSG_TIP, "The server cannot be reached."));
+    expectOfflineAtLogin();
+    EXPECT_EQ(server.count(qk::kMsgGetMineInfo), 0);
+}
+
+TEST_F(Connection, ATemporaryAccountAboveLevelTwentyMustRegister) {
+    server.player().level = 21;
+    server.ignoreNext(qk::kMsgLogin);
+    launchToLogin();
+    tapEnter();
+    server.push(qk::CAnsGetTempAccount{.m_TempOpenID = "guest", .m_TempOpenKey = "key"});
+    waitFor(PWN_REGISTER);
+    EXPECT_EQ(server.last<qk::CReqLogin>().m_AccountType, 1);
+}
+
+TEST_F(Connection, AKickOffEndsTheGameAndTheLoad) {
+    enterGame();
+    server.push(qk::CNotifyKickoff{});
+    tapText(PWN_MSG_BOX, "OK");
+    expectOfflineAtLogin();
+
+    server.ignoreNext(qk::kMsgGetMineInfo);
+    tapEnter();
+    server.push(qk::CAnsGetMineInfo{});
+    server.push(qk::CNotifyKickoff{});
+    pass(2s);
+    tapText(PWN_MSG_BOX, "OK");
+    expectOfflineAtLogin();
+    expectAFreshLoginToWork();
+}
+
+TEST_F(Connection, ALostLinkIsResumedWithoutLoadingThePlayerAgain) {
+    enterGame();
+    for (int loss = 1; loss <= 2; ++loss) {
+        server.setDown(true);
+        tapReconnect();
+        pass(5s);
+        EXPECT_TRUE(isOpen(PWN_PLEASE_WAIT));
+        server.setDown(false);
+        waitClosed(PWN_PLEASE_WAIT);
+        EXPECT_TRUE(shows(PWN_MSG_TIP, "connected again"));
+        EXPECT_EQ(gameApp().getGameState(), GAME_STATE_IN_GAME);
+        EXPECT_EQ(server.count(qk::kMsgRelogin), loss);
+    }
+    EXPECT_EQ(server.count(qk::kMsgGetMineInfo), 1);
+
+    server.refuseNext(qk::kMsgRelogin, 1005);
+    server.dropLink();
+    tapReconnect();
+    expectOfflineAtLogin();
+    expectAFreshLoginToWork();
+}
+
+TEST_F(Connection, ReconnectingGivesUpAfterTenTimedAttempts) {
+    enterGame();
+    server.setDown(true);
+    tapReconnect();
+    // An attempt is made once its third second has passed, so every fourth.
+    fastForward(38s);
+    EXPECT_TRUE(isOpen(PWN_PLEASE_WAIT));
+    waitForText(PWN_MSG_TIP, "The server cannot be reached.", 3s);
+    expectOfflineAtLogin();
+    server.setDown(false);
+    expectAFreshLoginToWork();
+}
+
+TEST_F(Connection, TheHeartbeatFindsASilentServer) {
+    enterGame();
+    fastForward(125s);
+    EXPECT_EQ(server.count(qk::kMsgHeartbeat), 12);
+    server.setSilent(true);
+    fastForward(53s);
+    EXPECT_FALSE(isOpen(PWN_MSG_BOX));
+    waitFor(PWN_MSG_BOX, 5s);
+    EXPECT_EQ(gameApp().getGameState(), GAME_STATE_OFFLINE);
+}
+
+TEST_F(Connection, TenMinutesInTheBackgroundKeepTheLinkAndASecondMoreDropsIt) {
+    enterGame();
+    for (const auto& [absence, state] : {std::pair{600s, GAME_STATE_IN_GAME}, {601s, GAME_STATE_OFFLINE}}) {
+        background();
+        pass(absence);
+        foreground();
+        EXPECT_EQ(gameApp().getGameState(), state);
+    }
+    tapReconnect();
+    EXPECT_EQ(server.count(qk::kMsgRelogin), 1);
+}
+
+}  // namespace

@@ -1,0 +1,88 @@
+// The settings, the announcements and the exit box.
+
+#include "gamemain/ui/msg_box.h"
+#include "netpackets/messages/announcement.h"
+#include "tags/account.h"
+#include "tests/support/journey.h"
+
+namespace {
+
+namespace settings = tags::systemset;
+
+struct Settings : Journey {
+    void openSettings() {
+        enterGame();
+        // TODO(wire): tap the top bar's settings button
+        windows().closeAllFullScreenWindow();
+        windows().openWindow(PWN_SYSTEM_SET);
+        settle();
+    }
+};
+
+TEST_F(Settings, ShowThePlayerAndRememberTheSwitches) {
+    server.player().uid = 0x1'0000'2712;
+    openSettings();
+    EXPECT_EQ(text(PWN_SYSTEM_SET, settings::kAccount), sandbox::Sandbox::kAccount);
+    EXPECT_EQ(text(PWN_SYSTEM_SET, settings::kPlayerId), "10002");
+    tap(PWN_SYSTEM_SET, settings::kMusic);
+    tap(PWN_SYSTEM_SET, settings::kEffects);
+    tap(PWN_SYSTEM_SET, settings::kEffects);
+    tap(PWN_SYSTEM_SET, settings::kAbout);
+    EXPECT_TRUE(isOpen(PWN_MSG_BOX));
+
+    openSettings();
+    EXPECT_TRUE(isVisible(PWN_SYSTEM_SET, settings::kMusicOff));
+    EXPECT_TRUE(isVisible(PWN_SYSTEM_SET, settings::kEffectsOn));
+}
+
+TEST_F(Settings, TheExitBoxLiesAboveEveryOtherBox) {
+    openSettings();
+    MsgBox("Something else");
+    back();
+    tap(PWN_EXIT_GAME_BOX, tags::exitgamebox::kCancel);
+    tapText(PWN_MSG_BOX, "OK");
+
+    tap(PWN_SYSTEM_SET, settings::kExit);
+    tap(PWN_EXIT_GAME_BOX, tags::exitgamebox::kOk);
+    EXPECT_FALSE(client.isRunning());
+}
+
+TEST_F(Settings, OneChannelConcealsItsUsersAndHasItsOwnExit) {
+    overrideFile("platform_id.txt", "15");
+    bool kitAsked = false;
+    client.host().java().defineAction("com/qorvex/helper/ThirdParty91", "showExitPage",
+                                      [&](const auto&) { kitAsked = true; });
+    openSettings();
+    EXPECT_EQ(text(PWN_SYSTEM_SET, settings::kAccount), "91 user");
+    EXPECT_EQ(text(PWN_SYSTEM_SET, settings::kPlayerId), "91 user");
+    tap(PWN_SYSTEM_SET, settings::kExit);
+    EXPECT_TRUE(kitAsked);
+    EXPECT_FALSE(isOpen(PWN_EXIT_GAME_BOX));
+}
+
+TEST_F(Settings, AnnouncementsOpenInTheirOrderButNotForANewPlayer) {
+    const auto announce = [this](std::initializer_list<qk::CAnnouncementEx> entries) {
+        server.push(qk::CAnnouncementExPush{.m_Announcement = entries});
+        settle();
+    };
+    const qk::CAnnouncementEx festival{.m_Column = "Event",
+                                       .m_Title = "Lantern festival",
+                                       .m_Content = "Light a lantern in Plum Valley every evening this week. Whoever "
+                                                    "lights all seven is given a purple hero."};
+    const qk::CAnnouncementEx repairs{
+        .m_Column = "Notice", .m_Title = "Snow Peak is closed", .m_Content = "The pass opens again on Friday."};
+    enterGame();
+    announce({});
+    EXPECT_FALSE(isOpen(PWN_SYSTEM_MESSAGE));
+
+    announce({festival, repairs});
+    EXPECT_THAT(texts(PWN_SYSTEM_MESSAGE, tags::systemmessage::kTitle),
+                testing::ElementsAre("Lantern festival", "Snow Peak is closed"));
+    tap(PWN_SYSTEM_MESSAGE, tags::systemmessage::kOk);
+
+    hero().setIsNew(true);
+    announce({festival});
+    EXPECT_FALSE(isOpen(PWN_SYSTEM_MESSAGE));
+}
+
+}  // namespace

@@ -10,6 +10,7 @@
 #include "gamemain/game_app.h"
 #include "gamemain/game_stage.h"
 #include "gamemain/logger.h"
+#include "gamemain/logic/guide/guide_logic.h"
 #include "gamemain/net/net_service.h"
 #include "gamemain/net/packet_dispatcher.h"
 #include "gamemain/ui/msg_box.h"
@@ -33,7 +34,7 @@ void showLoss() {
     ShowTip(kConnectionLost);
     if (stage().getCurrSceneNo() == SCENE_MAIN) {
         // The relogin key stays, for the reconnect that the box offers.
-        // TODO(wire): GameLogic_Guide::onGameInterrupt
+        logic<GameLogic_Guide>().onGameInterrupt();
         MsgBox(MSGBOX_NET_LOSE);
     } else {
         logic<GameLogic_Login>().notify_connectionLost();

@@ -12,6 +12,7 @@
 #include "gamemain/game_app.h"
 #include "gamemain/game_stage.h"
 #include "gamemain/logger.h"
+#include "gamemain/logic/guide/guide_logic.h"
 #include "gamemain/logic/instance/instance_logic.h"
 #include "gamemain/logic/mission/mission_logic.h"
 #include "gamemain/misc_utils.h"
@@ -74,8 +75,7 @@ bool takesAccountNameFromServer(int platformId) {
 
 /// A new player, or one whom the guide is leading, is shown nothing unasked.
 bool isBeingGuided() {
-    // TODO(wire): || GameLogic_Guide::isOnGuideStep
-    return hero().isNew();
+    return hero().isNew() || logic<GameLogic_Guide>().isOnGuideStep();
 }
 
 void storeCustomData(std::span<const int32_t> values) {

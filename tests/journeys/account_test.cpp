@@ -6,8 +6,8 @@
 
 #include "engine/files/disk.h"
 #include "gamemain/account/register_logic.h"
-#include "gamemain/game_app.h"
 #include "gamemain/game_stage.h"
+#include "gamemain/ui/game_window.h"
 #include "gamemain/user_native_data.h"
 #include "hosts/desktop/desktop_java.h"
 #include "netpackets/messages/login.h"
@@ -97,10 +97,10 @@ TEST_F(Account, ANewPlayerRegistersPicksAServerAndCreatesARole) {
 
 TEST_F(Account, TheSplashWaitsForTheKitAndPlaysItsLogosAgain) {
     overrideFile("platform_id.txt", "2");
-    client.host().java().defineAnswer(desktop::kGameUtil, "tpsdkInitComplete", 0);
+    client.host().java().defineAnswer(desktop::kGameUtil, "tpsdkInitOK", 0);
     launch();
     fastForward(10s);
-    client.host().java().defineAnswer(desktop::kGameUtil, "tpsdkInitComplete", 1);
+    client.host().java().defineAnswer(desktop::kGameUtil, "tpsdkInitOK", 1);
     pass(4400ms);
     EXPECT_TRUE(isOpen(PWN_SYMBOL));
     pass(200ms);

@@ -11,6 +11,8 @@
 #include "gamemain/game_app.h"
 #include "gamemain/game_scene.h"
 #include "gamemain/game_stage.h"
+#include "gamemain/user_native_data.h"
+#include "tags/account.h"
 #include "tests/support/gallery.h"
 #include "tests/support/paths.h"
 #include "tests/support/temp_folder.h"
@@ -19,6 +21,7 @@ namespace {
 
 constexpr auto kFrame = 25ms;
 constexpr auto kLongFrame = 500ms;
+constexpr auto kSplashTime = 3s;
 /// In real time.
 constexpr auto kLongestTransfer = 10s;
 /// Below the memory watchdog's limit, whatever the test process takes.
@@ -129,6 +132,29 @@ void Journey::launchBare() {
     gameApp().enterGameScene();
     stage().addScene(kEmptyScene, std::make_unique<GameScene>());
     stage().switchScene(kEmptyScene);
+    settle();
+}
+
+void Journey::launchToLogin() {
+    withoutPictures([this] {
+        launch();
+        nativeData().setRecentAccountInfo(sandbox::Sandbox::kAccount, sandbox::Sandbox::kPassword);
+        step(kSplashTime);
+        waitUntil("the login screen is open", [this] { return isOpen(PWN_LOGIN); });
+    });
+}
+
+void Journey::enterGame() {
+    if (!server.player().hasRole()) server.player().name = "Li Feng";
+    launchToLogin();
+    withoutPictures([this] {
+        tap(PWN_LOGIN, tags::login::kEnter);
+        waitUntilInGame();
+    });
+}
+
+void Journey::waitUntilInGame() {
+    waitUntil("the player is in the game", [] { return gameApp().getGameState() == GAME_STATE_IN_GAME; });
     settle();
 }
 

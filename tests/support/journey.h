@@ -60,6 +60,12 @@ protected:
     void launch();
     /// The same into an empty scene, with tables and modules but no connection: for a window by itself.
     void launchBare();
+    /// Starts the client on a device that remembers the sandbox's account, and skips to the login screen.
+    void launchToLogin();
+    /// The same, and on into the main scene. The server's player is given a role unless it has one.
+    void enterGame();
+    /// Waits until a login that is under way has reached the main scene and its first answers are in.
+    void waitUntilInGame();
     /// Lets a long time pass in frames of half a second.
     void fastForward(Duration duration);
     /// An HTTP request takes no game time unless this is switched off, to watch one that is under way.

@@ -165,7 +165,8 @@ def write_tag_headers(folder, features):
         lines = [f"// Generated from sandbox/content/{feature}.py.", "#pragma once"]
         for layout, tags in TAGS.items():
             if TAGS.origins[layout].startswith(f"{feature}.py:"):
-                lines += ["", f"namespace tags::{layout.lower()} {{"]
+                space = "register_" if layout == "register" else layout.lower()  # A word of C++.
+                lines += ["", f"namespace tags::{space} {{"]
                 for name, number in tags.items():
                     words = "".join(word[:1].upper() + word[1:] for word in name.split("_"))
                     lines.append(f"inline constexpr int k{words} = {number};")

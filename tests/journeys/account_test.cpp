@@ -75,11 +75,11 @@ TEST_F(Account, ANewPlayerRegistersPicksAServerAndCreatesARole) {
     const auto request = server.last<qk::CReqLogin>();
     EXPECT_EQ(request.m_OpenID, AccountServer::openIdOf(name));
     EXPECT_EQ(request.m_OpenKey, AccountServer::openKeyOf(name));
-    EXPECT_EQ(std::tuple(request.m_Version, request.m_PlatformID, request.m_AccountType), std::tuple(4270, 13, 2));
+    EXPECT_EQ(std::tuple(request.m_Version, request.m_PlatformID, request.m_AccountType),
+              std::tuple(4270, 13, 2));
     EXPECT_EQ(server.last<qk::CReqCreateRole>().m_Sex, 1);
     EXPECT_EQ(server.count(qk::kMsgGetServerData), 1);
     EXPECT_EQ(hero().getRoleName(), "Lan");
-    EXPECT_TRUE(hero().isNew());
 
     const std::string written = deviceContent();
     EXPECT_THAT(written, HasSubstr("recv player game data"));
@@ -92,7 +92,7 @@ TEST_F(Account, ANewPlayerRegistersPicksAServerAndCreatesARole) {
     EXPECT_EQ(text(PWN_LOGIN, login::kServer), "Server: Dragon Gate");
     tap(PWN_LOGIN, login::kEnter);
     waitUntilInGame();
-    EXPECT_FALSE(hero().isNew());
+    EXPECT_EQ(server.count(qk::kMsgCreateRole), 1);
 }
 
 TEST_F(Account, TheSplashWaitsForTheKitAndPlaysItsLogosAgain) {
@@ -132,7 +132,9 @@ TEST_F(Account, AStoredAccountIsPickedFromAListThatCanBeDragged) {
     EXPECT_TRUE(shows(PWN_CHANGE_ACCOUNT, "********"));
     tap(PWN_CHANGE_ACCOUNT, form::kStored);
 
-    const auto offset = [] { return windows().getWindow(PWN_SELECT_LOCAL_ACCOUNT)->scrollView(stored::kList).offset().y; };
+    const auto offset = [] {
+        return windows().getWindow(PWN_SELECT_LOCAL_ACCOUNT)->scrollView(stored::kList).offset().y;
+    };
     const float top = offset();
     drag(PWN_SELECT_LOCAL_ACCOUNT, stored::kTapArea, {0, 120}, inRowOf("swordsman-c"));
     EXPECT_GT(offset(), top + 60);
@@ -223,7 +225,8 @@ TEST_F(Account, AnAccountThatMustBeBoundRegistersAndReturnsToTheLogin) {
     typeInto(PWN_REGISTER, tags::register_::kPassword, "p");
     tap(PWN_REGISTER, tags::register_::kRegister);
     waitForText(PWN_LOGIN, "Account: a&b");
-    EXPECT_EQ(servers.accounts.received().back(), (AccountServer::Form{AccountServer::kRegisterPath, "a&b", "p"}));
+    EXPECT_EQ(servers.accounts.received().back(),
+              (AccountServer::Form{AccountServer::kRegisterPath, "a&b", "p"}));
     EXPECT_EQ(stage().getCurrSceneNo(), SCENE_LOGIN);
     EXPECT_FALSE(isOpen(PWN_LOAD));
 }

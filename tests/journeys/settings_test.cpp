@@ -67,10 +67,12 @@ TEST_F(Settings, AnnouncementsOpenInTheirOrderButNotForANewPlayer) {
     };
     const qk::CAnnouncementEx festival{.m_Column = "Event",
                                        .m_Title = "Lantern festival",
-                                       .m_Content = "Light a lantern in Plum Valley every evening this week. Whoever "
-                                                    "lights all seven is given a purple hero."};
-    const qk::CAnnouncementEx repairs{
-        .m_Column = "Notice", .m_Title = "Snow Peak is closed", .m_Content = "The pass opens again on Friday."};
+                                       .m_Content =
+                                           "Light a lantern in Plum Valley every evening this week. Whoever "
+                                           "lights all seven is given a purple hero."};
+    const qk::CAnnouncementEx repairs{.m_Column = "Notice",
+                                      .m_Title = "Snow Peak is closed",
+                                      .m_Content = "The pass opens again on Friday."};
     enterGame();
     announce({});
     EXPECT_FALSE(isOpen(PWN_SYSTEM_MESSAGE));

@@ -9,7 +9,8 @@ TEST(AccountProtocol, AFormValueCannotStartAnotherField) {
 }
 
 TEST(AccountProtocol, MissingMembersAreEmptyAndLongOnesAreCut) {
-    const auto answer = decodeRegisterAnswer(R"({"uid": 4000000000, "openid": ")" + std::string(70, 'i') + "\"}");
+    const auto answer =
+        decodeRegisterAnswer(R"({"uid": 4000000000, "openid": ")" + std::string(70, 'i') + "\"}");
     ASSERT_TRUE(answer);
     EXPECT_EQ(answer->result, 0);
     EXPECT_EQ(answer->openid, std::string(63, 'i'));
@@ -22,8 +23,16 @@ TEST(AccountProtocol, MissingMembersAreEmptyAndLongOnesAreCut) {
 }
 
 TEST(AccountProtocol, OnlyAnObjectWithTheRightTypesIsAnAnswer) {
-    const std::string cases[] = {"", "<html>", "null", "0", "[]", R"({"result": 0)", R"({"result": "failed"})",
-                                 R"({"result": 4294967296})", R"({"openid": {}})", std::string(5000, '[')};
+    const std::string cases[] = {"",
+                                 "<html>",
+                                 "null",
+                                 "0",
+                                 "[]",
+                                 R"({"result": 0)",
+                                 R"({"result": "failed"})",
+                                 R"({"result": 4294967296})",
+                                 R"({"openid": {}})",
+                                 std::string(5000, '[')};
     for (const std::string& text : cases) EXPECT_FALSE(decodeRegisterAnswer(text)) << text.substr(0, 40);
 }
 

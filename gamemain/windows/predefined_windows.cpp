@@ -21,6 +21,14 @@
 #include "gamemain/windows/common/msg_box_window.h"
 #include "gamemain/windows/common/msg_tip.h"
 #include "gamemain/windows/common/please_wait.h"
+#include "gamemain/windows/instance/instance_detail.h"
+#include "gamemain/windows/mission/chapter_list.h"
+#include "gamemain/windows/mission/dialog.h"
+#include "gamemain/windows/mission/do_next.h"
+#include "gamemain/windows/mission/extra_award.h"
+#include "gamemain/windows/mission/mission_box.h"
+#include "gamemain/windows/mission/scenario_list.h"
+#include "gamemain/windows/mission/startup_story.h"
 
 void WindowManager::initPreDefineWindows() {
     // Common
@@ -45,6 +53,14 @@ void WindowManager::initPreDefineWindows() {
     // Home
 
     // Missions, instances and the guide
+    addWindow<PWN_MISSION_DO_NEXT, GWindowMissionDoNext>();
+    addWindow<PWN_MISSION_DIALOG, GWindowMissionDialog>();
+    addWindow<PWN_MISSION_SUBMIT, GWindowMissionSubmit>();
+    addWindow<PWN_INSTANCE_DETAIL, GWindowInstanceDetail>();
+    addWindow<PWN_MISSION_EXTRA_AWARD, GWindowMissionExtraAward>();
+    addWindow<PWN_STARTUP_STORY, GWindowStartupStory>();
+    addWindow<PWN_MISSION_CHAPTER_LIST, GWindowMissionChapterList>();
+    addWindow<PWN_MISSION_SCENARIO_LIST, GWindowMissionScenarioList>();
 
     // Combat and trials
     addWindow<PWN_COMBAT, GWindowCombat>();

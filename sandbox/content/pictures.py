@@ -70,4 +70,4 @@ pictures(IMAGES, {
 })
 
 for number, mood in BACKGROUNDS.items():
-    picture(f"image/background/{number}.jpg", landscape(mood, seed=number, horizon=0.56))
+    picture(f"image/background/{number}.jpg", landscape(mood, seed=number, horizon=0.46))

@@ -57,7 +57,7 @@ struct Story {
     int chapter = 1;
     int scenario = 1;
     int step = 1;
-    int backgroundId = 0;
+    int backgroundId = 1;
     std::vector<uint8_t> scores;       ///< For each scenario, counted through the chapters.
     std::vector<uint8_t> extraAwards;  ///< For each chapter, the state of its extra award.
 

@@ -5,6 +5,8 @@
 #include <fmt/format.h>
 
 #include "engine/files/disk.h"
+#include "hosts/desktop/channel_kits.h"
+#include "sandbox/server/payments.h"
 
 namespace sandbox {
 namespace {
@@ -50,6 +52,7 @@ std::string accountEndpoints(const WebServer& web) {
 Sandbox::Sandbox(std::vector<std::string> contentFolders, uint32_t seed)
     : game(std::move(contentFolders), seed) {
     accounts.addAccount(kAccount, kPassword);
+    game.feature<Payments>().listenOn(web);
 }
 
 Sandbox::~Sandbox() {
@@ -59,6 +62,7 @@ Sandbox::~Sandbox() {
 bool Sandbox::writePackage(const std::string& folder) const {
     const std::string root = engine::disk::asFolder(folder);
     return engine::disk::makeFolders(root) &&
+           engine::disk::write(root + desktop::ChannelKits::kPaymentUrlFile, web.url(Payments::kPath)) &&
            engine::disk::write(root + "register_server.xml", accountEndpoints(web)) &&
            engine::disk::write(root + "serverlist.xml", serverList(game.port()));
 }

@@ -1,5 +1,5 @@
-// The native half of com.qorvex.test.Probe: the GL context that an app's view would own, and a way to
-// work a private copy of the Android host directly.
+// The native half of com.qorvex.test.Probe: the GL context that an app's view would own, the sandbox,
+// and a way to work a private copy of the Android host directly.
 
 #include <functional>
 #include <map>
@@ -9,11 +9,14 @@
 #include <EGL/egl.h>
 #include <EGL/eglext.h>
 #include <GLES2/gl2.h>
+#include <fmt/core.h>
 
 #include "engine/files/files.h"
 #include "gamemain/misc_utils.h"
 #include "hosts/android/android_host.h"
 #include "hosts/android/jni_bridge.h"
+#include "netpackets/messages/login.h"
+#include "sandbox/server/sandbox.h"
 
 namespace {
 
@@ -41,6 +44,10 @@ void runOperation(const std::string& name, const std::string& text) {
         {"playEffect", [&] { report(engine::audio().playEffect(text, true)); }},
     };
     operations.at(name)();
+}
+
+sandbox::Sandbox& sandboxOf(jlong handle) {
+    return *reinterpret_cast<sandbox::Sandbox*>(handle);
 }
 
 }  // namespace
@@ -87,6 +94,28 @@ JNIEXPORT void JNICALL Java_com_qorvex_test_Probe_runOnNativeThread(JNIEnv* env,
     engine::Files files(host.storage());
     files.setResourceRoot(files.extraWritablePath());
     std::thread(runOperation, android::toUtf8(env, name), android::toUtf8(env, text)).join();
+}
+
+JNIEXPORT jlong JNICALL Java_com_qorvex_test_Probe_startSandbox(JNIEnv* env, jclass, jstring content, jstring folder) {
+    auto servers = std::make_unique<sandbox::Sandbox>(std::vector{android::toUtf8(env, content)});
+    servers->game.makeVeteran();
+    return servers->writePackage(android::toUtf8(env, folder)) ? reinterpret_cast<jlong>(servers.release()) : 0;
+}
+
+JNIEXPORT void JNICALL Java_com_qorvex_test_Probe_pumpSandbox(JNIEnv*, jclass, jlong handle) {
+    sandboxOf(handle).game.pump();
+}
+
+JNIEXPORT jstring JNICALL Java_com_qorvex_test_Probe_receivedLogins(JNIEnv* env, jclass, jlong handle) {
+    std::string text;
+    for (const qk::CReqLogin& login : sandboxOf(handle).game.received<qk::CReqLogin>()) {
+        text += fmt::format("[{} {}]", login.m_OpenID.view(), login.m_OpenKey.view());
+    }
+    return env->NewStringUTF(text.c_str());
+}
+
+JNIEXPORT void JNICALL Java_com_qorvex_test_Probe_stopSandbox(JNIEnv*, jclass, jlong handle) {
+    delete &sandboxOf(handle);
 }
 
 }  // extern "C"

@@ -37,18 +37,29 @@ public final class App {
         return taken;
     }
 
-    /** Zips the sample pack into the app's package; the extra files take the place of their namesakes. */
-    static void installPackage(Map<String, String> extraFiles) throws IOException {
-        Path content = Path.of(System.getProperty("content"));
+    /** What lies here takes the place of its namesake in the sample pack. */
+    static Path extrasFolder() { return home.resolve("extras"); }
+
+    static void addToPackage(String name, String text) throws IOException {
+        Path file = extrasFolder().resolve(name);
+        Files.createDirectories(file.getParent());
+        Files.writeString(file, text);
+    }
+
+    /** Zips the sample pack and the extras into the app's package. */
+    static void installPackage() throws IOException {
         Map<String, byte[]> entries = new TreeMap<>();
-        try (Stream<Path> files = Files.walk(content)) {
-            for (Path file : files.filter(Files::isRegularFile).toList()) {
-                entries.put("assets/" + content.relativize(file), Files.readAllBytes(file));
+        for (Path folder : List.of(Path.of(System.getProperty("content")), extrasFolder())) {
+            try (Stream<Path> files = Files.walk(folder)) {
+                for (Path file : files.filter(Files::isRegularFile).toList()) {
+                    entries.put("assets/" + folder.relativize(file), Files.readAllBytes(file));
+                }
             }
         }
-        extraFiles.forEach((name, text) -> entries.put("assets/" + name, text.getBytes()));
         writeZip(packageFile(), entries);
     }
+
+    static String log() throws IOException { return Files.readString(externalFolder().resolve("client.log")); }
 
     static void writeZip(Path path, Map<String, byte[]> entries) throws IOException {
         Files.createDirectories(path.getParent());

@@ -2,10 +2,8 @@ package com.qorvex.test;
 
 import com.qorvex.engine.Renderer;
 import java.io.IOException;
-import java.nio.file.Files;
 import java.util.Arrays;
 import java.util.List;
-import java.util.Map;
 
 /** The whole library, driven as an app's GL view drives it. */
 public final class LifeCycleTest {
@@ -15,13 +13,14 @@ public final class LifeCycleTest {
     private static final int KEY_VOLUME_UP = 24;
 
     public static void run() throws IOException {
-        App.installPackage(Map.of("platform_id.txt", "7"));
+        App.addToPackage("platform_id.txt", "7");
+        App.installPackage();
         sendEveryInput();
         App.check(!Renderer.nativeKey(KEY_BACK), "a key was taken before the start");
 
         App.check(Probe.newContext(WIDTH, HEIGHT), "there is no GL context");
         Renderer.nativeInit(WIDTH, HEIGHT);
-        App.check(log().contains("platform:(7)"), "the platform id was not read from the package");
+        App.check(App.log().contains("platform:(7)"), "the platform id was not read from the package");
         keepsToFortyFramesASecond();
         sendEveryInput();
         App.check(!Renderer.nativeKey(KEY_VOLUME_UP), "the volume key was taken");
@@ -52,6 +51,7 @@ public final class LifeCycleTest {
         // The scene stands still during the pause, so two frames can be compared.
         Renderer.nativeFrame();
         int[] before = Probe.readPixels(WIDTH, HEIGHT);
+        App.check(Arrays.stream(before).distinct().count() > 1, "nothing is drawn");
         App.check(Probe.newContext(WIDTH, HEIGHT), "there is no second GL context");
         Renderer.nativeInit(WIDTH, HEIGHT);
         Renderer.nativeFrame();
@@ -59,10 +59,6 @@ public final class LifeCycleTest {
 
         Renderer.nativeResume();
         App.runFramesUntil("the loading view is hidden", () -> App.takeCalls().contains("displayLoadingView(0)"));
-        App.check(log().contains("Game To Foreground"), "the game did not hear of its return");
-    }
-
-    private static String log() throws IOException {
-        return Files.readString(App.externalFolder().resolve("client.log"));
+        App.check(App.log().contains("Game To Foreground"), "the game did not hear of its return");
     }
 }

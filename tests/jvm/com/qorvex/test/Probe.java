@@ -12,6 +12,13 @@ public final class Probe {
     /** Runs one of the probe's operations on a thread that Java has never seen. */
     static native void runOnNativeThread(String operation, String text);
 
+    /** Starts the servers with a veteran's role, and writes the files that lead there into the folder. */
+    static native long startSandbox(String content, String folder);
+    static native void pumpSandbox(long sandbox);
+    /** Each login request so far, as "[open id open key]". */
+    static native String receivedLogins(long sandbox);
+    static native void stopSandbox(long sandbox);
+
     public static void report(int result) { App.note("report", result); }
     public static void report(String result) { App.note("report", result); }
     public static int answer() { return 42; }

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "sandbox/server/kit/feature.h"
+
+namespace sandbox {
+
+class WebServer;
+
+/// Hears of payments from the channels' kits, as a real server does from the channels, and credits them.
+class Payments : public Feature {
+public:
+    struct Payment {
+        std::string order;
+        int amount = 0;  ///< in hundredths of the currency unit
+
+        bool operator==(const Payment&) const = default;
+    };
+
+    static constexpr const char* kPath = "/payment";
+
+    explicit Payments(GameServer& owner) : Feature(owner) {}
+
+    void listenOn(WebServer& web);
+    /// Oldest first.
+    const std::vector<Payment>& credited() const { return m_credited; }
+
+private:
+    void tick() override;
+    void credit(const Payment& payment);
+
+    /// Guards what the web server's threads hand over.
+    std::mutex m_mutex;
+    std::vector<Payment> m_reported;
+    std::vector<Payment> m_credited;
+};
+
+}  // namespace sandbox

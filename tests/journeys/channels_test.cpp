@@ -1,0 +1,93 @@
+#include <set>
+
+#include "gamemain/account/account_platform.h"
+#include "gamemain/user_native_data.h"
+#include "netpackets/messages/login.h"
+#include "sandbox/server/payments.h"
+#include "sandbox/server/sandbox.h"
+#include "tests/support/journey.h"
+
+namespace {
+
+using sandbox::Payments;
+using sandbox::Sandbox;
+
+constexpr int kEnter = 101;
+
+class Channels : public Journey {
+protected:
+    void launchAs(int platform) {
+        overrideFile("platform_id.txt", std::to_string(platform));
+        launch();
+        nativeData().setRecentAccountInfo(Sandbox::kAccount, Sandbox::kPassword);
+        waitFor(PWN_LOGIN);
+    }
+
+    desktop::ChannelKits& kits = client.host().kits();
+};
+
+TEST_F(Channels, EveryPlatformLogsInWithItsKitOrAGameAccount) {
+    const std::set<int> withKit{2, 3, 8, 10, 11, 12, 15, 22};
+    withoutPictures([&] {
+        for (int id = 1; id <= 22; ++id) {
+            SCOPED_TRACE(id);
+            launchAs(id);
+            tap(PWN_LOGIN, kEnter);
+            waitUntil("the login arrives", [&] { return server.count(qk::kMsgLogin) == id; });
+            const auto login = server.last<qk::CReqLogin>();
+            EXPECT_EQ(login.m_PlatformID, id);
+            EXPECT_EQ(login.m_OpenID.view(), withKit.contains(id) ? "channel-0001" : "id-wanderer");
+            EXPECT_EQ(login.m_OpenKey.view(), withKit.contains(id) ? "channel-token-5f3a" : "open-key-wanderer");
+        }
+    });
+    EXPECT_FALSE(logged("channel-token"));
+}
+
+TEST_F(Channels, AKitsErrorIsShownAsItIsAndTheNextTryWorks) {
+    launchAs(ACCOUNT_PLAT_MI);
+    kits.loginResult.errorCode = -102;
+    kits.loginResult.errorMessage = "100%s cancelled";
+    tap(PWN_LOGIN, kEnter);
+    waitForText(PWN_MSG_TIP, "100%s cancelled");
+    EXPECT_FALSE(server.hasClient());
+
+    waitClosed(PWN_MSG_TIP);
+    kits.loginResult.errorCode = 0;
+    tap(PWN_LOGIN, kEnter);
+    waitUntil("the login arrives", [&] { return server.count(qk::kMsgLogin) == 1; });
+}
+
+TEST_F(Channels, EveryPlatformButTheFirstPaysOnce) {
+    const std::set<int> withoutTip{4, 9, 15, 21};
+    enterGame();
+    for (int id = 1; id <= 22; ++id) {
+        SCOPED_TRACE(id);
+        const int goldBefore = hero().getGold();
+        const size_t paidBefore = server.feature<Payments>().credited().size();
+        accountPlatforms().setCurrAccountPlatID(id);
+        accountPlatform().doPayment(600, "60 gold", "1_2_3");
+        accountPlatform().doPayment_impl(77);
+        accountPlatform().doPayment_impl(78);
+        pass(200ms);
+
+        const auto paid = std::span(server.feature<Payments>().credited()).subspan(paidBefore);
+        ASSERT_EQ(paid.size(), id == 1 ? 0U : 1U);
+        if (id == 1) continue;
+        EXPECT_EQ(paid.front(), (Payments::Payment{id == 4 ? "77" : "1_2_3", 600}));
+        EXPECT_GT(hero().getGold(), goldBefore);
+        EXPECT_EQ(isOpen(PWN_MSG_TIP), !withoutTip.contains(id));
+        waitClosed(PWN_MSG_TIP);
+    }
+}
+
+TEST_F(Channels, APackageBelowVersion1790IsTurnedAway) {
+    client.host().java().defineAnswer(desktop::kGameUtil, "getApkVersionNo", 1790);
+    launchAs(ACCOUNT_PLAT_UC);
+    EXPECT_FALSE(isOpen(PWN_MSG_BOX));
+
+    client.host().java().defineAnswer(desktop::kGameUtil, "getApkVersionNo", 1789);
+    launchAs(ACCOUNT_PLAT_UC);
+    EXPECT_TRUE(isOpen(PWN_MSG_BOX));
+}
+
+}  // namespace

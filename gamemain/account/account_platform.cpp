@@ -99,8 +99,8 @@ void ThirdPartyAccountPlat::doPayment(int amount, const std::string& productText
 
 void ThirdPartyAccountPlat::requestOrderNumber(PendingPayment payment) {
     if (m_pending) return;
-    // TODO(wire): GameLogic_Gold::sendNewPayOrderIdReq(payment.amount / kHundredthsPerUnit); return if it
-    // fails
+    // TODO(wire): GameLogic_Gold::sendNewPayOrderIdReq(payment.amount / kHundredthsPerUnit), returning if
+    // that fails; its answer calls doPayment_impl, and its refusal dropPendingPayment
     m_pending = std::move(payment);
 }
 

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/platform/clock.h"
+#include "gamemain/account/account_platform.h"
 #include "gamemain/account/login_logic.h"
 #include "gamemain/account/register_logic.h"
 #include "gamemain/account/server_addr_table.h"
@@ -88,6 +89,7 @@ void GameLogic_ConnMgr::destroyGameConnection() {
     if (!m_connection) return;
     netService().destroyConnection(*m_connection);
     m_connection.reset();
+    accountPlatform().dropPendingPayment();
     logTrace("------------------mGameConnId(%d)------------------", NetService::kNoConnection);
 }
 

@@ -8,7 +8,7 @@
 namespace sandbox {
 namespace {
 
-constexpr int kBadRequest = 400;
+constexpr int kHttpBadRequest = 400;
 constexpr int kHundredthsPerGold = 10;
 
 const Enrol<Payments> kPayments;
@@ -19,7 +19,7 @@ void Payments::listenOn(WebServer& web) {
     web.serve(kPath, [this](const httplib::Request& request, httplib::Response& response) {
         Payment payment{request.get_param_value("order"), parseInt(request.get_param_value("amount"))};
         if (payment.order.empty() || payment.amount <= 0) {
-            response.status = kBadRequest;
+            response.status = kHttpBadRequest;
             return;
         }
         const std::scoped_lock lock(m_mutex);

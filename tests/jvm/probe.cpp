@@ -1,6 +1,7 @@
 // The native half of com.qorvex.test.Probe: the GL context that an app's view would own, the sandbox,
 // and a way to work a private copy of the Android host directly.
 
+#include <csignal>
 #include <functional>
 #include <map>
 #include <thread>
@@ -96,10 +97,16 @@ JNIEXPORT void JNICALL Java_com_qorvex_test_Probe_runOnNativeThread(JNIEnv* env,
     std::thread(runOperation, android::toUtf8(env, name), android::toUtf8(env, text)).join();
 }
 
-JNIEXPORT jlong JNICALL Java_com_qorvex_test_Probe_startSandbox(JNIEnv* env, jclass, jstring content, jstring folder) {
+JNIEXPORT jlong JNICALL Java_com_qorvex_test_Probe_startSandbox(JNIEnv* env, jclass, jstring content,
+                                                                jstring folder) {
+    // The web server ignores this signal, and Java complains when its own handler is gone.
+    struct sigaction javaHandler {};
+    sigaction(SIGPIPE, nullptr, &javaHandler);
     auto servers = std::make_unique<sandbox::Sandbox>(std::vector{android::toUtf8(env, content)});
+    sigaction(SIGPIPE, &javaHandler, nullptr);
     servers->game.makeVeteran();
-    return servers->writePackage(android::toUtf8(env, folder)) ? reinterpret_cast<jlong>(servers.release()) : 0;
+    return servers->writePackage(android::toUtf8(env, folder)) ? reinterpret_cast<jlong>(servers.release())
+                                                               : 0;
 }
 
 JNIEXPORT void JNICALL Java_com_qorvex_test_Probe_pumpSandbox(JNIEnv*, jclass, jlong handle) {

@@ -4,6 +4,10 @@ import com.qorvex.test.App;
 
 /** Stands in for a channel's kit, which answers on a thread of its own. */
 public final class ThirdPartyUC {
+    static {
+        System.loadLibrary("qorvex");
+    }
+
     public static native void nativeNotifyLoginResult(
             int errorCode, String mid, String userName, String nickname, String token, String errorMessage);
     public static native void nativeNotifyPaymentResult(int errorCode, String orderNumber, String message);

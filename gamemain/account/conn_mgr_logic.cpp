@@ -178,5 +178,6 @@ void GameLogic_ConnMgr::handleConnLost(const qk::CClientNetAnsLost& loss) {
         destroyGameConnection();
         if (!std::exchange(m_lossIsRequested, false)) showLoss();
     }
+    accountPlatform().dropPendingPayment();
     gameApp().setGameState(GAME_STATE_OFFLINE);
 }

@@ -361,6 +361,10 @@ void GameLogic_Login::sendNotifyClientEnterGame() {
 
 // Announcements
 
+const sSystemMsg* GameLogic_Login::getSystemAnnouncementByIndex(int index) const {
+    return index >= 0 && index < getSystemAnnouncementSize() ? &m_announcements[index] : nullptr;
+}
+
 void GameLogic_Login::handleNewSystemAnnouncement(const qk::CAnnouncementExPush& notice) {
     logInfo("----------handleNewSystemAnnouncement(size = %d)-------------------",
             notice.m_Announcement.size());

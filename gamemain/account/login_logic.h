@@ -63,6 +63,9 @@ public:
     void setSoundEffectEnable(bool on);
 
     const std::vector<sSystemMsg>& getSystemAnnouncementList() const { return m_announcements; }
+    int getSystemAnnouncementSize() const { return static_cast<int>(m_announcements.size()); }
+    /// Null outside the list.
+    const sSystemMsg* getSystemAnnouncementByIndex(int index) const;
 
     void onFrameTimer() override { checkLoadStep(); }
 

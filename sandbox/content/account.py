@@ -23,7 +23,8 @@ texts({
 
 SWORDSMAN = look("swordsman", False, style="headband", weapon="sword", robe=BLUE, trim=GOLD, hair=0x2E2A30,
                  beard="", mood="calm", mark="")
-SWORDSWOMAN = look("swordswoman", True, style="buns", weapon="fan", robe=RED, trim=GOLD, mood="merry", mark="dot")
+SWORDSWOMAN = look("swordswoman", True, style="buns", weapon="fan", robe=RED, trim=GOLD, mood="merry",
+                   mark="dot")
 MASTER = look("master", False, style="straw hat", weapon="staff", robe=JADE, trim=PAPER, hair=0xE4E2DC,
               beard="long", mood="serene", mark="")
 
@@ -84,7 +85,7 @@ layout("login",
 layout("load",
        title_scene(),
        column(panel(label("Setting out...", align="centre"), bar(bar_fill(GOLD).tag(bar=200)).h(28),
-                    caption("A journey of a thousand miles begins beneath your feet.", 20, "centre"), tone="ink"))
+                    caption("A long road begins beneath your feet.", align="centre"), tone="ink"))
        .pad(40, bottom=110).at("bottom"))
 
 layout("register",
@@ -112,10 +113,11 @@ layout("changeaccount",
 layout("selectlocalaccount",
        dialog("Stored accounts",
               scroll(skin(pieces.plate("well")).h(80).holding(
-                  row(label(size=LARGE).tag(name=100210), icon("star", GOLD, 44).tag(marker=100211)).pad(24, 0),
+                  row(label(size=LARGE).tag(name=100210),
+                      icon("tick", JADE, 44).tag(marker=100211)).pad(24, 0),
                   tap_area().tag(tap_area=100212)).tag(row=10021).at("top")).tag(list=1002),
               buttons(button("Use this one").tag(ok=1001)),
-              close=close_button().tag(close=1000), height=600))
+              close=close_button().tag(close=1000), height=540))
 
 pictures(IMAGES + "login/", {
     "zhengchanganniu0": pieces.button_face(JADE),
@@ -129,9 +131,9 @@ pictures(IMAGES + "login/", {
 
 def server_unit(name, number):
     """The grid's rows lie two of its heights apart, so its button stands out above and below it."""
-    return stack(button("", JADE).size(290, 76).tag(name + "_button", number * 10 + 1),
-                 image(IMAGES + "login/tuijian.png").at("top-right", 0, 24).tag(name + "_icon", number * 10 + 2)
-                 ).size(300, 48).tag(name, number)
+    choice = button("", JADE).size(290, 76).tag(name + "_button", number * 10 + 1)
+    state = image(IMAGES + "login/tuijian.png").tag(name + "_icon", number * 10 + 2)
+    return stack(choice, state.at("top-right", 0, 24)).size(300, 48).tag(name, number)
 
 
 layout("selectserver",
@@ -139,11 +141,11 @@ layout("selectserver",
        tap_area(),  # The login screen stays open behind it.
        dialog("Choose a server",
               heading("Played recently", align="left"), rule(),
-              row(server_unit("latest", 10001), server_unit("previous", 10002), justify="apart", gap=0)
-              .h(96).tag(recent=1000),
+              stack(caption("None yet").at("left", dx=30), server_unit("latest", 10001).at("left"),
+                    server_unit("previous", 10002).at("right")).h(96).tag(recent=1000),
               heading("All servers", align="left"), rule(),
               stack(server_unit("left", 20001).at("top-left", dy=-24),
-                    server_unit("right", 20002).at("top-right", dy=-24)).h(480).tag(grid=2000),
+                    server_unit("right", 20002).at("top-right", dy=-24)).h(288).tag(grid=2000),
               close=close_button().tag(close=200), width=680, dim=False))
 
 
@@ -156,8 +158,8 @@ def role_choice(name, number, who, words):
 layout("createrole",
        backdrop(landscape("spring", seed=1, horizon=0.55)),
        column(banner("Who are you?", 480),
-              row(role_choice("man", 10001, SWORDSMAN, "Hero"), role_choice("woman", 10002, SWORDSWOMAN, "Heroine"),
-                  justify="even"),
+              row(role_choice("man", 10001, SWORDSMAN, "Hero"),
+                  role_choice("woman", 10002, SWORDSWOMAN, "Heroine"), justify="even"),
               panel(row(label("Name"), field(text_input().tag(name=10003)).grow(),
                         button("Random", BLUE, small=True).tag(random=10004)),
                     caption("Up to 6 characters. Other players will know you by it.", align="centre")),
@@ -166,10 +168,9 @@ layout("createrole",
 
 
 def switch(name, number, words):
-    return tap_area(panel(row(label(words, LARGE).grow(),
-                              stack(image(pieces.disc("On", JADE).sized(110, 52)).tag(name + "_on", number + 1),
-                                    image(pieces.disc("Off", GREY).sized(110, 52)).tag(name + "_off", number + 2))),
-                          justify="centre")).h(92).tag(name, number)
+    marks = stack(image(pieces.disc("On", JADE).sized(110, 52)).tag(name + "_on", number + 1),
+                  image(pieces.disc("Off", GREY).sized(110, 52)).tag(name + "_off", number + 2))
+    return tap_area(panel(row(label(words, LARGE).grow(), marks), justify="centre")).h(92).tag(name, number)
 
 
 def menu_item(sign, words):
@@ -193,9 +194,9 @@ layout("systemmessage",
        dialog("Announcements",
               scroll(panel(row(label(size=SMALL, colour="good").w(130).tag(column=100001),
                                heading(size=BODY, align="left").tag(title=100002)),
-                           rule(), label(size=SMALL, lines=6).tag(content=100003), tone="well", gap=6, whole=True)
-                     .tag(row=10000).at("top")).tag(list=1000),
-              buttons(button("OK").tag(ok=500)), height=840))
+                           rule(), label(size=SMALL, lines=6).tag(content=100003),
+                           tone="well", gap=6, whole=True).tag(row=10000).at("top")).tag(list=1000),
+              buttons(button("OK").tag(ok=500)), height=720))
 
 layout("exitgamebox",
        dialog("Leave the game",

@@ -11,9 +11,10 @@ namespace {
 
 enum LoginError { kBadLogin = 1005 };
 
-constexpr std::array kFamilyNames{"Li", "Han", "Yun", "Bai", "Mo", "Shen", "Gu", "Ye"};
-constexpr std::array kMaleNames{"Feng", "Lei", "Shan", "Jian", "Long"};
-constexpr std::array kFemaleNames{"Yue", "Lan", "Xue", "Ling", "Yan"};
+// A role's name has six characters at the most.
+constexpr std::array kFamilyNames{"Li", "Lu", "Xu", "Su", "Mo", "Qi", "Gu", "Ye"};
+constexpr std::array kMaleNames{"Hao", "Lei", "Jun", "Tao", "Wei"};
+constexpr std::array kFemaleNames{"Yue", "Lan", "Xue", "Mei", "Yan"};
 
 qk::CBaseUserData profileOf(const Player& player) {
     qk::CBaseUserData base{.m_Uid = player.uid,

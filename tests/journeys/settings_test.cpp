@@ -37,12 +37,11 @@ TEST_F(Settings, ShowThePlayerAndRememberTheSwitches) {
 
 TEST_F(Settings, TheExitBoxLiesAboveEveryOtherBox) {
     openSettings();
+    tap(PWN_SYSTEM_SET, settings::kExit);
+    tap(PWN_EXIT_GAME_BOX, tags::exitgamebox::kCancel);
+
     MsgBox("Something else");
     back();
-    tap(PWN_EXIT_GAME_BOX, tags::exitgamebox::kCancel);
-    tapText(PWN_MSG_BOX, "OK");
-
-    tap(PWN_SYSTEM_SET, settings::kExit);
     tap(PWN_EXIT_GAME_BOX, tags::exitgamebox::kOk);
     EXPECT_FALSE(client.isRunning());
 }

@@ -88,9 +88,7 @@ Journey::~Journey() = default;
 
 void Journey::TearDown() {
     EXPECT_THAT(takeMisses(), testing::IsEmpty()) << "The client missed these in the content.";
-    // TODO(wire): expect none at all once the sandbox answers missions and instances
-    EXPECT_THAT(server.unhandledIds(), testing::Each(testing::AnyOf(1020, 1095, 1101)))
-        << "The sandbox does not handle these requests.";
+    EXPECT_THAT(server.unhandledIds(), testing::IsEmpty()) << "The sandbox does not handle these requests.";
     if (HasFailure()) reportFailure();
 
     support::Gallery& gallery = m_world->gallery;

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include <SDL2/SDL.h>
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "engine/files/key_value_store.h"

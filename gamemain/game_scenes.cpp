@@ -6,6 +6,7 @@
 #include "gamemain/logger.h"
 #include "gamemain/logic/game_logic.h"
 #include "gamemain/logic/guide/guide_logic.h"
+#include "gamemain/logic/hero/hero_logic.h"
 #include "gamemain/ui/window_manager.h"
 
 namespace {
@@ -23,11 +24,11 @@ void sendFirstRequests() {
 
     // TODO(wire): GameLogic_Contact::sendOfflineChatMsgReq
 
-    // TODO(wire): GameLogic_Hero::sendPeaceTimeReq
+    logic<GameLogic_Hero>().sendPeaceTimeReq();
 
     // TODO(wire): GameLogic_Fight::sendFightInfoReq
 
-    // TODO(wire): GameLogic_Hero::sendAttainmentsInfoReq
+    logic<GameLogic_Hero>().sendAttainmentsInfoReq();
     if (hero().getRoleLevel() >= kFirstArenaLevel) {
         logInfo("scene main enter sendArenaInfoReq");
         // TODO(wire): GameLogic_Arena::sendArenaInfoReq

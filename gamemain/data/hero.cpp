@@ -5,6 +5,7 @@
 #include "engine/platform/utf8.h"
 #include "gamemain/data/saturate.h"
 #include "gamemain/logger.h"
+#include "gamemain/logic/hero/hero_logic.h"
 #include "gamemain/ui/window_manager.h"
 #include "netpackets/messages/player_data.h"
 
@@ -175,9 +176,7 @@ int Hero::getCustomData(int slot) const {
 void Hero::setCustomData(int slot, int value, bool send) {
     if (slot >= 0 && slot < kCustomDataSlots) {
         m_profile.customData[slot] = value;
-        if (send) {
-            // TODO(wire): GameLogic_Hero::sendSetCustomDataReq
-        }
+        if (send) logic<GameLogic_Hero>().sendSetCustomDataReq();
     }
     m_profile.hasCustomData = true;
 }

@@ -4,6 +4,7 @@
 #include <functional>
 #include <span>
 
+#include "gamemain/data/grid_id.h"
 #include "gamemain/data/hero.h"
 #include "gamemain/data/item_table.h"
 #include "gamemain/data/saturate.h"
@@ -12,7 +13,6 @@
 
 namespace {
 
-constexpr int kNoPosition = -1;
 constexpr uint32_t kPositionsPerField = 10000;
 constexpr int kWornPlaces = Hero::kFormationSlots * Hero::kEquipSlots;
 
@@ -23,11 +23,6 @@ bool isBelow(int index, int size) {
 /// A negative index wraps as the unsigned number of the same bits.
 size_t wrap(int index, int size) {
     return static_cast<uint32_t>(index) % static_cast<uint32_t>(size);
-}
-
-/// Records count positions from 1.
-int positionOf(int gridId) {
-    return gridId > 0 ? gridId - 1 : kNoPosition;
 }
 
 int positionCount(eHeroItemFieldType field) {

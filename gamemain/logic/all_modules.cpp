@@ -4,6 +4,7 @@
 #include "gamemain/logic/combat/combat_logic.h"
 #include "gamemain/logic/game_logic.h"
 #include "gamemain/logic/guide/guide_logic.h"
+#include "gamemain/logic/hero/hero_logic.h"
 #include "gamemain/logic/instance/instance_logic.h"
 #include "gamemain/logic/mission/mission_logic.h"
 
@@ -15,7 +16,7 @@ void GameLogicMgr::init() {
 
     create<GameLogic_Mission>();
 
-    // TODO(wire): create<GameLogic_Hero>();
+    create<GameLogic_Hero>();
 
     // TODO(wire): create<GameLogic_Social>();
 

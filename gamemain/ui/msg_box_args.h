@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "gamemain/data/item_object.h"
+#include "gamemain/data/resolve_entry.h"
 #include "gamemain/ui/msg_box.h"
 #include "gamemain/ui/window_record.h"
 
@@ -37,14 +38,8 @@ struct InstanceReset {
 
 /// Equipment to resolve, or cards to sell.
 struct ResolveOrder {
-    /// The type and index of one entry of the request.
-    struct Entry {
-        int32_t type = 0;
-        int32_t index = 0;
-    };
-
     bool isEquipment = false;
-    std::vector<Entry> entries;
+    std::vector<ResolveEntry> entries;
 };
 
 struct SoulExchange {
@@ -85,8 +80,9 @@ struct CardTrainOffer {
     CardPlace card;
 };
 
-using Detail = std::variant<std::monostate, TargetPlayer, RechargeOffer, TwoItems, InstanceReset, ResolveOrder,
-                            SoulExchange, InheritOrder, NoPromptAsker, CardPlace, EggExchange, CardTrainOffer>;
+using Detail =
+    std::variant<std::monostate, TargetPlayer, RechargeOffer, TwoItems, InstanceReset, ResolveOrder,
+                 SoulExchange, InheritOrder, NoPromptAsker, CardPlace, EggExchange, CardTrainOffer>;
 
 }  // namespace msgbox
 

@@ -7,6 +7,19 @@
 
 namespace qk {
 
+/// Puts a card into a formation slot.
+struct CReqReplaceHero : CReqMsgBase<kMsgReplaceHero> {
+    int32_t m_GridID = 0;     ///< The slot + 1.
+    int32_t m_SrcGridID = 0;  ///< The slot + 1 that it comes from; 0 for the bag.
+    uint32_t m_HeroID = 0;
+
+    void fields(auto& wire) {
+        wire(m_GridID, "m_GridID");
+        wire(m_SrcGridID, "m_SrcGridID");
+        wire(m_HeroID, "m_HeroID");
+    }
+};
+
 /// A card was put into the formation, or moved within it.
 struct CAnsReplaceHero : CAnsMsgBase<kMsgReplaceHero> {
     CArray<CCombatHeroEx, 5> m_CombatHero;
@@ -22,6 +35,13 @@ struct CAnsReplaceHero : CAnsMsgBase<kMsgReplaceHero> {
     }
 };
 
+/// Buys a card with souls.
+struct CReqExChangeHero : CReqMsgBase<kMsgExChangeHero> {
+    uint32_t m_HeroID = 0;
+
+    void fields(auto& wire) { wire(m_HeroID, "m_HeroID"); }
+};
+
 /// A card was bought in the card shop.
 struct CAnsExChangeHero : CAnsMsgBase<kMsgExChangeHero> {
     uint32_t m_HeroID = 0;
@@ -35,6 +55,9 @@ struct CAnsExChangeHero : CAnsMsgBase<kMsgExChangeHero> {
         wire(m_Count, "m_Count");
     }
 };
+
+/// Asks for the card shop's offers.
+struct CReqInExChangeHero : CReqMsgBase<kMsgInExChangeHero> {};
 
 /// One card that the card shop offers.
 struct CHeroSimpleInfo : CCodeObject {
@@ -59,6 +82,18 @@ struct CAnsInExChangeHero : CAnsMsgBase<kMsgInExChangeHero> {
     }
 };
 
+/// Sells cards of the bag.
+struct CReqResolveHero : CReqMsgBase<kMsgResolveHero> {
+    int32_t m_HeroID = 0;  ///< Always 0.
+    CArray<CResolveItem, 20> m_Heros;
+
+    void fields(auto& wire) {
+        wire(m_HeroID, "m_HeroID");
+        wire.since(1);
+        wire(m_Heros, "m_Heros");
+    }
+};
+
 /// Cards were sold.
 struct CAnsResolveHero : CAnsMsgBase<kMsgResolveHero> {
     int32_t m_Type = 0;
@@ -74,6 +109,13 @@ struct CAnsResolveHero : CAnsMsgBase<kMsgResolveHero> {
     }
 };
 
+/// Sells card souls for silver.
+struct CReqExchangeSilver : CReqMsgBase<kMsgExchangeSilver> {
+    int32_t m_Type = 0;  ///< Their kind, as award sub-type 7 to 9.
+
+    void fields(auto& wire) { wire(m_Type, "m_Type"); }
+};
+
 /// Card souls were sold for silver. No `m_Result` on the wire.
 struct CAnsExchangeSilver : CAnsMsgBase<kMsgExchangeSilver> {
     int32_t m_Type = 0;
@@ -84,6 +126,19 @@ struct CAnsExchangeSilver : CAnsMsgBase<kMsgExchangeSilver> {
         wire(m_Type, "m_Type");
         wire(m_SoulCount, "m_SoulCount");
         wire(m_Silver, "m_Silver");
+    }
+};
+
+/// Exchanges card souls of one kind for another.
+struct CReqExchangeSoul : CReqMsgBase<kMsgExchangeSoul> {
+    int32_t m_SrcType = 0;
+    int32_t m_DestType = 0;
+    int32_t m_Count = 0;  ///< How many are given.
+
+    void fields(auto& wire) {
+        wire(m_SrcType, "m_SrcType");
+        wire(m_DestType, "m_DestType");
+        wire(m_Count, "m_Count");
     }
 };
 
@@ -99,6 +154,9 @@ struct CAnsExchangeSoul : CAnsMsgBase<kMsgExchangeSoul> {
     }
 };
 
+/// Asks how many pills the player owns.
+struct CReqGetUpHeroInfo : CReqMsgBase<kMsgGetUpHeroInfo> {};
+
 /// The vitality pills that the player owns.
 struct CAnsGetUpHeroInfo : CAnsMsgBase<kMsgGetUpHeroInfo> {
     int32_t m_littleDan = 0;
@@ -110,6 +168,19 @@ struct CAnsGetUpHeroInfo : CAnsMsgBase<kMsgGetUpHeroInfo> {
         wire(m_littleDan, "m_littleDan");
         wire(m_normalDan, "m_normalDan");
         wire(m_greatDan, "m_greatDan");
+    }
+};
+
+/// Feeds a card with pills.
+struct CReqUpHero : CReqMsgBase<kMsgUpHero> {
+    int32_t m_heroId = 0;
+    int32_t m_danType = 0;  ///< Their grade.
+    int32_t m_yuanDan = 0;  ///< Their number.
+
+    void fields(auto& wire) {
+        wire(m_heroId, "m_heroId");
+        wire(m_danType, "m_danType");
+        wire(m_yuanDan, "m_yuanDan");
     }
 };
 
@@ -129,6 +200,19 @@ struct CAnsUpHero : CAnsMsgBase<kMsgUpHero> {
     }
 };
 
+/// Asks what a card inheritance costs.
+struct CReqGetPassHeroCost : CReqMsgBase<kMsgGetPassHeroCost> {
+    int32_t m_SrcHeroID = 0;
+    int32_t m_DestHeroID = 0;
+    int32_t m_Pay = 0;  ///< 0 with silver, 1 with gold.
+
+    void fields(auto& wire) {
+        wire(m_SrcHeroID, "m_SrcHeroID");
+        wire(m_DestHeroID, "m_DestHeroID");
+        wire(m_Pay, "m_Pay");
+    }
+};
+
 /// The price of a card inheritance.
 struct CAnsGetPassHeroCost : CAnsMsgBase<kMsgGetPassHeroCost> {
     int32_t m_CostSilver = 0;
@@ -138,6 +222,19 @@ struct CAnsGetPassHeroCost : CAnsMsgBase<kMsgGetPassHeroCost> {
         wire(m_Result, "m_Result");
         wire(m_CostSilver, "m_CostSilver");
         wire(m_CostGold, "m_CostGold");
+    }
+};
+
+/// Passes one card's growth on to another. Cards are named by id alone.
+struct CReqPassHero : CReqMsgBase<kMsgPassHero> {
+    int32_t m_SrcHeroID = 0;
+    int32_t m_DestHeroID = 0;
+    int32_t m_Pay = 0;  ///< 0 with silver, 1 with gold.
+
+    void fields(auto& wire) {
+        wire(m_SrcHeroID, "m_SrcHeroID");
+        wire(m_DestHeroID, "m_DestHeroID");
+        wire(m_Pay, "m_Pay");
     }
 };
 
@@ -157,6 +254,13 @@ struct CAnsPassHero : CAnsMsgBase<kMsgPassHero> {
     }
 };
 
+/// Raises an attainment by one level.
+struct CReqAttainUp : CReqMsgBase<kMsgAttainUp> {
+    uint8_t m_Type = 0;
+
+    void fields(auto& wire) { wire(m_Type, "m_Type"); }
+};
+
 /// An attainment was raised.
 struct CAnsAttainUp : CAnsMsgBase<kMsgAttainUp> {
     CArray<CCombatHeroEx, 5> m_CombatHeros;  ///< The formation with its new values.
@@ -168,6 +272,9 @@ struct CAnsAttainUp : CAnsMsgBase<kMsgAttainUp> {
         wire(m_AttainParam, "m_AttainParam");
     }
 };
+
+/// Asks for the player's attainments.
+struct CReqAttainGetInfo : CReqMsgBase<kMsgAttainGetInfo> {};
 
 /// One attainment.
 struct CAttainItem : CCodeObject {
@@ -196,6 +303,13 @@ struct CAnsAttainGetInfo : CAnsMsgBase<kMsgAttainGetInfo> {
     }
 };
 
+/// Rolls the card dice.
+struct CReqInnRandHero : CReqMsgBase<kMsgInnRandHero> {
+    uint8_t m_Mode = 0;  ///< 1: with gold.
+
+    void fields(auto& wire) { wire(m_Mode, "m_Mode"); }
+};
+
 /// What the card dice gave.
 struct CAnsInnRandHero : CAnsMsgBase<kMsgInnRandHero> {
     CArray<CAward, 12> m_Awards;
@@ -203,6 +317,19 @@ struct CAnsInnRandHero : CAnsMsgBase<kMsgInnRandHero> {
     void fields(auto& wire) {
         wire(m_Result, "m_Result");
         wire(m_Awards, "m_Awards");
+    }
+};
+
+/// Asks for a training roll.
+struct CReqCardTrainTest : CReqMsgBase<kMsgCardTrainTest> {
+    int32_t m_mode = 0;         ///< 1: with gold.
+    int32_t m_cardPosType = 0;  ///< 1 formation, 0 card bag.
+    int32_t m_cardPos = 0;      ///< Counted from 0.
+
+    void fields(auto& wire) {
+        wire(m_mode, "m_mode");
+        wire(m_cardPosType, "m_cardPosType");
+        wire(m_cardPos, "m_cardPos");
     }
 };
 
@@ -229,6 +356,19 @@ struct CAnsCardTrainTest : CAnsMsgBase<kMsgCardTrainTest> {
         wire(m_Add1, "m_Add1");
         wire(m_Add2, "m_Add2");
         wire(m_Add3, "m_Add3");
+    }
+};
+
+/// Accepts the last training roll.
+struct CReqCardTrainConfirm : CReqMsgBase<kMsgCardTrainConfirm> {
+    int32_t m_mode = 0;         ///< 1: with gold.
+    int32_t m_cardPosType = 0;  ///< 1 formation, 0 card bag.
+    int32_t m_cardPos = 0;      ///< Counted from 0.
+
+    void fields(auto& wire) {
+        wire(m_mode, "m_mode");
+        wire(m_cardPosType, "m_cardPosType");
+        wire(m_cardPos, "m_cardPos");
     }
 };
 

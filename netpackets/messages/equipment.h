@@ -7,6 +7,21 @@
 
 namespace qk {
 
+/// Puts a piece on a formation card, or takes one off.
+struct CReqReplaceEquip : CReqMsgBase<kMsgReplaceEquip> {
+    int32_t m_SrcGridID = 0;  ///< Bag position + 1; 0, like the id, to take off.
+    uint32_t m_EquipID = 0;
+    int32_t m_CHeroGirdID = 0;  ///< Formation slot + 1.
+    int32_t m_GridID = 0;       ///< Formation slot * 6 + place + 1.
+
+    void fields(auto& wire) {
+        wire(m_SrcGridID, "m_SrcGridID");
+        wire(m_EquipID, "m_EquipID");
+        wire(m_CHeroGirdID, "m_CHeroGirdID");
+        wire(m_GridID, "m_GridID");
+    }
+};
+
 /// A formation card put on a piece.
 struct CAnsReplaceEquip : CAnsMsgBase<kMsgReplaceEquip> {
     CCombatEquip m_CombatEquip;
@@ -21,6 +36,13 @@ struct CAnsReplaceEquip : CAnsMsgBase<kMsgReplaceEquip> {
     }
 };
 
+/// Composes a piece.
+struct CReqComposeAward : CReqMsgBase<kMsgComposeAward> {
+    int32_t m_EquipId = 0;
+
+    void fields(auto& wire) { wire(m_EquipId, "m_EquipId"); }
+};
+
 /// The outcome of composing a piece.
 struct CAnsComposeAward : CAnsMsgBase<kMsgComposeAward> {
     int32_t m_EquipId = 0;
@@ -30,6 +52,18 @@ struct CAnsComposeAward : CAnsMsgBase<kMsgComposeAward> {
         wire(m_Result, "m_Result");
         wire(m_EquipId, "m_EquipId");
         wire(m_ItemId, "m_ItemId");
+    }
+};
+
+/// Sells a piece of the bag.
+struct CReqSoldEquip : CReqMsgBase<kMsgSoldEquip> {
+    int32_t m_GridID = 0;               ///< Bag position + 1.
+    CArray<CResolveItem, 20> m_Equips;  ///< Sent empty.
+
+    void fields(auto& wire) {
+        wire(m_GridID, "m_GridID");
+        wire.since(1);
+        wire(m_Equips, "m_Equips");
     }
 };
 
@@ -43,6 +77,9 @@ struct CAnsSoldEquip : CAnsMsgBase<kMsgSoldEquip> {
     }
 };
 
+/// Asks how many intensify stones the player owns.
+struct CReqGetUpEquipInfo : CReqMsgBase<kMsgGetUpEquipInfo> {};
+
 /// The intensify stones that the player owns, lowest grade first.
 struct CAnsGetUpEquipInfo : CAnsMsgBase<kMsgGetUpEquipInfo> {
     int32_t m_LStone = 0;
@@ -54,6 +91,21 @@ struct CAnsGetUpEquipInfo : CAnsMsgBase<kMsgGetUpEquipInfo> {
         wire(m_LStone, "m_LStone");
         wire(m_NStone, "m_NStone");
         wire(m_HStone, "m_HStone");
+    }
+};
+
+/// Intensifies a piece with stones.
+struct CReqUpEquip : CReqMsgBase<kMsgUpEquip> {
+    int32_t m_equipIndex = 0;  ///< Counted from 0: slot * 6 + place, or the bag position.
+    int32_t m_type = 0;        ///< 1 worn, 0 in the bag.
+    int32_t m_stone = 0;       ///< The number of stones.
+    int16_t m_stoneType = 0;   ///< Their grade, 1 to 3.
+
+    void fields(auto& wire) {
+        wire(m_equipIndex, "m_equipIndex");
+        wire(m_type, "m_type");
+        wire(m_stone, "m_stone");
+        wire(m_stoneType, "m_stoneType");
     }
 };
 
@@ -73,6 +125,13 @@ struct CAnsUpEquip : CAnsMsgBase<kMsgUpEquip> {
         wire(m_cost, "m_cost");
         wire(m_stoneType, "m_stoneType");
     }
+};
+
+/// Resolves pieces of the bag into stones.
+struct CReqResolveEquip : CReqMsgBase<kMsgResolveEquip> {
+    CArray<CResolveItem, 20> m_Equips;
+
+    void fields(auto& wire) { wire(m_Equips, "m_Equips"); }
 };
 
 /// The stones and further gains of resolved equipment.
@@ -96,6 +155,23 @@ struct CAnsResolveEquip : CAnsMsgBase<kMsgResolveEquip> {
     }
 };
 
+/// Asks what an equipment inheritance costs.
+struct CReqGetPassEquipCost : CReqMsgBase<kMsgGetPassEquipCost> {
+    int32_t m_SrcType = 0;   ///< 1 worn, 0 in the bag.
+    int32_t m_SrcIndex = 0;  ///< Counted from 0.
+    int32_t m_DestType = 0;
+    int32_t m_DestIndex = 0;
+    int32_t m_Pay = 0;  ///< 0 with silver, 1 with gold.
+
+    void fields(auto& wire) {
+        wire(m_SrcType, "m_SrcType");
+        wire(m_SrcIndex, "m_SrcIndex");
+        wire(m_DestType, "m_DestType");
+        wire(m_DestIndex, "m_DestIndex");
+        wire(m_Pay, "m_Pay");
+    }
+};
+
 /// The price of an equipment inheritance.
 struct CAnsGetPassEquipCost : CAnsMsgBase<kMsgGetPassEquipCost> {
     int32_t m_CostSilver = 0;
@@ -105,6 +181,23 @@ struct CAnsGetPassEquipCost : CAnsMsgBase<kMsgGetPassEquipCost> {
         wire(m_Result, "m_Result");
         wire(m_CostSilver, "m_CostSilver");
         wire(m_CostGold, "m_CostGold");
+    }
+};
+
+/// Passes one piece's growth on to another.
+struct CReqPassEquip : CReqMsgBase<kMsgPassEquip> {
+    int32_t m_SrcType = 0;   ///< 1 worn, 0 in the bag.
+    int32_t m_SrcIndex = 0;  ///< Counted from 0.
+    int32_t m_DestType = 0;
+    int32_t m_DestIndex = 0;
+    int32_t m_Pay = 0;  ///< 0 with silver, 1 with gold.
+
+    void fields(auto& wire) {
+        wire(m_SrcType, "m_SrcType");
+        wire(m_SrcIndex, "m_SrcIndex");
+        wire(m_DestType, "m_DestType");
+        wire(m_DestIndex, "m_DestIndex");
+        wire(m_Pay, "m_Pay");
     }
 };
 

@@ -108,6 +108,12 @@ struct CPlayerLevelUp : CNoticeMsgBase<kMsgPlayerLevelUp> {
     }
 };
 
+/// Refills the formation's life. It has no answer.
+struct CReqfullblood : CReqMsgBase<kMsgFullBlood> {};
+
+/// Asks when health and tokens recover.
+struct CReqGetMineStatus : CReqMsgBase<kMsgGetMineStatus> {};
+
 /// When health and tokens recover.
 struct CAnsGetMineStatus : CAnsMsgBase<kMsgGetMineStatus> {
     int32_t m_RecoverEnergyTime = 0;  ///< Until health is full.
@@ -129,6 +135,26 @@ struct CAnsGetMineStatus : CAnsMsgBase<kMsgGetMineStatus> {
     }
 };
 
+/// Stores the client's four slots on the server. It has no answer.
+struct CReqSetClientData : CReqMsgBase<kMsgSetClientData> {
+    uint64_t m_Uid = 0;
+    int32_t m_ClientData1 = 0;
+    int32_t m_ClientData2 = 0;
+    int32_t m_ClientData3 = 0;
+    int32_t m_ClientData4 = 0;
+
+    void fields(auto& wire) {
+        wire(m_Uid, "m_Uid");
+        wire(m_ClientData1, "m_ClientData1");
+        wire(m_ClientData2, "m_ClientData2");
+        wire(m_ClientData3, "m_ClientData3");
+        wire(m_ClientData4, "m_ClientData4");
+    }
+};
+
+/// Asks for those slots.
+struct CReqGetClientData : CReqMsgBase<kMsgGetClientData> {};
+
 /// The four slots that the client keeps on the server.
 struct CAnsGetClientData : CAnsMsgBase<kMsgGetClientData> {
     CArray<int32_t, 4> m_ClientData;
@@ -138,6 +164,12 @@ struct CAnsGetClientData : CAnsMsgBase<kMsgGetClientData> {
         wire(m_ClientData, "m_ClientData");
     }
 };
+
+/// Ends the player's truce. It has no answer.
+struct CReqClearEscape : CReqMsgBase<kMsgClearEscape> {};
+
+/// Asks how long the truce lasts.
+struct CReqGetEscapeTime : CReqMsgBase<kMsgGetEscapeTime> {};
 
 /// How long the player's truce lasts.
 struct CAnsGetEscapeTime : CAnsMsgBase<kMsgGetEscapeTime> {

@@ -255,6 +255,17 @@ struct CCombatEquip : CCodeObject {
     }
 };
 
+/// One card or piece to sell or resolve.
+struct CResolveItem : CCodeObject {
+    int32_t m_Type = 0;   ///< 0: in its bag.
+    int32_t m_Index = 0;  ///< The position, counted from 0.
+
+    void fields(auto& wire) {
+        wire(m_Type, "m_Type");
+        wire(m_Index, "m_Index");
+    }
+};
+
 /// One entry of `CCombatGetExp`.
 struct CHeroLevel : CCodeObject {
     int16_t m_Short1 = 0;

@@ -29,6 +29,9 @@ struct CSeatItem : CCodeObject {
     }
 };
 
+/// Asks for all seats.
+struct CReqSeatList : CReqMsgBase<kMsgSeatList> {};
+
 /// All seats, in order.
 struct CAnsSeatList : CAnsMsgBase<kMsgSeatList> {
     CArray<CSeatItem, 100> m_seats;
@@ -37,6 +40,13 @@ struct CAnsSeatList : CAnsMsgBase<kMsgSeatList> {
         wire(m_Result, "m_Result");
         wire(m_seats, "m_seats");
     }
+};
+
+/// Takes a seat, by combat if it has a holder.
+struct CReqSeatRob : CReqMsgBase<kMsgSeatRob> {
+    int32_t m_SeatNo = 0;
+
+    void fields(auto& wire) { wire(m_SeatNo, "m_SeatNo"); }
 };
 
 /// The outcome of robbing a seat.
@@ -52,6 +62,9 @@ struct CAnsSeatRob : CAnsMsgBase<kMsgSeatRob> {
         wire(m_CombatID, "m_CombatID");
     }
 };
+
+/// Gives up the player's seat.
+struct CReqSeatYield : CReqMsgBase<kMsgSeatYield> {};
 
 /// The player gave up the seat and took its yield.
 struct CAnsSeatYield : CAnsMsgBase<kMsgSeatYield> {

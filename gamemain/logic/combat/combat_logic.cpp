@@ -5,6 +5,7 @@
 #include "gamemain/data/hero.h"
 #include "gamemain/logger.h"
 #include "gamemain/logic/combat/combat_results.h"
+#include "gamemain/logic/hero/hero_logic.h"
 #include "gamemain/logic/instance/instance_logic.h"
 #include "gamemain/logic/mission/mission_logic.h"
 #include "gamemain/net/packet_dispatcher.h"
@@ -213,7 +214,7 @@ void GameLogic_Combat::notify_CombatEnd(uint32_t combatId) {
     if (!record) return;
     if (!openCombatResult(*record)) sound().resumeBackgroundMusic();
     m_resultSound = sound().playSoundEffect(record->isWon() ? SOUND_COMBAT_WIN : SOUND_COMBAT_LOSE);
-    // TODO(wire): GameLogic_Hero::checkShowTwoEggAwardTip()
+    logic<GameLogic_Hero>().checkShowTwoEggAwardTip();
     m_records.erase(combatId);
 }
 

@@ -57,6 +57,7 @@ public:
     /// takes: the opponent, the arena's key, the instance's unit or the fragment.
     void runCombatVSTable(uint64_t target, uint64_t extra, eCombatType type);
     void runCombatVSTable(uint64_t target, eCombatType type) { runCombatVSTable(target, target, type); }
+    void sendGetCompareListReq() const;
     void sendCombatReq();
     void notify_VSTableCancel();
 
@@ -83,7 +84,6 @@ public:
     bool hasReadyCombat() const { return !m_records.empty(); }
 
 private:
-    void sendGetCompareListReq() const;
     void handleCombatResult(const qk::CCombatResult& notice);
     void handleGetCompareListRep(const qk::CAnsGetCompareList& answer);
     void handleFullHPRep(const qk::CAnsblood& answer);

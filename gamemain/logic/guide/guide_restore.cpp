@@ -7,6 +7,7 @@
 #include "gamemain/data/saturate.h"
 #include "gamemain/logger.h"
 #include "gamemain/logic/guide/guide_logic.h"
+#include "gamemain/logic/hero/hero_logic.h"
 #include "gamemain/logic/mission/mission_logic.h"
 #include "gamemain/ui/window_manager.h"
 
@@ -218,7 +219,7 @@ void GameLogic_Guide::restoreFocusWindow(const GuideStep& row) {
     case PWN_KEZHAN: windows().openWindow(PWN_KEZHAN, 1); break;
     case PWN_FORGE_MAKE: windows().openWindow(PWN_FORGE_MAKE, row.params[2]); break;
     case PWN_EXPLORE_ITEM:
-        // TODO(wire): GameLogic_Hero::sendGetExploreItemReq(row.params[2])
+        logic<GameLogic_Hero>().sendGetExploreItemReq(row.params[2]);
         windows().openWindow(PWN_FORGE_MAKE, row.params[1]);
         break;
     case PWN_SOUL_TYPE_SELECT: windows().openWindow(PWN_JIUGUAN, 0); break;

@@ -2,6 +2,7 @@
 
 #include "gamemain/data/hero.h"
 #include "gamemain/logger.h"
+#include "gamemain/logic/hero/hero_logic.h"
 #include "gamemain/ui/tips.h"
 #include "gamemain/windows/common/card_picture.h"
 #include "gamemain/windows/common/scroll_arrows.h"
@@ -147,7 +148,7 @@ void GWindowCombatLose::fill() {
                              : localized(kConsolation, getUserData().exp, getUserData().money));
     label(kAdvice).setText(localized(failedBreak ? kBreakAdvice : kGrowthAdvice));
     scrollView(kShortcuts).setOffset({0, 0});
-    // TODO(wire): GameLogic_Hero::checkShowTwoEggAwardTip()
+    logic<GameLogic_Hero>().checkShowTwoEggAwardTip();
 }
 
 TapSound GWindowCombatLose::forge() {

@@ -6,6 +6,7 @@
 #include "gamemain/data/item_table.h"
 #include "gamemain/data/l10n.h"
 #include "gamemain/logger.h"
+#include "gamemain/logic/hero/hero_logic.h"
 #include "gamemain/logic/mission/mission_logic.h"
 #include "gamemain/ui/widgets/card_button.h"
 #include "gamemain/windows/common/award_cell.h"
@@ -71,7 +72,7 @@ void GWindowCombatWin::confirm() {
     dismiss();
     // TODO(wire): if (GameLogic_Boss::getActiveStatus() == EBS_END) MsgBox(MSGBOX_NOTICE)
     // TODO(wire): if (GameLogic_Register::getOpenRegisterWnd()) clear it and switchScene(SCENE_LOAD)
-    // TODO(wire): if (windows().isOpenWindow(PWN_INTENSIFY)) GameLogic_Hero::sendIntensifyStoneReq()
+    if (windows().isOpenWindow(PWN_INTENSIFY)) logic<GameLogic_Hero>().sendIntensifyStoneReq();
     logic<GameLogic_Mission>().onAwardWindowClose();
 }
 

@@ -13,6 +13,8 @@
 #include "gamemain/game_stage.h"
 #include "gamemain/logger.h"
 #include "gamemain/logic/guide/guide_logic.h"
+#include "gamemain/logic/hero/hero_logic.h"
+#include "gamemain/logic/hero/stored_item.h"
 #include "gamemain/logic/instance/instance_logic.h"
 #include "gamemain/logic/mission/mission_logic.h"
 #include "gamemain/ui/window_manager.h"
@@ -89,9 +91,7 @@ void clearBossCooldown(const MsgBoxArgs&) {
 
 void useTruceItem(const MsgBoxArgs&) {
     const int position = hero().findFirstItem(HERO_FIELD_ITEM, item::kTruce);
-    if (position >= 0) {
-        // TODO(wire): GameLogic_Hero::sendUseItem(HERO_FIELD_ITEM, position, 1)
-    }
+    if (position >= 0) logic<GameLogic_Hero>().sendUseItem(position, 1);
 }
 
 void continueDownload(const MsgBoxArgs&) {
@@ -106,28 +106,21 @@ void exchangeAttainments(const MsgBoxArgs&) {
 
 namespace {
 
-/// A card or a piece as the player holds it now.
-struct HeldItem {
-    const ItemObject& item;
-    int position;
-    bool inLineup;
-};
-
 /// Nothing when the item has left the player's storage since it was copied.
-std::optional<HeldItem> findHeld(const ItemObject& copy) {
+std::optional<StoredItem> findHeld(const ItemObject& copy) {
     if (copy.isEmpty()) return std::nullopt;
     const bool isCard = copy.getType() == ITEM_TYPE_ROLE_CARD;
     const eHeroItemFieldType lineup = isCard ? HERO_FIELD_COMBAT_CARD : HERO_FIELD_COMBAT_EQUIP;
     for (const eHeroItemFieldType field : {lineup, isCard ? HERO_FIELD_CARD : HERO_FIELD_EQUIP}) {
         if (const int position = hero().findItem(field, copy); position >= 0)
-            return HeldItem{*hero().getItem(field, position), position, field == lineup};
+            return StoredItem{{field, position}, copy.itemId};
     }
     return std::nullopt;
 }
 
 struct Inheritance {
-    HeldItem source;
-    HeldItem target;
+    StoredItem source;
+    StoredItem target;
     int32_t payMode;
 };
 
@@ -141,18 +134,22 @@ std::optional<Inheritance> findInheritance(const MsgBoxArgs& args) {
 }
 
 void inheritCard(const Inheritance& inheritance) {
-    const CardAttributes& card = inheritance.target.item.getCardAttrEx();
+    const auto& [source, target, payMode] = inheritance;
+    const CardAttributes& card = target.find()->getCardAttrEx();
     logInfo("------%d,%d,%d,%d----", card.level, card.life, card.attack, card.defence);
-    // TODO(wire): GameLogic_Hero::setIntensifyPreData(target), the target to PWN_CULTIVATE_RESULT,
-    // GameLogic_Hero::sendHeroInheritReq(source's item id, target's item id, payMode)
+    logic<GameLogic_Hero>().setIntensifyPreData(*target.find());
+    windows().setWindowUserData<PWN_CULTIVATE_RESULT>(target);
+    logic<GameLogic_Hero>().sendHeroInheritReq(source.itemId, target.itemId, payMode);
 }
 
 void inheritEquipment(const Inheritance& inheritance) {
-    const ItemObject& target = inheritance.target.item;
-    logInfo("------exp(%d),Lev(%d),value(%d)----", target.getEquipAttrEx().exp, target.getEquipAttrEx().level,
-            target.getEquipMainAttrValue());
-    // TODO(wire): GameLogic_Hero::setIntensifyPreData(target), the target to PWN_INTENSIFY_RESULT,
-    // GameLogic_Hero::sendEquipInheritReq with source.inLineup and position, the same of target, and payMode
+    const auto& [source, target, payMode] = inheritance;
+    const ItemObject& piece = *target.find();
+    logInfo("------exp(%d),Lev(%d),value(%d)----", piece.getEquipAttrEx().exp, piece.getEquipAttrEx().level,
+            piece.getEquipMainAttrValue());
+    logic<GameLogic_Hero>().setIntensifyPreData(piece);
+    windows().setWindowUserData<PWN_INTENSIFY_RESULT>(target);
+    logic<GameLogic_Hero>().sendEquipInheritReq(source.place, target.place, payMode);
 }
 
 std::string makeOrderId(int serverId, int platform) {
@@ -203,7 +200,7 @@ TapSound GWMsgBox_EventListener::soulNotEnough_btnJiuguanCallback() {
 
 TapSound GWMsgBox_EventListener::healthNotEnough_btnBuyCallback() {
     closeBox();
-    // TODO(wire): GameLogic_Hero::sendFillupHealthReq()
+    logic<GameLogic_Hero>().sendFillupHealthReq();
     return TapSound::Click;
 }
 
@@ -257,7 +254,7 @@ TapSound GWMsgBox_EventListener::RechargeGold_btnCallback() {
 
 TapSound GWMsgBox_EventListener::buyRevive_btnOKCallback() {
     closeBox();
-    // TODO(wire): GameLogic_Hero::sendReviveReq()
+    logic<GameLogic_Hero>().sendReviveReq();
     logic<GameLogic_Mission>().sendGetMissionInfoReq();
     return TapSound::Click;
 }
@@ -280,13 +277,12 @@ TapSound GWMsgBox_EventListener::Kickoff_btnOKCallback() {
 
 TapSound GWMsgBox_EventListener::TokenNotEnough_btnBuyCallback() {
     closeBox();
-    // TODO(wire): GameLogic_Hero::sendFillupTokenReq()
+    logic<GameLogic_Hero>().sendFillupTokenReq();
     return TapSound::None;
 }
 
 TapSound GWMsgBox_EventListener::StoneNotEnough_btnByyCallback() {
-    closeBox();
-    // TODO(wire): GameLogic_Hero::sendBuyIntensifyStoneReq(closeBox().value)
+    logic<GameLogic_Hero>().sendBuyIntensifyStoneReq(closeBox().value);
     return TapSound::None;
 }
 
@@ -301,9 +297,11 @@ TapSound GWMsgBox_EventListener::Carbon_btnResetCallback() {
 
 TapSound GWMsgBox_EventListener::ResolveEquip_btnCallback() {
     const MsgBoxArgs args = closeBox();
-    if (args.get<msgbox::ResolveOrder>()) {
-        // TODO(wire): GameLogic_Hero::sendResolveEquipReq(order->entries) if order->isEquipment, else
-        // GameLogic_Hero::sendSellCard(order->entries)
+    if (const auto* order = args.get<msgbox::ResolveOrder>()) {
+        if (order->isEquipment)
+            logic<GameLogic_Hero>().sendResolveEquipReq(order->entries);
+        else
+            logic<GameLogic_Hero>().sendSellCard(order->entries);
     }
     return TapSound::Click;
 }
@@ -313,15 +311,18 @@ TapSound GWMsgBox_EventListener::SoulExchange_btnCallback() {
     if (const auto* deal = args.get<msgbox::SoulExchange>()) {
         logInfo("--------needtype = %d,neednum = %d,gettype = %d,getnum = %d-------", deal->needType,
                 deal->needCount, deal->getType, deal->getCount);
-        // TODO(wire): GameLogic_Hero::sendSellCardSoulReq(needType - 7) if getType is 6, else
-        // GameLogic_Hero::sendExchangeSoulReq(needType, getType, needCount)
+        constexpr int kForSilver = 6, kBlueSouls = 7;
+        if (deal->getType == kForSilver)
+            logic<GameLogic_Hero>().sendSellCardSoulReq(deal->needType - kBlueSouls);
+        else
+            logic<GameLogic_Hero>().sendExchangeSoulReq(deal->needType, deal->getType, deal->needCount);
     }
     return TapSound::Click;
 }
 
 TapSound GWMsgBox_EventListener::Inherit_btnCallback() {
     if (const auto inheritance = findInheritance(closeBox())) {
-        if (inheritance->target.item.getType() == ITEM_TYPE_ROLE_CARD)
+        if (inheritance->target.find()->getType() == ITEM_TYPE_ROLE_CARD)
             inheritCard(*inheritance);
         else
             inheritEquipment(*inheritance);
@@ -331,8 +332,8 @@ TapSound GWMsgBox_EventListener::Inherit_btnCallback() {
 
 TapSound GWMsgBox_EventListener::LieLiInherit_btnCallback() {
     if (const auto inheritance = findInheritance(closeBox())) {
-        const int source = inheritance->source.position + 1;
-        const int target = inheritance->target.position + 1;
+        const int source = inheritance->source.place.position + 1;
+        const int target = inheritance->target.place.position + 1;
         logInfo("LieLiInherit_btnCallback:index1 = %d,index2 = %d", source, target);
         // TODO(wire): GameLogic_LieliInherit::sendLieLiInheritReq(source, its inLineup, target, its inLineup,
         // payMode)
@@ -373,9 +374,11 @@ TapSound GWMsgBox_EventListener::eggExchangeOk_btnCallback() {
 
 TapSound GWMsgBox_EventListener::cardtrainOK_btnCallback() {
     const MsgBoxArgs args = closeBox();
-    if (args.get<msgbox::CardTrainOffer>()) {
-        // TODO(wire): GameLogic_Hero::sendCardTrainConfirmReq(the unified index of offer->card, in the
-        // formation for position type 1 and else in the card bag; offer->mode == 1)
+    if (const auto* offer = args.get<msgbox::CardTrainOffer>()) {
+        const eHeroItemFieldType field =
+            offer->card.positionType == 1 ? HERO_FIELD_COMBAT_CARD : HERO_FIELD_CARD;
+        logic<GameLogic_Hero>().sendCardTrainConfirmReq(
+            Hero::convert2ItemUnifiedIndex(field, offer->card.index), offer->mode == 1);
     }
     return TapSound::Click;
 }

@@ -5,6 +5,7 @@
 
 #include "gamemain/data/hero.h"
 #include "gamemain/data/item_table.h"
+#include "gamemain/logic/hero/hero_logic.h"
 
 namespace msgbox {
 namespace {
@@ -106,12 +107,13 @@ void fillInherit(const NodeLookup& box, const MsgBoxArgs& args) {
         growth = order.source.getType() == ITEM_TYPE_ROLE_CARD ? order.source.getCardAttrEx().exp
                                                                : order.source.getEquipAttrEx().level;
     }
-    const int money = 0;  // TODO(wire): GameLogic_Hero::getInheritCostMoney
-    const int gold = 0;   // TODO(wire): GameLogic_Hero::getInheritCostGold
+    const int money = logic<GameLogic_Hero>().getInheritCostMoney();
+    const int gold = logic<GameLogic_Hero>().getInheritCostGold();
     // Money passes on half of the growth, gold four fifths.
     box.label(kLabel).setText(
-        order.payMode == 0 ? localized(kWithMoney, money, source, target, target, growth / 2, source)
-                           : localized(kWithGold, gold, money, source, target, target, growth * 4 / 5, source));
+        order.payMode == 0
+            ? localized(kWithMoney, money, source, target, target, growth / 2, source)
+            : localized(kWithGold, gold, money, source, target, target, growth * 4 / 5, source));
 }
 
 void fillForceInherit(const NodeLookup& box, const MsgBoxArgs& args) {
@@ -147,8 +149,7 @@ void fillCardTrain(const NodeLookup& box, const MsgBoxArgs& args) {
     box.label(kGoldLabel).setText(localized(kGold, offer.goldCost));
     box.label(kPointsLabel).setText(localized(kPoints, offer.pointCost));
     int gainLabel = kFirstGainLabel;
-    for (const uint16_t gain : offer.gains)
-        box.label(gainLabel++).setText(formatText("+%d", gain));
+    for (const uint16_t gain : offer.gains) box.label(gainLabel++).setText(formatText("+%d", gain));
 }
 
 /// For panels whose parts a layout may have hidden.

@@ -1,5 +1,7 @@
 #include "sandbox/server/kit/award.h"
 
+#include <algorithm>
+
 #include "gamemain/data/item_ids.h"
 
 namespace sandbox::award {
@@ -45,6 +47,21 @@ qk::CAward goods(int itemId, int64_t count) {
     }
     const Kind kind = itemId < item::kFirstEquip ? kCard : itemId < item::kFirstEtc ? kEquip : kItem;
     return {.m_Type = kind, .m_ItemID = static_cast<uint32_t>(itemId), .m_ItemCount = count};
+}
+
+Awards merged(std::span<const qk::CAward> awards) {
+    Awards sums;
+    for (const qk::CAward& next : awards) {
+        const auto sum = std::ranges::find_if(sums, [&](const qk::CAward& known) {
+            return known.m_Type == next.m_Type && known.m_SubType == next.m_SubType &&
+                   known.m_ItemID == next.m_ItemID;
+        });
+        if (sum == sums.end())
+            sums.push_back(next);
+        else
+            sum->m_ItemCount += next.m_ItemCount;
+    }
+    return sums;
 }
 
 Awards fromNumbers(std::span<const int> numbers) {

@@ -42,6 +42,9 @@ qk::CAward souls(int grade, int64_t count);
 /// `item::kMoney`, gives that currency.
 qk::CAward goods(int itemId, int64_t count = 1);
 
+/// The same awards, with those of one kind added up.
+Awards merged(std::span<const qk::CAward> awards);
+
 /// The awards of a table's list cell, which has four numbers for each.
 Awards fromNumbers(std::span<const int> numbers);
 

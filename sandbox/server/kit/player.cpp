@@ -94,6 +94,33 @@ void Player::spend(std::span<const qk::CAward> costs) {
     for (const qk::CAward& cost : costs) spend(cost);
 }
 
+Card& Player::cardAt(bool inFormation, int position) {
+    Card& card = inFormation ? entryAt(formation, position).card : entryAt(cards, position);
+    require(card.id != 0);
+    return card;
+}
+
+Equip& Player::pieceAt(bool isWorn, int position) {
+    Equip& piece = isWorn
+                       ? entryAt(entryAt(formation, position / Slot::kPlaces).worn, position % Slot::kPlaces)
+                       : entryAt(equipment, position);
+    require(piece.id != 0);
+    return piece;
+}
+
+Card& Player::bagCard(int id) {
+    const auto best =
+        std::ranges::max_element(cards, {}, [id](const Card& card) { return card.id == id ? card.exp : -1; });
+    require(best != cards.end() && best->id == id);
+    return *best;
+}
+
+Card& Player::anyCard(int id) {
+    for (Slot& slot : formation)
+        if (id != 0 && slot.card.id == id) return slot.card;
+    return bagCard(id);
+}
+
 int Player::count(int itemId) const {
     const auto stack = std::ranges::find(items, itemId, &Stack::id);
     if (stack != items.end()) return stack->count;

@@ -82,6 +82,15 @@ struct Player {
     /// How many the bags hold; the formation is left out.
     int count(int itemId) const;
 
+    // What a request names; when there is no such thing, these refuse it. Positions count from 0.
+    Card& cardAt(bool inFormation, int position);
+    /// A worn piece's position is slot * 6 + place.
+    Equip& pieceAt(bool isWorn, int position);
+    /// Of several with that id, the most grown.
+    Card& bagCard(int id);
+    /// The formation's before the bag's.
+    Card& anyCard(int id);
+
     bool hasRole() const { return !name.empty(); }
     bool operator==(const Player&) const = default;
 

@@ -4,6 +4,7 @@
 #include "engine/platform/clock.h"
 #include "engine/scene/notification_center.h"
 #include "gamemain/account/conn_mgr_logic.h"
+#include "gamemain/account/update/game_updater.h"
 #include "gamemain/game_app.h"
 #include "gamemain/logger.h"
 #include "gamemain/sound_system.h"
@@ -25,7 +26,7 @@ void AppEventListener::listenToBackground() {
     sound().stopSoundEffectAll();
     m_backgroundTime = engine::wallTime();
     gameApp().setJavaLoadingViewVisible(true);
-    // TODO(wire): GameUpdater::checkOnAppToBackground
+    updater().checkOnAppToBackground();
     logInfo("----- Game To Background ------");
 }
 
@@ -36,7 +37,7 @@ void AppEventListener::listenToForeground() {
         logic<GameLogic_ConnMgr>().onGameAppToForeground();
     }
     sound().resumeBackgroundMusic();
-    // TODO(wire): GameUpdater::checkOnAppToForeground
+    updater().checkOnAppToForeground();
 }
 
 bool AppEventListener::wasAwayTooLong() const {

@@ -8,6 +8,7 @@
 #include "gamemain/account/conn_mgr_logic.h"
 #include "gamemain/account/register_server_table.h"
 #include "gamemain/account/server_addr_table.h"
+#include "gamemain/account/update/game_updater.h"
 #include "gamemain/app_event_listener.h"
 #include "gamemain/data/config_tables.h"
 #include "gamemain/data/hero.h"
@@ -65,7 +66,7 @@ struct GameApp::Singletons {
     GameStage stage;
     GameLogicMgr modules;
     WindowManager windows;
-    // TODO(wire): GameUpdater
+    GameUpdater updater;
     RuntimeProfiler profiler;
 };
 
@@ -143,7 +144,7 @@ void GameApp::gameProc() {
 
 void GameApp::endGame() {
     if (auto* connection = findLogic<GameLogic_ConnMgr>()) connection->disconnectGameServ(true);
-    // TODO(wire): GameUpdater::interruptResUpdate
+    updater().interruptResUpdate();
     engine::director().end();
     MiscUtils::exitPlatformSDK();
     if (const std::string url = accountPlatforms().getCurrPlatTailUrl(); !url.empty()) {

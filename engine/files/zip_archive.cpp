@@ -12,6 +12,7 @@ namespace {
 
 /// An entry's stated size may be a lie, so memory grows only by this much ahead of the real data.
 constexpr uint64_t kReadStep = 4 << 20;
+constexpr size_t kCheckStep = 64 << 10;
 
 std::optional<zip_uint64_t> indexOf(zip* archive, const std::string& entry) {
     if (entry.ends_with('/') || entry.find('\0') != std::string::npos) return std::nullopt;
@@ -20,11 +21,14 @@ std::optional<zip_uint64_t> indexOf(zip* archive, const std::string& entry) {
     return static_cast<zip_uint64_t>(index);
 }
 
+std::unique_ptr<zip_file_t, decltype(&zip_fclose)> openEntry(zip* archive, zip_uint64_t index) {
+    return {zip_fopen_index(archive, index, 0), &zip_fclose};
+}
+
 std::optional<std::string> readEntry(zip* archive, zip_uint64_t index) {
     zip_stat_t status{};
     if (zip_stat_index(archive, index, 0, &status) != 0 || status.size > kMaxFileSize) return std::nullopt;
-    const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> file(zip_fopen_index(archive, index, 0),
-                                                                  &zip_fclose);
+    const auto file = openEntry(archive, index);
     if (!file) return std::nullopt;
 
     std::string data;
@@ -61,6 +65,20 @@ std::optional<ZipArchive> ZipArchive::open(const std::string& path) {
 
 bool ZipArchive::contains(const std::string& entry) const {
     return indexOf(m_archive.get(), entry).has_value();
+}
+
+bool ZipArchive::isIntact(const std::string& entry) const {
+    const auto index = indexOf(m_archive.get(), entry);
+    if (!index) return false;
+    const auto file = openEntry(m_archive.get(), *index);
+    if (!file) return false;
+
+    std::string piece(kCheckStep, '\0');
+    zip_int64_t count = 0;
+    do {
+        count = zip_fread(file.get(), piece.data(), piece.size());
+    } while (count > 0);
+    return count == 0;
 }
 
 std::optional<std::string> ZipArchive::read(const std::string& entry) const {

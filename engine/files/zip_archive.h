@@ -15,6 +15,8 @@ public:
     static std::optional<ZipArchive> open(const std::string& path);
 
     bool contains(const std::string& entry) const;
+    /// Whether the entry is there and fits its checksum. It is read in small pieces.
+    bool isIntact(const std::string& entry) const;
     /// None when there is no such entry; also, with one console line, when it is damaged or too large.
     std::optional<std::string> read(const std::string& entry) const;
 

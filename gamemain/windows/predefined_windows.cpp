@@ -29,6 +29,7 @@
 #include "gamemain/windows/mission/mission_box.h"
 #include "gamemain/windows/mission/scenario_list.h"
 #include "gamemain/windows/mission/startup_story.h"
+#include "gamemain/windows/update/update_windows.h"
 
 void WindowManager::initPreDefineWindows() {
     // Common
@@ -49,6 +50,9 @@ void WindowManager::initPreDefineWindows() {
     addWindow<PWN_SYSTEM_SET, GWindowSystemSet>();
     addWindow<PWN_SYSTEM_MESSAGE, GWindowSystemMessage>();
     addWindow<PWN_EXIT_GAME_BOX, GWindowExitGameBox>();
+    addWindow<PWN_RELEASE_RESOURCE, GWindowReleaseResource>();
+    addWindow<PWN_UPDATE_DOWNLOAD, GWindowUpdateDownload>();
+    addWindow<PWN_UPDATE_MSG_BOX, GWindowUpdateMsgBox>();
 
     // Home
 

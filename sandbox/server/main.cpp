@@ -56,6 +56,7 @@ int main(int argc, char** argv) {
 
     std::signal(SIGPIPE, SIG_IGN);
     sandbox::Sandbox servers(content, seed);
+    servers.offerFirstUpdate(content.front());
     if (veteran) servers.game.makeVeteran();
     if (!home.empty() && !storeAccount(home)) return fail("cannot store the account in " + home);
     if (!servers.writePackage(package)) return fail("cannot write the package " + package);

@@ -47,6 +47,18 @@ std::string accountEndpoints(const WebServer& web) {
     return document("Servers", endpoints);
 }
 
+std::string updateUrls(const WebServer& web) {
+    std::string platforms;
+    for (int platform = 1; platform <= kPlatformCount; ++platform) {
+        platforms += fmt::format(
+            "  <Platform ID=\"{}\" AppConfigUrl=\"{}\" SoLibConfigUrl=\"{}\" ResConfigUrl=\"{}\" "
+            "ServListUrl=\"{}\"/>\n",
+            platform, web.url(UpdateServer::kAppConfig), web.url(UpdateServer::kLibraryConfig),
+            web.url(UpdateServer::kResourceConfig), web.url(UpdateServer::kServerList));
+    }
+    return document("Config", platforms);
+}
+
 }  // namespace
 
 Sandbox::Sandbox(std::vector<std::string> contentFolders, uint32_t seed)
@@ -64,7 +76,19 @@ bool Sandbox::writePackage(const std::string& folder) const {
     return engine::disk::makeFolders(root) &&
            engine::disk::write(root + desktop::ChannelKits::kPaymentUrlFile, web.url(Payments::kPath)) &&
            engine::disk::write(root + "register_server.xml", accountEndpoints(web)) &&
+           engine::disk::write(root + "MainUpdateConfig.xml", updateUrls(web)) &&
            engine::disk::write(root + "serverlist.xml", serverList(game.port()));
+}
+
+void Sandbox::offerFirstUpdate(const std::string& contentFolder) {
+    constexpr int kVersionAfterThePacks = 2;
+    UpdateServer::Files files;
+    for (const char* path : {"l10n/zh_cn.xml", "image/background/1.jpg", "sound/changjing1.mp3"}) {
+        if (const auto content = engine::disk::read(engine::disk::asFolder(contentFolder) + path))
+            files[path] = *content;
+    }
+    updates.offerResources(kVersionAfterThePacks, files);
+    updates.publish(UpdateServer::kServerList, serverList(game.port()));
 }
 
 }  // namespace sandbox

@@ -6,6 +6,7 @@
 #include "sandbox/server/account_server.h"
 #include "sandbox/server/kit/game_server.h"
 #include "sandbox/server/kit/web_server.h"
+#include "sandbox/server/update_server.h"
 
 namespace sandbox {
 
@@ -23,10 +24,13 @@ struct Sandbox {
     /// package, ahead of the pack. Servers 1 to 3 of the list are all `game`; the fourth is under
     /// maintenance.
     [[nodiscard]] bool writePackage(const std::string& folder) const;
+    /// Gives a fresh client something to download: the server list, and a few of the pack's own files.
+    void offerFirstUpdate(const std::string& contentFolder);
 
     GameServer game;
     WebServer web;
     AccountServer accounts{web};
+    UpdateServer updates{web};
 };
 
 }  // namespace sandbox

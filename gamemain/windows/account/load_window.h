@@ -1,19 +1,9 @@
 #pragma once
 
-#include "gamemain/ui/game_window.h"
+#include "gamemain/windows/common/progress_window.h"
 
 /// The progress bar between the login screen and the main scene.
-class GWindowLoad : public GameWindow {
+class GWindowLoad : public ProgressWindow {
 public:
-    GWindowLoad() : GameWindow({.name = "GWindowLoad", .layout = "load.layout.xml"}) {}
-
-    /// Moves the bar of the open window; it never opens it.
-    bool open(int percent, GameScene*) override;
-
-private:
-    void onLoad() override;
-    void fill() override { setProgressPercent(0); }
-    void setProgressPercent(int percent);
-
-    float m_fullWidth = 0;
+    GWindowLoad() : ProgressWindow({.name = "GWindowLoad", .layout = "load.layout.xml"}) {}
 };

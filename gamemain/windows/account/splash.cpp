@@ -5,10 +5,11 @@
 #include "engine/actions/actions.h"
 #include "engine/platform/clock.h"
 #include "gamemain/account/account_platform.h"
-#include "gamemain/game_app.h"
+#include "gamemain/account/update/game_updater.h"
 #include "gamemain/logger.h"
 #include "gamemain/misc_utils.h"
 #include "gamemain/resource_dir_manager.h"
+#include "gamemain/ui/window_manager.h"
 
 namespace {
 
@@ -63,13 +64,7 @@ void GWindowSymbol::onBeforeFrame() {
 void GWindowSymbol::doEnter() {
     m_shownAt.reset();
     close();
-    if (!resourceDir().checkResourceDir()) {
-        logInfo("***** begin install app****");
-        // TODO(wire): GWindowReleaseResource; open PWN_RELEASE_RESOURCE and return, instead of these steps
-        for (int step = 0; !resourceDir().stepReleaseResource(); ++step) {
-            if (step == 2) return;
-        }
-    }
-    // TODO(wire): GameUpdater::startUpdate, instead of entering at once
-    gameApp().enterGameScene();
+    if (resourceDir().checkResourceDir()) return updater().startUpdate();
+    logInfo("***** begin install app****");
+    windows().openWindow(PWN_RELEASE_RESOURCE);
 }

@@ -8,6 +8,7 @@
 #include "gamemain/account/conn_mgr_logic.h"
 #include "gamemain/account/login_logic.h"
 #include "gamemain/account/server_addr_table.h"
+#include "gamemain/account/update/game_updater.h"
 #include "gamemain/data/hero.h"
 #include "gamemain/game_app.h"
 #include "gamemain/game_stage.h"
@@ -95,7 +96,7 @@ void useTruceItem(const MsgBoxArgs&) {
 }
 
 void continueDownload(const MsgBoxArgs&) {
-    // TODO(wire): GameUpdater::notify_continueDownload()
+    updater().notify_continueDownload();
 }
 
 void exchangeAttainments(const MsgBoxArgs&) {

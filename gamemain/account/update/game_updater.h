@@ -1,0 +1,163 @@
+#pragma once
+
+#include <condition_variable>
+#include <cstdint>
+#include <mutex>
+#include <string>
+#include <thread>
+
+#include "gamemain/account/update/partial_download.h"
+#include "gamemain/account/update/update_display.h"
+#include "gamemain/account/update/update_documents.h"
+#include "gamemain/account/update/update_settings.h"
+#include "gamemain/singleton.h"
+
+/// Runs between the splash and the login: brings the app package, the native libraries, the resources and the
+/// server list up to date, one request at a time. Whenever it is cut off, the recorded version is no newer
+/// than the files. During a large download a thread of its own carries on while the app is in the background.
+class GameUpdater : public Singleton<GameUpdater> {
+public:
+    GameUpdater();
+    ~GameUpdater();
+
+    void setSettings(UpdateSettings settings) { m_settings = std::move(settings); }
+
+    void startUpdate();
+    /// Once a second from the download window: progress, a step of the work on disk, and what had to wait.
+    void onTimerCallBack();
+    /// The player accepts a large download on a mobile network.
+    void notify_continueDownload();
+    void checkOnAppToBackground();
+    void checkOnAppToForeground();
+    /// Notes the resource files that have arrived, so that the next start skips them.
+    void interruptResUpdate();
+
+private:
+    using Answer = engine::HttpResponse;
+    using Lock = std::unique_lock<std::recursive_mutex>;
+
+    enum Result {
+        kUnderWay = 0,
+        kDownloadFailed = 1,
+        kCannotStore = 2,
+        kNotXml = 3,
+        kPackageTooOld = 100,
+        kAppIsCurrent = 200,
+        kFinished = 201,
+        kNoAppConfig = 202,
+        kNoResConfig = 204,
+    };
+
+    /// A link of the chain.
+    struct Step {
+        const char* tag;
+        int retries;
+        void (GameUpdater::*handler)(const Answer&);
+        Result failure;
+        /// The handler hears every answer, and retries by itself from where the transfer broke off.
+        bool resumes = false;
+    };
+    static const Step kAppConfig, kAppFileList, kAppFile, kSoConfig, kSoFile, kSoSignature, kResConfig,
+        kResFileList, kResFile, kResFileFull, kServList;
+
+    static constexpr const char* kResourceRecordFile = "ResourceVersion.xml";
+
+    // Requests and results: game_updater.cpp
+    void readGameVersion();
+    void request(const Step& step, const std::string& url);
+    void send(int64_t start = 0, int64_t length = 0);
+    /// Counts a retry, or reports the step's failure when none is left.
+    bool mayRetry();
+    void downloadNetFileCallBack(const Answer& answer);
+    XmlDocument parse(const Answer& answer);
+    void reportError(Result result);
+    void finish();
+    void joinGame();
+    void requestServerList();
+    void onServerList(const Answer& answer);
+    void createSystemNotification();
+    void updaterWorkThreadFunc();
+    void stopWorker();
+
+    // The package and the libraries: game_updater_app.cpp
+    void reqAppUpdateConfigFile();
+    void onAppConfig(const Answer& answer);
+    void appVersionUpdate(const std::string& url);
+    void onAppFileList(const Answer& answer);
+    void onAppFile(const Answer& answer);
+    void reqSoLibUpdateConfigFile();
+    void onSoConfig(const Answer& answer);
+    void downloadNextLibrary();
+    void onSoFile(const Answer& answer);
+    void onSoSignature(const Answer& answer);
+    void installLibrary(const std::string& download);
+    void showAppProgress();
+
+    // The resources: game_updater_resources.cpp
+    void checkUpdateResource();
+    void onResConfig(const Answer& answer);
+    void onResFileList(const Answer& answer);
+    void showDownloadConfirmDlg();
+    void createResUpdateDir_Step();
+    void startDownloads();
+    void downloadNextResFile();
+    void downloadResFileCallBack(const Answer& answer);
+    bool storeResource(Downloads::iterator download, const std::string& content);
+    void downloadResFileFull();
+    void requestChunk();
+    void onChunk(const Answer& answer);
+    void checkDownloadResFileFull_Prog();
+    bool acceptArchive(const std::string& path);
+    void installArchive();
+    void checkUnzipResFile_Step();
+    bool recordNewVersion();
+
+    /// A resource update that is under way.
+    struct ResourceUpdate {
+        /// Its downloads are those still to do.
+        ResourcePlan plan;
+        /// Becomes the local record once all is in place.
+        std::string listText;
+        int64_t filesToDownload = 0;
+        int64_t bytesToDownload = 0;
+        int64_t bytesDone = 0;
+        bool creatingFolders = false;
+        size_t foldersCreated = 0;
+        /// A finished archive whose files are being taken out; empty otherwise.
+        std::string archiveToUnpack;
+        int64_t archivePresent = 0;
+        int64_t mostArchivePresent = 0;
+        uint64_t lastReceived = 0;
+    };
+
+    /// Held by whichever thread is working on the update; it guards all members.
+    std::recursive_mutex m_mutex;
+    UpdateSettings m_settings = UpdateSettings::ofThisBuild();
+    const std::string m_resourceDir;
+    UpdateUrls m_urls;
+    int m_appVersion = 0;
+    ResourceRecord m_record;
+    Result m_result = kUnderWay;
+
+    const Step* m_step = nullptr;
+    std::string m_url;
+    int m_retriesUsed = 0;
+    PartialDownload m_partial;
+
+    Downloads m_libraries;
+    std::string m_unverifiedLibrary;
+    bool m_libraryReplaced = false;
+    ResourceUpdate m_resources;
+
+    UpdateDisplay m_display;
+    bool m_finishDeferred = false;
+    /// When the timer last ran; 0 before the first time.
+    uint32_t m_lastTick = 0;
+    bool m_workerQuits = false;
+    std::condition_variable_any m_workerWakes;
+    std::thread m_worker;
+};
+
+inline GameUpdater& updater() {
+    return GameUpdater::instance();
+}

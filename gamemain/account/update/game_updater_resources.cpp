@@ -1,0 +1,274 @@
+// The updater's second half: the resources, file by file or as one archive.
+
+#include <algorithm>
+
+#include "engine/files/files.h"
+#include "engine/files/zip_archive.h"
+#include "engine/http/http_client.h"
+#include "gamemain/account/update/game_updater.h"
+#include "gamemain/account/update/update_paths.h"
+#include "gamemain/logger.h"
+#include "gamemain/misc_utils.h"
+#include "gamemain/ui/msg_box.h"
+
+namespace {
+
+constexpr int64_t kChunkSize = 4 << 20;
+constexpr int64_t kLeastToConfirm = 4 << 20;
+constexpr int64_t kLeastToNotify = 8 << 20;
+constexpr int kFoldersPerStep = 4;
+constexpr int kUnpacksPerStep = 8;
+constexpr const char* kArchiveFolder = "res";
+
+constexpr TextId kPreparing{2052};
+constexpr TextId kDownloading{2053};
+constexpr TextId kUnpacking{2054};
+constexpr TextId kAskWithoutWifi{2060};
+
+bool isOnMobileNetwork() {
+    const int type = MiscUtils::getNetworkType();
+    return type > -MiscUtils::kUnknownNetworkType && type < MiscUtils::kUnknownNetworkType;
+}
+
+}  // namespace
+
+void GameUpdater::checkUpdateResource() {
+    request(kResConfig, m_urls.resConfig);
+}
+
+void GameUpdater::onResConfig(const Answer& answer) {
+    const XmlDocument document = parse(answer);
+    const VersionOffer offer = VersionOffer::read(document.root());
+    logInfo(" GameUpdater res. local ver: %d . remote ver: %d", m_record.version.number, offer.newest);
+    if (offer.isNewerThan(m_record.version.number)) {
+        request(kResFileList, offer.fileListUrl);
+    } else if (m_record.version.number < offer.mustUpdate) {
+        reportError(kPackageTooOld);
+    } else {
+        requestServerList();
+    }
+}
+
+void GameUpdater::onResFileList(const Answer& answer) {
+    const XmlDocument document = parse(answer);
+    if (!document.root()) return;
+    auto plan = ResourcePlan::read(document.root(), m_record);
+    if (!plan) return reportError(kCannotStore);
+
+    m_resources = {.plan = std::move(*plan), .listText = answer.body};
+    m_resources.filesToDownload = std::ssize(m_resources.plan.downloads);
+    for (const auto& [url, file] : m_resources.plan.downloads) m_resources.bytesToDownload += file.size;
+    logInfo("GameUpdater res need create dir total : %d", m_resources.plan.folders.size());
+
+    if (m_resources.bytesToDownload >= kLeastToConfirm && isOnMobileNetwork())
+        return showDownloadConfirmDlg();
+    notify_continueDownload();
+}
+
+void GameUpdater::showDownloadConfirmDlg() {
+    logInfo(" *** showDownloadConfirmDlg");
+    MsgBox(MSGBOX_DOWNLOAD_CONFIRM, localized(kAskWithoutWifi).orElse("would you update without wifi?"));
+}
+
+void GameUpdater::notify_continueDownload() {
+    const Lock lock(m_mutex);
+    if (m_step != &kResFileList) return;
+    m_resources.creatingFolders = !m_resources.plan.folders.empty();
+    if (!m_resources.creatingFolders) startDownloads();
+}
+
+void GameUpdater::createResUpdateDir_Step() {
+    if (!m_resources.creatingFolders) return;
+    const std::vector<std::string>& folders = m_resources.plan.folders;
+    size_t& created = m_resources.foldersCreated;
+    for (int count = 0; count < kFoldersPerStep && created < folders.size(); ++count, ++created) {
+        const std::string folder = m_resourceDir + folders[created];
+        if (MiscUtils::createDir(folder)) continue;
+        logError("GameUpdater::createResUpdateDir fail:%s", folder);
+        reportError(kCannotStore);
+        break;
+    }
+    m_display.showProgress({static_cast<int64_t>(created), std::ssize(folders),
+                            UpdateProgress::Mode::Counting, localized(kPreparing)});
+    m_resources.creatingFolders = created < folders.size();
+    if (!m_resources.creatingFolders) startDownloads();
+}
+
+void GameUpdater::startDownloads() {
+    if (m_resources.bytesToDownload >= kLeastToNotify) createSystemNotification();
+    const bool nothingIsCurrent = m_resources.filesToDownload >= std::ssize(m_resources.plan.listedPaths);
+    if (nothingIsCurrent && !m_resources.plan.archiveUrl.empty()) return downloadResFileFull();
+    logInfo("GameUpdater res need download file total : %d", m_resources.filesToDownload);
+    downloadNextResFile();
+}
+
+void GameUpdater::downloadNextResFile() {
+    if (m_result != kUnderWay) return;
+    const Downloads& downloads = m_resources.plan.downloads;
+    if (downloads.empty()) {
+        if (recordNewVersion()) m_display.completeNotification();
+        return;
+    }
+
+    const UpdateProgress bytes{m_resources.bytesDone, m_resources.bytesToDownload,
+                               UpdateProgress::Mode::Bytes, localized(kDownloading)};
+    const UpdateProgress files{m_resources.filesToDownload - std::ssize(downloads),
+                               m_resources.filesToDownload, UpdateProgress::Mode::Counting, bytes.tip};
+    m_display.showProgress(bytes.total > 0 ? bytes : files);
+    m_display.updateNotification(bytes.percent());
+    request(kResFile, downloads.begin()->first);
+}
+
+void GameUpdater::downloadResFileCallBack(const Answer& answer) {
+    const auto download = m_resources.plan.downloads.find(answer.request.url);
+    if (download == m_resources.plan.downloads.end()) {
+        logError("GameUpdater::downloadResFileCallBack not exist url:%s", answer.request.url);
+        return reportError(kCannotStore);
+    }
+    if (!storeResource(download, answer.body)) return reportError(kDownloadFailed);
+    downloadNextResFile();
+}
+
+bool GameUpdater::storeResource(Downloads::iterator download, const std::string& content) {
+    const FileInfo& file = download->second;
+    if (!MiscUtils::writeFile(m_resourceDir + storedResourceName(file.path), content)) {
+        logError("can not write the resource %s", file.path);
+        return false;
+    }
+    m_record.crcs[file.path] = file.crc;
+    m_resources.bytesDone += file.size;
+    m_resources.plan.downloads.erase(download);
+    return true;
+}
+
+void GameUpdater::downloadResFileFull() {
+    const ResourcePlan& plan = m_resources.plan;
+    logInfo("download full zip: %s", plan.archiveUrl);
+    createSystemNotification();
+
+    const std::string finished = m_resourceDir + finishedDownloadName(plan.archiveUrl);
+    if (MiscUtils::isExistFile(finished)) {
+        if (!acceptArchive(finished)) return;
+        m_resources.archiveToUnpack = finished;
+        return m_display.completeNotification();
+    }
+
+    m_partial = PartialDownload(m_resourceDir, plan.archiveUrl, plan.version.number, plan.archiveSize);
+    m_step = &kResFileFull;
+    m_url = plan.archiveUrl;
+    m_retriesUsed = 0;
+    requestChunk();
+}
+
+void GameUpdater::requestChunk() {
+    const int64_t fullSize = m_resources.plan.archiveSize;
+    // Without a known size nothing can be resumed, so that case starts over too.
+    if (m_partial.size() >= fullSize) m_partial.discard();
+    m_resources.archivePresent = m_partial.size();
+    m_resources.mostArchivePresent = std::max(m_resources.mostArchivePresent, m_resources.archivePresent);
+    send(m_resources.archivePresent, std::min(fullSize - m_resources.archivePresent, kChunkSize));
+}
+
+void GameUpdater::onChunk(const Answer& answer) {
+    const PartialDownload::Stored stored = m_partial.store(answer);
+    if (stored == PartialDownload::Stored::WriteFailed) return reportError(kDownloadFailed);
+    const int64_t present = m_partial.size();
+    logInfo("save tmp file. %s curr len : %d", m_partial.path(), present);
+
+    const int64_t fullSize = m_resources.plan.archiveSize;
+    if (fullSize > 0 ? present >= fullSize : stored == PartialDownload::Stored::WholeAnswer)
+        return installArchive();
+
+    // A server that ignores ranges starts over each time; only getting further than ever is progress.
+    const bool wentOn = answer.code == Answer::kPartialContent && present > m_resources.archivePresent;
+    if (wentOn || present > m_resources.mostArchivePresent) {
+        m_resources.mostArchivePresent = std::max(m_resources.mostArchivePresent, present);
+        m_retriesUsed = 0;
+    } else if (!mayRetry()) {
+        return;
+    }
+    requestChunk();
+}
+
+void GameUpdater::checkDownloadResFileFull_Prog() {
+    const engine::HttpProgress transfer = engine::http().progress();
+    if (m_step != &kResFileFull || transfer.url != m_url || transfer.received == m_resources.lastReceived)
+        return;
+    m_resources.lastReceived = transfer.received;
+
+    const int64_t total =
+        std::max<int64_t>(static_cast<int64_t>(transfer.total), m_resources.plan.archiveSize);
+    const int64_t done =
+        std::min(m_resources.archivePresent + static_cast<int64_t>(transfer.received), total);
+    const UpdateProgress progress{done, total, UpdateProgress::Mode::Bytes, localized(kDownloading)};
+    m_display.showProgress(progress);
+    m_display.updateNotification(progress.percent());
+}
+
+/// An archive that does not hold every needed file undamaged is deleted, and the update fails.
+bool GameUpdater::acceptArchive(const std::string& path) {
+    const auto archive = engine::ZipArchive::open(path);
+    const auto isInside = [&](const auto& download) {
+        if (archive->isIntact(download.second.path)) return true;
+        logInfo("unzip res  file: %s  fail", download.second.path);
+        return false;
+    };
+    if (archive && std::ranges::all_of(m_resources.plan.downloads, isInside)) return true;
+    MiscUtils::deleteFile(path);
+    reportError(kDownloadFailed);
+    return false;
+}
+
+void GameUpdater::installArchive() {
+    if (!acceptArchive(m_partial.path())) return m_partial.discard();
+    MiscUtils::createDir(m_resourceDir + kArchiveFolder);
+    if (!m_partial.moveTo(m_resourceDir + std::string(engine::Files::kResourceArchive)))
+        return reportError(kDownloadFailed);
+
+    // The file lookup prefers loose files to the archive's.
+    for (const std::string& path : m_resources.plan.listedPaths) {
+        MiscUtils::deleteFile(m_resourceDir + path);
+        MiscUtils::deleteFile(m_resourceDir + path + ".bin");
+    }
+    m_display.completeNotification();
+    m_resources.plan.downloads.clear();
+    recordNewVersion();
+}
+
+void GameUpdater::checkUnzipResFile_Step() {
+    const std::string path = m_resources.archiveToUnpack;
+    if (path.empty()) return;
+
+    Downloads& downloads = m_resources.plan.downloads;
+    const auto archive = engine::ZipArchive::open(path);
+    for (int count = 0; count < kUnpacksPerStep && !downloads.empty(); ++count) {
+        const auto content = archive ? archive->read(downloads.begin()->second.path) : std::nullopt;
+        if (content && storeResource(downloads.begin(), *content)) continue;
+        m_resources.archiveToUnpack.clear();
+        return reportError(kDownloadFailed);
+    }
+    const int64_t listed = std::ssize(m_resources.plan.listedPaths);
+    m_display.showProgress({listed - std::ssize(downloads), listed, UpdateProgress::Mode::Counting,
+                            localized(hasText(kUnpacking) ? kUnpacking : kPreparing)});
+    if (!downloads.empty()) return;
+
+    m_resources.archiveToUnpack.clear();
+    if (recordNewVersion()) MiscUtils::deleteFile(path);
+}
+
+bool GameUpdater::recordNewVersion() {
+    if (!MiscUtils::writeFile(m_resourceDir + kResourceRecordFile, m_resources.listText)) {
+        reportError(kDownloadFailed);
+        return false;
+    }
+    m_record.version = m_resources.plan.version;
+    requestServerList();
+    return true;
+}
+
+void GameUpdater::interruptResUpdate() {
+    const Lock lock(m_mutex);
+    if (m_resources.plan.downloads.empty() || !m_resources.archiveToUnpack.empty()) return;
+    if (!MiscUtils::writeFile(m_resourceDir + kResourceRecordFile, m_record.toXml()))
+        logWarn("can not write %s", kResourceRecordFile);
+}

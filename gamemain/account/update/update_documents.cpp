@@ -1,0 +1,136 @@
+#include "gamemain/account/update/update_documents.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "gamemain/account/update/update_paths.h"
+#include "gamemain/parse_number.h"
+
+namespace {
+
+ResourceVersion versionOf(XmlElement root) {
+    return {root.intAttribute("VersionNo"), root.attribute("VersionStr")};
+}
+
+/// Follows a file list in document order, since each setting holds only for the lists after it.
+class PlanReader {
+public:
+    explicit PlanReader(const ResourceRecord& present) : m_present(present) {}
+
+    std::optional<ResourcePlan> read(XmlElement root) {
+        m_plan.version = versionOf(root);
+        for (const XmlElement element : root.children()) {
+            const std::string value = element.attribute("Value");
+            if (element.name() == "URLBase") m_urlBase = value;
+            if (element.name() == "CheckCrc") m_checkCrc = parseInt(value) != 0;
+            if (element.name() == "FullZip") m_plan.archiveUrl = value;
+            if (element.name() == "FullZipSize") m_plan.archiveSize = std::max(parseInt(value), 0);
+            if (element.name() == "FileList" && !addList(element)) return std::nullopt;
+        }
+        return std::move(m_plan);
+    }
+
+private:
+    bool addList(XmlElement list) {
+        return std::ranges::all_of(list.children("Dir"), [this](XmlElement dir) { return addFolder(dir); }) &&
+               std::ranges::all_of(list.children("File"), [this](XmlElement file) { return addFile(file); });
+    }
+
+    bool addFolder(XmlElement dir) {
+        const auto path = confinedPath(dir.attribute("Path"));
+        if (path) m_plan.folders.push_back(*path);
+        return path.has_value();
+    }
+
+    bool addFile(XmlElement file) {
+        const std::string url = file.attribute("URL");
+        const std::string givenPath = file.attribute("Path");
+        const auto path = confinedPath(givenPath.empty() ? url : givenPath);
+        if (!path) return false;
+        m_plan.listedPaths.push_back(*path);
+
+        const std::string crc = m_checkCrc ? file.attribute("CRC") : "";
+        const auto recorded = m_present.crcs.find(*path);
+        if (!m_checkCrc || recorded == m_present.crcs.end() || recorded->second != crc) {
+            m_plan.downloads[m_urlBase + (url.empty() ? givenPath : url)] = {
+                *path, crc, std::max(file.intAttribute("Size"), 0)};
+        }
+        return true;
+    }
+
+    const ResourceRecord& m_present;
+    ResourcePlan m_plan;
+    std::string m_urlBase;
+    bool m_checkCrc = false;
+};
+
+}  // namespace
+
+std::optional<UpdateUrls> UpdateUrls::read(XmlElement root, int platformId) {
+    for (const XmlElement platform : root.children("Platform")) {
+        if (platform.intAttribute("ID") != platformId) continue;
+        return UpdateUrls{platform.attribute("AppConfigUrl"), platform.attribute("ResConfigUrl"),
+                          platform.attribute("SoLibConfigUrl"), platform.attribute("ServListUrl")};
+    }
+    return std::nullopt;
+}
+
+VersionOffer VersionOffer::read(XmlElement root) {
+    VersionOffer offer;
+    std::optional<std::string> newestText;
+    for (const XmlElement element : root.children()) {
+        if (element.name() == "NewestVersion") newestText = element.attribute("VersionNo");
+        if (element.name() == "MustUpdateVersion") offer.mustUpdate = element.intAttribute("VersionNo");
+        if (element.name() != "Versions") continue;
+        for (const XmlElement version : element.children("Version")) {
+            if (offer.fileListUrl.empty() && version.attribute("VersionNo") == newestText)
+                offer.fileListUrl = version.attribute("FileURL");
+        }
+    }
+    offer.newest = parseInt(newestText.value_or(""));
+    return offer;
+}
+
+std::string readPackageUrl(XmlElement root) {
+    std::string base;
+    std::string url;
+    for (const XmlElement element : root.children()) {
+        if (element.name() == "URLBase") base = element.attribute("Value");
+        if (element.name() == "File") url = base + element.attribute("URL");
+    }
+    return url;
+}
+
+std::vector<LibraryOffer> LibraryOffer::readAll(XmlElement root) {
+    std::vector<LibraryOffer> offers;
+    for (const XmlElement library : root.children("SoLib")) {
+        offers.push_back({library.attribute("Name"), library.attribute("FileURL"),
+                          library.intAttribute("VersionNo"),
+                          library.intAttribute("SupportLowestApkVersion")});
+    }
+    return offers;
+}
+
+ResourceRecord ResourceRecord::read(XmlElement root) {
+    ResourceRecord record{.version = versionOf(root)};
+    for (const XmlElement file : root.child("FileList").children("File")) {
+        if (const auto path = confinedPath(file.attribute("Path")))
+            record.crcs[*path] = file.attribute("CRC");
+    }
+    return record;
+}
+
+std::string ResourceRecord::toXml() const {
+    std::string xml = fmt::format(
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Version VersionNo=\"{}\" VersionStr=\"{}\">\n"
+        "  <CheckCrc Value=\"1\"/>\n  <FileList>\n",
+        version.number, escapeXml(version.text));
+    for (const auto& [path, crc] : crcs)
+        xml += fmt::format("    <File Path=\"{}\" CRC=\"{}\"/>\n", escapeXml(path), escapeXml(crc));
+    return xml + "  </FileList>\n</Version>\n";
+}
+
+std::optional<ResourcePlan> ResourcePlan::read(XmlElement root, const ResourceRecord& present) {
+    return PlanReader(present).read(root);
+}

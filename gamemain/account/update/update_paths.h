@@ -1,0 +1,20 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+// Where downloads are stored, relative to the resource directory. The server chooses parts of these names.
+
+inline constexpr const char* kUpdatesFolder = "updates";
+
+/// The path without leading slashes; none for one that could leave its folder.
+std::optional<std::string> confinedPath(std::string_view path);
+/// The same for a name that must not lead into a subfolder either.
+std::optional<std::string> confinedName(std::string_view name);
+
+/// Pictures get the ending ".bin", which keeps them out of the phone's gallery.
+std::string storedResourceName(const std::string& path);
+/// Where a package or an archive grows. Different URLs can share a name.
+std::string temporaryDownloadName(std::string_view url);
+std::string finishedDownloadName(std::string_view url);

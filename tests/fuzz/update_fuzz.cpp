@@ -1,0 +1,24 @@
+#include <cstdlib>
+#include <filesystem>
+
+#include "gamemain/account/update/update_documents.h"
+
+/// Reads the input as each document of an update. No accepted path may leave the resource directory.
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const XmlDocument document({reinterpret_cast<const char*>(data), size});
+    const XmlElement root = document.root();
+    UpdateUrls::read(root, 1);
+    VersionOffer::read(root);
+    readPackageUrl(root);
+    LibraryOffer::readAll(root);
+    ResourceRecord::read(root).toXml();
+
+    const ResourcePlan plan = ResourcePlan::read(root, {}).value_or(ResourcePlan());
+    for (const auto& paths : {plan.folders, plan.listedPaths}) {
+        for (const std::string& path : paths) {
+            if (!(std::filesystem::path("/root/") / path).lexically_normal().string().starts_with("/root/"))
+                std::abort();
+        }
+    }
+    return 0;
+}

@@ -1,0 +1,319 @@
+#include "tags/update.h"
+
+#include <filesystem>
+#include <random>
+
+#include <fmt/format.h>
+#include <sodium.h>
+
+#include "engine/files/disk.h"
+#include "gamemain/account/server_addr_table.h"
+#include "gamemain/account/update/game_updater.h"
+#include "tests/support/nginx.h"
+#include "tests/support/temp_folder.h"
+#include "tests/support/update_journey.h"
+
+namespace {
+
+using std::filesystem::exists;
+using support::readFile;
+using support::writeFile;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+constexpr size_t kMegabyte = 1 << 20;
+
+struct Update : UpdateJourney {
+    /// Offers a newer "libgame.so" under the given file name.
+    void offerLibrary(const std::string& file, const std::string& download,
+                      const std::string& name = "libgame.so", int lowestPackage = 0) {
+        updates.publish(Server::kLibraryConfig,
+                        fmt::format(R"(<Libs><SoLib Name="libold.so" FileURL="unused" VersionNo="4270"/>
+                            <SoLib Name="{}" FileURL="{}" VersionNo="4271" SupportLowestApkVersion="{}"/></Libs>)",
+                                    name, updates.publish("/update/" + file, download), lowestPackage));
+    }
+    std::string library() const { return readFile(devicePath("private/updatelib/libgame.so")); }
+
+    void noteInstalls() {
+        client.host().java().defineAction(
+            desktop::kGameUtil, "installApp", [this](const engine::JavaCall& call) {
+                installed.push_back(readFile(std::get<std::string>(call.arguments.at(0))));
+            });
+    }
+
+    static std::string served(const std::string& path) { return Server::kResourceFiles + path; }
+
+    const Server::Files small{{"a.txt", "first"}, {"pic/b.png", "second"}, {"pic/more/c.txt", "third"}};
+    const Server::Files large{{"a.txt", "first"}, {"pic/b.png", noise(9 * kMegabyte)}};
+    std::vector<std::string> installed;
+};
+
+TEST_F(Update, FetchesChangedFilesAndTheServerList) {
+    updates.offerResources(2, small);
+    updates.publish(
+        Server::kServerList,
+        R"(<S><ServerList PlatformID="13"><Server Idx="7" Name="New" IP="127.0.0.1"/></ServerList></S>)");
+    ASSERT_EQ(update(), kJoined);
+    EXPECT_TRUE(hasAll(small));
+    EXPECT_TRUE(exists(resourcePath("pic/b.png.bin")));
+    EXPECT_EQ(serverTable().getDefaultServId(), 7);
+
+    Server::Files next = small;
+    next["a.txt"] = "changed";
+    updates.offerResources(3, next, "http://127.0.0.1:1/unused.zip");
+    updates.publish(Server::kServerList, "<html>Sign in to this network</html>");
+    ASSERT_EQ(update(), kJoined);
+    EXPECT_TRUE(hasAll(next));
+    EXPECT_EQ(recordedVersion(), 3);
+    EXPECT_THAT(updates.requestsFor(served("pic/b.png")), SizeIs(1));
+    EXPECT_EQ(serverTable().getDefaultServId(), 7);
+}
+
+TEST_F(Update, AFileThatFailsThreeTimesStopsItAndTheRestartGoesOnFromThere) {
+    updates.offerResources(2, small);
+    for (const Fault fault : {Fault::CutInHalf, Fault::NotFound, Fault::ServerError})
+        updates.fail(served("pic/b.png"), fault);
+    ASSERT_EQ(update(), 2000);
+    EXPECT_EQ(recordedVersion(), 1);
+    EXPECT_FALSE(exists(resourcePath("pic/b.png.bin")));
+    EXPECT_EQ(text(PWN_UPDATE_DOWNLOAD, tags::updatedownload::kProgress), "(0.00K/0.02K)");
+
+    tap(PWN_UPDATE_MSG_BOX, tags::updatemsgbox::kRestart);
+    waitFor(PWN_LOGIN);
+    EXPECT_TRUE(hasAll(small));
+    EXPECT_THAT(updates.requestsFor(served("a.txt")), SizeIs(1));
+}
+
+TEST_F(Update, EachBrokenDocumentEndsItsOwnWay) {
+    const auto demand = [](int version) {
+        return fmt::format(R"(<C><MustUpdateVersion VersionNo="{}"/></C>)", version);
+    };
+    const auto listing = [](std::string_view entry) {
+        return fmt::format(R"(<V VersionNo="2"><FileList><Dir Path="new"/>{}</FileList></V>)", entry);
+    };
+    const struct {
+        const char* path;
+        std::optional<std::string> document;  // without one, the server fails
+        int outcome;
+    } cases[] = {
+        {Server::kAppConfig, {}, kJoined},
+        {Server::kAppConfig, "no XML", kJoined},
+        {Server::kAppConfig, demand(2011), 2003},
+        {Server::kLibraryConfig, {}, kJoined},
+        {Server::kResourceConfig, {}, kJoined},
+        {Server::kResourceConfig, demand(2), 2003},
+        {Server::kResourceList, {}, 2000},
+        {Server::kResourceList, "no XML", 2002},
+        {Server::kResourceList, listing(R"(<File Path="a/../../private/x"/>)"), 2001},
+        {Server::kResourceList, listing(R"(<File URL="a\b"/>)"), 2001},
+        {Server::kResourceList, listing(R"(<Dir Path=".."/>)"), 2001},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(fmt::format("{}: {}", each.path, each.document.value_or("fails")));
+        updates.reset();
+        updates.offerResources(2, small);
+        if (each.outcome == kJoined) updates.publish(Server::kResourceConfig, "<Config/>");
+        if (each.document) updates.publish(each.path, *each.document);
+        if (!each.document) updates.fail(each.path, Fault::ServerError, 2);
+
+        EXPECT_EQ(update(), each.outcome);
+        EXPECT_EQ(recordedVersion(), 1);
+        EXPECT_FALSE(exists(resourcePath("new")));
+        if (each.outcome == kJoined) tapText(PWN_LOGIN, "Server");
+    }
+}
+
+TEST_F(Update, WithoutServerOrResourcesThereIsNoWayIn) {
+    overrideFile("ResourceVersion.xml", "<Version/>");
+    updates.fail(Server::kAppConfig, Fault::NotFound);
+    EXPECT_EQ(update(), 2004);
+}
+
+TEST_F(Update, AWriteThatFailsRecordsNothing) {
+    ASSERT_EQ(update(), kJoined);
+    updates.offerResources(2, small);
+    writeFile(resourcePath("pic"), "a file where a folder belongs");
+    EXPECT_EQ(update(), 2001);
+
+    std::filesystem::remove(resourcePath("pic"));
+    writeFile(resourcePath("pic/b.png.bin/x"), "a folder where a file belongs");
+    EXPECT_EQ(update(), 2000);
+    EXPECT_EQ(recordedVersion(), 1);
+    EXPECT_THAT(readFile(resourcePath("ResourceVersion.xml")), Not(testing::HasSubstr("b.png")));
+}
+
+TEST_F(Update, APackageIsResumedAndHandedToTheInstaller) {
+    noteInstalls();
+    const std::string package = noise(2000);
+    updates.offerPackage(2011, package);
+    updates.fail(Server::kPackage, Fault::CutInHalf);
+    updates.fail(Server::kPackage, Fault::ServerError);
+    EXPECT_EQ(update(), kEnded);
+    EXPECT_THAT(updates.requestsFor(Server::kPackage), ElementsAre("", "1000-", "1000-"));
+
+    updates.ignoreRanges();
+    updates.fail(Server::kPackage, Fault::CutInHalf);
+    EXPECT_EQ(update(), kEnded);
+    updates.fail(Server::kPackage, Fault::CutInHalf, 3);
+    EXPECT_EQ(update(), 2000);
+    updates.publish(Server::kAppFileList, "no XML");
+    EXPECT_EQ(update(), 2000);
+    EXPECT_TRUE(installed == (std::vector{package, package}));
+}
+
+TEST_F(Update, ALibraryIsReplacedOnlyByASoundOne) {
+    offerLibrary("plain.so", "one");
+    EXPECT_EQ(update(), 2005);
+    EXPECT_EQ(library(), "one");
+    offerLibrary("lib.zip", zipOf({{"libgame.so", "two"}}));
+    EXPECT_EQ(update(), 2005);
+
+    offerLibrary("lib.zip", zipOf({{"other.so", "bad"}}));
+    EXPECT_EQ(update(), 2000);
+    offerLibrary("plain.so", "bad", "x/libgame.so");
+    EXPECT_EQ(update(), 2001);
+    offerLibrary("plain.so", "bad", "libgame.so", 2011);
+    EXPECT_EQ(update(), 2003);
+    EXPECT_EQ(library(), "two");
+}
+
+TEST_F(Update, WithAKeyALibraryNeedsItsSignature) {
+    std::array<uint8_t, crypto_sign_PUBLICKEYBYTES> key{};
+    std::array<uint8_t, crypto_sign_SECRETKEYBYTES> secret{};
+    std::array<uint8_t, crypto_sign_BYTES> signature{};
+    ASSERT_GE(sodium_init(), 0);
+    crypto_sign_keypair(key.data(), secret.data());
+    crypto_sign_detached(signature.data(), nullptr, engine::asBytes("genuine").data(), 7, secret.data());
+    atEachLaunch([=] { updater().setSettings({.libraryKey = fmt::format("{:02x}", fmt::join(key, ""))}); });
+
+    offerLibrary("lib.so", "genuine");
+    EXPECT_EQ(update(), 2000) << "no signature";
+    updates.publish("/update/lib.so.sig", std::string(signature.begin(), signature.end()));
+    offerLibrary("lib.so", "tampered");
+    EXPECT_EQ(update(), 2000);
+    EXPECT_EQ(library(), "");
+    offerLibrary("lib.so", "genuine");
+    EXPECT_EQ(update(), 2005);
+    EXPECT_EQ(library(), "genuine");
+}
+
+TEST_F(Update, TheArchiveSurvivesFaultsAndTakesThePlaceOfLooseFiles) {
+    updates.offerResources(2, {{"pic/b.png", "older"}});
+    ASSERT_EQ(update(), kJoined);
+    const std::string archive = zipOf(large);
+    updates.offerResources(3, large, updates.publish(kArchive, archive), archive.size());
+    updates.fail(kArchive, Fault::ServerError, 4);
+    updates.fail(kArchive, Fault::CutInHalf);
+    updates.fail(kArchive, Fault::NotFound);
+
+    ASSERT_EQ(update(), kJoined);
+    EXPECT_TRUE(readFile(resourcePath("res/resource.pak")) == archive);
+    EXPECT_TRUE(hasAll(large));
+    EXPECT_THAT(updates.requestsFor(kArchive),
+                ElementsAre("0-4194304", "0-4194304", "0-4194304", "0-4194304", "0-4194304",
+                            "2097152-6291456", "2097152-6291456", fmt::format("6291457-{}", archive.size())));
+    EXPECT_TRUE(std::filesystem::is_empty(resourcePath("updates")));
+}
+
+TEST_F(Update, TheArchiveIsResumedOnlyByItselfAndNotRetriedForEver) {
+    const std::string archive = offerArchive(small);
+    updates.fail(kArchive, Fault::CutInHalf);
+    updates.fail(kArchive, Fault::ServerError, 5);
+    ASSERT_EQ(update(), 2000);
+    EXPECT_THAT(updates.requestsFor(kArchive), SizeIs(6));
+
+    // This URL has the same temporary name.
+    const std::string other = "/update/r21.zip";
+    updates.offerResources(2, small, updates.publish(other, archive), archive.size());
+    updates.ignoreRanges();
+    updates.fail(other, Fault::CutInHalf, 7);
+    ASSERT_EQ(update(), 2000);
+    EXPECT_EQ(updates.requestsFor(other).at(0), fmt::format("0-{}", archive.size()));
+    EXPECT_THAT(updates.requestsFor(other), SizeIs(6));
+
+    ASSERT_EQ(update(), kJoined);
+    EXPECT_TRUE(readFile(resourcePath("res/resource.pak")) == archive);
+}
+
+TEST_F(Update, AFinishedArchiveIsUnpackedAndABadOneChangesNothing) {
+    ASSERT_EQ(update(), kJoined);
+    Server::Files files{{"a.txt", noise(500)}};
+    for (int number = 0; number < 20; ++number) files[fmt::format("{}.jpg", number)] = noise(9, number + 1);
+    const std::string sound = offerArchive(files);
+    std::string damaged = sound;
+    damaged[damaged.find(noise(20))] ^= 1;
+
+    const std::string finished = resourcePath("updates/r12.zip");
+    for (const std::string& bad : {std::string("no archive"), zipOf({{"0.jpg", "alone"}}), damaged}) {
+        updates.offerResources(2, files, updates.publish(kArchive, bad), bad.size());
+        writeFile(finished, bad);
+        EXPECT_EQ(update(), 2000) << "found on the device";
+        EXPECT_EQ(update(), 2000) << "downloaded";
+        EXPECT_TRUE(std::filesystem::is_empty(resourcePath("updates")));
+        EXPECT_FALSE(exists(resourcePath("0.jpg.bin")) || exists(resourcePath("res/resource.pak")));
+        EXPECT_EQ(recordedVersion(), 1);
+    }
+
+    writeFile(finished, sound);
+    launch();
+    waitForText(PWN_UPDATE_DOWNLOAD, "(1/2)");
+    EXPECT_TRUE(shows(PWN_UPDATE_DOWNLOAD, "Unpacking"));
+    waitFor(PWN_LOGIN);
+    EXPECT_TRUE(hasAll(files));
+    EXPECT_FALSE(exists(finished));
+}
+
+TEST_F(Update, ALargeDownloadOnAMobileNetworkNeedsConsent) {
+    client.host().java().defineAnswer(desktop::kGameUtil, "getNetworkType", 3);
+    updates.offerResources(2, {{"big", noise(4 * kMegabyte - 1)}});
+    ASSERT_EQ(update(), kJoined);
+
+    const Server::Files larger{{"bigger", noise(4 * kMegabyte)}};
+    updates.offerResources(3, larger);
+    launch();
+    waitFor(PWN_MSG_BOX);
+    tapText(PWN_MSG_BOX, "Cancel");
+    EXPECT_FALSE(client.isRunning());
+    EXPECT_THAT(updates.requestsFor(served("bigger")), IsEmpty());
+
+    launch();
+    waitFor(PWN_MSG_BOX);
+    tapText(PWN_MSG_BOX, "OK");
+    waitFor(PWN_LOGIN);
+    EXPECT_TRUE(hasAll(larger));
+}
+
+TEST_F(Update, TheArchiveComesWholeFromNginx) {
+    const std::string archive = zipOf(large);
+    const support::Nginx nginx({{"all.zip", archive}});
+    updates.offerResources(2, large, nginx.url("all.zip"), archive.size());
+    ASSERT_EQ(update(), kJoined);
+    EXPECT_TRUE(readFile(resourcePath("res/resource.pak")) == archive);
+    EXPECT_TRUE(logged("curr len : 8388610"));
+}
+
+TEST_F(Update, KilledAtAnyMomentItNeverRecordsMoreThanItHas) {
+    skipGallery();
+    ASSERT_EQ(update(), kJoined);
+    std::mt19937 random(7);
+    for (int version = 2; version <= 5; ++version) {
+        Server::Files files;
+        for (int number = 0; number < 3; ++number)
+            files[fmt::format("{}.png", number)] = noise(2 * kMegabyte, random());
+        const std::string archive = version % 2 ? zipOf(files) : "";
+        updates.offerResources(version, files, archive.empty() ? "" : updates.publish(kArchive, archive),
+                               archive.size());
+
+        for (int start = 0; recordedVersion() < version; ++start) {
+            ASSERT_LT(start, 100);
+            // A new start ends the running client without a word to the game.
+            client.start();
+            waitUntil("the update runs", [this] { return isOpen(PWN_UPDATE_DOWNLOAD); });
+            pass(25ms * (random() % 9));
+        }
+        EXPECT_TRUE(hasAll(files)) << "version " << version;
+    }
+}
+
+}  // namespace

@@ -17,8 +17,8 @@ add_link_options(-pthread)
 add_compile_options(-ffp-contract=off)
 
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-    # g++ 12 reports an overlap inside std::string's own operator+.
-    add_compile_options(-Wno-restrict -fpch-preprocess)
+    # g++ 12 reports overlaps and overruns inside std::string's own operator+.
+    add_compile_options(-Wno-restrict -Wno-array-bounds -Wno-stringop-overflow -fpch-preprocess)
 else()
     add_compile_options("SHELL:-Xclang -fno-pch-timestamp")
 endif()

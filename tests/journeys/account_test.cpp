@@ -104,8 +104,9 @@ TEST_F(Account, TheSplashWaitsForTheKitAndPlaysItsLogosAgain) {
     pass(4400ms);
     EXPECT_TRUE(isOpen(PWN_SYMBOL));
     pass(200ms);
-    EXPECT_TRUE(isOpen(PWN_LOGIN));
+    EXPECT_FALSE(isOpen(PWN_SYMBOL));
 
+    waitFor(PWN_LOGIN);
     EXPECT_FALSE(isVisible(PWN_LOGIN, login::kAccount));
     tap(PWN_LOGIN, login::kEnter);
     waitFor(PWN_CREATE_ROLE);

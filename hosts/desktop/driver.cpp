@@ -294,11 +294,14 @@ void Driver::waitFor(WindowId window, Duration limit) {
     waitUntil(
         nameOf(window) + " is open", [&] { return isOpen(window); }, limit);
     onLookAt(window);
+    // An action changes nothing in its first frame, so one still frame proves nothing.
     std::optional<size_t> lastPose;
+    int stillFrames = 0;
     runUntil(
         [&] {
             const size_t pose = WindowView(window).pose();
-            return std::exchange(lastPose, pose) == pose && !isBusy() && !isAnyWindowClosing();
+            stillFrames = std::exchange(lastPose, pose) == pose ? stillFrames + 1 : 0;
+            return stillFrames >= 2 && !isBusy() && !isAnyWindowClosing();
         },
         kLongestEntrance);
     onLookAt(window);

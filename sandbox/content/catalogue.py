@@ -173,8 +173,8 @@ _goods(3042, 3, "Truce Flag", "flag", PAPER, "Nobody can rob your book fragments
 for grade, (name, colour) in enumerate([("Blue", BLUE), ("Purple", PURPLE), ("Orange", ORANGE)]):
     _goods(3043 + grade, 3 + grade, f"{name} Soul", "soul", colour, "Buys heroes at the inn.")
 _goods(3046, 2, "Experience", "scroll", JADE, "Raises your level.")
-_goods(3047, 2, "Silver", "coin", GOLD, "Pays for everyday things.")
-_goods(3049, 5, "Gold", "ingot", GOLD, "Pays for what silver cannot.")
+_goods(3047, 2, "Silver Coins", "coin", GOLD, "Pays for everyday things.")
+_goods(3049, 5, "Gold Ingots", "ingot", GOLD, "Pays for what silver cannot.")
 _goods(3062, 3, "Points", "star", GOLD, "Earned at events and traded for prizes.")
 SIGNS = "Rat Ox Tiger Hare Dragon Snake Horse Goat Monkey Rooster Dog Boar".split()
 for index, sign in enumerate(SIGNS):

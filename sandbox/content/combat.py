@@ -1,4 +1,5 @@
 """The combat's playback and its result screens, and the award strip that other results share."""
+from account import SWORDSMAN, SWORDSWOMAN
 from kit import *
 from kit.art.canvas import text_width
 
@@ -35,11 +36,11 @@ def fight_banner(b, w, h):
 
 
 animation("combat_crash", delay=0.04, Action=frames(crash))
-DAMAGE_FONT = digit_font("damage", 68, 0xFF5A3C)
+DAMAGE_FONT = digit_font("damage", 62, 0xFF5A3C)
 SCENE_FONT = digit_font("scene", 44)
 
 # Where each slot's feet stand in the left camp, and how tall its figure is.
-STANDS = [(255, 290, 280), (190, 445, 236), (175, 150, 300), (78, 385, 246), (70, 70, 310)]
+STANDS = [(205, 285, 264), (255, 475, 226), (258, 90, 280), (110, 420, 234), (108, 135, 276)]
 # The client puts a card's shadow, and starts its numbers and effects, at fixed distances from the card's
 # lower left corner. So each card pivots about the point that brings its feet onto that shadow.
 CARD_SCALE = 0.6
@@ -79,7 +80,7 @@ def life_bar(camp, slot, first_tag, colour):
 
 
 def effects(camp, second):
-    words = (("critical", "Critical!", GOLD), ("dodge", "Dodge", lighter(BLUE)), ("art", "Secret Art!", PINK))
+    words = (("critical", "Critical!", GOLD), ("dodge", "Dodge", 0x7FD4FF), ("art", "Secret Art!", PINK))
     return [
         over_cards(SCREEN_WIDTH / (5 if second else 3.5), FEET[1],
                    image().anchored().tag(f"{camp}_hit", 100511 + 100 * second)),
@@ -130,7 +131,9 @@ def award_strip():
     """What the client's `AwardStrip` fills: three slots, and a scrolling strip for more."""
     slots = row((award_cell(100202 + 10 * slot, slot).w(170).tag(f"slot{slot}", 10020 + slot) for slot in range(3)),
                 justify="even", gap=0)
-    strip = scroll(award_cell(100312).size(136, 190).tag(cell=10031).at("left", -28)).tag(strip=10030)
+    # The client leaves a gap of a quarter of the cell's width, and the name may reach into it.
+    cell = stack(award_cell(100312).w(146)).size(120, 190).tag(cell=10031).at("left", -16)
+    strip = scroll(cell).tag(strip=10030)
     return panel(stack(slots.tag(slots=1002), between_arrows(strip, 10032).tag(strip_panel=1003)).h(190),
                  tone="well").pad(8, 18)
 
@@ -174,22 +177,24 @@ def shortcut_list(panel_tag, *names):
 
 
 @painter(4, 4)
-def _gain_sign(b, w, h, sign, word, size):
-    b.draw(sign, 0, 0, h)
-    b.text(word, (w + h) / 2 - 4, h / 2, size).bold(BROWN, size)
+def gain_sign(b, w, h, words, size):
+    b.text(words, w / 2, h / 2, size).bold(BROWN, size)
 
 
-def gain_font(name, sign, word, size=28):
-    """Its "+" is a sign with a word, so that a gain has its caption and no gain shows nothing at all."""
-    word += "  +"
-    plus = _gain_sign(sign, word, size * 0.85).sized(size * 1.5 + text_width(word, size * 0.85) + 10, size * 1.5)
-    return digit_font(name, size, signs={"+": plus})
+def gain_font(caption_text, size):
+    """Its "+" carries the caption, so that a fight without that gain shows neither."""
+    words = f"{caption_text} +"
+    plus = gain_sign(words, size * 0.9).sized(text_width(words, size * 0.9) + 10, size * 1.35)
+    return digit_font(f"gain_{caption_text.lower()}", size, darker(RED, 0.3), None, signs={"+": plus})
+
+
+CARD_EXP_FONT = gain_font("Exp", 20)
 
 
 # Victories
 
 layout("combatwin",
-    dimmer(), tap_area().tag(tap_area=1008),
+    dimmer(), modal_tap_area().tag(tap_area=1008),
     dialog(None,
         victory_head(verdict("Rewards").tag(title=888), label(size=LARGE, colour="accent", align="centre", lines=2).tag(custom_title=999)),
         award_strip(),
@@ -203,7 +208,7 @@ def formation_card(slot):
         stack(skin(pieces.plate("well")).h(54).tag(f"plate{slot}", 700 + step),
               label(size=19, align="centre", lines=2).set(TextVertAligned="Center").tag(f"card_name{slot}", 800 + step)),
         stack(image().tag(f"sign{slot}", 900 + step),
-              label(size=20, colour="good", align="centre").tag(f"card_exp{slot}", 1000 + step)),
+              bitmap_label(CARD_EXP_FONT, 96, 28).tag(f"card_exp{slot}", 1000 + step)),
         gap=4).grow()
 
 
@@ -211,11 +216,11 @@ layout("combatwinex",
     dialog(None,
         victory_head(verdict("Victory")),
         panel(row(
-            stack(picture_button(portrait(look("Hero", female=False), BLUE), kind="CardButton").tag(man=3000),
-                  picture_button(portrait(look("Heroine", female=True), PINK), kind="CardButton").tag(woman=3001)),
+            stack(picture_button(portrait(SWORDSMAN, BLUE), kind="CardButton").tag(man=3000),
+                  picture_button(portrait(SWORDSWOMAN, PINK), kind="CardButton").tag(woman=3001)),
             label(size=LARGE, align="centre").tag(role_name=400),
-            column(bitmap_label(gain_font("experience", thing("scroll", JADE), "Exp"), 230, 44).tag(experience=600),
-                   bitmap_label(gain_font("silver", thing("coin", GOLD), "Silver"), 230, 44).tag(money=660),
+            column(bitmap_label(gain_font("Experience", 28), 230, 44).tag(experience=600),
+                   bitmap_label(gain_font("Silver", 28), 230, 44).tag(money=660),
                    justify="centre", gap=4)), tone="gold"),
         rule(),
         row((formation_card(slot) for slot in range(5)), gap=6),
@@ -229,15 +234,15 @@ def spoil(sign, word, name, tag, x):
 
 
 layout("combatwin_slave",
-    dimmer(), tap_area().tag(tap_area=1012),
+    dimmer(), modal_tap_area().tag(tap_area=1012),
     dialog(None,
         victory_head(verdict("Victory")),
         stack(heading("You have a new disciple.").tag(rob_title=1001),
               heading("Your friend is free.").tag(save_title=1002),
               heading("You are your own master again.").tag(resist_title=1003)),
         panel(row(
-            stack(image(portrait(look("Rival", female=False))).tag(man=10110),
-                  image(portrait(look("Rival", female=True))).tag(woman=10111)),
+            stack(image(portrait(SWORDSMAN)).tag(man=10110),
+                  image(portrait(SWORDSWOMAN)).tag(woman=10111)),
             column(label(size=LARGE).tag(name=10112), label(colour="muted").tag(level=10113), justify="centre").grow(),
             image(pieces.stamp("Beaten")), gap=18)),
         stack((stack(item_slot(60).tag(f"item{slot}", 100700 + 10 * slot)).size(60, 60).group() for slot in range(3)),
@@ -249,7 +254,7 @@ layout("combatwin_slave",
 for name, head in (("combatwin_mijirob", victory_head(verdict("Victory"))),
                    ("combatlose_mijirob", defeat_head(verdict("Defeat", STEEL)))):
     layout(name,
-        dimmer(), tap_area().tag(tap_area=1009797),
+        dimmer(), modal_tap_area().tag(tap_area=1009797),
         dialog(None,
             head,
             label(align="centre", lines=2).set(TextVertAligned="Center").tag(verdict=1000),

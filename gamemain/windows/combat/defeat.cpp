@@ -3,6 +3,7 @@
 #include "gamemain/data/hero.h"
 #include "gamemain/logger.h"
 #include "gamemain/logic/hero/hero_logic.h"
+#include "gamemain/logic/guide/guide_logic.h"
 #include "gamemain/ui/tips.h"
 #include "gamemain/windows/common/card_picture.h"
 #include "gamemain/windows/common/scroll_arrows.h"
@@ -153,7 +154,7 @@ void GWindowCombatLose::fill() {
 
 TapSound GWindowCombatLose::forge() {
     using namespace lose;
-    // TODO(wire): if (GameLogic_Guide::isOnGuideStep()) return TapSound::None;
+    if (logic<GameLogic_Guide>().isOnGuideStep()) return TapSound::None;
     if (hero().getNormalMissionInfo() > kForgeChapter * Hero::kScenariosPerChapter + kForgeScenario)
         openForge();
     else
@@ -162,7 +163,7 @@ TapSound GWindowCombatLose::forge() {
 }
 
 TapSound GWindowCombatLose::feedCard() {
-    // TODO(wire): if (GameLogic_Guide::isOnGuideStep()) return TapSound::None;
+    if (logic<GameLogic_Guide>().isOnGuideStep()) return TapSound::None;
     if (!passesLevelGate(lose::kFeedLevel)) return TapSound::None;
     dismiss();
     windows().openWindow(PWN_CULTIVATE);
@@ -210,7 +211,7 @@ void GWindowCombatLoseSlave::fill() {
 }
 
 TapSound GWindowCombatLoseSlave::forge() {
-    // TODO(wire): if (GameLogic_Guide::isOnGuideStep()) return TapSound::None;
+    if (logic<GameLogic_Guide>().isOnGuideStep()) return TapSound::None;
     openForge();
     return TapSound::Click;
 }

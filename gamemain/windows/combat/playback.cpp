@@ -7,6 +7,7 @@
 #include "gamemain/data/picture_tables.h"
 #include "gamemain/logger.h"
 #include "gamemain/logic/combat/combat_logic.h"
+#include "gamemain/logic/guide/guide_logic.h"
 #include "gamemain/logic/instance/instance_logic.h"
 #include "gamemain/logic/mission/mission_logic.h"
 #include "gamemain/sound_system.h"
@@ -96,7 +97,7 @@ void GWindowCombat::showBackground() const {
 
 void GWindowCombat::startupAction() const {
     using namespace engine;
-    const bool guided = false;  // TODO(wire): GameLogic_Guide::isOnGuideStep()
+    const bool guided = logic<GameLogic_Guide>().isOnGuideStep();
     node(kSkip).stopActions().setVisible(!guided).setOpacity(0).run(sequence(delay(2), fadeIn(0.1f)));
     node(kBanner).stopActions().setOpacity(0).setScaleX(5).setScaleY(0.1f);
     node(kBanner).run(sequence(parallel(fadeIn(0.5f), scaleTo(0.2f, 1)), fadeOut(0.5f)));

@@ -1,10 +1,12 @@
 #include "gamemain/windows/combat/victory.h"
 
 #include "engine/actions/actions.h"
+#include "gamemain/account/register_logic.h"
 #include "gamemain/awards.h"
 #include "gamemain/data/hero.h"
 #include "gamemain/data/item_table.h"
 #include "gamemain/data/l10n.h"
+#include "gamemain/game_stage.h"
 #include "gamemain/logger.h"
 #include "gamemain/logic/hero/hero_logic.h"
 #include "gamemain/logic/mission/mission_logic.h"
@@ -71,7 +73,10 @@ void GWindowCombatWin::fill() {
 void GWindowCombatWin::confirm() {
     dismiss();
     // TODO(wire): if (GameLogic_Boss::getActiveStatus() == EBS_END) MsgBox(MSGBOX_NOTICE)
-    // TODO(wire): if (GameLogic_Register::getOpenRegisterWnd()) clear it and switchScene(SCENE_LOAD)
+    if (auto& registration = logic<GameLogic_Register>(); registration.getOpenRegisterWnd()) {
+        registration.setOpenRegisterWnd(false);
+        stage().switchScene(SCENE_LOAD);
+    }
     if (windows().isOpenWindow(PWN_INTENSIFY)) logic<GameLogic_Hero>().sendIntensifyStoneReq();
     logic<GameLogic_Mission>().onAwardWindowClose();
 }

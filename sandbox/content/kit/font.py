@@ -3,7 +3,7 @@ from kit import pack
 from kit.art import pieces
 from kit.art.canvas import IMAGES, painter, picture
 from kit.layout import Box
-from kit.palette import GOLD
+from kit.palette import GOLD, INK
 
 SPACING = 2
 
@@ -16,9 +16,9 @@ def _page(b, w, h, *glyphs):
         x += art.width + SPACING
 
 
-def digit_font(name, size, colour=GOLD, signs=None):
+def digit_font(name, size, colour=GOLD, outline=INK, signs=None):
     """Declares a font of outlined digits, and returns its path. `signs` adds pictures by character."""
-    glyphs = {sign: pieces.lettering(sign, size, colour) for sign in "0123456789+-"} | (signs or {})
+    glyphs = {sign: pieces.lettering(sign, size, colour, outline) for sign in "0123456789+-"} | (signs or {})
     height = max(art.height for art in glyphs.values())
     overlap = round(size * 0.18)  # neighbours share their outline
     lines = [f"common lineHeight={height}", f'page id=0 file="{name}.png"', "char id=32 page=0 xadvance=0"]

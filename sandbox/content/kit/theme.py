@@ -260,6 +260,12 @@ def tap_area(*children, kind="LayerEvent"):
     return Box(kind, children)
 
 
+def modal_tap_area():
+    """Gets the touches that the buttons of a modal screen leave. A plain `tap_area` would take them all:
+    in a modal screen the higher priority number is served first."""
+    return tap_area().set(TouchPriority=0)
+
+
 def bar(fill):
     """A track around a `bar_fill(...)`, which the screen finds by its tag."""
     return skin(pieces.bar_track()).holding(fill).pad(3)

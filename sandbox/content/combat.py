@@ -40,7 +40,7 @@ DAMAGE_FONT = digit_font("damage", 62, 0xFF5A3C)
 SCENE_FONT = digit_font("scene", 44)
 
 # Where each slot's feet stand in the left camp, and how tall its figure is.
-STANDS = [(205, 285, 264), (255, 475, 226), (258, 90, 280), (110, 420, 234), (108, 135, 276)]
+STANDS = [(205, 345, 270), (255, 595, 226), (250, 95, 290), (108, 510, 236), (106, 170, 280)]
 # The client puts a card's shadow, and starts its numbers and effects, at fixed distances from the card's
 # lower left corner. So each card pivots about the point that brings its feet onto that shadow.
 CARD_SCALE = 0.6
@@ -66,16 +66,18 @@ def floater(box, start):
 
 
 def life_bar(camp, slot, first_tag, colour):
-    tag = first_tag + 10 * slot
+    tag, track = first_tag + 10 * slot, ("bottom-left", 55, 10)
+
     def named(part):
         return f"{camp}_{part}{slot}"
+
     return stack(
         skin(pieces.plate("shade")).h(60),
         image().size(38, 38).tag(named("element"), tag * 10 + 20).at("left", 8),
         label(size=21, colour=PAPER).w(264).tag(named("caption"), tag + 3).at("top-left", 54, -4),
         skin(pieces.bar_track()).size(264, 20).at("bottom-left", 52, 7),
-        bar_fill(lighter(GOLD), "ProgressTimer").size(258, 14).tag(named("loss"), tag + 1).at("bottom-left", 55, 10),
-        bar_fill(colour, "ProgressTimer").size(258, 14).tag(named("life"), tag).at("bottom-left", 55, 10),
+        bar_fill(lighter(GOLD), "ProgressTimer").size(258, 14).tag(named("loss"), tag + 1).at(*track),
+        bar_fill(colour, "ProgressTimer").size(258, 14).tag(named("life"), tag).at(*track),
     ).size(328, 60).group()
 
 
@@ -84,9 +86,11 @@ def effects(camp, second):
     return [
         over_cards(SCREEN_WIDTH / (5 if second else 3.5), FEET[1],
                    image().anchored().tag(f"{camp}_hit", 100511 + 100 * second)),
-        over_cards(SCREEN_WIDTH / 2.6, 0, floater(bitmap_label(DAMAGE_FONT), 400).tag(f"{camp}_damage", 1007 + second)),
+        over_cards(SCREEN_WIDTH / 2.6, 0,
+                   floater(bitmap_label(DAMAGE_FONT), 410).tag(f"{camp}_damage", 1007 + second)),
         over_cards(SCREEN_WIDTH / 2.2, 0, (
-            floater(image(pieces.lettering(word, 42, colour)), 540).tag(f"{camp}_{name}", 10320 + second + 2 * index)
+            floater(image(pieces.lettering(word, 42, colour)), 600)
+            .tag(f"{camp}_{name}", 10320 + second + 2 * index)
             for index, (name, word, colour) in enumerate(words))),
     ]
 
@@ -129,8 +133,8 @@ def between_arrows(view, first_tag):
 
 def award_strip():
     """What the client's `AwardStrip` fills: three slots, and a scrolling strip for more."""
-    slots = row((award_cell(100202 + 10 * slot, slot).w(170).tag(f"slot{slot}", 10020 + slot) for slot in range(3)),
-                justify="even", gap=0)
+    slots = row((award_cell(100202 + 10 * slot, slot).w(170).tag(f"slot{slot}", 10020 + slot)
+                 for slot in range(3)), justify="even", gap=0)
     # The client leaves a gap of a quarter of the cell's width, and the name may reach into it.
     cell = stack(award_cell(100312).w(146)).size(120, 190).tag(cell=10031).at("left", -16)
     strip = scroll(cell).tag(strip=10030)
@@ -173,7 +177,8 @@ def shortcut_list(panel_tag, *names):
                     label(title, SMALL, align="centre"), gap=4).w(width).group()
              for name, (number, title, shape, colour) in SHORTCUTS.items() if name in names]
     view = scroll(row(cells, gap=0), content_width=width * len(cells)).tag(shortcuts=panel_tag * 10)
-    return panel(between_arrows(view, panel_tag * 10 + 2).h(144), tone="well").pad(8, 14).tag(shortcut_panel=panel_tag)
+    strip = between_arrows(view, panel_tag * 10 + 2).h(144)
+    return panel(strip, tone="well").pad(8, 14).tag(shortcut_panel=panel_tag)
 
 
 @painter(4, 4)
@@ -196,7 +201,8 @@ CARD_EXP_FONT = gain_font("Exp", 20)
 layout("combatwin",
     dimmer(), modal_tap_area().tag(tap_area=1008),
     dialog(None,
-        victory_head(verdict("Rewards").tag(title=888), label(size=LARGE, colour="accent", align="centre", lines=2).tag(custom_title=999)),
+        victory_head(verdict("Rewards").tag(title=888),
+                     label(size=LARGE, colour="accent", align="centre", lines=2).tag(custom_title=999)),
         award_strip(),
         buttons(button("OK").tag(ok=1001)), dim=False).tag(box=100))
 
@@ -204,9 +210,11 @@ layout("combatwin",
 def formation_card(slot):
     step = 400 * slot
     return column(
-        stack(image(pieces.socket()).size(96, 96), card_button(96).tag(f"card{slot}", 7000 + 4000 * slot)).h(96),
+        stack(image(pieces.socket()).size(96, 96),
+              card_button(96).tag(f"card{slot}", 7000 + 4000 * slot)).h(96),
         stack(skin(pieces.plate("well")).h(54).tag(f"plate{slot}", 700 + step),
-              label(size=19, align="centre", lines=2).set(TextVertAligned="Center").tag(f"card_name{slot}", 800 + step)),
+              label(size=19, align="centre", lines=2).set(TextVertAligned="Center")
+              .tag(f"card_name{slot}", 800 + step)),
         stack(image().tag(f"sign{slot}", 900 + step),
               bitmap_label(CARD_EXP_FONT, 96, 28).tag(f"card_exp{slot}", 1000 + step)),
         gap=4).grow()
@@ -243,12 +251,15 @@ layout("combatwin_slave",
         panel(row(
             stack(image(portrait(SWORDSMAN)).tag(man=10110),
                   image(portrait(SWORDSWOMAN)).tag(woman=10111)),
-            column(label(size=LARGE).tag(name=10112), label(colour="muted").tag(level=10113), justify="centre").grow(),
+            column(label(size=LARGE).tag(name=10112), label(colour="muted").tag(level=10113),
+                   justify="centre").grow(),
             image(pieces.stamp("Beaten")), gap=18)),
-        stack((stack(item_slot(60).tag(f"item{slot}", 100700 + 10 * slot)).size(60, 60).group() for slot in range(3)),
+        stack((stack(item_slot(60).tag(f"item{slot}", 100700 + 10 * slot)).size(60, 60).group()
+               for slot in range(3)),
               spoil(("scroll", JADE), "Exp", "experience", 10073, 20),
               spoil(("coin", GOLD), "Silver", "money", 10075, 290)).h(60),
-        stack(button("OK").tag(rob_ok=1004), button("OK").tag(save_ok=1005), button("OK").tag(resist_ok=1006)),
+        stack(button("OK").tag(rob_ok=1004), button("OK").tag(save_ok=1005),
+              button("OK").tag(resist_ok=1006)),
         dim=False))
 
 for name, head in (("combatwin_mijirob", victory_head(verdict("Victory"))),
@@ -266,9 +277,10 @@ for name, head in (("combatwin_mijirob", victory_head(verdict("Victory"))),
 
 layout("combatlose",
     dialog(None,
-        defeat_head(verdict("Defeat", STEEL).tag(title=1000), verdict("No breakthrough", STEEL, 52).tag(break_title=1001)),
-        column(heading(size=SMALL + 2).tag(outcome=1005), label(size=SMALL + 2, align="centre").tag(advice=1006),
-               gap=4).tag(panel=4000),
+        defeat_head(verdict("Defeat", STEEL).tag(title=1000),
+                    verdict("No breakthrough", STEEL, 44).tag(break_title=1001)),
+        column(heading(size=SMALL + 2).tag(outcome=1005),
+               label(size=SMALL + 2, align="centre").tag(advice=1006), gap=4).tag(panel=4000),
         shortcut_list(1007, "forge", "attainments", "books"),
         buttons(stack(button("Formation", JADE).tag(adjust_formation=10075),
                       button("Try again", JADE).tag(break_again=1014)),
@@ -284,5 +296,6 @@ layout("combatlose_slave",
             ("save", "Your friend must wait. Grow stronger:", 1005),
             ("resist", "Your master still holds you. Grow stronger:", 1021))),
         shortcut_list(2007, *SHORTCUTS),
-        buttons(stack(button("Formation", JADE).tag(adjust_formation=20075), button("Bear it", BROWN).tag(resist_ok=1020)),
+        buttons(stack(button("Formation", JADE).tag(adjust_formation=20075),
+                      button("Bear it", BROWN).tag(resist_ok=1020)),
                 button("OK").tag(ok=20074))))

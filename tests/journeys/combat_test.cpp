@@ -59,12 +59,13 @@ struct Combat : Journey {
     void playDuel(std::initializer_list<qk::CCombatSubRound> blows, int foeSlot = 1) {
         const qk::CCombatRound duel{
             .m_AGridID = 1, .m_BGridID = foeSlot, .m_CombatSubRounds = blows, .m_CombatResult = 1};
-        server.push(qk::CCombatResult{.m_CombatRounds = {duel},
-                                      .m_CombatResult = 1,
-                                      .m_CombatID = 77,
-                                      .m_AHerosEx = {{.m_HeroID = 13, .m_Life = 200, .m_Nature = 1, .m_Level = 4}},
-                                      .m_BHerosEx = {{.m_HeroID = 3, .m_Life = 200, .m_Nature = 3, .m_Level = 2}},
-                                      .m_SceneCount = 1});
+        server.push(
+            qk::CCombatResult{.m_CombatRounds = {duel},
+                              .m_CombatResult = 1,
+                              .m_CombatID = 77,
+                              .m_AHerosEx = {{.m_HeroID = 13, .m_Life = 200, .m_Nature = 1, .m_Level = 4}},
+                              .m_BHerosEx = {{.m_HeroID = 3, .m_Life = 200, .m_Nature = 3, .m_Level = 2}},
+                              .m_SceneCount = 1});
         settle();
         module().playCombat(77, COMBAT_TYPE_BOSS);
     }
@@ -176,7 +177,8 @@ TEST_F(Combat, ALostRobShowsItsCostAndCanBeTriedAgain) {
 
 TEST_F(Combat, BlowsMoveCardsNumbersAndBars) {
     enterGame();
-    playDuel({{{}, 0, 1, 0, 200, 200, 200, -30}, {{}, 1, 2, 0, 200, 999, 0, 0}, {{}, 0, 0, 0, 200, 50, 0, 0}});
+    playDuel(
+        {{{}, 0, 1, 0, 200, 200, 200, -30}, {{}, 1, 2, 0, 200, 999, 0, 0}, {{}, 0, 0, 0, 200, 50, 0, 0}});
     engine::Node& own = node(PWN_COMBAT, playback::kOwnCard0);
     engine::Node& foe = node(PWN_COMBAT, playback::kFoeCard0);
     const float home = own.position().x;
@@ -202,6 +204,34 @@ TEST_F(Combat, BlowsMoveCardsNumbersAndBars) {
     pass(1300ms);
     EXPECT_EQ(barPercent(playback::kOwnLoss0), 25);
     EXPECT_EQ(foe.opacity(), 0);
+}
+
+TEST_F(Combat, ATrimmedPictureKeepsItsPlaceInTheCard) {
+    overrideFile("config/etc/pic_offset.csv", "file,-,w,h,x,y\r\nimage/pic/card/c3.png,0,720,600,36,-30\r\n");
+    enterGame();
+    playDuel({});
+    const auto& card = dynamic_cast<engine::Sprite&>(node(PWN_COMBAT, playback::kFoeCard0));
+    const engine::Size frame = node(PWN_COMBAT, playback::kOwnCard0).contentSize();
+    EXPECT_EQ(card.contentSize(), frame);
+    EXPECT_FLOAT_EQ(card.drawnRect().size.width, frame.width * 360 / 720);
+    EXPECT_FLOAT_EQ(card.drawnRect().size.height, frame.height * 480 / 600);
+    EXPECT_FLOAT_EQ(card.offset().x, frame.width / 20);
+    EXPECT_FLOAT_EQ(card.offset().y, -frame.height / 20);
+}
+
+TEST_F(Combat, HealingBeforeAFightShowsItsCostOrTheLackOfSilver) {
+    enterGame();
+    server.push(qk::CAnsblood{.m_judgeID = 1, .m_needmoney = 90});
+    settle();
+    EXPECT_TRUE(shows(PWN_MSG_TIP, "90"));
+    EXPECT_EQ(module().getSelfHeroListLen(), 1);
+    EXPECT_EQ(module().getVSTableSelfHeroData(1), nullptr);
+    EXPECT_EQ(server.count(qk::kMsgCombatTaskStage), 0) << "no attack was waiting";
+
+    server.push(
+        qk::CErrorAns{.usReqMsgID = qk::kMsgBlood, .m_stResult = {.iResultID = sandbox::kSilverShort}});
+    settle();
+    EXPECT_TRUE(isOpen(PWN_MSG_BOX));
 }
 
 TEST_F(Combat, ADuelAgainstAnEmptySlotPlaysOn) {

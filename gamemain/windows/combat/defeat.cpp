@@ -2,8 +2,8 @@
 
 #include "gamemain/data/hero.h"
 #include "gamemain/logger.h"
-#include "gamemain/logic/hero/hero_logic.h"
 #include "gamemain/logic/guide/guide_logic.h"
+#include "gamemain/logic/hero/hero_logic.h"
 #include "gamemain/ui/tips.h"
 #include "gamemain/windows/common/card_picture.h"
 #include "gamemain/windows/common/scroll_arrows.h"

@@ -25,7 +25,8 @@ def digit_font(name, size, colour=GOLD, outline=INK, signs=None):
     x = 0
     for sign, art in glyphs.items():
         lines.append(f"char id={ord(sign)} page=0 x={x} y=0 width={art.width} height={art.height} "
-                     f"xoffset={-overlap // 2} yoffset={(height - art.height) // 2} xadvance={art.width - overlap}")
+                     f"xoffset={-overlap // 2} yoffset={(height - art.height) // 2} "
+                     f"xadvance={art.width - overlap}")
         x += art.width + SPACING
     picture(f"{IMAGES}font/{name}.png", _page(*glyphs.values()).sized(x, height))
     pack.file(f"{IMAGES}font/{name}.fnt", "\n".join(lines) + "\n")

@@ -21,6 +21,8 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     add_compile_options(-Wno-restrict -Wno-array-bounds -Wno-stringop-overflow -fpch-preprocess)
 else()
     add_compile_options("SHELL:-Xclang -fno-pch-timestamp")
+    # CMake would also name the header itself, by a full path that keeps other checkouts out of the cache.
+    set(CMAKE_CXX_COMPILE_OPTIONS_USE_PCH -Xclang -include-pch -Xclang <PCH_FILE>)
 endif()
 
 if(QORVEX_SANITIZE)

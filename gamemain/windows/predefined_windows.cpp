@@ -12,6 +12,7 @@
 #include "gamemain/windows/account/splash.h"
 #include "gamemain/windows/account/system_message.h"
 #include "gamemain/windows/account/system_set.h"
+#include "gamemain/windows/awards/award_popups.h"
 #include "gamemain/windows/combat/book_rob_result.h"
 #include "gamemain/windows/combat/defeat.h"
 #include "gamemain/windows/combat/playback.h"
@@ -77,6 +78,9 @@ void WindowManager::initPreDefineWindows() {
     addWindow<PWN_COMBAT_LOSE_BOOK_ROB, GWindowCombatLoseBookRob>();
 
     // Cards, bags and growth
+    addWindow<PWN_AWARD_CARD, GWindowAwardCard>();
+    addWindow<PWN_AWARD_EQUIP, GWindowAwardEquip>();
+    addWindow<PWN_AWARD_ITEM, GWindowAwardItem>();
 
     // Secret books
 

@@ -311,6 +311,11 @@ def stat(name, value, sign=None, name_width=None):
     return row(icon(sign, size=32) if isinstance(sign, str) else sign, caption(name).w(name_width), value, gap=8)
 
 
+def star_strip(first_tag, count=10, size=28):
+    """Star marks from the left, tagged `star0`, `star1`, ... from `first_tag` on; the screen hides those too many."""
+    return row([icon("star", GOLD, size).tag(f"star{mark}", first_tag + mark) for mark in range(count)], gap=2)
+
+
 def badge(count, colour=RED):
     """A red dot around a count's label, for a corner: badge(label().tag(unread=12)).at("top-right")."""
     count.font_size = count.properties["FontSize"] = 20

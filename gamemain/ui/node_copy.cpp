@@ -189,10 +189,14 @@ void copyPlacementAndLook(const Node& original, Node& copy) {
 
 }  // namespace
 
-NodePtr copyNode(const Node& original) {
+NodePtr copyNodeAlone(const Node& original) {
     NodePtr copy = nodeLike(original);
     copyPlacementAndLook(original, *copy);
+    return copy;
+}
 
+NodePtr copyNode(const Node& original) {
+    NodePtr copy = copyNodeAlone(original);
     const auto* view = as<engine::ScrollView>(original);
     for (const NodePtr& child : view ? view->container().children() : original.children()) {
         if (child->isInternal()) continue;

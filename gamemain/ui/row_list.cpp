@@ -104,6 +104,10 @@ void RowList::addRowsByIndex(const NodeRef& rowTemplate, size_t count, FillRow f
     m_height += pitch * static_cast<float>(count);
 }
 
+float RowList::pitchOf(const NodeRef& row) {
+    return gapBelow(row, {}) + row.size().height;
+}
+
 void RowList::showTop() {
     showAt(-m_height);
 }

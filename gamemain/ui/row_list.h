@@ -53,6 +53,8 @@ public:
     void addRowsByIndex(const NodeRef& rowTemplate, size_t count, FillRow fill,
                         std::optional<float> gap = {});
 
+    /// The height that a row takes with its usual gap.
+    static float pitchOf(const NodeRef& row);
     /// The height of what has been added.
     float height() const { return m_height; }
     /// The offset's y and the height before this rebuild.

@@ -22,13 +22,15 @@
 ///         void onLoad() override;
 ///         void fill() override;
 ///     };
-template <class ListenerType = UIEventListener>
-class Screen : public GameWindow {
+///
+/// `Base` is for a family of screens that share more, such as the grids.
+template <class ListenerType = UIEventListener, class Base = GameWindow>
+class Screen : public Base {
 public:
     using Listener = ListenerType;
 
 protected:
-    explicit Screen(const WindowInfo& info) : GameWindow(info) { m_listener.setWindow(*this); }
+    explicit Screen(const WindowInfo& info) : Base(info) { m_listener.setWindow(*this); }
 
     Listener& listener() { return m_listener; }
 
@@ -63,7 +65,7 @@ protected:
     }
 
 private:
-    NodeHandle resolve(int tag) const { return node(tag); }
+    NodeHandle resolve(int tag) const { return this->node(tag); }
     NodeHandle resolve(const NodeRef& handle) const { return handle; }
 
     template <class Handler, class... Values>

@@ -66,6 +66,13 @@ pictures(IMAGES, {
     "common/iconshengming": thing("heart", RED).sized(36),
     "common/icongongji": thing("sword", RED).sized(36),
     "common/iconfangyu": thing("shield", BLUE).sized(36),
+    "common/iconmingzhong": thing("target", RED).sized(36),
+    "common/iconshanbi": thing("boots", JADE).sized(36),
+    "common/iconbaoji": thing("bolt", ORANGE).sized(36),
+    "common/iconrenxing": thing("stone", BROWN).sized(36),
+    "common/iconpoji": thing("spear", PURPLE).sized(36),
+    "common/icongedang": thing("armour", BLUE).sized(36),
+    "common/iconjuezhao": thing("soul", ORANGE).sized(36),
     **{f"common/tbwuhun{kind}": thing("soul", colour).sized(40) for kind, colour in enumerate((BLUE, PURPLE, ORANGE), 1)},
 })
 

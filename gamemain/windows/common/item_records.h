@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+
+#include "gamemain/data/item_object.h"
+#include "gamemain/ui/window_record.h"
+
+// What screens hand to those that show or work on one of the player's things.
+
+/// The formation's place (slot * 100 + position) that the detail was opened from; -1 from a bag.
+template <>
+struct WindowRecord<PWN_EQUIP_DETAIL> : RecordIs<int32_t> {};
+
+/// The position in the item bag.
+template <>
+struct WindowRecord<PWN_ITEM_DETAIL> : RecordIs<int32_t> {};
+
+template <>
+struct WindowRecord<PWN_SELL_ITEM> : RecordIs<ItemObject> {};
+
+/// The piece to select.
+template <>
+struct WindowRecord<PWN_INTENSIFY> : RecordIs<ItemObject> {};
+
+/// The entry that starts picked. Any record, also an empty one, drops the other picks at the next refresh.
+template <>
+struct WindowRecord<PWN_RESOLVE> : RecordIs<ItemObject> {};

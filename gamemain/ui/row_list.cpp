@@ -29,7 +29,8 @@ public:
         float pitch = 0;
     };
 
-    LazyRows(ScrollHandle view, Run rows) : m_view(std::move(view)), m_run(std::move(rows)), m_built(m_run.count) {
+    LazyRows(ScrollHandle view, Run rows)
+        : m_view(std::move(view)), m_run(std::move(rows)), m_built(m_run.count) {
         schedule("build", 0, [this](float) { buildNearView(); });
     }
 
@@ -44,8 +45,7 @@ public:
         const auto keepAlive = shared_from_this();
         for (size_t index = m_run.count; index-- > 0 && parent();) {
             const float y = m_run.lowestY + m_run.pitch * static_cast<float>(m_run.count - 1 - index);
-            if (!m_built[index] && y >= bottom && y <= top)
-                build(index, y);
+            if (!m_built[index] && y >= bottom && y <= top) build(index, y);
         }
     }
 
@@ -93,9 +93,9 @@ NodeHandle RowList::addRow(engine::NodePtr row, std::optional<float> gap) {
     return added;
 }
 
-void RowList::addRowsByIndex(const NodeRef& rowTemplate, size_t count, FillRow fill, std::optional<float> gap) {
-    if (!rowTemplate || !m_view || count == 0)
-        return;
+void RowList::addRowsByIndex(const NodeRef& rowTemplate, size_t count, FillRow fill,
+                             std::optional<float> gap) {
+    if (!rowTemplate || !m_view || count == 0) return;
     const float space = gapBelow(rowTemplate, gap);
     const float pitch = space + rowTemplate.size().height;
     LazyRows::Run run{engine::shared(*rowTemplate.get()), std::move(fill), count, m_height + space, pitch};
@@ -121,15 +121,12 @@ void RowList::keepPlace() {
 void RowList::showAt(float offsetY) {
     m_view.setScrolledSize({m_view.scrolledSize().width, m_height});
     m_view.setOffset({0, std::clamp(offsetY, m_view.topOffset(), 0.0f)});
-    for (const auto& rows : m_lazyRows)
-        rows->buildNearView();
+    for (const auto& rows : m_lazyRows) rows->buildNearView();
 }
 
 void buildPendingRows(engine::Node& subtree) {
     constexpr float kEndless = std::numeric_limits<float>::max();
-    if (auto* rows = dynamic_cast<LazyRows*>(&subtree))
-        rows->buildBetween(-kEndless, kEndless);
+    if (auto* rows = dynamic_cast<LazyRows*>(&subtree)) rows->buildBetween(-kEndless, kEndless);
     const std::vector<engine::NodePtr> children = subtree.children();
-    for (const engine::NodePtr& child : children)
-        buildPendingRows(*child);
+    for (const engine::NodePtr& child : children) buildPendingRows(*child);
 }

@@ -13,7 +13,8 @@ inline NodeHandle addTapArea(const NodeRef& parent, engine::Size size) {
 /// The same with the place, size and tag of a template's node of any kind.
 inline NodeHandle addTapAreaLike(const NodeRef& parent, const NodeRef& model) {
     if (!parent || !model) return {};
-    const NodeHandle area = addTapArea(parent, model.size()).setPosition(model.position()).setTag(model.tag());
+    const NodeHandle area =
+        addTapArea(parent, model.size()).setPosition(model.position()).setTag(model.tag());
     area.get()->setAnchor(model.get()->anchor());
     area.get()->setIgnoreAnchor(model.get()->ignoresAnchor());
     return area;

@@ -9,7 +9,7 @@ RANKS = ("Plain", "Common", "Sound", "Fine", "Rare", "Famed", "Fabled", "Mythic"
 
 @painter(250, 44)
 def section_title(b, w, h, text):
-    b.draw(pieces.lettering(text, 28), 0, 0, pieces.lettering(text, 28).width, pieces.lettering(text, 28).height)
+    b.draw(pieces.lettering(text, 28), 0, 3)
 
 
 @painter(108, 108)

@@ -37,7 +37,8 @@ void GWindowInvView::onListed(PlacesByStar& places) {
 
 void GWindowInvView::buildPlace(const NodeHandle& row, int column, int star, size_t place) {
     if (m_removeCellStar == star && place-- == 0) {
-        registerGridEventTarget(row.addCopy(rowTemplate().node(kRemoveCell)).asButton().setTag(0), nullptr, 0);
+        registerGridEventTarget(row.addCopy(rowTemplate().node(kRemoveCell)).asButton().setTag(0), nullptr,
+                                0);
         return;
     }
     const GridEntry& entry = entriesOf(star)[place];

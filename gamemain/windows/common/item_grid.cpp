@@ -63,7 +63,8 @@ bool ItemGridWindow::isGridEmpty() const {
     return std::ranges::all_of(m_entries, &std::vector<GridEntry>::empty);
 }
 
-NodeHandle ItemGridWindow::addEntryCell(const NodeHandle& row, int column, const GridEntry& entry, int element) {
+NodeHandle ItemGridWindow::addEntryCell(const NodeHandle& row, int column, const GridEntry& entry,
+                                        int element) {
     const engine::NodePtr icon = makeIcon(m_field, entry.item, element);
     const NodeHandle cell = addCell(row, column, icon, entry.item.itemId);
     registerGridEventTarget(ButtonHandle(icon.get()).setTag(entry.index * kTagsPerEntry), &entry.item,

@@ -82,6 +82,7 @@ void GWindowSelectView::buildPlace(const NodeHandle& row, int column, int star, 
     const GridEntry& entry = entriesOf(star)[place];
     const int element = showsCards() ? entry.item.getCardAttrEx().nature : 0;
     const NodeHandle cell = addEntryCell(row, column, entry, element).setTag(star);
-    m_marks[entry.index] =
-        cell.addCopy(cellPart(kFirstPickMarkModel, column)).setTag(kPickMark).setVisible(isPicked(entry.index));
+    m_marks[entry.index] = cell.addCopy(cellPart(kFirstPickMarkModel, column))
+                               .setTag(kPickMark)
+                               .setVisible(isPicked(entry.index));
 }

@@ -7,8 +7,9 @@
 #include "gamemain/ui/window_record.h"
 #include "gamemain/windows/common/item_grid.h"
 
-/// The grid to pick from. It keeps the picks itself, by `GridEntry::index`, since a cell may not be built yet;
-/// a rebuild drops them. The entry that is its record starts picked. windows/bag/resolve.cpp is an example.
+/// The grid to pick from. It keeps the picks itself, by `GridEntry::index`, since a cell may not be built
+/// yet; a rebuild drops them. The entry that is its record starts picked. windows/bag/resolve.cpp is an
+/// example.
 class GWindowSelectView : public ItemGridWindow, public TakesRecord<ItemObject> {
 public:
     static constexpr int kMostPicks = 12;

@@ -102,8 +102,10 @@ NodeHandle StarGridWindow::cellPart(int firstTag, int column) const {
     return m_rowTemplate.node(firstTag + kColumnStride * column);
 }
 
-NodeHandle StarGridWindow::addCell(const NodeHandle& row, int column, engine::NodePtr icon, int itemId) const {
-    const NodeHandle cell = row.add(copyAlone(m_rowTemplate.node(kFirstCell + column))).setTag(engine::kNoTag);
+NodeHandle StarGridWindow::addCell(const NodeHandle& row, int column, engine::NodePtr icon,
+                                   int itemId) const {
+    const NodeHandle cell =
+        row.add(copyAlone(m_rowTemplate.node(kFirstCell + column))).setTag(engine::kNoTag);
     if (const engine::Node* model = cellPart(kFirstCellButton, column).get()) {
         icon->setContentSize(model->contentSize());
         icon->setPosition(model->position());

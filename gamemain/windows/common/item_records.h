@@ -25,3 +25,15 @@ struct WindowRecord<PWN_INTENSIFY> : RecordIs<ItemObject> {};
 /// The entry that starts picked. Any record, also an empty one, drops the other picks at the next refresh.
 template <>
 struct WindowRecord<PWN_RESOLVE> : RecordIs<ItemObject> {};
+
+/// A card to look at, for an opening with -1.
+template <>
+struct WindowRecord<PWN_CARD_DETAIL> : RecordIs<ItemObject> {};
+
+/// The card that the player came from.
+template <>
+struct WindowRecord<PWN_CARD_TRAIN> : RecordIs<ItemObject> {};
+
+/// The source to select: a copy, which `Hero::findItem` leads back to.
+template <>
+struct WindowRecord<PWN_INHERIT> : RecordIs<ItemObject> {};

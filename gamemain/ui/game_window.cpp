@@ -41,8 +41,7 @@ bool GameWindow::loadLayoutFromFile(const std::string& path) {
 bool GameWindow::unload() {
     m_templates.clear();
     m_closedAt.reset();
-    if (!m_root)
-        return false;
+    if (!m_root) return false;
     m_root->exit();
     m_root->removeFromParent();
     m_root.reset();
@@ -51,13 +50,11 @@ bool GameWindow::unload() {
 
 bool GameWindow::open(GameScene* scene) {
     m_scene = scene;
-    if (!m_root)
-        return false;
+    if (!m_root) return false;
 
     // A screen left behind in another scene is still refreshed, but must not take touches unseen.
     const bool takesTouches = !isInOtherScene();
-    if (takesTouches)
-        switchTouchRules();
+    if (takesTouches) switchTouchRules();
     m_root->setVisible(true);
     // Leaving and entering again registers the controls under the new rules.
     m_root->exit();
@@ -78,13 +75,26 @@ bool GameWindow::open(int argument, GameScene* scene) {
 }
 
 bool GameWindow::openInPlace() {
-    if (!m_root)
-        return false;
+    if (!m_root) return false;
     m_root->setVisible(true);
     switchToPlainTouchRules();
     m_root->enter();
     m_closedAt.reset();
     fill();
+    return true;
+}
+
+bool GameWindow::openBehindMap(GameScene* scene) {
+    m_scene = scene;
+    if (!m_root) return false;
+    m_root->setVisible(true);
+    if (!m_root->isRunning()) {
+        logInfo("%s open register", getTypeName());
+        switchTouchRules();
+        if (scene) scene->addChildNodeMapBack(m_root, 0);
+        m_root->enter();
+    }
+    m_closedAt.reset();
     return true;
 }
 
@@ -101,13 +111,11 @@ bool GameWindow::isInOtherScene() const {
 }
 
 bool GameWindow::close() {
-    if (!m_root)
-        return false;
+    if (!m_root) return false;
     if (m_root->isVisible()) {
         m_root->setVisible(false);
         m_closedAt = engine::tickCount();
-        if (m_info.modal)
-            engine::touches().setPriorityValveEnable(false);
+        if (m_info.modal) engine::touches().setPriorityValveEnable(false);
         logInfo("---- %s close ----", getTypeName());
     }
     return true;
@@ -136,8 +144,7 @@ void GameWindow::runFrame() {
 }
 
 void GameWindow::exitIfStray() {
-    if (m_root && m_root->parent() && (!isWork() || isInOtherScene()))
-        m_root->exit();
+    if (m_root && m_root->parent() && (!isWork() || isInOtherScene())) m_root->exit();
 }
 
 engine::Node* GameWindow::getNodeByID(int tag) const {
@@ -146,8 +153,7 @@ engine::Node* GameWindow::getNodeByID(int tag) const {
 
 engine::Node* GameWindow::findNode(int tag) const {
     for (const engine::NodePtr& kept : m_templates) {
-        if (kept->tag() == tag)
-            return kept.get();
+        if (kept->tag() == tag) return kept.get();
     }
     return getNodeByID(tag);
 }
@@ -172,8 +178,7 @@ engine::Point GameWindow::getChildNodePos(int tag) const {
 
 engine::Size GameWindow::getChildNodeSize(int tag) const {
     const engine::Node* child = getNodeByID(tag);
-    if (!child)
-        return {};
+    if (!child) return {};
     return {child->contentSize().width * child->scaleX(), child->contentSize().height * child->scaleY()};
 }
 
@@ -195,11 +200,12 @@ bool GameWindow::setChildNodeTouchPriority(int tag, int priority) {
     }
     const auto address = reinterpret_cast<uintptr_t>(handler);
     if (!engine::touches().setPriority(*handler, priority)) {
-        logWarn("%s setChildNodeTouchPriority node:%d addr:%08X, priority:%d no TouchHandler ", getTypeName(), tag,
-                address, priority);
+        logWarn("%s setChildNodeTouchPriority node:%d addr:%08X, priority:%d no TouchHandler ", getTypeName(),
+                tag, address, priority);
         return false;
     }
-    logInfo("%s setChildNodeTouchPriority node:%d priority:%d addr: %08X", getTypeName(), tag, priority, address);
+    logInfo("%s setChildNodeTouchPriority node:%d priority:%d addr: %08X", getTypeName(), tag, priority,
+            address);
     return true;
 }
 
@@ -207,7 +213,6 @@ void GameWindow::upwardVisitNodeTree() const {
     for (const engine::Node* visited = m_root.get(); visited; visited = visited->parent()) {
         logInfo("VisitNodeTree i'm:%d pos:%f:%f ignoreAnchor:%d", visited->tag(), visited->position().x,
                 visited->position().y, visited->ignoresAnchor());
-        if (visited->parent())
-            logInfo("VisitNodeTree my parent is:%d", visited->parent()->tag());
+        if (visited->parent()) logInfo("VisitNodeTree my parent is:%d", visited->parent()->tag());
     }
 }

@@ -111,6 +111,8 @@ protected:
     void setRoot(engine::NodePtr newRoot) { m_root = std::move(newRoot); }
     /// A page's `open`: shows the root where it is, as a screen that is not modal, and runs `fill`.
     bool openInPlace();
+    /// A backdrop's `open`: shows the root behind the map, and leaves one that is showing as it is.
+    bool openBehindMap(GameScene* scene);
 
     engine::Node* findNode(int tag) const override;
     std::string lookupPlace() const override;

@@ -22,6 +22,18 @@
 #include "gamemain/windows/common/msg_box_window.h"
 #include "gamemain/windows/common/msg_tip.h"
 #include "gamemain/windows/common/please_wait.h"
+#include "gamemain/windows/guide/guide_intro.h"
+#include "gamemain/windows/guide/guide_mask.h"
+#include "gamemain/windows/home/backdrop.h"
+#include "gamemain/windows/home/bottom_bar.h"
+#include "gamemain/windows/home/chat_bubble.h"
+#include "gamemain/windows/home/hero_bar.h"
+#include "gamemain/windows/home/hero_state.h"
+#include "gamemain/windows/home/home_page.h"
+#include "gamemain/windows/home/level_up.h"
+#include "gamemain/windows/home/mission_info.h"
+#include "gamemain/windows/home/ticker.h"
+#include "gamemain/windows/home/top_bar.h"
 #include "gamemain/windows/instance/instance_detail.h"
 #include "gamemain/windows/mission/chapter_list.h"
 #include "gamemain/windows/mission/dialog.h"
@@ -56,6 +68,16 @@ void WindowManager::initPreDefineWindows() {
     addWindow<PWN_UPDATE_MSG_BOX, GWindowUpdateMsgBox>();
 
     // Home
+    addWindow<PWN_HOME_PAGE, GWindowHomePage>();
+    addWindow<PWN_HERO_BAR, GWindowHeroBar>();
+    addWindow<PWN_HERO_STATE, GWindowHeroState>();
+    addWindow<PWN_MAIN_TOP_BAR, GWindowMainTopBar>();
+    addWindow<PWN_MAIN_BOTTOM, GWindowMainBottom>();
+    addWindow<PWN_MAIN_BBS, GWindowMainBbs>();
+    addWindow<PWN_MAIN_BACK, GWindowMainBack>();
+    addWindow<PWN_MAIN_MISSION_INFO, GWindowMainMissionInfo>();
+    addWindow<PWN_DRAG_CHAT_LAYER, GWindowDragChatLayer>();
+    addWindow<PWN_LEVELUP_BOX, GWindowLevelupBox>();
 
     // Missions, instances and the guide
     addWindow<PWN_MISSION_DO_NEXT, GWindowMissionDoNext>();
@@ -66,6 +88,8 @@ void WindowManager::initPreDefineWindows() {
     addWindow<PWN_STARTUP_STORY, GWindowStartupStory>();
     addWindow<PWN_MISSION_CHAPTER_LIST, GWindowMissionChapterList>();
     addWindow<PWN_MISSION_SCENARIO_LIST, GWindowMissionScenarioList>();
+    addWindow<PWN_GUIDE_INTRO, GWindowGuideIntro>();
+    addWindow<PWN_GUIDE_MASKINPUT, GWindowGuideMaskInput>();
 
     // Combat and trials
     addWindow<PWN_COMBAT, GWindowCombat>();

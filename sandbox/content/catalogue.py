@@ -21,9 +21,9 @@ WITH_CARD, WITH_PIECE = 1, 2
 RANK_COLOURS = STAR_COLOURS | {6: RED}
 
 CARDS = Table("config/item/rolecard.csv",
-              "id - star name life attack defence inborn_life inborn_attack inborn_defence open_chance dodge hit "
-              "crit tenacity parry pierce icon picture skills soul_price need_vip need_level quality_value "
-              "ultimate element preview_level description group", ids=ITEMS)
+              "id - star name life attack defence inborn_life inborn_attack inborn_defence open_chance "
+              "dodge hit crit tenacity parry pierce icon picture skills soul_price need_vip need_level "
+              "quality_value ultimate element preview_level description group", ids=ITEMS)
 EQUIPMENT = Table("config/item/equip.csv",
                   "id - star kind name icon picture attributes sell_price need_vip description - fragments",
                   ids=ITEMS)
@@ -231,7 +231,8 @@ YOUNG = dict(beard="", hair=0x2E2A30)
 OLD = dict(beard="long", hair=0xE4E2DC)
 HEROES = [
     (1, "Farmhand Niu", _man("straw hat", "staff", BROWN, **YOUNG), "", "He came to town to sell turnips."),
-    (1, "Tea Girl Mei", _woman("buns", "fan", JADE), "", "She has never spilled a drop, even in a brawl."),
+    (1, "Tea Girl Mei", _woman("buns", "fan", JADE, mood="merry"), "",
+     "She has never spilled a drop, even in a brawl."),
     (1, "Pickpocket Qi", _man("headband", "fist", GREY, **YOUNG), "",
      "He will give it back if you ask nicely."),
     (1, "Road Bandit", _man("headband", "sabre", BROWN, mark="patch", mood="fierce"), "",

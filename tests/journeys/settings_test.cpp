@@ -3,6 +3,7 @@
 #include "gamemain/ui/msg_box.h"
 #include "netpackets/messages/announcement.h"
 #include "tags/account.h"
+#include "tags/home.h"
 #include "tests/support/journey.h"
 
 namespace {
@@ -12,10 +13,7 @@ namespace settings = tags::systemset;
 struct Settings : Journey {
     void openSettings() {
         enterGame();
-        // TODO(wire): tap the top bar's settings button
-        windows().closeAllFullScreenWindow();
-        windows().openWindow(PWN_SYSTEM_SET);
-        settle();
+        tap(PWN_MAIN_TOP_BAR, tags::maintopbar::kSettings);
     }
 };
 

@@ -1,0 +1,63 @@
+#include "gamemain/windows/home/ticker.h"
+
+#include "engine/platform/clock.h"
+#include "gamemain/misc_utils.h"
+#include "gamemain/windows/home/navigation.h"
+
+namespace {
+
+enum Tag { kText = 1000, kOpenChat = 1001 };
+
+constexpr int kZOrder = 200;
+constexpr int kTouchBase = -10;
+constexpr int kPieceCharacters = 15;
+constexpr uint32_t kPieceMs = 2000;
+
+}  // namespace
+
+GWindowMainBbs::GWindowMainBbs()
+    : Screen({.name = "GWindowMainBbs",
+              .layout = "mainbbs.layout.xml",
+              .zOrder = kZOrder,
+              .touchPriorityBase = kTouchBase}) {}
+
+void GWindowMainBbs::onLoad() {
+    onTap(kOpenChat, [this] { btnSeeChatCallback(); });
+}
+
+void GWindowMainBbs::btnSeeChatCallback() const {
+    openFullScreen(PWN_CHAT);
+    label(kText).setText("");
+}
+
+void GWindowMainBbs::onBeforeFrame() {
+    // TODO(wire): when GameLogic_Contact::getLastChatRecordRecvTime() differs from the one last seen and
+    // PWN_CHAT is not open, remember it, and takeMessage() of getChatMsgByIdx(getLastOtherPlayerChatRecord())
+    if (m_shownAt && engine::tickCount() - *m_shownAt > kPieceMs) showNextPiece();
+}
+
+void GWindowMainBbs::takeMessage(int64_t time, std::string_view nickname, std::string_view text) {
+    if (time == m_lastMessageTime) return;
+    while (!text.empty()) {
+        const std::string_view line = text.substr(0, text.find_first_of("\r\n"));
+        text.remove_prefix(std::min(line.size() + 1, text.size()));
+        const int length = MiscUtils::utf8_calcCharCountPure(line);
+        for (int from = 0; from < length; from += kPieceCharacters)
+            m_pieces.push_back(std::string(nickname) + ' ' +
+                               MiscUtils::utf8_substring(line, from, from + kPieceCharacters));
+    }
+    if (m_pieces.empty()) return;
+    m_lastMessageTime = time;
+    showNextPiece();
+}
+
+void GWindowMainBbs::showNextPiece() {
+    if (m_pieces.empty()) {
+        label(kText).setText("");
+        m_shownAt.reset();
+        return;
+    }
+    label(kText).setText(m_pieces.front());
+    m_pieces.pop_front();
+    m_shownAt = engine::tickCount();
+}

@@ -1,0 +1,217 @@
+#include "tags/home.h"
+
+#include "engine/scene/progress_bar.h"
+#include "gamemain/data/level_tables.h"
+#include "gamemain/logic/mission/mission_records.h"
+#include "gamemain/ui/widgets/card_button.h"
+#include "gamemain/windows/home/ticker.h"
+#include "tests/support/journey.h"
+
+namespace {
+
+namespace page = tags::homepage;
+namespace top = tags::maintopbar;
+namespace bottom = tags::mainbottom;
+namespace state = tags::hero_state;
+
+struct Home : Journey {
+    void enterAtLevel(int level) {
+        server.player().level = level;
+        enterGame();
+        waitFor(PWN_HOME_PAGE);
+    }
+
+    void expectTip(std::string_view words) {
+        EXPECT_TRUE(shows(PWN_MSG_TIP, words)) << words;
+        waitClosed(PWN_MSG_TIP);
+    }
+
+    /// Whether the window was opened, or asked for in vain because it has no screen.
+    bool wasOpened(WindowId id) { return isOpen(id) || logged("not exist wnd:" + std::to_string(id)); }
+
+    CardButton& cardIn(int frameTag) {
+        return dynamic_cast<CardButton&>(*node(PWN_HOME_PAGE, frameTag).children().front());
+    }
+    float menuScale() {
+        pass(200ms);
+        return windows().getWindow(PWN_MAIN_TOP_BAR)->node(top::kMenu).get()->scaleX();
+    }
+    bool markerIsUnder(int tab) {
+        return node(PWN_MAIN_BOTTOM, bottom::kMarker).position().x == node(PWN_MAIN_BOTTOM, tab).position().x;
+    }
+};
+
+TEST_F(Home, ShowsTheVeteranAndFollowsTheServersChanges) {
+    server.makeVeteran();
+    enterGame();
+    EXPECT_EQ(text(PWN_HERO_BAR, tags::mainherobar::kName), "Old Master");
+    EXPECT_EQ(text(PWN_HERO_BAR, tags::mainherobar::kVip), "VIP 8");
+    EXPECT_EQ(cardIn(page::kSlot4).getEquipLev(), server.player().formation[4].card.level);
+    EXPECT_FALSE(isVisible(PWN_HOME_PAGE, page::kEntrance));
+
+    server.player().gold = 77;
+    server.player().silver = 4321;
+    settle();
+    EXPECT_EQ(text(PWN_HERO_BAR, tags::mainherobar::kGold), "77");
+    EXPECT_EQ(text(PWN_HERO_BAR, tags::mainherobar::kMoney), "4321");
+}
+
+TEST_F(Home, TheHeroBarOpensTheStateWithRecoveryTimes) {
+    server.player().exp = 100;
+    server.player().health = 199;
+    enterAtLevel(2);
+
+    tap(PWN_HERO_BAR, tags::mainherobar::kState);
+
+    EXPECT_EQ(text(PWN_HERO_STATE, state::kExperience), "40/80");
+    EXPECT_EQ(text(PWN_HERO_STATE, state::kEnergy), "199/200");
+    EXPECT_THAT(text(PWN_HERO_STATE, state::kEnergyRecovery), testing::MatchesRegex("[1-9][0-9]* min"));
+    EXPECT_FALSE(isVisible(PWN_HERO_STATE, state::kRefillStamina));
+    const float halfBar = node(PWN_HERO_STATE, state::kExperienceBar).contentSize().width;
+
+    server.player().exp = 80;
+    settle();
+    hero().setMoney(uint64_t{1} << 32);
+    windows().updateWindow(PWN_HERO_STATE);
+    EXPECT_FLOAT_EQ(node(PWN_HERO_STATE, state::kExperienceBar).contentSize().width, halfBar / 2);
+    EXPECT_EQ(text(PWN_HERO_STATE, state::kMoney), "Countless");
+
+    tap(PWN_HERO_STATE, state::kRefillEnergy);
+    EXPECT_FALSE(isOpen(PWN_HERO_STATE));
+    EXPECT_TRUE(wasOpened(PWN_NEED_HEALTH_TIP));
+}
+
+TEST_F(Home, LockedSlotsAndLevelGatesSayWhatOpensThem) {
+    enterAtLevel(5);
+
+    tap(PWN_HOME_PAGE, page::kSlot1);
+    expectTip("chapter 2, scenario 2");
+    tap(PWN_HOME_PAGE, page::kSlot3);
+    expectTip("level 25");
+    tap(PWN_HOME_PAGE, page::kPvp);
+    expectTip("level 6");
+    tap(PWN_MAIN_TOP_BAR, top::kMaster);
+    expectTip("level 6");
+    tap(PWN_HOME_PAGE, page::kInstances);
+    expectTip("not open yet");
+
+    hero().setLevel(6);
+    tap(PWN_HOME_PAGE, page::kPvp);
+    EXPECT_TRUE(wasOpened(PWN_PVP_MAIN));
+    EXPECT_FALSE(isOpen(PWN_HOME_PAGE));
+}
+
+TEST_F(Home, ALevelUpOpensASlotWhichKnowsItsPlaceOnceItIsFilled) {
+    enterAtLevel(14);
+
+    server.player().exp = PlayerExpTable::instance().getNeedTotalExp(15);
+    waitFor(PWN_LEVELUP_BOX);
+    EXPECT_EQ(text(PWN_LEVELUP_BOX, tags::levelupbox::kText),
+              "You have reached level 15!\r\nYour formation now holds 3 heroes.");
+    EXPECT_FALSE(tryTap(PWN_HOME_PAGE, page::kArena));
+    tap(PWN_LEVELUP_BOX, tags::levelupbox::kConfirm);
+    tap(PWN_MAIN_BOTTOM, bottom::kHome);
+    EXPECT_EQ(cardIn(page::kSlot2).tag(), 0);
+
+    server.player().formation[2].card = {.id = 23};
+    settle();
+    tap(PWN_MAIN_BOTTOM, bottom::kHome);
+    EXPECT_EQ(cardIn(page::kSlot2).tag(), 2);
+    EXPECT_EQ(cardIn(page::kSlot2).getCardStar(), 4);
+}
+
+TEST_F(Home, TheImproveMenuOpensAndClosesAndTheStripScrolls) {
+    enterAtLevel(10);
+    EXPECT_EQ(menuScale(), 0);
+
+    tap(PWN_MAIN_TOP_BAR, top::kImprove);
+    EXPECT_EQ(menuScale(), 1);
+    picture(PWN_MAIN_TOP_BAR, "menu");
+    tap(PWN_MAIN_TOP_BAR, top::kImprove);
+    EXPECT_LT(menuScale(), 0.01);
+
+    tap(PWN_MAIN_TOP_BAR, top::kImprove);
+    tap(PWN_MAIN_TOP_BAR, top::kRight);
+    EXPECT_EQ(menuScale(), 0);
+    EXPECT_EQ(windows().getWindow(PWN_MAIN_TOP_BAR)->scrollView(top::kStrip).offset().x, -120);
+
+    tap(PWN_MAIN_TOP_BAR, top::kSettings);
+    EXPECT_TRUE(isOpen(PWN_SYSTEM_SET));
+    tap(PWN_MAIN_BOTTOM, bottom::kHome);
+    tap(PWN_MAIN_TOP_BAR, top::kImprove);
+    tap(PWN_MAIN_TOP_BAR, top::kIntensify);
+    EXPECT_TRUE(wasOpened(PWN_INTENSIFY));
+}
+
+TEST_F(Home, TheMarkerLiesUnderTheTabWhoseScreenIsOpen) {
+    enterAtLevel(10);
+    EXPECT_TRUE(markerIsUnder(bottom::kHome));
+
+    tap(PWN_MAIN_BOTTOM, bottom::kStory);
+    waitFor(PWN_MISSION_SCENARIO_LIST);
+    EXPECT_TRUE(markerIsUnder(bottom::kStory));
+
+    windows().closeAllFullScreenWindow();
+    EXPECT_FALSE(isVisible(PWN_MAIN_BOTTOM, bottom::kMarker));
+    tap(PWN_MAIN_BOTTOM, bottom::kHome);
+    EXPECT_TRUE(markerIsUnder(bottom::kHome));
+    EXPECT_TRUE(isOpen(PWN_MAIN_TOP_BAR));
+}
+
+TEST_F(Home, TheChatBubbleIsDraggedOrTapped) {
+    enterAtLevel(10);
+    const engine::Point before = node(PWN_DRAG_CHAT_LAYER, tags::dragchat::kBubble).position();
+
+    drag(PWN_DRAG_CHAT_LAYER, tags::dragchat::kBubble, {200, -20});
+    EXPECT_EQ(node(PWN_DRAG_CHAT_LAYER, tags::dragchat::kBubble).position(),
+              (before + engine::Point{200, -20}));
+    EXPECT_FALSE(wasOpened(PWN_CHAT));
+
+    tap(PWN_DRAG_CHAT_LAYER, tags::dragchat::kBubble);
+    EXPECT_TRUE(wasOpened(PWN_CHAT));
+}
+
+TEST_F(Home, TheTickerShowsAMessageInPiecesOfFifteenCharacters) {
+    enterAtLevel(10);
+    auto& ticker = dynamic_cast<GWindowMainBbs&>(*windows().getWindow(PWN_MAIN_BBS));
+
+    ticker.takeMessage(7, "Wen", "一二三四五六七八九十一二三四五六\r\n\r\nWell met");
+    ticker.takeMessage(7, "Wen", "The same message again");
+
+    for (const char* piece : {"Wen 一二三四五六七八九十一二三四五", "Wen 六", "Wen Well met", ""}) {
+        EXPECT_EQ(text(PWN_MAIN_BBS, tags::mainbbs::kText), piece);
+        pass(2050ms);
+    }
+}
+
+TEST_F(Home, TheStorysBarsRunOnAndItsBackdropPassesBy) {
+    namespace info = tags::mainmissioninfo;
+    server.player().exp = 120;
+    server.player().health = 150;
+    enterAtLevel(2);
+    windows().closeAllFullScreenWindow();
+    hero().setMissionPassInfo(1, 1, 4, 1, 2);
+    windows().openWindow(PWN_MAIN_BACK, BACKDROP_SCROLL);
+    windows().openWindow(PWN_MAIN_MISSION_INFO);
+    pass(3s);
+
+    EXPECT_TRUE(shows(PWN_MAIN_MISSION_INFO, "Chapter 1: "));
+    EXPECT_EQ(text(PWN_MAIN_MISSION_INFO, info::kChapter), "30%");
+    EXPECT_EQ(text(PWN_MAIN_MISSION_INFO, info::kExperience), "75%");
+    EXPECT_EQ(text(PWN_MAIN_MISSION_INFO, info::kEnergy), "150/200");
+    // 120 frames of 7.2 points: the first copy has left the screen and follows the second.
+    EXPECT_NEAR(node(PWN_MAIN_BACK, tags::mainback::kSecond).position().x, -144, 0.1);
+    EXPECT_NEAR(node(PWN_MAIN_BACK, tags::mainback::kFirst).position().x, 576, 0.1);
+
+    const engine::Node* track =
+        windows().getWindow(PWN_MAIN_MISSION_INFO)->node(info::kChapterBar).parent().get();
+    const auto& bar = dynamic_cast<const engine::ProgressBar&>(*track->children().back());
+    hero().setMissionPassInfo(1, 1, 2, 1, 0);
+    windows().updateWindow(PWN_MAIN_MISSION_INFO);
+    pass(450ms);
+    EXPECT_GT(bar.percentage(), 80);
+    pass(1s);
+    EXPECT_FLOAT_EQ(bar.percentage(), 10);
+}
+
+}  // namespace

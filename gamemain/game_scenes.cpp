@@ -7,6 +7,7 @@
 #include "gamemain/logic/game_logic.h"
 #include "gamemain/logic/guide/guide_logic.h"
 #include "gamemain/logic/hero/hero_logic.h"
+#include "gamemain/logic/shop/gold_logic.h"
 #include "gamemain/ui/window_manager.h"
 
 namespace {
@@ -33,8 +34,8 @@ void sendFirstRequests() {
         logInfo("scene main enter sendArenaInfoReq");
         // TODO(wire): GameLogic_Arena::sendArenaInfoReq
     }
-    // TODO(wire): GameLogic_Gold::sendGetShopGoodsReq
-    // TODO(wire): GameLogic_Gold::sendGetChipListReq
+    logic<GameLogic_Gold>().sendGetShopGoodsReq();
+    logic<GameLogic_Gold>().sendGetChipListReq();
 
     // TODO(wire): GameLogic_AllActive::sendAllActivesReq(true)
 

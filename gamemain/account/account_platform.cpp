@@ -12,6 +12,7 @@
 #include "gamemain/game_stage.h"
 #include "gamemain/logger.h"
 #include "gamemain/logic/game_logic.h"
+#include "gamemain/logic/shop/gold_logic.h"
 #include "gamemain/ui/tips.h"
 #include "gamemain/ui/window_manager.h"
 
@@ -99,9 +100,8 @@ void ThirdPartyAccountPlat::doPayment(int amount, const std::string& productText
 
 void ThirdPartyAccountPlat::requestOrderNumber(PendingPayment payment) {
     if (m_pending) return;
-    // TODO(wire): GameLogic_Gold::sendNewPayOrderIdReq(payment.amount / kHundredthsPerUnit), returning if
-    // that fails; its answer calls doPayment_impl, and its refusal dropPendingPayment
-    m_pending = std::move(payment);
+    if (logic<GameLogic_Gold>().sendNewPayOrderIdReq(payment.amount / kHundredthsPerUnit))
+        m_pending = std::move(payment);
 }
 
 void ThirdPartyAccountPlat::doPayment_impl(int orderNumber) {

@@ -7,6 +7,7 @@
 #include "gamemain/logic/hero/hero_logic.h"
 #include "gamemain/logic/instance/instance_logic.h"
 #include "gamemain/logic/mission/mission_logic.h"
+#include "gamemain/logic/shop/gold_logic.h"
 
 // The order matters: of two modules that register a handler for the same message, the later one gets it.
 void GameLogicMgr::init() {
@@ -32,7 +33,7 @@ void GameLogicMgr::init() {
 
     create<GameLogic_Guide>();
 
-    // TODO(wire): create<GameLogic_Gold>();
+    create<GameLogic_Gold>();
 
     create<GameLogic_Instance>();
 

@@ -20,6 +20,8 @@ struct CRecharge : CCodeObject {
     }
 };
 
+struct CReqGetRechargeForm : CReqMsgBase<kMsgGetRechargeForm> {};
+
 /// The offers of gold.
 struct CAnsGetRechargeForm : CAnsMsgBase<kMsgGetRechargeForm> {
     CArray<CRecharge, 8> m_RechargeForm;
@@ -30,6 +32,8 @@ struct CAnsGetRechargeForm : CAnsMsgBase<kMsgGetRechargeForm> {
     }
 };
 
+struct CReqGetGlodNum : CReqMsgBase<kMsgGetGlodNum> {};
+
 /// The player's total recharge.
 struct CAnsGetGlodNum : CAnsMsgBase<kMsgGetGlodNum> {
     int32_t m_Recharge = 0;
@@ -37,6 +41,18 @@ struct CAnsGetGlodNum : CAnsMsgBase<kMsgGetGlodNum> {
     void fields(auto& wire) {
         wire(m_Result, "m_Result");
         wire(m_Recharge, "m_Recharge");
+    }
+};
+
+/// Announces a payment, for the channels that need an order number.
+struct CReqGetOrderNumber : CReqMsgBase<kMsgGetOrderNumber> {
+    int32_t m_Pay = 0;   ///< In whole units of the currency.
+    int32_t m_Plat = 0;  ///< Always 0.
+
+    void fields(auto& wire) {
+        wire(m_Pay, "m_Pay");
+        wire.since(1);
+        wire(m_Plat, "m_Plat");
     }
 };
 
@@ -65,6 +81,8 @@ struct CGoodsData : CCodeObject {
     }
 };
 
+struct CReqGetMallInfo : CReqMsgBase<kMsgGetMallInfo> {};
+
 /// The goods of the mall.
 struct CAnsGetMallInfo : CAnsMsgBase<kMsgGetMallInfo> {
     CArray<CGoodsData, 200> m_MallInfo;
@@ -72,6 +90,16 @@ struct CAnsGetMallInfo : CAnsMsgBase<kMsgGetMallInfo> {
     void fields(auto& wire) {
         wire(m_Result, "m_Result");
         wire(m_MallInfo, "m_MallInfo");
+    }
+};
+
+struct CReqBuyItem : CReqMsgBase<kMsgBuyItem> {
+    int32_t m_ItemID = 0;  ///< A goods id.
+    int32_t m_Count = 0;
+
+    void fields(auto& wire) {
+        wire(m_ItemID, "m_ItemID");
+        wire(m_Count, "m_Count");
     }
 };
 
@@ -100,6 +128,8 @@ struct CMallChipExchangeItem : CCodeObject {
     }
 };
 
+struct CReqGetChipExchangeList : CReqMsgBase<kMsgGetChipExchangeList> {};
+
 /// The chip exchanges.
 struct CAnsGetChipExchangeList : CAnsMsgBase<kMsgGetChipExchangeList> {
     CArray<CMallChipExchangeItem, 10> m_List;
@@ -108,6 +138,12 @@ struct CAnsGetChipExchangeList : CAnsMsgBase<kMsgGetChipExchangeList> {
         wire(m_Result, "m_Result");
         wire(m_List, "m_List");
     }
+};
+
+struct CReqChipExchange : CReqMsgBase<kMsgChipExchange> {
+    int32_t m_ItemID = 0;  ///< The offer's goods id.
+
+    void fields(auto& wire) { wire(m_ItemID, "m_ItemID"); }
 };
 
 /// What a chip exchange gave.

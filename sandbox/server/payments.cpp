@@ -3,6 +3,7 @@
 #include <httplib.h>
 
 #include "gamemain/parse_number.h"
+#include "netpackets/messages/shop.h"
 #include "sandbox/server/kit/web_server.h"
 
 namespace sandbox {
@@ -10,10 +11,35 @@ namespace {
 
 constexpr int kHttpBadRequest = 400;
 constexpr int kHundredthsPerGold = 10;
+constexpr int kHundredthsPerUnit = 100;
+constexpr const char* kPackages = "sandbox/recharge.csv";
+constexpr const char* kVipSteps = "config/etc/PrepayVip.csv";
 
 const Enrol<Payments> kPayments;
 
 }  // namespace
+
+Payments::Payments(GameServer& owner) : Feature(owner) {
+    handle(
+        [this](const qk::CReqGetRechargeForm&) {
+            qk::CAnsGetRechargeForm answer;
+            for (const Row& package : content().rows(kPackages)) {
+                answer.m_RechargeForm.push_back({.m_RechargeMoney = package.id(),
+                                                 .m_Gold = package.id() * kHundredthsPerUnit / kHundredthsPerGold,
+                                                 .m_Rebate = package.number("bonus")});
+            }
+            return answer;
+        },
+        [this](const qk::CReqGetGlodNum&) { return qk::CAnsGetGlodNum{.m_Recharge = player().recharge}; },
+        [this](const qk::CReqGetOrderNumber&) {
+            return qk::CAnsGetOrderNumber{.m_OrderNumber = ++m_lastOrderNumber};
+        });
+}
+
+void Payments::makeVeteran() {
+    if (const Row* step = content().findRow(kVipSteps, player().vip))
+        player().recharge = step->number("total_recharge");
+}
 
 void Payments::listenOn(WebServer& web) {
     web.serve(kPath, [this](const httplib::Request& request, httplib::Response& response) {
@@ -34,8 +60,12 @@ void Payments::tick() {
 
 void Payments::credit(const Payment& payment) {
     const int gold = payment.amount / kHundredthsPerGold;
-    player().gain(award::gold(gold));
+    const Row* package = content().findRow(kPackages, payment.amount / kHundredthsPerUnit);
+    player().gain(award::gold(gold + (package ? package->number("bonus") : 0)));
     player().recharge += gold;
+    for (const Row& step : content().rows(kVipSteps)) {
+        if (player().recharge >= step.number("total_recharge")) player().vip = std::max(player().vip, step.id());
+    }
     m_credited.push_back(payment);
 }
 

@@ -10,7 +10,8 @@ namespace sandbox {
 
 class WebServer;
 
-/// Hears of payments from the channels' kits, as a real server does from the channels, and credits them.
+/// Sells gold. It hears of payments from the channels' kits, as a real server does from the channels, and
+/// credits them with their package's bonus and the VIP level that they reach.
 class Payments : public Feature {
 public:
     struct Payment {
@@ -22,13 +23,14 @@ public:
 
     static constexpr const char* kPath = "/payment";
 
-    explicit Payments(GameServer& owner) : Feature(owner) {}
+    explicit Payments(GameServer& owner);
 
     void listenOn(WebServer& web);
     /// Oldest first.
     const std::vector<Payment>& credited() const { return m_credited; }
 
 private:
+    void makeVeteran() override;
     void tick() override;
     void credit(const Payment& payment);
 
@@ -36,6 +38,7 @@ private:
     std::mutex m_mutex;
     std::vector<Payment> m_reported;
     std::vector<Payment> m_credited;
+    int m_lastOrderNumber = 7000;
 };
 
 }  // namespace sandbox

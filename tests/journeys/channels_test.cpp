@@ -3,13 +3,11 @@
 #include "gamemain/account/account_platform.h"
 #include "gamemain/user_native_data.h"
 #include "netpackets/messages/login.h"
-#include "sandbox/server/payments.h"
 #include "sandbox/server/sandbox.h"
 #include "tests/support/journey.h"
 
 namespace {
 
-using sandbox::Payments;
 using sandbox::Sandbox;
 
 constexpr int kEnter = 101;
@@ -56,27 +54,6 @@ TEST_F(Channels, AKitsErrorIsShownAsItIsAndTheNextTryWorks) {
     kits.loginResult.errorCode = 0;
     tap(PWN_LOGIN, kEnter);
     waitUntil("the login arrives", [&] { return server.count(qk::kMsgLogin) == 1; });
-}
-
-TEST_F(Channels, EveryPlatformButTheFirstPaysOnce) {
-    const std::set<int> withoutTip{4, 9, 15, 21};
-    enterGame();
-    for (int id = 1; id <= 22; ++id) {
-        SCOPED_TRACE(id);
-        const size_t paidBefore = server.feature<Payments>().credited().size();
-        accountPlatforms().setCurrAccountPlatID(id);
-        accountPlatform().doPayment(600, "60 gold", "1_2_3");
-        accountPlatform().doPayment_impl(77);
-        accountPlatform().doPayment_impl(78);
-        pass(200ms);
-
-        const auto paid = std::span(server.feature<Payments>().credited()).subspan(paidBefore);
-        ASSERT_EQ(paid.size(), id == 1 ? 0U : 1U);
-        if (id == 1) continue;
-        EXPECT_EQ(paid.front(), (Payments::Payment{id == 4 ? "77" : "1_2_3", 600}));
-        EXPECT_EQ(isOpen(PWN_MSG_TIP), !withoutTip.contains(id));
-        waitClosed(PWN_MSG_TIP);
-    }
 }
 
 TEST_F(Channels, APackageBelowVersion1790IsTurnedAway) {

@@ -18,6 +18,7 @@
 #include "gamemain/logic/hero/stored_item.h"
 #include "gamemain/logic/instance/instance_logic.h"
 #include "gamemain/logic/mission/mission_logic.h"
+#include "gamemain/logic/shop/gold_logic.h"
 #include "gamemain/ui/window_manager.h"
 #include "gamemain/user_native_data.h"
 #include "gamemain/windows/common/msg_box_kinds.h"
@@ -179,7 +180,7 @@ TapSound GWMsgBox_EventListener::moneyNotEnough_btnTaxCallback() {
 }
 
 TapSound GWMsgBox_EventListener::GotoPrepayVip_btnCallback() {
-    // TODO(wire): GameLogic_Gold::sendGetRechargeGoldNumReq()
+    logic<GameLogic_Gold>().sendGetRechargeGoldNumReq();
     windows().openWindow(PWN_PREPAY_VIP);
     closeBox();
     return TapSound::Click;

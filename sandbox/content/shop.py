@@ -39,7 +39,7 @@ _sell(101, "Gift Box", IN_GOLD, 10)
 _sell(102, "Fine Stone", IN_GOLD, 5)
 _sell(105, "Duel Token", IN_GOLD, 15)
 _sell(106, "Truce Flag", IN_GOLD, 10)
-_sell(107, "Silver", IN_GOLD, 25, count=10000)
+_sell(107, "Silver Coins", IN_GOLD, 25, count=10000)
 _sell(108, "Blank Page", IN_GOLD, 120, limit=lambda vip: 1 + vip // 2)
 _sell(201, "Small Pill", IN_SILVER, 300)
 _sell(202, "Small Stone", IN_SILVER, 300)
@@ -88,7 +88,7 @@ layout("shop", page(
                      button("Exchange", JADE, small=True).w(170).tag(exchange=100011)), gap=8).w(180),
         gap=16)).h(140).tag(row=10000).at("top")).tag(list=5000),
     # The fourth tab has this tag too, and is found first.
-    right=stack(stack(stack(button("Recharge", JADE, small=True).tag(recharge=4000)).group()).group()).size(150, 56),
+    right=stack(button("Recharge", JADE, small=True).tag(recharge=4000)).group().size(150, 56),
     top=TICKER_HEIGHT + HERO_BAR_HEIGHT))
 
 layout("shopbuytip", dialog(

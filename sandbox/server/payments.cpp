@@ -24,9 +24,10 @@ Payments::Payments(GameServer& owner) : Feature(owner) {
         [this](const qk::CReqGetRechargeForm&) {
             qk::CAnsGetRechargeForm answer;
             for (const Row& package : content().rows(kPackages)) {
-                answer.m_RechargeForm.push_back({.m_RechargeMoney = package.id(),
-                                                 .m_Gold = package.id() * kHundredthsPerUnit / kHundredthsPerGold,
-                                                 .m_Rebate = package.number("bonus")});
+                answer.m_RechargeForm.AddOneItem(
+                    {.m_RechargeMoney = package.id(),
+                     .m_Gold = package.id() * kHundredthsPerUnit / kHundredthsPerGold,
+                     .m_Rebate = package.number("bonus")});
             }
             return answer;
         },
@@ -64,7 +65,8 @@ void Payments::credit(const Payment& payment) {
     player().gain(award::gold(gold + (package ? package->number("bonus") : 0)));
     player().recharge += gold;
     for (const Row& step : content().rows(kVipSteps)) {
-        if (player().recharge >= step.number("total_recharge")) player().vip = std::max(player().vip, step.id());
+        if (player().recharge >= step.number("total_recharge"))
+            player().vip = std::max(player().vip, step.id());
     }
     m_credited.push_back(payment);
 }

@@ -1,9 +1,10 @@
 // The mall and the chip exchange.
 
+#include "netpackets/messages/shop.h"
+
 #include <algorithm>
 #include <map>
 
-#include "netpackets/messages/shop.h"
 #include "sandbox/server/kit/feature.h"
 #include "sandbox/server/kit/refusal.h"
 
@@ -43,10 +44,10 @@ private:
     qk::CAnsGetMallInfo listGoods(const qk::CReqGetMallInfo&) {
         qk::CAnsGetMallInfo answer;
         for (const Row& goods : content().rows(kGoods)) {
-            answer.m_MallInfo.push_back({.m_GoodsID = goods.id(),
-                                         .m_PriceType = goods.number("price_type"),
-                                         .m_Price = goods.number("price"),
-                                         .m_LastBuyTimes = purchasesLeft(goods.id())});
+            answer.m_MallInfo.AddOneItem({.m_GoodsID = goods.id(),
+                                          .m_PriceType = goods.number("price_type"),
+                                          .m_Price = goods.number("price"),
+                                          .m_LastBuyTimes = purchasesLeft(goods.id())});
         }
         return answer;
     }
@@ -58,7 +59,8 @@ private:
         require(count > 0 && count <= kMostAtOnce);
         require(left == kNoLimit || count <= left, kNoTriesLeft);
         pay(goods.number("price_type"), goods.number("price") * count);
-        const qk::CAward bought = player().gain(award::goods(goods.number("item"), goods.number("count") * count));
+        const qk::CAward bought =
+            player().gain(award::goods(goods.number("item"), goods.number("count") * count));
         m_bought[goods.id()] += count;
         return {.m_Awards = {bought}};
     }
@@ -66,10 +68,10 @@ private:
     qk::CAnsGetChipExchangeList listChips(const qk::CReqGetChipExchangeList&) {
         qk::CAnsGetChipExchangeList answer;
         for (const Row& offer : content().rows(kChipOffers)) {
-            answer.m_List.push_back({.m_GoodsID = offer.id(),
-                                     .m_ChipID = offer.number("chip"),
-                                     .m_CurCount = player().count(offer.number("chip")),
-                                     .m_NeedCount = offer.number("needed")});
+            answer.m_List.AddOneItem({.m_GoodsID = offer.id(),
+                                      .m_ChipID = offer.number("chip"),
+                                      .m_CurCount = player().count(offer.number("chip")),
+                                      .m_NeedCount = offer.number("needed")});
         }
         return answer;
     }

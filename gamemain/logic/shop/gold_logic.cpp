@@ -8,6 +8,7 @@
 #include "gamemain/data/hero.h"
 #include "gamemain/data/item_table.h"
 #include "gamemain/logger.h"
+#include "gamemain/logic/hero/hero_logic.h"
 #include "gamemain/net/packet_dispatcher.h"
 #include "gamemain/ui/server_errors.h"
 #include "gamemain/ui/window_manager.h"
@@ -39,7 +40,7 @@ bool useAtOnce(int itemId) {
     } else if (itemId == item::kStaminaRefill) {
         windows().openWindow(PWN_NEED_HEALTH_TIP, REFILL_STAMINA);
     } else {
-        // TODO(wire): GameLogic_Hero::sendUseItem(position, 1)
+        logic<GameLogic_Hero>().sendUseItem(position, 1);
     }
     return true;
 }
@@ -111,9 +112,10 @@ void GameLogic_Gold::handGetShopGoodsRep(const qk::CAnsGetMallInfo& answer) {
     logInfo("----------------handGetShopGoodsRep(%d)-----------------", answer.m_MallInfo.size());
     mShopGoods.clear();
     for (const qk::CGoodsData& goods : answer.m_MallInfo) {
-        logInfo("----------------handGetShopGoodsRep(m_GoodsID = %d,m_PriceType = %d,m_Price = %d,"
-                "m_LastBuyTimes = %d)-----------------",
-                goods.m_GoodsID, goods.m_PriceType, goods.m_Price, goods.m_LastBuyTimes);
+        logInfo(
+            "----------------handGetShopGoodsRep(m_GoodsID = %d,m_PriceType = %d,m_Price = %d,"
+            "m_LastBuyTimes = %d)-----------------",
+            goods.m_GoodsID, goods.m_PriceType, goods.m_Price, goods.m_LastBuyTimes);
         mShopGoods.push_back({goods.m_GoodsID, goods.m_PriceType, goods.m_Price, goods.m_LastBuyTimes});
     }
     windows().updateWindow(PWN_SHOP);
@@ -152,8 +154,9 @@ void GameLogic_Gold::handGetChipListRep(const qk::CAnsGetChipExchangeList& answe
         if (offer.m_GoodsID > 0 && offer.m_ChipID > 0) {
             mShopChips.push_back({offer.m_ChipID, offer.m_GoodsID, offer.m_CurCount, offer.m_NeedCount});
         } else {
-            logError("----------------handGetChipListRep:error data(goodid = %d,chipid = %d)-----------------",
-                     offer.m_GoodsID, offer.m_ChipID);
+            logError(
+                "----------------handGetChipListRep:error data(goodid = %d,chipid = %d)-----------------",
+                offer.m_GoodsID, offer.m_ChipID);
         }
     }
     windows().updateWindow(PWN_SHOP);

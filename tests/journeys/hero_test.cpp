@@ -3,6 +3,8 @@
 #include "gamemain/logic/combat/combat_logic.h"
 #include "gamemain/logic/hero/hero_logic.h"
 #include "gamemain/net/packet_dispatcher.h"
+#include "gamemain/ui/game_window.h"
+#include "gamemain/ui/msg_box_args.h"
 #include "netpackets/messages/card.h"
 #include "netpackets/messages/egg.h"
 #include "netpackets/messages/equipment.h"
@@ -185,6 +187,26 @@ TEST_F(HeroModule, SellingAndResolvingEmptyTheBags) {
     expectBagsAsOnServer();
 }
 
+/// Notes which state of the sorted bag it was last filled from.
+struct ResolveProbe : GameWindow {
+    bool init() override {
+        setRoot(std::make_shared<engine::Node>());
+        return true;
+    }
+    void fill() override { stamp = hero().getInvEquipSortStamp(); }
+
+    uint32_t stamp = 0;
+};
+
+TEST_F(HeroModule, TheResolveScreenIsRefreshedAfterTheLastSort) {
+    launchBare();
+    const auto& screen = windows().addWindow<PWN_RESOLVE, ResolveProbe>();
+    windows().openWindow(PWN_RESOLVE);
+    dispatcher().handlePackcet(qk::CAnsResolveEquip());
+    EXPECT_NE(screen.stamp, 0U);
+    EXPECT_EQ(screen.stamp, hero().getInvEquipSortStamp());
+}
+
 TEST_F(HeroModule, AUsedItemGivesATipOrAnAwardList) {
     player.items = {{3001, 2}, {item::kHealthRefill, 1}, {item::kTruce, 1}};
     enterGame();
@@ -308,6 +330,50 @@ TEST_F(HeroModule, TheServerChargesWhatTheClientComputes) {
     module().sendFeedCard(kIronOx, VITALITY_LITTLE, 1);
     waitFor(PWN_MSG_BOX);
     EXPECT_EQ(player.count(item::kLittlePill), 6) << "a refused request takes nothing";
+}
+
+TEST_F(HeroModule, TheBoxConfirmsAnInheritance) {
+    player.level = 20;
+    player.equipment = {{.id = kIronSword, .level = 10}};
+    player.formation[0].worn[1] = {.id = kGuardSpear};
+    enterGame();
+    const msgbox::InheritOrder order{entry(HERO_FIELD_EQUIP, 0), *hero().getCombatEquip(0, 1), 1};
+    windows().setWindowUserData<PWN_MSG_BOX>({.detail = order});
+    module().sendEquipInheritCostReq({HERO_FIELD_EQUIP, 0}, {HERO_FIELD_COMBAT_EQUIP, 1}, 1);
+    waitForText(PWN_MSG_BOX, "20 gold and 2000 silver");
+    tapText(PWN_MSG_BOX, "Pass on");
+    EXPECT_EQ(module().getIntensifyPreData().getLevel(), 1);
+    EXPECT_EQ(hero().getCombatEquip(0, 1)->getLevel(), 9);
+    EXPECT_EQ(entry(HERO_FIELD_EQUIP, 0).getLevel(), 1);
+}
+
+TEST_F(HeroModule, TheBoxConfirmsATrainingRoll) {
+    player.points = 10;
+    player.cards = {{.id = 1}, {.id = 2}};
+    enterGame();
+    module().sendCardTrainTestReq(Hero::convert2ItemUnifiedIndex(HERO_FIELD_CARD, 1), true);
+    waitFor(PWN_MSG_BOX);
+    const std::vector<std::string> offer = texts(PWN_MSG_BOX);
+    tapText(PWN_MSG_BOX, "Keep");
+    const int gained = entry(HERO_FIELD_CARD, 1).getCardAttrEx().lifeAdd;
+    EXPECT_THAT(offer, testing::Contains("+" + std::to_string(gained)));
+    EXPECT_EQ(hero().getGold(), 95);
+}
+
+TEST_F(HeroModule, ASeatIsTakenAndGivenUp) {
+    constexpr int kFreeSeat = 7;
+    enterGame();
+    module().sendSeatRobReq(kFreeSeat);
+    settle();
+    ASSERT_EQ(module().getSeatTableSize(), 8);
+    EXPECT_EQ(module().getSeatItemByIdx(kFreeSeat)->uid, hero().getUID());
+    module().sendSeatYieldReq();
+    settle();
+    EXPECT_TRUE(shows(PWN_COMBAT_WIN, "Silver"));
+    EXPECT_EQ(module().getSeatItemByIdx(kFreeSeat)->uid, 0U);
+
+    module().sendSeatRobReq(0);
+    waitFor(PWN_COMBAT);
 }
 
 TEST_F(HeroModule, AnAttainmentRaisesTheWholeFormation) {

@@ -105,6 +105,7 @@ TEST_F(HeroModule, NoticesChangeTheProfile) {
     EXPECT_EQ(hero().getGold(), 105);
     EXPECT_EQ(hero().getCardSoul(SOUL_ORANGE), 3);
     EXPECT_EQ(hero().getCombatCardUsableNum(), 3);
+    EXPECT_TRUE(shows(PWN_LEVELUP_BOX, "15"));
 
     qk::CPushUserChangeInfo older{.m_Level = 15, .m_Exp = player.exp, .m_Silver = -1};
     older.__ver__ = 2;

@@ -7,6 +7,7 @@
 #include "gamemain/data/level_tables.h"
 #include "gamemain/logger.h"
 #include "gamemain/logic/hero/hero_logic.h"
+#include "gamemain/logic/shop/gold_logic.h"
 #include "gamemain/ui/server_errors.h"
 #include "gamemain/ui/window_manager.h"
 
@@ -64,7 +65,7 @@ void GWindowHeroState_EventListener::btnRechargeCallback() {
 void GWindowHeroState_EventListener::btnVipCallback() {
     window().close();
     windows().openWindow(PWN_PREPAY_VIP);
-    // TODO(wire): GameLogic_Gold::sendGetRechargeGoldNumReq()
+    logic<GameLogic_Gold>().sendGetRechargeGoldNumReq();
 }
 
 GWindowHeroState::GWindowHeroState()

@@ -1,0 +1,308 @@
+// The story: the opening, scenarios and chapters, and the step list with whatever a server may send.
+
+#include "tags/mission.h"
+
+#include "gamemain/logic/mission/mission_logic.h"
+#include "gamemain/logic/mission/mission_records.h"
+#include "netpackets/messages/mission.h"
+#include "sandbox/server/combat.h"
+#include "tags/account.h"
+#include "tags/combat.h"
+#include "tests/support/journey.h"
+
+namespace {
+
+using testing::ElementsAre;
+using Step = GameLogic_Mission::MStepType;
+using Position = std::pair<int, int>;
+namespace list = tags::missionscenario;
+namespace box = tags::missionsubmit;
+namespace dialog = tags::missiondialog;
+
+constexpr WindowId kScenarios = PWN_MISSION_SCENARIO_LIST;
+constexpr int kCurrentChallenge = 3000;
+
+GameLogic_Mission& missions() {
+    return logic<GameLogic_Mission>();
+}
+
+Position passed() {
+    return {hero().getMissionPassChapterNo(), hero().getMissionPassScenarioNo()};
+}
+
+struct Mission : Journey {
+    /// A role that has won everything before this scenario, at the list of its chapter.
+    void enterAt(int chapter, int scenario) {
+        sandbox::Player& player = server.player();
+        player.level = 90;  // no level-up box comes between
+        player.story = {.chapter = chapter, .scenario = scenario, .backgroundId = chapter};
+        player.story.scores.assign((chapter - 1) * 10 + scenario - 1, 2);
+        enterGame();
+        windows().closeAllFullScreenWindow();
+        missions().resumeMission();
+        waitFor(kScenarios);
+        server.forgetRequests();
+    }
+
+    /// Plays these steps in place of the current scenario's.
+    void play(std::initializer_list<qk::CArray<int32_t, 2>> steps) {
+        server.answerNext(qk::CAnsGetTaskStageInfo{.m_TaskStage = steps, .m_NotReached = 1});
+        tap(kScenarios, kCurrentChallenge);
+    }
+
+    void skipDialogue() {
+        tap(PWN_MISSION_DIALOG, dialog::kSkip);
+        waitClosed(PWN_MISSION_DIALOG);
+    }
+
+    void skipCombat() {
+        tap(PWN_COMBAT, tags::combat::kSkip);
+        waitClosed(PWN_COMBAT);
+    }
+
+    /// Hurries through a scenario, and through the change of chapters if that follows.
+    void playThrough(Position position) {
+        missions().execScenario(position.first, position.second);
+        settle();
+        waitUntil("the scenario is over", [this] {
+            settle();
+            missions().onAwardWindowClose();
+            missions().onCombatActionEnd();
+            missions().onMissionSubmitWindowClose();
+            missions().onMissionDialogEnd();
+            missions().onMissionAcceptWindowClose();
+            windows().closeAllWindow();
+            return !missions().isStepRunning();
+        });
+        settle();
+    }
+};
+
+TEST_F(Mission, ANewRoleReadsTheOpeningAndTakesOnTheFirstChapter) {
+    launchToLogin();
+    withoutPictures([this] {
+        tap(PWN_LOGIN, tags::login::kEnter);
+        tap(PWN_CREATE_ROLE, tags::createrole::kJoin);
+    });
+    waitFor(PWN_STARTUP_STORY);
+    EXPECT_FALSE(shows(PWN_STARTUP_STORY, "the tower is empty"));
+    tap(PWN_STARTUP_STORY);
+    EXPECT_TRUE(shows(PWN_STARTUP_STORY, "the tower is empty"));
+    tap(PWN_STARTUP_STORY);
+
+    for (const std::string& speaker : {std::string("Old Wen"), {"Tea Girl Mei"}, hero().getRoleName(), {"Old Wen"}}) {
+        EXPECT_TRUE(shows(PWN_MISSION_DIALOG, speaker + ":"));
+        pass(400ms);
+        tap(PWN_MISSION_DIALOG, dialog::kNext);
+    }
+    EXPECT_EQ(text(PWN_MISSION_SUBMIT, box::kName), "The Silent Bell");
+    EXPECT_EQ(text(PWN_MISSION_SUBMIT, box::kAwardText), "Red Tasselx1");
+    waitClosed(PWN_MISSION_DIALOG);
+    tap(PWN_MISSION_SUBMIT, box::kAccept);
+
+    EXPECT_EQ(text(kScenarios, list::kTitle), "Chapter 1: The Silent Bell");
+    EXPECT_TRUE(isEnabled(kScenarios, kCurrentChallenge));
+    EXPECT_FALSE(isEnabled(kScenarios, 10002));
+    EXPECT_FALSE(hero().isNew());
+    EXPECT_FALSE(missions().isStepRunning());
+}
+
+TEST_F(Mission, AScenarioPlaysItsDialogueTreasureAndFightThenAdvances) {
+    enterAt(1, 2);
+    EXPECT_FALSE(isEnabled(kScenarios, 10001)) << "the first scenario cannot be replayed";
+    tap(kScenarios, kCurrentChallenge);
+    EXPECT_TRUE(shows(PWN_MISSION_DIALOG, "fallen off the cart"));
+    skipDialogue();
+    EXPECT_TRUE(shows(PWN_COMBAT_WIN, "Small Pill"));
+    tap(PWN_COMBAT_WIN, tags::combatwin::kOk);
+    waitFor(PWN_COMBAT_WIN_EX, 60s);
+    tap(PWN_COMBAT_WIN_EX, tags::combatwinex::kNext);
+    EXPECT_TRUE(shows(PWN_COMBAT_WIN, "Tea Girl Mei"));
+    tap(PWN_COMBAT_WIN, tags::combatwin::kOk);
+
+    EXPECT_THAT(server.receivedIds(), ElementsAre(1228, 1019, 1098, 1022, 1091, 1023, 1020));
+    EXPECT_EQ(passed(), Position(1, 3));
+    EXPECT_EQ(hero().getHealth(), 195);
+    EXPECT_TRUE(isEnabled(kScenarios, 10002));
+    EXPECT_TRUE(isVisible(kScenarios, list::kCurrent, inRowOf("Hemp Robe")));
+}
+
+TEST_F(Mission, ALostFightLeavesTheScenarioToBeTriedAgain) {
+    enterAt(1, 4);
+    server.feature<sandbox::Combats>().forceOutcome(false);
+    tap(kScenarios, kCurrentChallenge);
+    skipCombat();
+    tap(PWN_COMBAT_LOSE, tags::combatlose::kOk);
+    EXPECT_EQ(passed(), Position(1, 4));
+
+    server.feature<sandbox::Combats>().forceOutcome(true);
+    tap(kScenarios, kCurrentChallenge);
+    skipCombat();
+    settle();
+    EXPECT_EQ(passed(), Position(1, 5));
+}
+
+TEST_F(Mission, TooLittleEnergyOffersARefillAndAsksForNoSteps) {
+    server.player().health = 4;
+    enterAt(1, 4);
+    tap(kScenarios, kCurrentChallenge);
+    EXPECT_TRUE(isOpen(PWN_NEED_HEALTH_TIP) || logged("not exist wnd:95"));
+    EXPECT_EQ(server.count(qk::kMsgGetTaskStageInfo), 0);
+}
+
+TEST_F(Mission, TheTenthScenarioLeadsToTheNextChapterAndItsExtraAwardIsClaimedOnce) {
+    enterAt(1, 10);
+    tap(kScenarios, list::kClaim);
+    EXPECT_TRUE(shows(PWN_MSG_TIP, "too early"));
+    tapText(kScenarios, "next chapter");
+    EXPECT_TRUE(shows(PWN_MSG_TIP, "Finish this chapter"));
+
+    tap(kScenarios, kCurrentChallenge);
+    skipDialogue();
+    tap(PWN_COMBAT_WIN, tags::combatwin::kOk);
+    EXPECT_EQ(server.count(qk::kMsgPlayerAdvance), 0);
+    picture(PWN_MISSION_SUBMIT, "hand-in");
+    tap(PWN_MISSION_SUBMIT, box::kSubmit);
+    EXPECT_TRUE(shows(PWN_MISSION_DIALOG, "Ferrywoman Lu:"));
+    skipDialogue();
+    EXPECT_EQ(text(PWN_MISSION_SUBMIT, box::kName), "Lantern River");
+    tap(PWN_MISSION_SUBMIT, box::kAccept);
+    EXPECT_EQ(passed(), Position(2, 1));
+    EXPECT_EQ(server.player().story.chapter, 2);
+
+    tap(kScenarios, list::kClaim);
+    EXPECT_TRUE(shows(PWN_COMBAT_WIN, "Red Tassel"));
+    tap(PWN_COMBAT_WIN, tags::combatwin::kOk);
+    tap(kScenarios, list::kClaim);
+    EXPECT_EQ(server.count(qk::kMsgTaskGetExAward), 2);
+    tapText(kScenarios, "next chapter");
+    EXPECT_EQ(text(kScenarios, list::kTitle), "Chapter 2: Lantern River");
+}
+
+TEST_F(Mission, AnEarlierChapterIsReplayedFromTheGridAndALaterOneIsLocked) {
+    enterAt(2, 3);
+    tap(kScenarios, list::kBack);
+    tapText(PWN_MISSION_CHAPTER_LIST, "The White Peak");
+    EXPECT_TRUE(shows(PWN_MSG_TIP, "not reached"));
+    waitClosed(PWN_MSG_TIP);
+    tapText(PWN_MISSION_CHAPTER_LIST, "The Silent Bell");
+    EXPECT_EQ(count(kScenarios, list::kStar2), 10u);
+    EXPECT_EQ(count(kScenarios, list::kStar3), 0u);
+
+    server.ignoreNext(qk::kMsgSetUserTaskInfo);
+    tap(kScenarios, 10003);
+    tap(kScenarios, 10003);
+    EXPECT_EQ(server.count(qk::kMsgSetUserTaskInfo), 1) << "the second press came too soon";
+    pass(500ms);
+    tap(kScenarios, 10003);
+    const auto jump = server.last<qk::CReqSetUserTaskInfo>();
+    EXPECT_EQ(Position(jump.m_TaskPos, jump.m_TaskSubPos), Position(1, 3));
+    tap(PWN_COMBAT_WIN, tags::combatwin::kOk);
+    EXPECT_EQ(passed(), Position(2, 3));
+}
+
+TEST_F(Mission, ANewRoleCanWinTheWholeStoryWithWhatItGainsOnTheWay) {
+    enterGame();
+    skipGallery();
+    sandbox::Player& player = server.player();
+    const auto isLast = [&] { return player.story.scores.size() == 30 && player.story.scores.back() > 0; };
+    for (int tries = 0; !isLast(); ++tries) {
+        ASSERT_LT(tries, 36) << "stuck in " << testing::PrintToString(passed());
+        for (int slot = 0; slot < player.openSlots && !player.cards.empty(); ++slot) {
+            if (player.formation[slot].card.id != 0) continue;
+            player.formation[slot].card = player.cards.back();
+            player.cards.pop_back();
+        }
+        playThrough(passed());
+        std::cout << "TRY " << passed().first << "-" << passed().second << " lv " << player.level << "\n";
+    }
+    EXPECT_GE(hero().getRoleLevel(), 40);
+    EXPECT_EQ(player.openSlots, sandbox::Player::kSlots);
+}
+
+TEST_F(Mission, TimedStepsLastAndAnUnknownNpcIsNoObstacle) {
+    enterAt(1, 4);
+    server.ignoreNext(qk::kMsgPlayerAdvance);
+    play({{Step::MStep_StartUp, 0}, {Step::MStep_NpcBorn, 99}, {Step::MStep_NpcBorn, 9999}, {Step::MStep_ForePlay, 0}});
+    pass(5s);
+    EXPECT_TRUE(logged("npc born :9999"));
+    EXPECT_TRUE(missions().isStepRunning()) << "a pause at the end of the list waits for another step";
+
+    server.push(qk::CAnsGetTaskStageInfo{.m_TaskStage = {{Step::MStep_Null, 0}}});
+    pass(200ms);
+    EXPECT_FALSE(missions().isStepRunning());
+    EXPECT_EQ(server.count(qk::kMsgPlayerAdvance), 1);
+}
+
+TEST_F(Mission, RefusedStepsEndAndADialogueBehindThemIsReportedWhenItCloses) {
+    enterAt(1, 4);
+    server.refuseNext(qk::kMsgOpenStageBox, sandbox::kBagFull);
+    server.refuseNext(qk::kMsgCombatTaskStage, sandbox::kNotYet);
+    server.refuseNext(qk::kMsgPlayerAdvance, 2024);
+    play({{Step::MStep_Treasure, 0}, {Step::MStep_Combat, 1}, {Step::MStep_Dialog, 1}});
+    waitFor(PWN_MISSION_DIALOG);
+    EXPECT_EQ(server.count(qk::kMsgGetTalkDownInfo), 0);
+    skipDialogue();
+    EXPECT_EQ(server.count(qk::kMsgGetTalkDownInfo), 1);
+
+    waitClosed(PWN_MSG_TIP);
+    tap(kScenarios, kCurrentChallenge);
+    EXPECT_TRUE(shows(PWN_MSG_TIP, "goes no further"));
+    EXPECT_EQ(server.count(qk::kMsgGetTaskStageInfo), 1);
+}
+
+TEST_F(Mission, TheContinueButtonResumesACancelledCombat) {
+    enterAt(1, 4);
+    server.ignoreNext(qk::kMsgGetCompareList);
+    server.ignoreNext(qk::kMsgPlayerAdvance);
+    tap(kScenarios, kCurrentChallenge);
+    missions().sendCombatReq_cancel();
+    windows().closeAllWindow();
+    for (const WindowId id : {PWN_MAIN_MISSION_INFO, PWN_MISSION_DO_NEXT}) windows().openWindow(id);
+    settle();
+
+    tap(PWN_MAIN_MISSION_INFO, 3000);
+    EXPECT_TRUE(isOpen(PWN_COMBAT));
+    EXPECT_FALSE(isOpen(PWN_MISSION_DO_NEXT));
+    EXPECT_EQ(server.count(qk::kMsgGetTaskStageInfo), 1);
+}
+
+TEST_F(Mission, AnInstanceIntroductionAnnouncesTheAwardAndTheInstance) {
+    enterAt(1, 4);
+    play({{Step::MStep_IntroInst, 1}});
+    tap(PWN_MISSION_SUBMIT, box::kSubmit);
+    EXPECT_TRUE(shows(PWN_MISSION_EXTRA_AWARD, "Red Tasselx1"));
+    EXPECT_TRUE(shows(PWN_MISSION_EXTRA_AWARD, "Bandit Hollow is open"));
+    tap(PWN_MISSION_EXTRA_AWARD, tags::missionextraaward::kGo);
+    EXPECT_FALSE(isOpen(PWN_MISSION_EXTRA_AWARD));
+}
+
+TEST_F(Mission, LinesInACircleEndAndAMissingIndentTextIndentsNothing) {
+    overrideFile("config/etc/dialog.csv", "id\n1,Echo,-1,0,2,There\n2,<nicheng>,0,9,1,And back\n");
+    overrideFile("l10n/zh_cn.xml", "<Strings/>");
+    launchBare();
+    skipGallery();
+    windows().openWindowWith<PWN_MISSION_DIALOG>(1);
+    EXPECT_EQ(text(PWN_MISSION_DIALOG, dialog::kText1), "There");
+    tap(PWN_MISSION_DIALOG, dialog::kNext);
+    EXPECT_EQ(text(PWN_MISSION_DIALOG, dialog::kText6), "And back");
+    tap(PWN_MISSION_DIALOG, dialog::kNext);
+    waitClosed(PWN_MISSION_DIALOG, 1s);
+    EXPECT_THAT(takeMisses(), testing::Contains("text 24"));
+}
+
+TEST_F(Mission, ProgressAtAFinishedFurthestScenarioMovesOnWithoutTakingSteps) {
+    enterAt(1, 4);
+    const qk::CTaskData furthest{.m_TaskPos = 1, .m_TaskSubPos = 4};
+    server.answerNext(qk::CAnsPlayerAdvance{
+        .m_TaskPos = 1, .m_TaskSubPos = 5, .m_TaskBackgroundID = 3, .m_TaskStage = {{Step::MStep_Dialog, 1}}});
+    server.push(qk::CAnsGetTaskInfo{.m_TaskPos = 1, .m_TaskSubPos = 4, .m_Model = 1, .m_Score = 3, .m_MaxTaskData = furthest});
+    settle();
+    EXPECT_EQ(passed(), Position(1, 5));
+    EXPECT_EQ(hero().getNormalMissionInfo(), 15);
+    EXPECT_EQ(hero().getMissionScore(1, 4), 3);
+    EXPECT_EQ(hero().getMissionBackgroundID(), 1);
+    EXPECT_THAT(server.receivedIds(), ElementsAre(1020));
+}
+
+}  // namespace

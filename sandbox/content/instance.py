@@ -62,7 +62,8 @@ def _drop(name, tag):
 layout("instancedetail", page(
     "Instance",
     panel(row(item_slot().tag(boss=2001),
-              column(heading(align="left").tag(name=2002), caption("Pass the ten gates in order.")).grow())),
+              column(heading(align="left").tag(name=2002), caption("Pass the ten gates in order."),
+                     justify="centre").grow())),
     panel(stack(grid(map(_tile, range(10)), columns=5, gap=10),
                 (image().size(MARKER, MARKER).tag(f"marker{n}", 1010 + n) for n in (1, 2, 3)),
                 image().tag(effect=10010)), tone="well").pad(16, 28),

@@ -3,7 +3,7 @@ from catalogue import LOOKS, item_id
 from kit import *
 
 texts({
-    1: "Chapter %d: %s", 8: "Experience", 9: "Silver", 24: " ",
+    1: "Chapter %d: %s", 8: "Experience", 9: "Silver", 24: "\u3000",
     190: "You have not reached this chapter yet.", 372: "Finish this chapter first.",
     501: "%s is open now.", 510: "Hero: %s", 511: "Prize: %s", 512: "A hero may join you",
     513: "You may find equipment", 902: "%s x%d",
@@ -57,7 +57,7 @@ NEXT_CHAPTER = stack(image(pieces.brush_stroke()).tag(next_picture=7000),
 layout("missionscenario", page(
     label(size=BODY, align="centre").tag(title=501),
     panel(row(stack(item_slot().tag(extra_icon=401)).group().size(ICON, ICON),
-              column(caption("For finishing the chapter"), label().tag(extra_text=30), gap=2).grow(),
+              column(caption("For finishing the chapter"), label().tag(extra_text=30), gap=2, justify="centre").grow(),
               button("Claim", JADE, small=True).tag(claim=402)), tone="gold").pad(18, 6),
     scroll(SCENARIO.h(140).tag(row=601).at("top"), NEXT_CHAPTER.tag(next_row=700).at("bottom")).tag(list=60),
     left=button("Back", BROWN, small=True).tag(back=10), top=UNDER_HERO_BAR))
@@ -65,8 +65,8 @@ layout("missionscenario", page(
 
 def _speech(position):
     """The text begins after the name, on the same line. Those who stand in front speak from below."""
-    words = stack(label(size=LARGE - 2, lines=4).tag(f"text{position}", 10001 + 100 * position),
-                  label(size=LARGE - 2, colour="accent", lines=4).tag(f"name{position}", 10002 + 100 * position))
+    words = stack(label(size=LARGE - 2, lines=3).tag(f"text{position}", 10001 + 100 * position),
+                  label(size=LARGE - 2, colour="accent", lines=3).tag(f"name{position}", 10002 + 100 * position))
     box = panel(words, caption("Tap to go on", align="right"), gap=0).pad(28, top=24).w(680)
     box.tag(f"speech{position}", 100 + position)
     return box.at("bottom", dy=24) if position % 2 else box.at("top", dy=-180)
@@ -98,10 +98,10 @@ def _reward(name, sign, title_tag, value_tag):
 
 layout("missionsubmit", dialog(
     "Mission",
-    heading().tag(name=104), label(lines=3).tag(description=105),
+    heading().tag(name=104), label(lines=2).tag(description=105),
     panel(row(_reward("Exp", "scroll", 10600, 10602), _reward("Silver", "coin", 10601, 10603)), tone="well"),
     stack(row(item_slot().tag(award_icon=107),
-              column(caption("For finishing the chapter"), label().tag(award_text=108), gap=2).grow())
+              column(caption("For finishing the chapter"), label().tag(award_text=108), gap=2, justify="centre").grow())
           .tag(offer=102),
           image(pieces.stamp("Completed", JADE)).h(100).tag(completed=103)),
     stack(button("Accept").tag(accept=100), button("Hand in").tag(submit=101))))

@@ -21,6 +21,7 @@ namespace dialog = tags::missiondialog;
 
 constexpr WindowId kScenarios = PWN_MISSION_SCENARIO_LIST;
 constexpr int kCurrentChallenge = 3000;
+constexpr auto kFlash = 400ms;
 
 GameLogic_Mission& missions() {
     return logic<GameLogic_Mission>();
@@ -51,6 +52,7 @@ struct Mission : Journey {
     }
 
     void skipDialogue() {
+        pass(kFlash);
         tap(PWN_MISSION_DIALOG, dialog::kSkip);
         waitClosed(PWN_MISSION_DIALOG);
     }
@@ -92,12 +94,12 @@ TEST_F(Mission, ANewRoleReadsTheOpeningAndTakesOnTheFirstChapter) {
 
     for (const std::string& speaker : {std::string("Old Wen"), {"Tea Girl Mei"}, hero().getRoleName(), {"Old Wen"}}) {
         EXPECT_TRUE(shows(PWN_MISSION_DIALOG, speaker + ":"));
-        pass(400ms);
+        pass(kFlash);
         tap(PWN_MISSION_DIALOG, dialog::kNext);
     }
+    waitClosed(PWN_MISSION_DIALOG);
     EXPECT_EQ(text(PWN_MISSION_SUBMIT, box::kName), "The Silent Bell");
     EXPECT_EQ(text(PWN_MISSION_SUBMIT, box::kAwardText), "Red Tasselx1");
-    waitClosed(PWN_MISSION_DIALOG);
     tap(PWN_MISSION_SUBMIT, box::kAccept);
 
     EXPECT_EQ(text(kScenarios, list::kTitle), "Chapter 1: The Silent Bell");
@@ -214,9 +216,8 @@ TEST_F(Mission, ANewRoleCanWinTheWholeStoryWithWhatItGainsOnTheWay) {
             player.cards.pop_back();
         }
         playThrough(passed());
-        std::cout << "TRY " << passed().first << "-" << passed().second << " lv " << player.level << "\n";
     }
-    EXPECT_GE(hero().getRoleLevel(), 40);
+    EXPECT_GE(player.level, 40);
     EXPECT_EQ(player.openSlots, sandbox::Player::kSlots);
 }
 

@@ -44,7 +44,6 @@ pictures(IMAGES + "instancedetail/", {
     "xiangzikong": pieces.greyed(thing("chest", BROWN).sized(MARKER)),
 })
 animation("carbon_combat", 0.12, Action=[thing("sword", RED, turn).sized(MARKER) for turn in (0, -12, -24, 12)])
-animation("carbon_button", Action=[pieces.highlight()])
 
 
 def _tile(index):

@@ -36,7 +36,7 @@ struct Instance : Journey {
             tap(PWN_COMBAT, tags::combat::kSkip);
             tap(PWN_COMBAT_WIN_EX, tags::combatwinex::kNext);
         }
-        tap(PWN_COMBAT_WIN, tags::combatwin::kOk);
+        tap(PWN_COMBAT_WIN);
     }
 
     void takeAll() {

@@ -116,11 +116,11 @@ TEST_F(Mission, AScenarioPlaysItsDialogueTreasureAndFightThenAdvances) {
     EXPECT_TRUE(shows(PWN_MISSION_DIALOG, "fallen off the cart"));
     skipDialogue();
     EXPECT_TRUE(shows(PWN_COMBAT_WIN, "Small Pill"));
-    tap(PWN_COMBAT_WIN, tags::combatwin::kOk);
+    tap(PWN_COMBAT_WIN);
     waitFor(PWN_COMBAT_WIN_EX, 60s);
     tap(PWN_COMBAT_WIN_EX, tags::combatwinex::kNext);
     EXPECT_TRUE(shows(PWN_COMBAT_WIN, "Tea Girl Mei"));
-    tap(PWN_COMBAT_WIN, tags::combatwin::kOk);
+    tap(PWN_COMBAT_WIN);
 
     EXPECT_THAT(server.receivedIds(), ElementsAre(1228, 1019, 1098, 1022, 1091, 1023, 1020));
     EXPECT_EQ(passed(), Position(1, 3));
@@ -161,7 +161,7 @@ TEST_F(Mission, TheTenthScenarioLeadsToTheNextChapterAndItsExtraAwardIsClaimedOn
 
     tap(kScenarios, kCurrentChallenge);
     skipDialogue();
-    tap(PWN_COMBAT_WIN, tags::combatwin::kOk);
+    tap(PWN_COMBAT_WIN);
     EXPECT_EQ(server.count(qk::kMsgPlayerAdvance), 0);
     picture(PWN_MISSION_SUBMIT, "hand-in");
     tap(PWN_MISSION_SUBMIT, box::kSubmit);
@@ -174,7 +174,7 @@ TEST_F(Mission, TheTenthScenarioLeadsToTheNextChapterAndItsExtraAwardIsClaimedOn
 
     tap(kScenarios, list::kClaim);
     EXPECT_TRUE(shows(PWN_COMBAT_WIN, "Red Tassel"));
-    tap(PWN_COMBAT_WIN, tags::combatwin::kOk);
+    tap(PWN_COMBAT_WIN);
     tap(kScenarios, list::kClaim);
     EXPECT_EQ(server.count(qk::kMsgTaskGetExAward), 2);
     tapText(kScenarios, "next chapter");
@@ -199,7 +199,7 @@ TEST_F(Mission, AnEarlierChapterIsReplayedFromTheGridAndALaterOneIsLocked) {
     tap(kScenarios, 10003);
     const auto jump = server.last<qk::CReqSetUserTaskInfo>();
     EXPECT_EQ(Position(jump.m_TaskPos, jump.m_TaskSubPos), Position(1, 3));
-    tap(PWN_COMBAT_WIN, tags::combatwin::kOk);
+    tap(PWN_COMBAT_WIN);
     EXPECT_EQ(passed(), Position(2, 3));
 }
 

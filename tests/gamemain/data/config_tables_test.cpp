@@ -144,6 +144,15 @@ TEST_F(Tables, AChaptersExtraAwardEndsAtTheFirstItemMoneyOrExperience) {
     EXPECT_EQ(MissionTable::instance().getMissionCount(0), 0);
 }
 
+TEST_F(Tables, AChaptersLastScenariosPayTheRemainderOfItsEnergy) {
+    const int cases[][3] = {{23, 7, 2}, {23, 8, 3}, {20, 10, 2}, {7, 3, 0}, {7, 4, 1}};
+    for (const auto& [chapterCost, scenario, expected] : cases) {
+        MissionProperty chapter;
+        chapter.energyCost = chapterCost;
+        EXPECT_EQ(chapter.scenarioEnergy(scenario), expected) << chapterCost << " at " << scenario;
+    }
+}
+
 TEST_F(Tables, GatesShowAChestOrTheirEnemyWhoseFirstTwoDropsAreKept) {
     load({{"etc/mission0", line({{9, "[4,5,1,0]"}, {10, "[2,17]"}, {11, "[4,0,2,17]"}, {12, "[2,18]"}})},
           {"etc/enemyaward", line({{1, "17"},

@@ -22,7 +22,8 @@ def _instance(name, description, mood, level, guards, boss, prizes):
     chests = [chest(treasure, silver=1000 * number) for treasure in treasures]
     enemies = [enemy(guards[step % len(guards)], step) for step in range(7)] + [enemy(boss, 7)]
     units = enemies[:4] + chests[:1] + enemies[4:] + chests[1:]
-    INSTANCES.add(number, name, [part for unit in units for part in unit], 20, number, description, item_id(boss))
+    INSTANCES.add(number, name, [part for unit in units for part in unit], reset_price=20, chapter=number,
+                  description=description, boss=item_id(boss))
     MAPS.add(number, name, True, f"map{number}", f"map{number}", f"{240 * number},{300 * number}")
     picture(f"{IMAGES}combatmap/map{number}.png", landscape(mood, seed=number).sized(400, 200))
 
@@ -43,7 +44,7 @@ pictures(IMAGES + "instancedetail/", {
     "xiangzikai": pieces.layered(pieces.rays().sized(MARKER), thing("chest", GOLD), 0.9),
     "xiangzikong": pieces.greyed(thing("chest", BROWN).sized(MARKER)),
 })
-animation("carbon_combat", 0.12, Action=[thing("sword", RED, turn).sized(MARKER) for turn in (0, -12, -24, 12)])
+animation("carbon_combat", 0.12, Action=[thing("sword", RED, 12 * n).sized(MARKER) for n in (0, -1, -2, 1)])
 
 
 def _tile(index):
@@ -71,7 +72,8 @@ layout("instancedetail", page(
                     stat("Exp", label().tag(exp=20002), "scroll").grow(),
                     stat("Silver", label().tag(silver=20004), "coin").grow()),
                 row(_drop("first", 30000), _drop("second", 40000)), gap=16).tag(next_unit=1014),
-          panel(heading("All ten gates are passed"), label("Reset the instance to play it again.", align="centre"),
+          panel(heading("All ten gates are passed"),
+                label("Reset the instance to play it again.", align="centre"),
                 justify="centre").tag(all_passed=1015)),
     stack(button("Clear out", BLUE).tag(clear_out=7000), button("Reset").tag(reset=8000)),
     left=button("Back", BROWN, small=True).tag(back=9000), top=TICKER_HEIGHT + HERO_BAR_HEIGHT))

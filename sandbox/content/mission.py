@@ -11,7 +11,8 @@ texts({
 })
 
 UNDER_HERO_BAR = TICKER_HEIGHT + HERO_BAR_HEIGHT
-DIFFICULTIES = {"putong": "Normal", "kunnan": "Hard", "shenyuan": "Abyss", "emeng": "Nightmare", "diyu": "Inferno"}
+DIFFICULTIES = {"putong": "Normal", "kunnan": "Hard", "shenyuan": "Abyss", "emeng": "Nightmare",
+                "diyu": "Inferno"}
 CELL = (210, 230)
 
 pictures(IMAGES + "mission/", {
@@ -57,7 +58,8 @@ NEXT_CHAPTER = stack(image(pieces.brush_stroke()).tag(next_picture=7000),
 layout("missionscenario", page(
     label(size=BODY, align="centre").tag(title=501),
     panel(row(stack(item_slot().tag(extra_icon=401)).group().size(ICON, ICON),
-              column(caption("For finishing the chapter"), label().tag(extra_text=30), gap=2, justify="centre").grow(),
+              column(caption("For finishing the chapter"), label().tag(extra_text=30), gap=2,
+                     justify="centre").grow(),
               button("Claim", JADE, small=True).tag(claim=402)), tone="gold").pad(18, 6),
     scroll(SCENARIO.h(140).tag(row=601).at("top"), NEXT_CHAPTER.tag(next_row=700).at("bottom")).tag(list=60),
     left=button("Back", BROWN, small=True).tag(back=10), top=UNDER_HERO_BAR))
@@ -65,8 +67,8 @@ layout("missionscenario", page(
 
 def _speech(position):
     """The text begins after the name, on the same line. Those who stand in front speak from below."""
-    words = stack(label(size=LARGE - 2, lines=3).tag(f"text{position}", 10001 + 100 * position),
-                  label(size=LARGE - 2, colour="accent", lines=3).tag(f"name{position}", 10002 + 100 * position))
+    words = stack(label(size=28, lines=3).tag(f"text{position}", 10001 + 100 * position),
+                  label(size=28, colour="accent", lines=3).tag(f"name{position}", 10002 + 100 * position))
     box = panel(words, caption("Tap to go on", align="right"), gap=0).pad(28, top=24).w(680)
     box.tag(f"speech{position}", 100 + position)
     return box.at("bottom", dy=24) if position % 2 else box.at("top", dy=-180)
@@ -77,14 +79,18 @@ layout("missiondialog",
        button("Skip", BROWN, small=True).tag(skip=100).at("top-right", -20, -20),
        backdrop(pieces.flat(PAPER)).tag(flash=1010))
 
+def _story_page(text):
+    return panel(label(text, LARGE, lines=4)).pad(30)
+
+
 layout("startup",
        backdrop(landscape("dawn", seed=7)),
        column(banner("The Rain Bell"),
-              panel(label("Every dawn for three hundred years, the bell of Reed Village has called the rain down "
-                          "from the hills. The rice has never failed.", LARGE, lines=4)).pad(30),
-              stack(panel(label("This morning the tower is empty. The elders look at the cloudless sky, then at "
-                                "one another, and then at you.", LARGE, lines=4)).pad(30).at("top"),
-                    image(figure(LOOKS[item_id("Old Wen")])).at("bottom-right")).h(720).tag(second_page=102),
+              _story_page("Every dawn for three hundred years, the bell of Reed Village has called the rain "
+                          "down from the hills. The rice has never failed."),
+              column(_story_page("This morning the tower is empty. The elders look at the cloudless sky, "
+                                 "then at one another, and then at you."),
+                     image(figure(LOOKS[item_id("Old Wen")])), align="right").tag(second_page=102),
               gap=24).pad(40, top=90),
        column(icon("chevron", PAPER, 56).tag(hint=103), label("Tap to go on", align="centre"), gap=4)
        .on("dark").w(200).at("bottom", dy=30),
@@ -101,7 +107,8 @@ layout("missionsubmit", dialog(
     heading().tag(name=104), label(lines=2).tag(description=105),
     panel(row(_reward("Exp", "scroll", 10600, 10602), _reward("Silver", "coin", 10601, 10603)), tone="well"),
     stack(row(item_slot().tag(award_icon=107),
-              column(caption("For finishing the chapter"), label().tag(award_text=108), gap=2, justify="centre").grow())
+              column(caption("For finishing the chapter"), label().tag(award_text=108), gap=2,
+                     justify="centre").grow())
           .tag(offer=102),
           image(pieces.stamp("Completed", JADE)).h(100).tag(completed=103)),
     stack(button("Accept").tag(accept=100), button("Hand in").tag(submit=101))))

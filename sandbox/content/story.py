@@ -7,7 +7,8 @@ from kit import *
 
 NPCS = Table("config/etc/npc.csv", "id name animation")
 LINES = Table("config/etc/dialog.csv", "id speaker npc position next text")
-ENEMIES = Table("config/etc/enemyaward.csv", "id name cards level - - - fixed random extra icon", random=[], extra=[])
+ENEMIES = Table("config/etc/enemyaward.csv", "id name cards level - - - fixed random extra icon",
+                random=[], extra=[])
 CHESTS = Table("config/etc/boxaward.csv", "id - fixed extra", extra=[])
 
 
@@ -94,7 +95,7 @@ def chapter(name, description, opening, scenarios, icon, extra_award, **numbers)
 
 
 chapter(
-    "The Silent Bell", "The bell that calls the rain to Reed Village is gone. Follow the cart tracks to the hills.",
+    "The Silent Bell", "The bell that calls the rain to Reed Village is gone. Follow the cart tracks.",
     talk((WEN, "Sixty years I have slept through that bell. Today the silence woke me."),
          (MEI, "It is gone, rope and all! And no bell means no rain."),
          (YOU, "It weighs as much as three oxen. It will have left tracks."),
@@ -140,7 +141,7 @@ chapter(
         [fight("Fisherman Gu, Gate Guard", 7, "Fine Pill", 5)],
         [chest("River Pearl")],
         [enters(VIPER), talk((VIPER, "You have come such a long way. Do have some tea."),
-                             (MEI, "It is stewed, it is cold, and it is poisoned. I cannot forgive the first two.")),
+                             (MEI, "It is poisoned. Worse: it has been left to stew.")),
          fight("Viper Zhu, Masked Thief", 8, "Captain Luo")],
         [talk((VIPER, "It is on the mountain by now. My buyer did not want it rung. She wanted it quiet."),
               (YOU, "Who pays that much for silence?")),

@@ -76,4 +76,4 @@ layout("instancedetail", page(
                 label("Reset the instance to play it again.", align="centre"),
                 justify="centre").tag(all_passed=1015)),
     stack(button("Clear out", BLUE).tag(clear_out=7000), button("Reset").tag(reset=8000)),
-    left=button("Back", BROWN, small=True).tag(back=9000), top=TICKER_HEIGHT + HERO_BAR_HEIGHT))
+    left=button("Back", BROWN, small=True).tag(back=9000), gap=24))

@@ -6,7 +6,6 @@
 #include "netpackets/messages/instance.h"
 #include "sandbox/server/combat.h"
 #include "tags/combat.h"
-#include "tags/common.h"
 #include "tests/support/journey.h"
 
 namespace {
@@ -21,7 +20,7 @@ constexpr int tile(int unit) {
 
 struct Instance : Journey {
     void enterAtChapter(int chapter) {
-        server.player().level = 90;
+        server.player().level = 100;  // the highest, so no level-up box comes between
         server.player().story.chapter = chapter;
         server.feature<sandbox::Combats>().forceOutcome(true);
         enterGame();
@@ -36,7 +35,7 @@ struct Instance : Journey {
             tap(PWN_COMBAT, tags::combat::kSkip);
             tap(PWN_COMBAT_WIN_EX, tags::combatwinex::kNext);
         }
-        tap(PWN_COMBAT_WIN);
+        tap(PWN_COMBAT_WIN, tags::combatwin::kOk);
     }
 
     void takeAll() {

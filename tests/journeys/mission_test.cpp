@@ -8,6 +8,7 @@
 #include "sandbox/server/combat.h"
 #include "tags/account.h"
 #include "tags/combat.h"
+#include "tags/home.h"
 #include "tests/support/journey.h"
 
 namespace {
@@ -35,13 +36,11 @@ struct Mission : Journey {
     /// A role that has won everything before this scenario, at the list of its chapter.
     void enterAt(int chapter, int scenario) {
         sandbox::Player& player = server.player();
-        player.level = 90;  // no level-up box comes between
+        player.level = 100;  // the highest, so no level-up box comes between
         player.story = {.chapter = chapter, .scenario = scenario, .backgroundId = chapter};
         player.story.scores.assign((chapter - 1) * 10 + scenario - 1, 2);
         enterGame();
-        windows().closeAllFullScreenWindow();
-        missions().resumeMission();
-        waitFor(kScenarios);
+        withoutPictures([this] { tap(PWN_HOME_PAGE, tags::homepage::kStory); });
         server.forgetRequests();
     }
 
@@ -80,7 +79,7 @@ struct Mission : Journey {
     }
 };
 
-TEST_F(Mission, ANewRoleReadsTheOpeningAndTakesOnTheFirstChapter) {
+TEST_F(Mission, ANewRoleReadsTheOpeningAndWinsTheFirstScenario) {
     launchToLogin();
     withoutPictures([this] {
         tap(PWN_LOGIN, tags::login::kEnter);
@@ -92,7 +91,8 @@ TEST_F(Mission, ANewRoleReadsTheOpeningAndTakesOnTheFirstChapter) {
     EXPECT_TRUE(shows(PWN_STARTUP_STORY, "the tower is empty"));
     tap(PWN_STARTUP_STORY);
 
-    for (const std::string& speaker : {std::string("Old Wen"), {"Tea Girl Mei"}, hero().getRoleName(), {"Old Wen"}}) {
+    for (const std::string& speaker :
+         {std::string("Old Wen"), {"Tea Girl Mei"}, hero().getRoleName(), {"Old Wen"}}) {
         EXPECT_TRUE(shows(PWN_MISSION_DIALOG, speaker + ":"));
         pass(kFlash);
         tap(PWN_MISSION_DIALOG, dialog::kNext);
@@ -106,7 +106,15 @@ TEST_F(Mission, ANewRoleReadsTheOpeningAndTakesOnTheFirstChapter) {
     EXPECT_TRUE(isEnabled(kScenarios, kCurrentChallenge));
     EXPECT_FALSE(isEnabled(kScenarios, 10002));
     EXPECT_FALSE(hero().isNew());
-    EXPECT_FALSE(missions().isStepRunning());
+
+    tap(kScenarios, kCurrentChallenge);
+    waitFor(PWN_MISSION_DIALOG);
+    skipDialogue();
+    skipCombat();
+    tapText(PWN_LEVELUP_BOX, "OK");
+    tap(PWN_COMBAT_WIN_EX, tags::combatwinex::kNext);
+    tap(PWN_COMBAT_WIN, tags::combatwin::kOk);
+    EXPECT_EQ(passed(), Position(1, 2));
 }
 
 TEST_F(Mission, AScenarioPlaysItsDialogueTreasureAndFightThenAdvances) {
@@ -116,11 +124,11 @@ TEST_F(Mission, AScenarioPlaysItsDialogueTreasureAndFightThenAdvances) {
     EXPECT_TRUE(shows(PWN_MISSION_DIALOG, "fallen off the cart"));
     skipDialogue();
     EXPECT_TRUE(shows(PWN_COMBAT_WIN, "Small Pill"));
-    tap(PWN_COMBAT_WIN);
+    tap(PWN_COMBAT_WIN, tags::combatwin::kOk);
     waitFor(PWN_COMBAT_WIN_EX, 60s);
     tap(PWN_COMBAT_WIN_EX, tags::combatwinex::kNext);
     EXPECT_TRUE(shows(PWN_COMBAT_WIN, "Tea Girl Mei"));
-    tap(PWN_COMBAT_WIN);
+    tap(PWN_COMBAT_WIN, tags::combatwin::kOk);
 
     EXPECT_THAT(server.receivedIds(), ElementsAre(1228, 1019, 1098, 1022, 1091, 1023, 1020));
     EXPECT_EQ(passed(), Position(1, 3));
@@ -158,12 +166,12 @@ TEST_F(Mission, TheTenthScenarioLeadsToTheNextChapterAndItsExtraAwardIsClaimedOn
     EXPECT_TRUE(shows(PWN_MSG_TIP, "too early"));
     tapText(kScenarios, "next chapter");
     EXPECT_TRUE(shows(PWN_MSG_TIP, "Finish this chapter"));
+    waitClosed(PWN_MSG_TIP);
 
     tap(kScenarios, kCurrentChallenge);
     skipDialogue();
-    tap(PWN_COMBAT_WIN);
+    tap(PWN_COMBAT_WIN, tags::combatwin::kOk);
     EXPECT_EQ(server.count(qk::kMsgPlayerAdvance), 0);
-    picture(PWN_MISSION_SUBMIT, "hand-in");
     tap(PWN_MISSION_SUBMIT, box::kSubmit);
     EXPECT_TRUE(shows(PWN_MISSION_DIALOG, "Ferrywoman Lu:"));
     skipDialogue();
@@ -174,7 +182,7 @@ TEST_F(Mission, TheTenthScenarioLeadsToTheNextChapterAndItsExtraAwardIsClaimedOn
 
     tap(kScenarios, list::kClaim);
     EXPECT_TRUE(shows(PWN_COMBAT_WIN, "Red Tassel"));
-    tap(PWN_COMBAT_WIN);
+    tap(PWN_COMBAT_WIN, tags::combatwin::kOk);
     tap(kScenarios, list::kClaim);
     EXPECT_EQ(server.count(qk::kMsgTaskGetExAward), 2);
     tapText(kScenarios, "next chapter");
@@ -199,7 +207,7 @@ TEST_F(Mission, AnEarlierChapterIsReplayedFromTheGridAndALaterOneIsLocked) {
     tap(kScenarios, 10003);
     const auto jump = server.last<qk::CReqSetUserTaskInfo>();
     EXPECT_EQ(Position(jump.m_TaskPos, jump.m_TaskSubPos), Position(1, 3));
-    tap(PWN_COMBAT_WIN);
+    tap(PWN_COMBAT_WIN, tags::combatwin::kOk);
     EXPECT_EQ(passed(), Position(2, 3));
 }
 
@@ -224,7 +232,10 @@ TEST_F(Mission, ANewRoleCanWinTheWholeStoryWithWhatItGainsOnTheWay) {
 TEST_F(Mission, TimedStepsLastAndAnUnknownNpcIsNoObstacle) {
     enterAt(1, 4);
     server.ignoreNext(qk::kMsgPlayerAdvance);
-    play({{Step::MStep_StartUp, 0}, {Step::MStep_NpcBorn, 99}, {Step::MStep_NpcBorn, 9999}, {Step::MStep_ForePlay, 0}});
+    play({{Step::MStep_StartUp, 0},
+          {Step::MStep_NpcBorn, 99},
+          {Step::MStep_NpcBorn, 9999},
+          {Step::MStep_ForePlay, 0}});
     pass(5s);
     EXPECT_TRUE(logged("npc born :9999"));
     EXPECT_TRUE(missions().isStepRunning()) << "a pause at the end of the list waits for another step";
@@ -295,9 +306,12 @@ TEST_F(Mission, LinesInACircleEndAndAMissingIndentTextIndentsNothing) {
 TEST_F(Mission, ProgressAtAFinishedFurthestScenarioMovesOnWithoutTakingSteps) {
     enterAt(1, 4);
     const qk::CTaskData furthest{.m_TaskPos = 1, .m_TaskSubPos = 4};
-    server.answerNext(qk::CAnsPlayerAdvance{
-        .m_TaskPos = 1, .m_TaskSubPos = 5, .m_TaskBackgroundID = 3, .m_TaskStage = {{Step::MStep_Dialog, 1}}});
-    server.push(qk::CAnsGetTaskInfo{.m_TaskPos = 1, .m_TaskSubPos = 4, .m_Model = 1, .m_Score = 3, .m_MaxTaskData = furthest});
+    server.answerNext(qk::CAnsPlayerAdvance{.m_TaskPos = 1,
+                                            .m_TaskSubPos = 5,
+                                            .m_TaskBackgroundID = 3,
+                                            .m_TaskStage = {{Step::MStep_Dialog, 1}}});
+    server.push(qk::CAnsGetTaskInfo{
+        .m_TaskPos = 1, .m_TaskSubPos = 4, .m_Model = 1, .m_Score = 3, .m_MaxTaskData = furthest});
     settle();
     EXPECT_EQ(passed(), Position(1, 5));
     EXPECT_EQ(hero().getNormalMissionInfo(), 15);

@@ -13,6 +13,12 @@
 #include "gamemain/windows/account/system_message.h"
 #include "gamemain/windows/account/system_set.h"
 #include "gamemain/windows/awards/award_popups.h"
+#include "gamemain/windows/bag/bags.h"
+#include "gamemain/windows/bag/details.h"
+#include "gamemain/windows/bag/resolve.h"
+#include "gamemain/windows/bag/sell_item.h"
+#include "gamemain/windows/bag/skill_notice.h"
+#include "gamemain/windows/bag/use_item.h"
 #include "gamemain/windows/combat/book_rob_result.h"
 #include "gamemain/windows/combat/defeat.h"
 #include "gamemain/windows/combat/playback.h"
@@ -102,6 +108,18 @@ void WindowManager::initPreDefineWindows() {
     addWindow<PWN_COMBAT_LOSE_BOOK_ROB, GWindowCombatLoseBookRob>();
 
     // Cards, bags and growth
+    addWindow<PWN_INV_CARD, GWindowInvCard>();
+    addWindow<PWN_INV_EQUIP, GWindowInvEquip>();
+    addWindow<PWN_INV_ITEM, GWindowInvItem>();
+    addWindow<PWN_INV_BOOK, GWindowInvBook>();
+    addWindow<PWN_ITEM_DETAIL, GWindowItemDetail>();
+    addWindow<PWN_EQUIP_DETAIL, GWindowEquipDetail>();
+    addWindow<PWN_DETAIL_INFO, GWindowDetailInfo>();
+    addWindow<PWN_SELL_ITEM, GWindowSellItem>();
+    addWindow<PWN_USE_ITEM_CONFIRM, GWindowUseItemConfirm>();
+    addWindow<PWN_SKILL_ACITVATE, GWindowSkillAcitvate>();
+    addWindow<PWN_RESOLVE, GWindowResolve>();
+    addWindow<PWN_RESOLVE_RESULT, GWindowResolveResult>();
     addWindow<PWN_AWARD_CARD, GWindowAwardCard>();
     addWindow<PWN_AWARD_EQUIP, GWindowAwardEquip>();
     addWindow<PWN_AWARD_ITEM, GWindowAwardItem>();

@@ -40,7 +40,7 @@ def _header(title, pick=False):
 
 def _cell(index, width, name, *marks, size=ICON):
     first = 1002100 + 10 * index
-    marks = [mark.tag(f"mark{index}_{offset}", first + offset) for offset, mark in marks]
+    marks = [mark.tag(f"{kind}_mark{index}", first + offset) for kind, offset, mark in marks]
     cell = panel(stack(card_button(size).tag(f"icon{index}", first), marks).h(size),
                  name.tag(f"name{index}", first + 1), gap=0, justify="centre")
     return cell.pad(4, top=8, bottom=0).size(width, size + 64).tag(f"cell{index}", 100210 + index)
@@ -53,9 +53,10 @@ def _in_use(text):
 def _three_cells(pick, remove):
     def cell(index):
         if pick:
-            return _cell(index, 220, label(size=SMALL + 2, align="centre").h(48), (3, image(pick_mark())))
+            return _cell(index, 220, label(size=SMALL + 2, align="centre").h(48), ("pick", 3, image(pick_mark())))
         # A name shrinks to the width of five characters of this size, so ten letters get half of it.
-        return _cell(index, 220, label(size=50, align="centre").h(56), (2, _in_use("Team")), (3, _in_use("Worn")))
+        return _cell(index, 220, label(size=50, align="centre").h(56),
+                     ("team", 2, _in_use("Team")), ("worn", 3, _in_use("Worn")))
 
     remove_cell = remove and picture_button(pieces.button_face(BROWN)).set(Text=remove, FontSize=LARGE)
     return stack(row(map(cell, range(3)), justify="apart"),
@@ -74,7 +75,7 @@ def item_grid(*tips, pick=False, remove=None):
 
 def catalogue_grid():
     cells = (_cell(index, 132, label(size=18, align="centre").h(48)) for index in range(5))
-    return _grid(_header(heading(size=BODY, align="left").w(250)), row(cells, justify="apart"), ICON + 64)
+    return _grid(_header(heading(size=BODY, align="left").w(250)), row(cells, gap=0, justify="apart"), ICON + 64)
 
 
 def tip_row(name, number, sign, text):

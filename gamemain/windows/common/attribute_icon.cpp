@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "gamemain/data/attributes.h"
 #include "gamemain/ui/window_manager.h"
 
 std::string attributeIconPath(int type) {
@@ -12,4 +11,8 @@ std::string attributeIconPath(int type) {
         "iconpoji.png",      "icongedang.png",    "iconjuezhao.png"};
     const bool known = type >= 0 && type < kAttributeTypeCount;
     return WindowManager::getImagePath() + "common/" + kFiles[known ? type : ATTRIBUTE_LIFE];
+}
+
+std::string bonusAmountText(const AttributeBonus& bonus) {
+    return (bonus.value < 0 ? "" : "+") + std::to_string(bonus.value) + (bonus.isPercent() ? "%" : "");
 }

@@ -2,5 +2,10 @@
 
 #include <string>
 
+#include "gamemain/data/attributes.h"
+
 /// The picture of an `AttributeType`; that of life for any other number.
 std::string attributeIconPath(int type);
+
+/// What stands beside that picture or the attribute's name: "+12", "+5%", "-5%".
+std::string bonusAmountText(const AttributeBonus& bonus);

@@ -59,6 +59,14 @@ void ItemGridWindow::resetInvScrollView(GridScroll scroll) {
     rebuild(places, scroll);
 }
 
+const GridEntry* ItemGridWindow::findEntry(const ItemObject& item) const {
+    for (const std::vector<GridEntry>& section : m_entries) {
+        for (const GridEntry& entry : section)
+            if (entry.item.isSameInstance(item)) return &entry;
+    }
+    return nullptr;
+}
+
 bool ItemGridWindow::isGridEmpty() const {
     return std::ranges::all_of(m_entries, &std::vector<GridEntry>::empty);
 }

@@ -37,6 +37,8 @@ protected:
 
     /// The listed entries of a star from 0 to 10.
     const std::vector<GridEntry>& entriesOf(int star) const { return m_entries[star]; }
+    /// The entry that `item` is a copy of; null when it is not listed.
+    const GridEntry* findEntry(const ItemObject& item) const;
     bool isGridEmpty() const;
     bool showsCards() const { return m_field == HERO_FIELD_CARD; }
 

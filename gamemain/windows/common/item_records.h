@@ -22,6 +22,11 @@ struct WindowRecord<PWN_SELL_ITEM> : RecordIs<ItemObject> {};
 template <>
 struct WindowRecord<PWN_INTENSIFY> : RecordIs<ItemObject> {};
 
+/// The argument with which the intensify screen builds its list and asks for the stones.
+inline constexpr int kOpenIntensifyAfresh = 3;
+/// The argument with which the training screen builds its list.
+inline constexpr int kOpenCardTrainWithList = 1;
+
 /// The entry that starts picked. Any record, also an empty one, drops the other picks at the next refresh.
 template <>
 struct WindowRecord<PWN_RESOLVE> : RecordIs<ItemObject> {};

@@ -21,6 +21,7 @@
 #include "gamemain/logic/shop/gold_logic.h"
 #include "gamemain/ui/window_manager.h"
 #include "gamemain/user_native_data.h"
+#include "gamemain/windows/common/item_records.h"
 #include "gamemain/windows/common/msg_box_kinds.h"
 
 namespace msgbox {
@@ -300,6 +301,10 @@ TapSound GWMsgBox_EventListener::Carbon_btnResetCallback() {
 TapSound GWMsgBox_EventListener::ResolveEquip_btnCallback() {
     const MsgBoxArgs args = closeBox();
     if (const auto* order = args.get<msgbox::ResolveOrder>()) {
+        // Others slide into these positions, so the same picks must not be sent twice.
+        windows().setWindowUserData<PWN_RESOLVE>({});
+        windows().updateWindow(PWN_RESOLVE);
+        windows().openWindow(PWN_LOADING);
         if (order->isEquipment)
             logic<GameLogic_Hero>().sendResolveEquipReq(order->entries);
         else

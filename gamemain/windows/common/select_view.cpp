@@ -63,10 +63,7 @@ bool GWindowSelectView::lists(const ItemObject& item, int star, int position) co
 void GWindowSelectView::onListed(PlacesByStar&) {
     m_picks.clear();
     m_marks.clear();
-    for (int star = 0; star < Hero::kStarGroups; ++star) {
-        for (const GridEntry& entry : entriesOf(star))
-            if (entry.item.isSameInstance(getUserData())) m_picks.insert(entry.index);
-    }
+    if (const GridEntry* entry = findEntry(getUserData())) m_picks.insert(entry->index);
 }
 
 void GWindowSelectView::fillHeader(const NodeHandle& header, int star) {

@@ -8,6 +8,7 @@
 
 #include "gamemain/data/item_object.h"
 #include "gamemain/data/resolve_entry.h"
+#include "gamemain/logic/shop/shop_records.h"
 #include "gamemain/ui/msg_box.h"
 #include "gamemain/ui/window_record.h"
 
@@ -20,11 +21,7 @@ struct TargetPlayer {
     uint64_t uid = 0;
 };
 
-struct RechargeOffer {
-    int32_t price = 0;  ///< In whole units of money.
-    int32_t gold = 0;
-    int32_t bonusGold = 0;
-};
+using RechargeOffer = GoldRechargeData;
 
 struct TwoItems {
     std::array<int32_t, 2> itemIds{};

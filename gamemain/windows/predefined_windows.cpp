@@ -48,6 +48,12 @@
 #include "gamemain/windows/mission/mission_box.h"
 #include "gamemain/windows/mission/scenario_list.h"
 #include "gamemain/windows/mission/startup_story.h"
+#include "gamemain/windows/shop/buy_tip.h"
+#include "gamemain/windows/shop/gold_recharge.h"
+#include "gamemain/windows/shop/need_health_tip.h"
+#include "gamemain/windows/shop/pay_tip_box.h"
+#include "gamemain/windows/shop/prepay_vip.h"
+#include "gamemain/windows/shop/shop_window.h"
 #include "gamemain/windows/update/update_windows.h"
 
 void WindowManager::initPreDefineWindows() {
@@ -137,6 +143,12 @@ void WindowManager::initPreDefineWindows() {
     // Lotteries, games and the world boss
 
     // Shop and recharge
+    addWindow<PWN_GOLD_RECHARGE, GWindowGoldRecharge>();
+    addWindow<PWN_PREPAY_VIP, GWindowPrepayVip>();
+    addWindow<PWN_SHOP, GWindowShop>();
+    addWindow<PWN_SHOP_BUY_TIP, GWindowShopBuyTip>();
+    addWindow<PWN_NEED_HEALTH_TIP, GWindowNeedHealthTip>();
+    addWindow<PWN_PAY_TIP_BOX, GWindowPayTipBox>();
 
     listenToKeyboard();
 }

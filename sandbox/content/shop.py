@@ -66,9 +66,11 @@ def currency_signs(*tags):
     return stack(icon(*sign).tag(name, tag) for (name, sign), tag in zip(signs.items(), tags)).size(36, 36)
 
 
-def chosen_tab(text, name, tag, chosen_tag):
+def chosen_tab(text, name, tag, chosen_tag, plain_tag=None):
     """A tab that is a touch layer, with a picture that marks it while it is chosen."""
-    return tap_area(skin(pieces.tab_face()).h(60), skin(pieces.tab_face(chosen=True)).h(60).tag(f"{name}_chosen", chosen_tag),
+    plain = skin(pieces.tab_face()).h(60)
+    return tap_area(plain.tag(f"{name}_plain", plain_tag) if plain_tag else plain,
+                    skin(pieces.tab_face(chosen=True)).h(60).tag(f"{name}_chosen", chosen_tag),
                     label(text, align="centre", colour=PAPER)).h(60).tag(name, tag)
 
 

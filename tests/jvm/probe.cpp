@@ -16,7 +16,9 @@
 #include "gamemain/misc_utils.h"
 #include "hosts/android/android_host.h"
 #include "hosts/android/jni_bridge.h"
+#include "netpackets/messages/connection.h"
 #include "netpackets/messages/login.h"
+#include "sandbox/server/kit/refusal.h"
 #include "sandbox/server/sandbox.h"
 
 namespace {
@@ -119,6 +121,11 @@ JNIEXPORT jstring JNICALL Java_com_qorvex_test_Probe_receivedLogins(JNIEnv* env,
         text += fmt::format("[{} {}]", login.m_OpenID.view(), login.m_OpenKey.view());
     }
     return env->NewStringUTF(text.c_str());
+}
+
+JNIEXPORT void JNICALL Java_com_qorvex_test_Probe_sayGoldIsShort(JNIEnv*, jclass, jlong handle) {
+    sandboxOf(handle).game.push(
+        qk::CErrorAns{.usReqMsgID = qk::kMsgBuyItem, .m_stResult = {.iResultID = sandbox::kGoldShort}});
 }
 
 JNIEXPORT void JNICALL Java_com_qorvex_test_Probe_stopSandbox(JNIEnv*, jclass, jlong handle) {

@@ -23,6 +23,7 @@
 #include "gamemain/user_native_data.h"
 #include "gamemain/windows/common/item_records.h"
 #include "gamemain/windows/common/msg_box_kinds.h"
+#include "gamemain/windows/common/payment.h"
 
 namespace msgbox {
 
@@ -238,19 +239,14 @@ TapSound GWMsgBox_EventListener::RunAwayRecharge_btnCallback() {
 }
 
 TapSound GWMsgBox_EventListener::RechargeGold_btnCallback() {
-    constexpr TextId kGold{126}, kGoldWithBonus{131};
     const MsgBoxArgs args = closeBox();
     if (const auto* offer = args.get<msgbox::RechargeOffer>()) {
         logInfo("-----------doPayment----------");
-        const std::string description = offer->bonusGold > 0
-                                            ? localized(kGoldWithBonus, offer->gold, offer->bonusGold)
-                                            : localized(kGold, offer->gold);
+        const std::string description = productText(*offer);
         const int serverId = serverTable().getCurrServerId();
         const std::string orderId = makeOrderId(serverId, accountPlatforms().getCurrAccountPlatID());
         logInfo("-----------doPayment(%d,%s,%s)-------------", offer->price, description, orderId);
-        const int64_t amount = int64_t{offer->price} * kHundredthsPerUnit;
-        if (std::in_range<int>(amount))
-            accountPlatform().doPayment(static_cast<int>(amount), description, orderId);
+        startPayment(offer->price, description, orderId);
     }
     return TapSound::Click;
 }

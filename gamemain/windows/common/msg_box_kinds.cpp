@@ -6,6 +6,7 @@
 #include "gamemain/data/hero.h"
 #include "gamemain/data/item_table.h"
 #include "gamemain/logic/hero/hero_logic.h"
+#include "gamemain/windows/common/payment.h"
 
 namespace msgbox {
 namespace {
@@ -37,12 +38,7 @@ void fillRunAway(const NodeLookup& box, const MsgBoxArgs&) {
 }
 
 void fillRecharge(const NodeLookup& box, const MsgBoxArgs& args) {
-    enum { kGoldLabel = 20121, kBonusLabel, kPriceLabel };
-    constexpr TextId kGold{123}, kBonus{124}, kPrice{125};
-    const auto offer = detailOrBlank<RechargeOffer>(args);
-    box.label(kGoldLabel).setText(localized(kGold, offer.gold));
-    box.label(kBonusLabel).setText(localized(kBonus, offer.bonusGold));
-    box.label(kPriceLabel).setText(localized(kPrice, offer.price));
+    showPackage(box, detailOrBlank<RechargeOffer>(args));
 }
 
 void fillTwoItems(const NodeLookup& box, const MsgBoxArgs& args) {

@@ -17,5 +17,10 @@ public final class ThirdPartyUC {
         new Thread(() -> nativeNotifyLoginResult(0, "mid-77", "侠客😀", null, "secret-token", null)).start();
     }
 
+    public static void doPayment(String product, String order, int amount) {
+        App.note("doPayment", product, order, amount);
+        new Thread(() -> nativeNotifyPaymentResult(0, order, "支付成功")).start();
+    }
+
     public static void showFloatButton(int show) { App.note("showFloatButton", show); }
 }

@@ -59,7 +59,13 @@ public final class App {
         writeZip(packageFile(), entries);
     }
 
-    static String log() throws IOException { return Files.readString(externalFolder().resolve("client.log")); }
+    static String log() {
+        try {
+            return Files.readString(externalFolder().resolve("client.log"));
+        } catch (IOException failure) {
+            throw new UncheckedIOException(failure);
+        }
+    }
 
     static void writeZip(Path path, Map<String, byte[]> entries) throws IOException {
         Files.createDirectories(path.getParent());

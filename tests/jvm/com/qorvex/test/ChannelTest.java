@@ -4,21 +4,40 @@ import com.qorvex.engine.Renderer;
 import com.qorvex.helper.ThirdPartyUC;
 import java.io.IOException;
 import java.nio.file.Path;
+import java.util.ArrayList;
+import java.util.List;
 import java.util.function.BooleanSupplier;
 
-/** A login through a channel's kit, from the touch to the game server and into the main scene. */
+/** A login through a channel's kit, from the touch into the main scene, and then a payment. */
 public final class ChannelTest {
     private static final int WIDTH = 360;
     private static final int HEIGHT = 640;
     private static final int DOWN = 0;
     private static final int UP = 1;
-    /** Nothing but the enter button, in the bottom left corner. */
-    private static final String LOGIN_LAYOUT = """
-        <Layout><Window Type="TextButton">
-          <Property Name="WindowID" Value="101"/>
+    /** Every control that is touched here lies in the bottom left corner. */
+    private static final String CONTROL = """
+        <Window Type="%s">
+          <Property Name="WindowID" Value="%d"/>
           <Property Name="PosAbso" Value="100,100"/>
           <Property Name="SizeAbso" Value="200,200"/>
-        </Window></Layout>""";
+        </Window>""";
+    private static final String PACKAGE_LIST = """
+        <Window Type="ScrollView">
+          <Property Name="WindowID" Value="1000"/>
+          <Property Name="IgnoreAnchor" Value="true"/>
+          <Property Name="ScrollViewSize" Value="200,200"/>
+          <Property Name="ScrollContentSize" Value="200,200"/>
+        </Window>
+        <Window Type="Layer">
+          <Property Name="WindowID" Value="10000"/>
+          <Property Name="IgnoreAnchor" Value="true"/>
+          <Property Name="SizeAbso" Value="200,200"/>
+          <Window Type="LayerEvent">
+            <Property Name="WindowID" Value="100006"/>
+            <Property Name="IgnoreAnchor" Value="true"/>
+            <Property Name="SizeAbso" Value="200,200"/>
+          </Window>
+        </Window>""";
 
     private static long sandbox;
 
@@ -27,7 +46,10 @@ public final class ChannelTest {
         sandbox = Probe.startSandbox(System.getProperty("content"), extras.toString());
         App.check(sandbox != 0, "the sandbox did not start");
         App.addToPackage("platform_id.txt", "22");
-        App.addToPackage("layout/xhdpi/login.layout.xml", LOGIN_LAYOUT);
+        addLayout("login", CONTROL.formatted("TextButton", 101));
+        addLayout("msgbox", CONTROL.formatted("TextButton", 20031));
+        addLayout("goldrecharge", PACKAGE_LIST);
+        addLayout("paytipbox", CONTROL.formatted("TextButton", 20124));
         App.installPackage();
 
         ThirdPartyUC.nativeNotifyLoginResult(0, "before the start", null, null, null, null);
@@ -35,8 +57,7 @@ public final class ChannelTest {
         Renderer.nativeInit(WIDTH, HEIGHT);
         ThirdPartyUC.nativeNotifyLoginResult(0, "before the modules", null, null, null, null);
         playUntil("the kit is asked to log in", () -> {
-            Renderer.nativeTouch(DOWN, 0, 50, HEIGHT - 50);
-            Renderer.nativeTouch(UP, 0, 50, HEIGHT - 50);
+            tapCorner();
             return App.takeCalls().contains("doLogin(1)");
         });
         playUntil("the main scene is entered", () -> App.takeCalls().contains("showFloatButton(1)"));
@@ -52,7 +73,32 @@ public final class ChannelTest {
         App.check(!App.log().contains("order-9"), "the result was handled on the kit's thread");
         Renderer.nativeFrame();
         App.check(App.log().contains("errorCode(5),orderNo(order-9),errMsg()"), "the result did not arrive");
+        pay();
         Probe.stopSandbox(sandbox);
+    }
+
+    /** Taps through the message box, the first package and the payment box. */
+    private static void pay() {
+        Probe.sayGoldIsShort(sandbox);
+        playUntil("the box offers a recharge", () -> App.log().contains("no:2036"));
+        List<String> payments = new ArrayList<>();
+        playUntil("the kit is asked to take the payment", () -> {
+            tapCorner();
+            return payments.addAll(App.takeCalls().stream().filter(call -> call.startsWith("doPayment")).toList());
+        });
+        App.check(payments.toString().matches("\\[doPayment\\(60 gold, 1_\\d+_\\d+_22_10001, 600\\)]"),
+                "the kit received " + payments);
+        playUntil("the result closes the packages", () -> App.log().contains("GWindowGoldRecharge close"));
+        App.check(App.log().contains("_22_10001),errMsg(支付成功)"), "the result did not arrive intact");
+    }
+
+    private static void addLayout(String name, String nodes) throws IOException {
+        App.addToPackage("layout/xhdpi/" + name + ".layout.xml", "<Layout>" + nodes + "</Layout>");
+    }
+
+    private static void tapCorner() {
+        Renderer.nativeTouch(DOWN, 0, 50, HEIGHT - 50);
+        Renderer.nativeTouch(UP, 0, 50, HEIGHT - 50);
     }
 
     private static void playUntil(String what, BooleanSupplier done) {

@@ -7,7 +7,8 @@ texts({136: "Level %d", 173: "These heroes come at level %d."})
 BLUE_SOULS, PURPLE_SOULS, ORANGE_SOULS = 7, 8, 9
 SOUL_FOR_SOUL = Table("config/etc/soultosoul.csv", "paid_kind paid given_kind given", unique=False)
 SOUL_FOR_SOUL.extend([(BLUE_SOULS, 3, PURPLE_SOULS, 1), (PURPLE_SOULS, 3, ORANGE_SOULS, 1),
-                      (ORANGE_SOULS, 1, PURPLE_SOULS, 3)])
+                      (ORANGE_SOULS, 1, PURPLE_SOULS, 3), (PURPLE_SOULS, 1, BLUE_SOULS, 3),
+                      (ORANGE_SOULS, 1, BLUE_SOULS, 9), (BLUE_SOULS, 18, ORANGE_SOULS, 2)])
 SOUL_FOR_SILVER = Table("config/etc/SoulToMoney.csv", "silver paid_kind paid")
 SOUL_FOR_SILVER.extend([(100, BLUE_SOULS, 1), (300, PURPLE_SOULS, 1), (900, ORANGE_SOULS, 1)])
 
@@ -38,7 +39,7 @@ layout("kezhan", page(
     row((chosen_tab(text, f"tab{n}", 10000 + n, 100001 + 10 * n, plain_tag=100000 + 10 * n).grow()
          for n, text in enumerate(("1 to 3 stars", "4 stars", "5 stars", "Souls"))), gap=4),
     scroll(row(_cell("left", 100201), _cell("right", 100202)).tag(row=100200).at("top")).tag(list=10020),
-    right=button("Get souls", JADE, small=True).w(140).tag(get_souls=100216), top=TICKER_HEIGHT + HERO_BAR_HEIGHT))
+    right=button("Get souls", JADE, small=True).w(140).tag(get_souls=100216)))
 
 layout("buycardconfirm", dialog(
     "Hire a hero",

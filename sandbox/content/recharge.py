@@ -48,7 +48,7 @@ layout("goldrecharge", dialog(
             stack(skin(pieces.button_face()).h(56), label(align="centre", colour=PAPER).tag(price=100001)).w(160))
         .pad(24, 0),
         tap_area().tag(choose=100006)).tag(row=10000).at("top")).tag(list=1000),
-    close=close_button().tag(close=9999), width=660, height=980))
+    close=close_button().tag(close=9999), width=660, height=960))
 
 layout("paytipbox", dialog(
     "Buy gold",

@@ -54,8 +54,9 @@ _sell(304, "Bronze Chest", IN_GOLD, 30)
 _sell(305, "Silver Chest", IN_GOLD, 90)
 _sell(306, "Gold Chest", IN_GOLD, 240)
 
-for number, (chip, needed, prize) in enumerate([("Wild Ginseng", 5, "Fine Pill"), ("Raw Jade", 3, "Jade Disc"),
-                                                ("Old Map", 4, "Silver Chest"), ("Tomb Key", 2, "Gold Chest")], 401):
+for number, (chip, needed, prize) in enumerate([
+        ("Wild Ginseng", 5, "Fine Pill"), ("Raw Jade", 3, "Jade Disc"), ("Old Map", 4, "Silver Chest"),
+        ("Tomb Key", 2, "Gold Chest"), ("Royal Cup", 1, "Blank Page")], 401):
     CHIP_OFFERS.add(number, item_id(chip), needed, item_id(prize))
 
 

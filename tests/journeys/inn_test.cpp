@@ -31,6 +31,7 @@ TEST_F(Inn, SoulsBuyACardThatIsThenMarkedAsOwned) {
     EXPECT_EQ(names.back(), "Farmhand Niu");
     EXPECT_EQ(count(PWN_KEZHAN, inn::kOwned), 1U);
 
+    picture(PWN_KEZHAN, "cards");
     tapText(PWN_KEZHAN, "Red Tassel");
     tap(PWN_KEZHAN_BUY_DETAIL, confirm::kBuy);
     EXPECT_TRUE(hero().isHaveCard(kRedTassel));
@@ -64,7 +65,7 @@ TEST_F(Inn, SoulsAreExchangedWhenThereAreEnough) {
     tapText(PWN_KEZHAN, "1Orange Souls");
     EXPECT_TRUE(shows(PWN_MSG_TIP, "too few souls"));
     tapText(PWN_KEZHAN, "1Purple Souls");
-    tapText(PWN_MSG_BOX, "OK");
+    tapText(PWN_MSG_BOX, "Exchange");
     EXPECT_THAT(server.player().souls, ElementsAre(1, 1, 0));
 }
 

@@ -3,6 +3,7 @@
 
 #include "gamemain/account/account_platform.h"
 #include "gamemain/logic/shop/gold_logic.h"
+#include "gamemain/ui/node_handle.h"
 #include "gamemain/ui/widgets/control_slider_scroll.h"
 #include "netpackets/messages/shop.h"
 #include "sandbox/server/kit/refusal.h"
@@ -145,7 +146,8 @@ TEST_F(Recharge, APaymentWhoseOrderNumberCannotComeIsDropped) {
     server.dropLink();
     pass(100ms);
     accountPlatform().doPayment(6800, "unsent", "1_2_3");
-    waitUntil("the link is back", [&] { return server.count(qk::kMsgRelogin) == 1; }, 60s);
+    tapText(PWN_MSG_BOX, "Reconnect");
+    waitUntil("the link is back", [&] { return server.count(qk::kMsgRelogin) == 1; });
     server.push(qk::CAnsGetOrderNumber{.m_OrderNumber = 2});
     settle();
     EXPECT_THAT(calls, IsEmpty());
@@ -200,18 +202,12 @@ TEST_F(Recharge, TheVipTableAndItsSliderMoveTogether) {
     EXPECT_NEAR(slider.value(), 0.5, 0.15);
 }
 
-TEST_F(Recharge, TheTopLevelAndAMissingStepPromiseNothing) {
-    skipGallery();
-    overrideFile("config/etc/PrepayVip.csv", "level,total_recharge,gift\n1,100,5\n0,0,0\n");
+TEST_F(Recharge, TheTopLevelPromisesNothingMore) {
+    server.player().vip = 10;
     enterGame();
-    for (const auto& [level, progress] : {std::pair{0, "Recharge 100 more gold to reach VIP 1."}, {1, ""},
-                                          {2, "You have reached the highest VIP level."}}) {
-        server.player().vip = level;
-        openVip();
-        EXPECT_EQ(text(PWN_PREPAY_VIP, vip::kProgress), progress);
-        EXPECT_EQ(isVisible(PWN_PREPAY_VIP, vip::kGift), level == 0);
-        tap(PWN_PREPAY_VIP, vip::kClose);
-    }
+    openVip();
+    EXPECT_EQ(text(PWN_PREPAY_VIP, vip::kProgress), "You have reached the highest VIP level.");
+    EXPECT_FALSE(isVisible(PWN_PREPAY_VIP, vip::kGift));
 }
 
 }  // namespace

@@ -55,7 +55,7 @@ TEST_F(Shop, TabsListTheirGoodsWithPrices) {
     server.push(qk::CAnsGetMallInfo{.m_MallInfo = {{.m_GoodsID = 99}, {.m_GoodsID = 250}, {.m_GoodsID = 203}}});
     settle();
     EXPECT_THAT(texts(PWN_SHOP, shop::kName), ElementsAre("Fine Pill"));
-    tap(PWN_SHOP, shop::kRecharge, nth(0));
+    tap(PWN_SHOP, shop::kRecharge);
     EXPECT_TRUE(isOpen(PWN_GOLD_RECHARGE));
 }
 
@@ -212,6 +212,7 @@ TEST_F(Shop, TheStaminaPromptCountsDownAndSellsItsOwnRefill) {
     EXPECT_EQ(text(PWN_NEED_HEALTH_TIP, prompt::kFull),
               countdownText(secondsUntil(recovery.getStaffRecoveryTotalTime())));
 
+    picture(PWN_NEED_HEALTH_TIP, "counting");
     tap(PWN_NEED_HEALTH_TIP, prompt::kBuy);
     tap(PWN_SHOP_BUY_TIP, buytip::kBuy);
     EXPECT_EQ(text(PWN_NEED_HEALTH_TIP, prompt::kName), "Stamina Wine");

@@ -18,7 +18,8 @@ pictures(IMAGES + "kezhan/", {"cardback0": pieces.plate("paper").sized(*CELL_SIZ
 
 
 def _cell(name, tag):
-    offer = column(row(caption("Price"), image(IMAGES + "common/tbwuhun1.png").tag(soul=4), label().tag(price=5), gap=4),
+    soul = image(IMAGES + "common/tbwuhun1.png").tag(soul=4)
+    offer = column(row(caption("Price"), soul, label().tag(price=5), gap=4),
                    stack(label("Owned", colour="good", align="centre").tag(owned=6),
                          label(colour="accent", align="centre").tag(level_needed=7),
                          button("Buy", small=True).tag(buy=8)).h(56), gap=6)
@@ -43,11 +44,14 @@ layout("kezhan", page(
 
 layout("buycardconfirm", dialog(
     "Hire a hero",
-    row(item_slot().tag(icon=1000), column(heading(align="left").tag(name=10030), star_strip(100350)).grow(), gap=20),
-    panel(row(stat("Life", label().tag(life=10031), "heart").grow(), stat("Attack", label().tag(attack=10032), "sword").grow(),
+    row(item_slot().tag(icon=1000),
+        column(heading(align="left").tag(name=10030), star_strip(100350)).grow(), gap=20),
+    panel(row(stat("Life", label().tag(life=10031), "heart").grow(),
+              stat("Attack", label().tag(attack=10032), "sword").grow(),
               stat("Defence", label().tag(defence=10033), "shield").grow(), gap=0), tone="well"),
     label(lines=2).tag(description=10036),
     buttons(button("Details", BLUE).tag(details=1002),
             stack(label("Owned", colour="good", align="centre").tag(owned=10010),
-                  label(colour="accent", align="centre").tag(level_needed=10020), button("Buy").tag(buy=1001)).w(200)),
+                  label(colour="accent", align="centre").tag(level_needed=10020),
+                  button("Buy").tag(buy=1001)).w(200)),
     close=close_button().tag(cancel=1005)))

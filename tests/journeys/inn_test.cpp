@@ -1,6 +1,7 @@
+#include "tags/inn.h"
+
 #include "gamemain/windows/shop/kezhan.h"
 #include "gamemain/windows/shop/kezhan_buy_detail.h"
-#include "tags/inn.h"
 #include "tests/support/journey.h"
 
 namespace {

@@ -1,3 +1,5 @@
+#include "tags/recharge.h"
+
 #include <map>
 #include <set>
 
@@ -7,7 +9,6 @@
 #include "gamemain/ui/widgets/control_slider_scroll.h"
 #include "netpackets/messages/shop.h"
 #include "sandbox/server/kit/refusal.h"
-#include "tags/recharge.h"
 #include "tests/support/journey.h"
 
 namespace {
@@ -34,7 +35,8 @@ protected:
             if (call.method != "doPayment") return;
             calls.push_back({call.className.substr(call.className.rfind('/') + 1),
                              std::get<std::string>(call.arguments.at(0)),
-                             std::get<std::string>(call.arguments.at(1)), std::get<int32_t>(call.arguments.at(2))});
+                             std::get<std::string>(call.arguments.at(1)),
+                             std::get<int32_t>(call.arguments.at(2))});
         };
     }
     ~Recharge() override { client.host().java().onCall = nullptr; }
@@ -82,7 +84,7 @@ TEST_F(Recharge, APaymentBringsItsGoldAndAVipLevel) {
 }
 
 TEST_F(Recharge, EveryPlatformHandsItsKitTheChosenPaymentOnce) {
-    const std::map<int, std::string> directKits{{2, "Downjoy"}, {3, "UC"}, {8, "MMY"},    {9, "YDMM"},
+    const std::map<int, std::string> directKits{{2, "Downjoy"}, {3, "UC"},    {8, "MMY"}, {9, "YDMM"},
                                                 {10, "MOPO"},   {11, "GFan"}, {12, "MI"}, {14, "Huawei"},
                                                 {15, "91"},     {21, "YDMM"}, {22, "UC"}};
     const std::set<int> withoutTip{4, 9, 15, 21};
@@ -111,8 +113,9 @@ TEST_F(Recharge, EveryPlatformHandsItsKitTheChosenPaymentOnce) {
             const KitCall& call = calls.front();
             EXPECT_EQ(call.kit, "ThirdParty" + (direct ? directKits.at(id) : id == 4 ? "DX" : "IPay"));
             EXPECT_EQ(call.product, direct ? "300 gold and 30 as a bonus" : "order");
-            EXPECT_THAT(call.order,
-                        MatchesRegex(id == 4 ? "77" : "1_[0-9]{10}_[1-9][0-9]{0,4}_" + std::to_string(id) + "_-7"));
+            EXPECT_THAT(
+                call.order,
+                MatchesRegex(id == 4 ? "77" : "1_[0-9]{10}_[1-9][0-9]{0,4}_" + std::to_string(id) + "_-7"));
             EXPECT_EQ(call.amount, 3000);
             EXPECT_EQ(hero().getGold() - goldBefore, succeeds ? 330 : 0);
             EXPECT_EQ(isOpen(PWN_MSG_TIP), succeeds && !withoutTip.contains(id));
@@ -169,7 +172,8 @@ TEST_F(Recharge, PackagesAreAskedForUntilThereAreSomeAndSmallChannelsHideTheDear
     for (const int platform : {ACCOUNT_PLAT_YDMM, ACCOUNT_PLAT_YDMM_21}) {
         accountPlatforms().setCurrAccountPlatID(platform);
         openPackages();
-        EXPECT_THAT(texts(PWN_GOLD_RECHARGE, packages::kPrice), ElementsAre("6 yuan", "30 yuan", "68 yuan", "100 yuan"));
+        EXPECT_THAT(texts(PWN_GOLD_RECHARGE, packages::kPrice),
+                    ElementsAre("6 yuan", "30 yuan", "68 yuan", "100 yuan"));
     }
     EXPECT_EQ(server.count(qk::kMsgGetRechargeForm), 2);
 }
@@ -178,8 +182,8 @@ TEST_F(Recharge, APriceThatOverflowsInHundredthsIsNotPaid) {
     skipGallery();
     enterGame();
     accountPlatforms().setCurrAccountPlatID(ACCOUNT_PLAT_UC);
-    server.answerNext(qk::CAnsGetRechargeForm{
-        .m_RechargeForm = {{.m_RechargeMoney = 42'949'673, .m_Gold = 1}, {.m_RechargeMoney = 6, .m_Gold = 60}}});
+    server.answerNext(qk::CAnsGetRechargeForm{.m_RechargeForm = {{.m_RechargeMoney = 42'949'673, .m_Gold = 1},
+                                                                 {.m_RechargeMoney = 6, .m_Gold = 60}}});
     pay("42949673 yuan");
     EXPECT_THAT(calls, IsEmpty());
     pay("6 yuan");

@@ -1,9 +1,10 @@
+#include "netpackets/messages/shop.h"
+
 #include "gamemain/data/item_ids.h"
 #include "gamemain/logic/hero/hero_logic.h"
 #include "gamemain/logic/shop/gold_logic.h"
 #include "gamemain/ui/node_handle.h"
 #include "gamemain/ui/timing.h"
-#include "netpackets/messages/shop.h"
 #include "sandbox/server/kit/refusal.h"
 #include "tags/combat.h"
 #include "tags/home.h"
@@ -52,7 +53,8 @@ TEST_F(Shop, TabsListTheirGoodsWithPrices) {
     EXPECT_FALSE(isVisible(PWN_SHOP, shop::kGold, inRowOf("Great Stone")));
     picture(PWN_SHOP, "growth");
 
-    server.push(qk::CAnsGetMallInfo{.m_MallInfo = {{.m_GoodsID = 99}, {.m_GoodsID = 250}, {.m_GoodsID = 203}}});
+    server.push(
+        qk::CAnsGetMallInfo{.m_MallInfo = {{.m_GoodsID = 99}, {.m_GoodsID = 250}, {.m_GoodsID = 203}}});
     settle();
     EXPECT_THAT(texts(PWN_SHOP, shop::kName), ElementsAre("Fine Pill"));
     tap(PWN_SHOP, shop::kRecharge);
@@ -64,8 +66,11 @@ TEST_F(Shop, BuyingTakesGoldAndFillsTheBag) {
     enterShop();
     choose("Gift Box");
     EXPECT_FALSE(isVisible(PWN_SHOP_BUY_TIP, buytip::kLimitLine));
-    for (const auto& [button, expected] : {std::pair{buytip::kMinus, "0"}, {buytip::kMinus, "0"}, {buytip::kPlus, "1"},
-                                           {buytip::kLargest, "9"}, {buytip::kPlus, "9"}}) {
+    for (const auto& [button, expected] : {std::pair{buytip::kMinus, "0"},
+                                           {buytip::kMinus, "0"},
+                                           {buytip::kPlus, "1"},
+                                           {buytip::kLargest, "9"},
+                                           {buytip::kPlus, "9"}}) {
         tap(PWN_SHOP_BUY_TIP, button);
         EXPECT_EQ(chosenCount(), expected);
     }
@@ -174,8 +179,9 @@ TEST_F(Shop, ChipsAreExchangedAtMostOnceIn800Milliseconds) {
     closeAwards();
     EXPECT_TRUE(shows(PWN_SHOP, "7/5", inRowOf("Wild Ginseng")));
 
-    server.push(qk::CAnsGetChipExchangeList{
-        .m_List = {{.m_GoodsID = 0, .m_ChipID = 3040}, {.m_GoodsID = 7, .m_ChipID = 3041}, {.m_GoodsID = 8}}});
+    server.push(qk::CAnsGetChipExchangeList{.m_List = {{.m_GoodsID = 0, .m_ChipID = 3040},
+                                                       {.m_GoodsID = 7, .m_ChipID = 3041},
+                                                       {.m_GoodsID = 8}}});
     settle();
     EXPECT_THAT(texts(PWN_SHOP, shop::kName), ElementsAre("Duel Token"));
 }

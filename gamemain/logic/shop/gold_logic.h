@@ -49,6 +49,9 @@ public:
     bool sendChipExchangeReq(int goodsId);
     const std::vector<sChipData>& getShopChips() const { return mShopChips; }
 
+    bool getNeedUpdate() const { return mNeedUpdate; }
+    void setNeedUpdate(bool needed) { mNeedUpdate = needed; }
+
 private:
     void handleGetGoldRechargeData(const qk::CAnsGetRechargeForm& answer);
     void handGetRechargeGoldNumRep(const qk::CAnsGetGlodNum& answer);
@@ -63,4 +66,5 @@ private:
     std::vector<GoldShopData> mShopGoods;
     std::vector<sChipData> mShopChips;
     bool mUseAfterBuy = false;
+    bool mNeedUpdate = false;
 };

@@ -46,7 +46,8 @@ void GWindowGoldRecharge::onLoad() {
 }
 
 void GWindowGoldRecharge::fill() {
-    if (showVipStanding(label(kLevel), label(kProgress))) label(kNote).setText(localized(kRechargeNote)).show();
+    if (showVipStanding(label(kLevel), label(kProgress)))
+        label(kNote).setText(localized(kRechargeNote)).show();
     setGoldRechargeColumn();
     auto& gold = logic<GameLogic_Gold>();
     if (gold.getRechargeList().empty()) gold.sendGetGoldRechargeData();

@@ -173,7 +173,8 @@ std::vector<int> GWindowKezhan::entriesOfTab() const {
     for (int index = 0; index < inn.getShopCardCount(); ++index) {
         const int cardId = inn.getShopCardByIdx(index);
         const int stars = itemTable().hasItem(cardId) ? itemTable().getItemStar(cardId) : 0;
-        if (stars >= kCardTabs[m_tab].leastStars && stars <= kCardTabs[m_tab].mostStars) entries.push_back(cardId);
+        if (stars >= kCardTabs[m_tab].leastStars && stars <= kCardTabs[m_tab].mostStars)
+            entries.push_back(cardId);
     }
     return entries;
 }
@@ -196,8 +197,9 @@ void GWindowKezhan::resetScrollView() {
     });
     list.showTop();
     m_listed = Listed{m_tab, logic<GameLogic_Hero>().getShopCardListUpdateTime(), rows};
-    logInfo(".. GWindowKezhan::resetScrollView() scr height:%f viewSize:%f content offset:%f offset point(%f,%f)",
-            list.height(), view.viewSize().height, view.topOffset(), view.offset().x, view.offset().y);
+    logInfo(
+        ".. GWindowKezhan::resetScrollView() scr height:%f viewSize:%f content offset:%f offset point(%f,%f)",
+        list.height(), view.viewSize().height, view.topOffset(), view.offset().x, view.offset().y);
 }
 
 void GWindowKezhan::showCard(const NodeHandle& cell, int cardId) {

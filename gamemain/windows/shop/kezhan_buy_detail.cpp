@@ -88,7 +88,10 @@ void GWindowKezhanBuyDetail::fill() {
     if (!card) return;
     const int level = hero().getRoleLevel();
     const bool announced = level >= card->previewLevel && level < card->needLevel;
-    showOnly(hero().isHaveCard(cardId()) ? kOwned : announced ? kLevelNeeded : kBuy, {kOwned, kLevelNeeded, kBuy});
+    showOnly(hero().isHaveCard(cardId()) ? kOwned
+             : announced                 ? kLevelNeeded
+                                         : kBuy,
+             {kOwned, kLevelNeeded, kBuy});
     label(kLevelNeeded).setText(localized(kNeedsLevel, card->needLevel));
 
     showItemIcon(node(kPicture), cardId());

@@ -107,7 +107,8 @@ void GWindowNeedHealthTip::fill() {
     updateRecovertyTime();
 
     showItemIcon(node(kItem), kind.itemId);
-    with<NumberImageButton>(kItem, [&](auto& icon) { icon.setNumberValue(hero().countInvItem(kind.itemId), true); });
+    with<NumberImageButton>(kItem,
+                            [&](auto& icon) { icon.setNumberValue(hero().countInvItem(kind.itemId), true); });
     const ItemProperty& definition = *itemTable().getItemProperty(kind.itemId);
     label(kName).setText(definition.name);
     label(kDescription).setText(definition.description);

@@ -44,7 +44,8 @@ void GWPayTipBox_EventListener::btnOkCallback() {
 }
 
 GWindowPayTipBox::GWindowPayTipBox()
-    : Screen({.name = "GWindowPayTipBox", .layout = "paytipbox.layout.xml", .zOrder = kZOrder, .modal = true}) {}
+    : Screen(
+          {.name = "GWindowPayTipBox", .layout = "paytipbox.layout.xml", .zOrder = kZOrder, .modal = true}) {}
 
 void GWindowPayTipBox::onLoad() {
     onTap(kPay, &Listener::RechargeGold_btnCallback);

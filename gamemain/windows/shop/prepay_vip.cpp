@@ -133,7 +133,8 @@ void GWindowPrepayVip::setSubData(const NodeHandle& row, const PrivilegeUnit& pr
     else
         row.node(kBadge).hide();
     addPictureAt(row, kSkipsCombat, privileges.skipsCombat ? "gou.png" : "cha.png");
-    row.label(kSilverRate).setText(formatText("%.1f", static_cast<float>(privileges.silverRateTenths) / kTenths));
+    row.label(kSilverRate)
+        .setText(formatText("%.1f", static_cast<float>(privileges.silverRateTenths) / kTenths));
     row.label(kHealthRefills).setNumber(privileges.healthRefills);
     row.label(kStaminaRefills).setNumber(privileges.staminaRefills);
     row.label(kInstanceResets).setNumber(privileges.instanceResets);

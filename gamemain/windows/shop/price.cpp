@@ -9,7 +9,8 @@ int64_t fundsFor(const GoldShopData& goods) {
     switch (goods.priceType) {
     case PRICE_GOLD: return hero().getGold();
     case PRICE_MONEY:
-        return static_cast<int64_t>(std::min<uint64_t>(hero().getMoney(), std::numeric_limits<int64_t>::max()));
+        return static_cast<int64_t>(
+            std::min<uint64_t>(hero().getMoney(), std::numeric_limits<int64_t>::max()));
     case PRICE_BLUE_SOUL: return hero().getCardSoul(SOUL_BLUE);
     case PRICE_PURPLE_SOUL: return hero().getCardSoul(SOUL_PURPLE);
     case PRICE_ORANGE_SOUL: return hero().getCardSoul(SOUL_ORANGE);

@@ -75,7 +75,9 @@ void GWindowShop::onLoad() {
     detachTemplate(kRow);
     // The last tab shares its tag with the recharge button, which is found once the tabs have new ones.
     for (int tab = 0; tab < std::ssize(kTabs); ++tab)
-        onTap(kTabs[tab], &Listener::btnLayerChangeCallback, tab).setTag(tab).setVisible(tab != SHOP_TAB_CHIPS);
+        onTap(kTabs[tab], &Listener::btnLayerChangeCallback, tab)
+            .setTag(tab)
+            .setVisible(tab != SHOP_TAB_CHIPS);
     onTap(kRecharge, &Listener::btnPrepayCallback);
 }
 
@@ -86,7 +88,8 @@ bool GWindowShop::open(int tab, GameScene* scene) {
 }
 
 void GWindowShop::fill() {
-    for (int tab = 0; tab < std::ssize(kTabHighlights); ++tab) node(kTabHighlights[tab]).setVisible(tab == m_tab);
+    for (int tab = 0; tab < std::ssize(kTabHighlights); ++tab)
+        node(kTabHighlights[tab]).setVisible(tab == m_tab);
     setShopList();
     windows().openWindow(PWN_HERO_BAR);
     windows().updateWindow(PWN_MAIN_BOTTOM);
@@ -115,7 +118,8 @@ void GWindowShop::setSubData(const NodeHandle& row, const GoldShopData& goods) {
              goods.lastBuyTimes);
     const ShopUnit* unit = ShopGoodsTable::instance().getShopGoodById(goods.goodsId);
     if (!unit) return;
-    logTrace("----------pShopunit(%d,%s,%d,%s)---------", unit->id, unit->name, unit->itemId, unit->description);
+    logTrace("----------pShopunit(%d,%s,%d,%s)---------", unit->id, unit->name, unit->itemId,
+             unit->description);
 
     showItemIcon(row.node(kIcon), unit->itemId);
     row.label(kName).setText(unit->name);

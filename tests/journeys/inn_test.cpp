@@ -17,6 +17,7 @@ protected:
         EXPECT_FALSE(windows().openWindow(PWN_KEZHAN, 1));
         addScreen<PWN_KEZHAN, GWindowKezhan>();
         addScreen<PWN_KEZHAN_BUY_DETAIL, GWindowKezhanBuyDetail>();
+        windows().closeAllFullScreenWindow();
         windows().openWindow(PWN_KEZHAN, 0);
         settle();
     }

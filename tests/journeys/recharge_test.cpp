@@ -146,6 +146,7 @@ TEST_F(Recharge, APaymentWhoseOrderNumberCannotComeIsDropped) {
 
     server.ignoreNext(qk::kMsgGetOrderNumber);
     pay("30 yuan");
+    tap(PWN_GOLD_RECHARGE, packages::kClose);
     server.dropLink();
     pass(100ms);
     accountPlatform().doPayment(6800, "unsent", "1_2_3");

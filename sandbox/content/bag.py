@@ -110,7 +110,8 @@ layout("useitemconfirm", dialog("Use",
     buttons(button("Cancel", BROWN).tag(cancel=30007), button("Use").tag(confirm=30006)), gap=22))
 
 layout("skillactivate", stack(
-    label(size=LARGE + 2, colour=RED, align="centre").size(SCREEN_WIDTH, 52).tag(line=1000)).tag(lines=100))
+    label(size=LARGE, colour=GOLD, align="centre").size(SCREEN_WIDTH, 56).tag(line=1000)
+    .holding(image(pieces.flat(NIGHT, 0.92)).size(SCREEN_WIDTH, 56).z(-1))).tag(lines=100))
 
 
 # Resolving

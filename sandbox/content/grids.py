@@ -9,13 +9,13 @@ RANKS = ("Plain", "Common", "Sound", "Fine", "Rare", "Famed", "Fabled", "Mythic"
 
 @painter(250, 44)
 def section_title(b, w, h, text):
-    b.draw(pieces.lettering(text, 28), 0, 3)
+    b.draw(pieces.lettering(text, 25), 0, 5)
 
 
 @painter(108, 108)
 def pick_mark(b, w, h):
     b.rect(0, 0, w, h, 10).fill((INK, 0.45))
-    b.draw(thing("tick", lighter(JADE)), w * 0.15, h * 0.1, w * 0.7)
+    b.draw(thing("tick", lighter(GOLD)), w * 0.15, h * 0.1, w * 0.7)
 
 
 for group, kind in enumerate(KINDS):

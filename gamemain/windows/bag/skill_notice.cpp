@@ -53,6 +53,12 @@ std::vector<std::string> describeNewSkills() {
     return lines;
 }
 
+/// Also fades the ground that a layout may give its line.
+void fadeLater(engine::Node& line) {
+    line.run(engine::sequence(engine::delay(kRiseSeconds + kRestSeconds), engine::fadeOut(kFadeSeconds)));
+    for (const engine::NodePtr& part : line.children()) fadeLater(*part);
+}
+
 }  // namespace
 
 GWindowSkillAcitvate::GWindowSkillAcitvate()
@@ -75,11 +81,8 @@ void GWindowSkillAcitvate::fill() {
     float y = height;
     for (const std::string& line : lines) {
         y -= lineHeight;
-        notice.addCopy(lineTemplate)
-            .asLabel()
-            .setText(line)
-            .setPosition({0, y})
-            .run(engine::sequence(engine::delay(kRiseSeconds + kRestSeconds), engine::fadeOut(kFadeSeconds)));
+        const LabelHandle shown = notice.addCopy(lineTemplate).asLabel().setText(line).setPosition({0, y});
+        if (shown) fadeLater(*shown.get());
     }
     const float screenHeight = GameStage::getCurrStandardScreenSize().height;
     notice.setSize({notice.size().width, height})

@@ -145,6 +145,27 @@ TEST_F(Bag, AnItemOffersWhatItIsGoodFor) {
     EXPECT_TRUE(logged("bookid = 2006"));
 }
 
+/// Tells how a screen of another feature was opened.
+struct GrowthScreen : GameWindow, TakesRecord<ItemObject> {
+    using GameWindow::openArgument;
+    void onLoad() override { setRoot(std::make_shared<engine::Node>()); }
+};
+
+TEST_F(Bag, PillsAndStonesLeadToTheirScreensWithTheListsBuilt) {
+    addScreen<PWN_CARD_TRAIN, GrowthScreen>();
+    addScreen<PWN_INTENSIFY, GrowthScreen>();
+    player.items = {{item::kNormalPill, 1}, {item::kGreatStone, 1}};
+    enterGame();
+    for (const auto& [itemId, screen, argument] :
+         {std::tuple{item::kNormalPill, PWN_CARD_TRAIN, 1}, {item::kGreatStone, PWN_INTENSIFY, 3}}) {
+        windows().openWindow(PWN_INV_ITEM);
+        tap(PWN_INV_ITEM, itemId);
+        tap(PWN_ITEM_DETAIL, tags::itemdetail::kUse);
+        EXPECT_EQ(static_cast<GrowthScreen*>(windows().getWindow(screen))->openArgument(), argument);
+        EXPECT_FALSE(isOpen(PWN_INV_ITEM));
+    }
+}
+
 TEST_F(Bag, UsingByCount) {
     using namespace tags::useitemconfirm;
     player.items = {{kGinseng, 1}, {kCoinPurse, 12}};

@@ -41,6 +41,12 @@ std::string madeFolder(std::string path) {
     return path;
 }
 
+std::string linked(std::string link, const std::string& folder) {
+    std::filesystem::remove(link);
+    std::filesystem::create_directory_symlink(folder, link);
+    return link;
+}
+
 }  // namespace
 
 /// Each part may use those above it.
@@ -50,12 +56,13 @@ struct support::JourneyWorld {
     TempFolder folder;
     const std::string overrides = madeFolder(folder.path("overrides/"));
     const std::string addresses = madeFolder(folder.path("addresses/"));
+    const std::string pack = linked(folder.path("pack"), paths::content());
     const std::string device = folder.path("device/");
     sandbox::Sandbox servers{{overrides, paths::content()}};
 
     mutable std::mutex consoleMutex;
     std::vector<std::string> console;
-    desktop::Client client{{.packages = {overrides, addresses, paths::content()}, .home = device}};
+    desktop::Client client{{.packages = {overrides, addresses, pack}, .home = device}};
     Gallery gallery{client};
 
     std::vector<std::function<void()>> launchActions;
@@ -110,6 +117,10 @@ void Journey::reportFailure() {
 
 void Journey::overrideFile(const std::string& name, std::string_view content) {
     support::writeFile(m_world->overrides + name, content);
+}
+
+void Journey::usePack(const std::string& folder) {
+    linked(m_world->pack, folder);
 }
 
 void Journey::enableGuide() {

@@ -45,6 +45,8 @@ protected:
 
     /// Puts a file in front of the pack's own.
     void overrideFile(const std::string& name, std::string_view content);
+    /// Gives the client another pack; the sandbox keeps the sample's tables.
+    void usePack(const std::string& folder);
     /// The guide's table is empty without this.
     void enableGuide();
     /// Registers a screen that the game leaves out, now or whenever the client starts.

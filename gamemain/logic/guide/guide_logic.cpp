@@ -1,6 +1,7 @@
 #include "gamemain/logic/guide/guide_logic.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "gamemain/data/hero.h"
 #include "gamemain/data/saturate.h"
@@ -16,6 +17,13 @@ constexpr int kPositionSlot = 0;
 constexpr int kStatesPerStep = 10;
 /// A paused guide tests its start condition once in this many frames.
 constexpr uint32_t kPausedTestFrames = 20;
+
+/// A position whose state cannot be changed would be saved again in every frame, so it ends the guide.
+int storedPosition() {
+    const int position = hero().getCustomData(kPositionSlot);
+    const bool isPossible = position >= 0 && position <= std::numeric_limits<int>::max() - kStatesPerStep;
+    return isPossible ? position : GUIDE_FINISHED_STEP * kStatesPerStep;
+}
 
 bool isBegunAndUnfinished(int step) {
     return step != 0 && step != GUIDE_FINISHED_STEP;
@@ -42,11 +50,11 @@ GameLogic_Guide::GameLogic_Guide() {
 }
 
 int GameLogic_Guide::getGuideStepNo() const {
-    return hero().getCustomData(kPositionSlot) / kStatesPerStep;
+    return storedPosition() / kStatesPerStep;
 }
 
 int GameLogic_Guide::getGuideStepState() const {
-    return hero().getCustomData(kPositionSlot) % kStatesPerStep;
+    return storedPosition() % kStatesPerStep;
 }
 
 void GameLogic_Guide::setGuideStep(int step, GuideState state) {

@@ -241,6 +241,10 @@ void GameServer::delayNext(qk::MsgId id, uint32_t milliseconds) {
     });
 }
 
+void GameServer::forgetOrders() {
+    m_state->orders.clear();
+}
+
 void GameServer::dropLink() {
     m_state->link.drop();
     m_state->isPlaying = false;

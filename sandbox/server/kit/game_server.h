@@ -45,6 +45,7 @@ public:
     void push(const Message& message) {
         send(qk::encodeFrame(message));
     }
+    void send(const qk::Bytes& frame);
     /// Runs `action` in the first pump after that time. 0 is right after the answer being worked on.
     void later(uint32_t milliseconds, std::function<void()> action);
 
@@ -82,6 +83,7 @@ public:
     void answerNext(const Answer& answer) {
         replaceNext(Answer::kId, qk::encodeFrame(answer));
     }
+    void forgetOrders();
     /// Resets the connection.
     void dropLink();
     /// A silent server keeps the connection and notes requests, but handles none.
@@ -98,7 +100,6 @@ private:
 
     void addHandler(qk::MsgId id, Handler handler);
     Feature& findFeature(std::type_index kind);
-    void send(const qk::Bytes& frame);
     void replaceNext(qk::MsgId id, qk::Bytes frame);
     std::vector<qk::Bytes> receivedBodies(qk::MsgId id) const;
 

@@ -1,0 +1,76 @@
+// A player who touches everything, on a bad network and a phone that is short of memory.
+
+#include <set>
+
+#include <fmt/ranges.h>
+
+#include "tags/home.h"
+#include "tests/support/ordeal.h"
+
+namespace {
+
+constexpr int kMovesInARound = 100;
+constexpr int kMovesToGetFree = 400;
+constexpr int kErrors[] = {1, 2002, 2024, 2030, 2043, 2900};
+
+struct Monkey : Ordeal, testing::WithParamInterface<int> {
+    void troubleTheNetwork() {
+        const std::vector<int> requests = server.receivedIds();
+        if (oneIn(300)) server.dropLink();
+        if (requests.empty()) return;
+        const auto id = static_cast<qk::MsgId>(anyOf(requests));
+        if (oneIn(40)) server.refuseNext(id, anyOf(kErrors));
+        if (oneIn(20)) server.delayNext(id, static_cast<uint32_t>(below(3000)));
+    }
+
+    void leaveAndReturn() {
+        background();
+        clock.advance(oneIn(4) ? 601'000 : 13'000);
+        foreground();
+    }
+
+    bool reachesHome() {
+        return isPlaying() && isOpen(PWN_MAIN_BOTTOM) && tryTap(PWN_MAIN_BOTTOM, tags::mainbottom::kHome) &&
+               isOpen(PWN_HOME_PAGE);
+    }
+
+    /// Left in peace, a player must find the way back to the home page.
+    void getFree() {
+        server.forgetOrders();
+        for (int move = 0; move < kMovesToGetFree; ++move) {
+            if (!client.isRunning()) enterGame();
+            if (reachesHome()) return;
+            tapSomething();
+            fastForward(1s);
+        }
+        fail("the game takes no more input");
+    }
+};
+
+TEST_P(Monkey, NeitherCrashesNorLocksTheGame) {
+    m_random.seed(m_random() + GetParam());
+    client.host().java().defineAnswer(desktop::kGameUtil, "getMemorySize", 300 * 1024);
+    enterGame();
+
+    std::set<int> seen;
+    for (int round = 0; round < rounds(10); ++round) {
+        for (int move = 0; move < kMovesInARound && client.isRunning(); ++move) {
+            troubleTheNetwork();
+            if (oneIn(100)) leaveAndReturn();
+            if (client.isRunning()) doSomething();
+            for (const WindowId id : desktop::openWindows()) seen.insert(id);
+        }
+        getFree();
+        ASSERT_THAT(server.unhandledIds(), testing::IsEmpty());
+        server.forgetRequests();
+    }
+    // An error that was made up has no text.
+    std::vector<std::string> misses = takeMisses();
+    std::erase_if(misses, [](const std::string& miss) { return miss == "text 10001"; });
+    EXPECT_THAT(misses, testing::IsEmpty());
+    fmt::print("{} windows were open: {}\n", seen.size(), fmt::join(seen, " "));
+}
+
+INSTANTIATE_TEST_SUITE_P(, Monkey, testing::Range(0, 4));
+
+}  // namespace

@@ -1,0 +1,115 @@
+#include "tests/support/ordeal.h"
+
+#include <cstdlib>
+
+#include "engine/scene/director.h"
+#include "gamemain/game_app.h"
+#include "gamemain/parse_number.h"
+
+namespace {
+
+using engine::Point;
+
+constexpr int kHighestModalPriority = -1'000'000;
+constexpr int kBeyondWindowIds = 200;
+constexpr const char* kTypedTexts[] = {"7",        "99999999999", "-1",        "Ye Wei",
+                                       "天下第一", "%s%n",        "[image=x]", "\n"};
+
+int setting(const char* name) {
+    const char* text = std::getenv(name);
+    return text ? parseInt(text) : 1;
+}
+
+struct Control {
+    Point centre;
+    int tag;
+    bool modal;
+};
+
+void collectControls(const engine::Node& node, std::vector<Control>& controls) {
+    if (!node.isSelfVisible()) return;
+    const auto* handler = dynamic_cast<const engine::TouchHandler*>(&node);
+    if (const auto priority = handler ? engine::touches().priorityOf(*handler) : std::nullopt) {
+        const engine::Rect shown =
+            node.worldBoundingBox().intersection({{}, engine::director().screenSize()});
+        if (!shown.empty())
+            controls.push_back({shown.center(), node.tag(), *priority <= kHighestModalPriority});
+    }
+    for (const engine::NodePtr& child : node.children()) collectControls(*child, controls);
+}
+
+}  // namespace
+
+Ordeal::Ordeal() : m_random(static_cast<uint32_t>(setting("QORVEX_SEED"))) {
+    skipGallery();
+    server.makeVeteran();
+}
+
+int Ordeal::rounds(int usual) const {
+    return usual * setting("QORVEX_LENGTH");
+}
+
+Point Ordeal::anyPoint() {
+    const engine::Size screen = engine::director().screenSize();
+    const auto x = static_cast<float>(below(static_cast<size_t>(screen.width)));
+    return {x, static_cast<float>(below(static_cast<size_t>(screen.height)))};
+}
+
+Point Ordeal::chooseTarget() {
+    std::vector<Control> controls;
+    if (const engine::Scene* scene = engine::director().runningScene()) collectControls(*scene, controls);
+    if (std::ranges::any_of(controls, &Control::modal))
+        std::erase_if(controls, [](const Control& control) { return !control.modal; });
+    if (controls.empty()) return anyPoint();
+
+    const auto wearOf = [this](const Control& control) -> int& {
+        return m_wear[{static_cast<int>(control.centre.x), static_cast<int>(control.centre.y), control.tag}];
+    };
+    Control chosen = anyOf(controls);
+    for (int draw = 0; draw < 4; ++draw) {
+        if (const Control other = anyOf(controls); wearOf(other) < wearOf(chosen)) chosen = other;
+    }
+    ++wearOf(chosen);
+    return chosen.centre;
+}
+
+void Ordeal::swipe(Point from, Point to) {
+    client.engine().touchBegan(0, from);
+    // What opens or closes meanwhile does so under the finger.
+    pass(25ms * below(3));
+    if (!client.isRunning()) return;
+    client.engine().touchMoved(0, to);
+    client.engine().touchEnded(0, to);
+    pass(25ms * below(8));
+}
+
+void Ordeal::tapSomething() {
+    const Point point = chooseTarget();
+    swipe(point, point);
+}
+
+void Ordeal::doSomething() {
+    if (engine::inputMethod().receiver() && oneIn(2)) {
+        if (oneIn(2)) client.engine().deleteBackward();
+        return client.engine().insertText(anyOf(kTypedTexts));
+    }
+    if (oneIn(12)) {
+        const Point from = chooseTarget();
+        return swipe(from, anyPoint());
+    }
+    if (oneIn(200)) return client.engine().pressBackKey();
+    if (oneIn(25)) return fastForward(3s);
+    tapSomething();
+}
+
+bool Ordeal::isPlaying() const {
+    return client.isRunning() && gameApp().getGameState() == GAME_STATE_IN_GAME;
+}
+
+std::vector<WindowId> Ordeal::registeredWindows() {
+    std::vector<WindowId> ids;
+    for (int id = 0; id < kBeyondWindowIds; ++id) {
+        if (windows().getWindow(static_cast<WindowId>(id))) ids.push_back(static_cast<WindowId>(id));
+    }
+    return ids;
+}

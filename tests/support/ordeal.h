@@ -1,0 +1,40 @@
+#pragma once
+
+#include <map>
+#include <random>
+#include <vector>
+
+#include "tests/support/journey.h"
+
+/// A journey of the veteran in which chance decides. QORVEX_SEED chooses the run, so that a failure replays;
+/// QORVEX_LENGTH multiplies its length.
+class Ordeal : public Journey {
+protected:
+    Ordeal();
+
+    int rounds(int usual) const;
+    /// From 0 to `count` - 1.
+    size_t below(size_t count) { return m_random() % count; }
+    bool oneIn(size_t count) { return below(count) == 0; }
+    template <class List>
+    auto anyOf(const List& list) {
+        return list[below(std::size(list))];
+    }
+
+    /// Touches a control that a finger could reach, the less worn the likelier; any point when there is none.
+    void tapSomething();
+    /// A tap, or now and then a drag, some typing, the back key or a wait.
+    void doSomething();
+    bool isPlaying() const;
+    static std::vector<WindowId> registeredWindows();
+
+    std::mt19937 m_random;
+
+private:
+    engine::Point anyPoint();
+    engine::Point chooseTarget();
+    void swipe(engine::Point from, engine::Point to);
+
+    /// How often each control was touched, by its place on the screen and its tag.
+    std::map<std::tuple<int, int, int>, int> m_wear;
+};

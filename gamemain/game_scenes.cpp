@@ -4,6 +4,7 @@
 #include "gamemain/data/hero.h"
 #include "gamemain/game_app.h"
 #include "gamemain/logger.h"
+#include "gamemain/logic/activity/all_active_logic.h"
 #include "gamemain/logic/game_logic.h"
 #include "gamemain/logic/guide/guide_logic.h"
 #include "gamemain/logic/hero/hero_logic.h"
@@ -37,7 +38,7 @@ void sendFirstRequests() {
     logic<GameLogic_Gold>().sendGetShopGoodsReq();
     logic<GameLogic_Gold>().sendGetChipListReq();
 
-    // TODO(wire): GameLogic_AllActive::sendAllActivesReq(true)
+    activities().sendAllActivesReq(true);
 
     // TODO(wire): GameLogic_Contact::sendGetNotifyMsgListReq
 
@@ -48,8 +49,8 @@ void sendFirstRequests() {
     // TODO(wire): GameLogic_Boss::sendBossActiveInfoReq
     // TODO(wire): GameLogic_Boss::sendBeginTimeReq
 
-    // TODO(wire): GameLogic_AllActive::sendFirstRechargeInfoReq
-    // TODO(wire): GameLogic_AllActive::sendGetTurnCardsInfo
+    activities().sendFirstRechargeInfoReq();
+    activities().sendGetTurnCardsInfo();
 }
 
 void openHomeWindows() {

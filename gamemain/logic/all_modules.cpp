@@ -1,6 +1,7 @@
 #include "gamemain/account/conn_mgr_logic.h"
 #include "gamemain/account/login_logic.h"
 #include "gamemain/account/register_logic.h"
+#include "gamemain/logic/activity/all_active_logic.h"
 #include "gamemain/logic/combat/combat_logic.h"
 #include "gamemain/logic/game_logic.h"
 #include "gamemain/logic/guide/guide_logic.h"
@@ -45,7 +46,7 @@ void GameLogicMgr::init() {
 
     // TODO(wire): create<GameLogic_Boss>();
 
-    // TODO(wire): create<GameLogic_AllActive>();
+    create<GameLogic_AllActive>();
 
     // TODO(wire): create<GameLogic_ActiveCode>();
 

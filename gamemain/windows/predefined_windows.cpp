@@ -12,6 +12,13 @@
 #include "gamemain/windows/account/splash.h"
 #include "gamemain/windows/account/system_message.h"
 #include "gamemain/windows/account/system_set.h"
+#include "gamemain/windows/activity/active_bar.h"
+#include "gamemain/windows/activity/exchange.h"
+#include "gamemain/windows/activity/first_recharge.h"
+#include "gamemain/windows/activity/kickback.h"
+#include "gamemain/windows/activity/seven_day.h"
+#include "gamemain/windows/activity/shoot_active.h"
+#include "gamemain/windows/activity/shoot_main.h"
 #include "gamemain/windows/awards/award_popups.h"
 #include "gamemain/windows/bag/bags.h"
 #include "gamemain/windows/bag/details.h"
@@ -139,6 +146,14 @@ void WindowManager::initPreDefineWindows() {
     // Arena and rankings
 
     // Activities
+    addWindow<PWN_ACTIVE_BAR, GWindowActiveBar>();
+    addWindow<PWN_EXCHANGE, GWindowExchange>();
+    addWindow<PWN_FIRST_RECHARGE, GWindowFirstRecharge>();
+    addWindow<PWN_SHOOT_ACTIVE, GWindowShootActive>();
+    addWindow<PWN_SHOOT_MAIN, GWindowShootMain>();
+    addWindow<PWN_SHOOT_AWARD_EXPLAIN, GWindowShootAwardExplain>();
+    addWindow<PWN_SEVEN_DAY, GWindowSevenDay>();
+    addWindow<PWN_KICKBACK, GWindowKickback>();
 
     // Lotteries, games and the world boss
 

@@ -27,6 +27,8 @@ struct CActiveHeaderItem : CCodeObject {
     }
 };
 
+struct CReqGetAllActive : CReqMsgBase<kMsgGetAllActive> {};
+
 /// The entries of the bar.
 struct CAnsGetAllActive : CAnsMsgBase<kMsgGetAllActive> {
     CArray<CActiveHeaderItem, 40> m_Actives;
@@ -77,6 +79,12 @@ struct CCollectActiveItem : CCodeObject {
     }
 };
 
+struct CReqGetExchangeList : CReqMsgBase<kMsgGetExchangeList> {
+    int32_t m_Position = 0;  ///< The `m_OrderID` of the event's entry on the bar.
+
+    void fields(auto& wire) { wire(m_Position, "m_Position"); }
+};
+
 /// The one event that was asked about.
 struct CAnsGetExchangeList : CAnsMsgBase<kMsgGetExchangeList> {
     CCollectActiveItem m_Actives;
@@ -85,6 +93,12 @@ struct CAnsGetExchangeList : CAnsMsgBase<kMsgGetExchangeList> {
         wire(m_Result, "m_Result");
         wire(m_Actives, "m_Actives");
     }
+};
+
+struct CReqActiveExchange : CReqMsgBase<kMsgActiveExchange> {
+    int32_t m_CollectID = 0;
+
+    void fields(auto& wire) { wire(m_CollectID, "m_CollectID"); }
 };
 
 /// What an exchange gave.
@@ -97,6 +111,8 @@ struct CAnsActiveExchange : CAnsMsgBase<kMsgActiveExchange> {
     }
 };
 
+struct CReqGetFirstRechargeStatus : CReqMsgBase<kMsgGetFirstRechargeStatus> {};
+
 /// The first-recharge award and its state.
 struct CAnsGetFirstRechargeStatus : CAnsMsgBase<kMsgGetFirstRechargeStatus> {
     uint8_t m_Status = 0;  ///< 1 waiting, 2 taken.
@@ -108,6 +124,8 @@ struct CAnsGetFirstRechargeStatus : CAnsMsgBase<kMsgGetFirstRechargeStatus> {
         wire(m_Awards, "m_Awards");
     }
 };
+
+struct CReqGetFirstRechargeAward : CReqMsgBase<kMsgGetFirstRechargeAward> {};
 
 /// The first-recharge award was taken.
 struct CAnsGetFirstRechargeAward : CAnsMsgBase<kMsgGetFirstRechargeAward> {

@@ -7,6 +7,8 @@
 
 namespace qk {
 
+struct CReqShootGetLastWinner : CReqMsgBase<kMsgShootGetLastWinner> {};
+
 /// The shooting game's period and its last winner.
 struct CAnsShootGetLastWinner : CAnsMsgBase<kMsgShootGetLastWinner> {
     uint64_t m_Uid = 0;
@@ -27,6 +29,8 @@ struct CAnsShootGetLastWinner : CAnsMsgBase<kMsgShootGetLastWinner> {
     }
 };
 
+struct CReqShootGetInfo : CReqMsgBase<kMsgShootGetInfo> {};
+
 /// The targets, the shots left and the prize pool.
 struct CAnsShootGetInfo : CAnsMsgBase<kMsgShootGetInfo> {
     CArray<int32_t, 12> m_Npcs;
@@ -45,6 +49,15 @@ struct CAnsShootGetInfo : CAnsMsgBase<kMsgShootGetInfo> {
         wire(m_ShootCost, "m_ShootCost");
         wire.since(1);
         wire(m_hasShootNpcIndex, "m_hasShootNpcIndex");
+    }
+};
+
+struct CReqShoot : CReqMsgBase<kMsgShoot> {
+    uint8_t m_Index = 0;  ///< The target, from 0.
+
+    void fields(auto& wire) {
+        wire.since(1);
+        wire(m_Index, "m_Index");
     }
 };
 
@@ -71,6 +84,8 @@ struct CSevenDaysAwardItem : CCodeObject {
     }
 };
 
+struct CReqSevenDaysGetInfo : CReqMsgBase<kMsgSevenDaysGetInfo> {};
+
 /// The seven cards and the event's period.
 struct CAnsSevenDaysGetInfo : CAnsMsgBase<kMsgSevenDaysGetInfo> {
     int32_t m_beginTime = 0;
@@ -90,13 +105,26 @@ struct CAnsSevenDaysGetInfo : CAnsMsgBase<kMsgSevenDaysGetInfo> {
     }
 };
 
-/// The award under the chosen card.
+/// Shuffles, whatever its name says.
+struct CReqSevenDaysTurnCard : CReqMsgBase<kMsgSevenDaysTurnCard> {};
+
+/// The award that the shuffle has fixed for today.
 struct CAnsSevenDaysTurnCard : CAnsMsgBase<kMsgSevenDaysTurnCard> {
     CArray<CAward, 12> m_Awards;
 
     void fields(auto& wire) {
         wire(m_Result, "m_Result");
         wire(m_Awards, "m_Awards");
+    }
+};
+
+/// Turns a card.
+struct CReqSevenDaysGetAward : CReqMsgBase<kMsgSevenDaysGetAward> {
+    uint8_t m_Pos = 0;  ///< From 1.
+
+    void fields(auto& wire) {
+        wire.since(1);
+        wire(m_Pos, "m_Pos");
     }
 };
 
@@ -126,13 +154,15 @@ struct CMammonData : CCodeObject {
     }
 };
 
+struct CReqMommonGetInfo : CReqMsgBase<kMsgMommonGetInfo> {};
+
 /// The rebate, day by day.
 struct CAnsMommonGetInfo : CAnsMsgBase<kMsgMommonGetInfo> {
     CArray<CMammonData, 12> m_mommonData;
     CArray<uint32_t, 12> m_hasReceiveDay;  ///< Indexes of the days taken.
     uint32_t m_allSilver = 0;
     uint32_t m_allGold = 0;
-    int32_t m_lastDay = 0;
+    int32_t m_lastDay = 0;  ///< The days of the run that are still to come.
 
     void fields(auto& wire) {
         wire(m_Result, "m_Result");
@@ -142,6 +172,12 @@ struct CAnsMommonGetInfo : CAnsMsgBase<kMsgMommonGetInfo> {
         wire(m_allGold, "m_allGold");
         wire(m_lastDay, "m_lastDay");
     }
+};
+
+struct CReqMommonGetAward : CReqMsgBase<kMsgMommonGetAward> {
+    uint32_t m_Day = 0;  ///< From 0.
+
+    void fields(auto& wire) { wire(m_Day, "m_Day"); }
 };
 
 /// One day's rebate was taken.

@@ -61,6 +61,7 @@ pictures("image/pic/card/", {
 
 pictures(IMAGES, {
     "inv/iconshuliang": level_ground(INK).sized(62, 30),
+    **{f"caiquan/small{digit}": pieces.lettering(str(digit), 34) for digit in range(10)},
     "common/exp": item_icon("scroll", JADE),
     "common/tongqian3": item_icon("coin", GOLD),
     "common/iconshengming": thing("heart", RED).sized(36),

@@ -167,6 +167,10 @@ void Journey::enterGame() {
 void Journey::waitUntilInGame() {
     waitUntil("the player is in the game", [] { return gameApp().getGameState() == GAME_STATE_IN_GAME; });
     settle();
+    if (!isOpen(PWN_ACTIVE_BAR)) return;
+    windows().closeAllActiveWindow();
+    windows().closeWindow(PWN_ACTIVE_BAR);
+    settle();
 }
 
 void Journey::fastForward(Duration duration) {

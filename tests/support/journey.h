@@ -66,7 +66,8 @@ protected:
     void launchToLogin();
     /// The same, and on into the main scene. The server's player is given a role unless it has one.
     void enterGame();
-    /// Waits until a login that is under way has reached the main scene and its first answers are in.
+    /// Waits until a login that is under way has reached the main scene and its first answers are in, and
+    /// closes the activities that greet a returning player above the home page.
     void waitUntilInGame();
     /// Lets a long time pass in frames of half a second.
     void fastForward(Duration duration);

@@ -13,6 +13,7 @@
 #include "gamemain/game_app.h"
 #include "gamemain/game_stage.h"
 #include "gamemain/logger.h"
+#include "gamemain/logic/activity/all_active_logic.h"
 #include "gamemain/logic/guide/guide_logic.h"
 #include "gamemain/logic/hero/hero_logic.h"
 #include "gamemain/logic/hero/stored_item.h"
@@ -345,14 +346,13 @@ TapSound GWMsgBox_EventListener::LieLiInherit_btnCallback() {
 }
 
 TapSound GWMsgBox_EventListener::GuaGuaLe_btnCallback() {
-    constexpr int kShootConfirmed = 4;
     const auto* asker = window().getUserData().get<msgbox::NoPromptAsker>();
     if (asker && asker->window == PWN_GUAGUALE) {
         nativeData().setGuaGuaLeNoPrompt(window().isNoPromptChecked());
         // TODO(wire): GameLogic_GuaGuaLe: clear its fresh-card flag
     } else if (asker && asker->window == PWN_SHOOT_MAIN) {
-        // TODO(wire): GameLogic_AllActive::setShootCostTip(!window().isNoPromptChecked())
-        windows().openWindow(PWN_SHOOT_MAIN, kShootConfirmed);
+        activities().setShootCostTip(!window().isNoPromptChecked());
+        windows().openWindow(PWN_SHOOT_MAIN, SHOOT_FIRE);
     }
     closeBox();
     return TapSound::None;

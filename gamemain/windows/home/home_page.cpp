@@ -4,10 +4,12 @@
 #include "gamemain/account/account_platform.h"
 #include "gamemain/data/item_table.h"
 #include "gamemain/logger.h"
+#include "gamemain/logic/activity/all_active_logic.h"
 #include "gamemain/logic/mission/mission_logic.h"
 #include "gamemain/ui/tips.h"
 #include "gamemain/ui/widgets/card_button.h"
 #include "gamemain/ui/window_manager.h"
+#include "gamemain/windows/common/count_badge.h"
 #include "gamemain/windows/home/navigation.h"
 
 namespace {
@@ -36,8 +38,6 @@ constexpr TextId kSlotOpensAtLevel{164};
 constexpr int kSecondSlotChapter = 2;
 constexpr int kSecondSlotScenario = 2;
 constexpr int kFirstActivity = 1;
-constexpr int kKickbackActivity = 42;
-constexpr int kLargestBadge = 99;
 constexpr float kDegreesPerSecond = 20;
 
 void explainLockedSlot(int slot) {
@@ -88,7 +88,7 @@ TapSound GWindowHomePage_EventListener::btnPvpCallback() {
 void GWindowHomePage_EventListener::btnActivitiesCallback() {
     windows().openWindow(PWN_ACTIVE_BAR, kFirstActivity);
     windows().openWindow(PWN_LOADING);
-    // TODO(wire): GameLogic_AllActive::sendAllActivesReq(true)
+    activities().sendAllActivesReq(true);
 }
 
 GWindowHomePage::GWindowHomePage()
@@ -99,7 +99,7 @@ void GWindowHomePage::onLoad() {
         m_slots[slot] = button(kFirstSlot + slot * kSlotStride).setTag(slot);
         onTap(m_slots[slot], &Listener::btnHeroClickedCallback);
     }
-    onTap(kKickback, [] { windows().openWindow(PWN_ACTIVE_BAR, kKickbackActivity); });
+    onTap(kKickback, [] { windows().openWindow(PWN_ACTIVE_BAR, ACTIVE_ID_KICKBACK); });
     onTap(kStory, &Listener::btnStoryCallback);
     onTap(kBooks, [] { openFullScreen(PWN_BOOK_COMPOSE); });
     onTap(kPvp, &Listener::btnPvpCallback);
@@ -150,13 +150,13 @@ void GWindowHomePage::showSlot(int slot) const {
 }
 
 void GWindowHomePage::showOffers() const {
-    // TODO(wire): show kKickback exactly while GameLogic_AllActive::getKickbackActiveBegin()
+    node(kKickback).setVisible(activities().getKickbackActiveBegin());
     // TODO(wire): showBadge(kBookBadge, the entries of GameLogic_Book's compose queue with 0 < end < now)
-    // TODO(wire): showBadge(kActivityBadge, the sum of the pending counts of GameLogic_AllActive's list), and
-    // GameLogic_AllActive::setActiveNum(that sum)
-    // TODO(wire): GameLogic_AllActive::checkSendAllActiveReq()
+    activities().setActiveNum(activities().sumActiveNums());
+    showBadge(kActivityBadge, activities().getActiveNum());
+    activities().checkSendAllActiveReq();
 }
 
 void GWindowHomePage::showBadge(int tag, int count) const {
-    label(tag).setText(count > kLargestBadge ? "99+" : std::to_string(count)).parent().setVisible(count > 0);
+    showCountBadge(label(tag), count);
 }

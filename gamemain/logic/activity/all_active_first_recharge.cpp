@@ -1,0 +1,45 @@
+// The award for the first recharge.
+
+#include "gamemain/awards.h"
+#include "gamemain/logic/activity/all_active_logic.h"
+#include "gamemain/logger.h"
+#include "gamemain/net/packet_dispatcher.h"
+#include "gamemain/ui/window_manager.h"
+#include "netpackets/messages/activity_bar.h"
+
+void GameLogic_AllActive::sendFirstRechargeInfoReq() {
+    dispatcher().sendMsg(qk::CReqGetFirstRechargeStatus{});
+    logInfo("----------------sendFirstRechargeInfoReq()-------------------");
+}
+
+void GameLogic_AllActive::recvFirstRechargeInfoAns(const qk::CAnsGetFirstRechargeStatus& answer) {
+    logInfo("---------------recvFirstRechargeInfoAns(status = %d,size = %d)-------------", answer.m_Status,
+            answer.m_Awards.size());
+    m_rechargeStatus = static_cast<FirstRechargeStatus>(std::min<int>(answer.m_Status, FIRST_RECHARGE_UNKNOWN));
+    m_rechargeAwards.clear();
+    for (const qk::CAward& award : answer.m_Awards) m_rechargeAwards.push_back(getItemIdAndCountByCAwards(award));
+    windows().updateWindow(PWN_FIRST_RECHARGE);
+}
+
+void GameLogic_AllActive::sendGetFirstRechargeAwardReq() {
+    dispatcher().sendMsg(qk::CReqGetFirstRechargeAward{});
+    logInfo("----------------sendGetFirstRechargeAwardReq()-------------------");
+}
+
+void GameLogic_AllActive::recvGetFirstRechargeAwardAns(const qk::CAnsGetFirstRechargeAward& answer) {
+    logInfo("---------------recvGetFirstRechargeAwardAns(size = %d)-------------", answer.m_Awards.size());
+    MiscUtils::showQKCAwardListDetail(answer.m_Awards);
+    showFirstRechargeStatus(FIRST_RECHARGE_TAKEN);
+}
+
+void GameLogic_AllActive::handleFirstRechargeSuccAns(const qk::CFirstRechargePush& notice) {
+    logInfo("---------------handleFirstRechargeSuccAns(money = %d,gold = %d)-------------", notice.m_Money,
+            notice.m_GetGold);
+    showFirstRechargeStatus(FIRST_RECHARGE_WAITING);
+}
+
+void GameLogic_AllActive::showFirstRechargeStatus(FirstRechargeStatus status) {
+    m_rechargeStatus = status;
+    windows().updateWindow(PWN_FIRST_RECHARGE);
+    showActiveNum(ACTIVE_ID_FIRST_RECHARGE, status == FIRST_RECHARGE_WAITING ? 1 : 0);
+}

@@ -1,0 +1,65 @@
+// The rebate on recharges, paid in a red packet for each day.
+
+#include "gamemain/data/item_ids.h"
+#include "gamemain/logic/activity/all_active_logic.h"
+#include "gamemain/logger.h"
+#include "gamemain/net/packet_dispatcher.h"
+#include "gamemain/ui/window_manager.h"
+#include "gamemain/ui/tips.h"
+#include "netpackets/messages/activity_games.h"
+
+namespace {
+
+constexpr TextId kPacketHolds{944};
+
+int64_t totalOf(std::span<const qk::CAward> awards, int itemId) {
+    int64_t total = 0;
+    for (const qk::CAward& award : awards) {
+        const sItemData given = GameLogic_AllActive::getItemIdAndCountByCAwards(award);
+        if (given.itemId == itemId) total += given.count;
+    }
+    return total;
+}
+
+void markTaken(std::vector<sKickbackUnit>& days, uint32_t index) {
+    if (index < days.size()) days[index].taken = true;
+}
+
+}  // namespace
+
+void GameLogic_AllActive::sendGetKickbackInfo() {
+    dispatcher().sendMsg(qk::CReqMommonGetInfo{});
+    logInfo("----------------sendGetKickbackInfo()-------------------");
+}
+
+void GameLogic_AllActive::recvGetKickbackInfo(const qk::CAnsMommonGetInfo& answer) {
+    logInfo("----------------recvGetKickbackInfo(size = %d,getsize = %d,%d,%d,%d)-----------------",
+            answer.m_mommonData.size(), answer.m_hasReceiveDay.size(), answer.m_allGold, answer.m_allSilver,
+            answer.m_lastDay);
+    m_kickback.gold = static_cast<int32_t>(answer.m_allGold);
+    m_kickback.money = static_cast<int32_t>(answer.m_allSilver);
+    m_kickback.daysToCome = answer.m_lastDay;
+    if (answer.m_mommonData.empty()) return;
+
+    m_kickback.days.clear();
+    for (const qk::CMammonData& day : answer.m_mommonData) {
+        m_kickback.days.push_back({.gold = static_cast<int32_t>(day.m_Gold),
+                                   .money = static_cast<int32_t>(day.m_Silver),
+                                   .date = static_cast<int32_t>(day.m_Time)});
+    }
+    for (const uint32_t index : answer.m_hasReceiveDay) markTaken(m_kickback.days, index);
+    windows().closeWindow(PWN_LOADING);
+    windows().openWindow(PWN_KICKBACK);
+}
+
+void GameLogic_AllActive::sendGetKickback(int index) {
+    dispatcher().sendMsg(qk::CReqMommonGetAward{.m_Day = static_cast<uint32_t>(index)});
+    logInfo("----------------sendGetKickback(index = %d)-------------------", index);
+}
+
+void GameLogic_AllActive::recvGetKickback(const qk::CAnsMommonGetAward& answer) {
+    logInfo("----------------recvGetKickback(size = %d)-----------------", answer.m_Awards.size());
+    ShowTip(kPacketHolds, totalOf(answer.m_Awards, item::kIngots), totalOf(answer.m_Awards, item::kMoney));
+    markTaken(m_kickback.days, answer.m_iIndex);
+    if (m_kickback.daysToCome == 0) showActiveNum(ACTIVE_ID_KICKBACK, getActiveNumById(ACTIVE_ID_KICKBACK) - 1);
+}

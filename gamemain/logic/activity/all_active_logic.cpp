@@ -1,0 +1,167 @@
+#include "gamemain/logic/activity/all_active_logic.h"
+
+#include <algorithm>
+
+#include "engine/platform/clock.h"
+#include "engine/platform/utf8.h"
+#include "gamemain/awards.h"
+#include "gamemain/data/saturate.h"
+#include "gamemain/logger.h"
+#include "gamemain/net/packet_dispatcher.h"
+#include "gamemain/ui/window_manager.h"
+#include "netpackets/messages/activity_bar.h"
+#include "netpackets/messages/activity_games.h"
+
+namespace {
+
+constexpr size_t kLongestName = 31;
+
+bool ActivePosCmpAsc(const sActiveInfo& a, const sActiveInfo& b) {
+    return a.position < b.position;
+}
+
+bool ActiveNumCmpDesc(const sActiveInfo& a, const sActiveInfo& b) {
+    return (a.count > 0) == (b.count > 0) ? ActivePosCmpAsc(a, b) : a.count > 0;
+}
+
+/// The first entry whose `key` has that value, or null.
+template <class List, class Key>
+auto* findBy(List& list, Key key, int value) {
+    const auto found = std::ranges::find(list, value, key);
+    return found == list.end() ? nullptr : &*found;
+}
+
+int countOf(const sActiveInfo* active) {
+    return active ? active->count : 0;
+}
+
+bool setCount(sActiveInfo* active, int count) {
+    if (active) active->count = std::max(count, 0);
+    return active != nullptr;
+}
+
+}  // namespace
+
+GameLogic_AllActive::GameLogic_AllActive() {
+    using Self = GameLogic_AllActive;
+    PacketDispatcher& net = dispatcher();
+    net.registerPacketHandler(this, &Self::recvAllActivesAns);
+    net.registerPacketHandler(this, &Self::recvExchangeActivesAns);
+    net.registerPacketHandler(this, &Self::recvExchangeAns);
+    net.registerPacketHandler(this, &Self::recvFirstRechargeInfoAns);
+    net.registerPacketHandler(this, &Self::recvGetFirstRechargeAwardAns);
+    net.registerPacketHandler(this, &Self::handleFirstRechargeSuccAns);
+    // TODO(wire): GameLogic_AllActive::recvAthleticsSortInfoAns, recvAthleticsAwardAns, recvAthleticsSortAwardInfo
+    net.registerPacketHandler(this, &Self::recvGetShootActiveInfo);
+    net.registerPacketHandler(this, &Self::recvGetShootMainInfo);
+    net.registerPacketHandler(this, &Self::recvShootRep);
+    net.registerPacketHandler(this, &Self::recvGetTurnCardsInfo);
+    net.registerPacketHandler(this, &Self::recvTurnCardsAwardRep);
+    net.registerPacketHandler(this, &Self::recvTurnCardsRep);
+    net.registerErrorMsgHandler(qk::kMsgSevenDaysGetAward, this, &Self::recvTurnCardsErr);
+    net.registerPacketHandler(this, &Self::recvGetKickbackInfo);
+    net.registerPacketHandler(this, &Self::recvGetKickback);
+    logInfo("GameLogic_AllActive init..ok");
+}
+
+sItemData GameLogic_AllActive::getItemIdAndCountByCAwards(const qk::CAward& award) {
+    qk::CAward one = award;
+    one.m_ItemCount = 1;
+    return {MiscUtils::toAwardItem(one).itemId, static_cast<int32_t>(award.m_ItemCount)};
+}
+
+void GameLogic_AllActive::sendAllActivesReq(bool rebuild) {
+    dispatcher().sendMsg(qk::CReqGetAllActive{});
+    m_clearOldActives = rebuild;
+    logInfo("----------------sendAllActivesReq()-------------------");
+}
+
+void GameLogic_AllActive::checkSendAllActiveReq() {
+    if (m_refreshTime != 0 && engine::wallTime() >= m_refreshTime) sendAllActivesReq(true);
+}
+
+void GameLogic_AllActive::recvAllActivesAns(const qk::CAnsGetAllActive& answer) {
+    logInfo("----------------recvAllActivesAns(size = %d,oldsize = %d)-------------------",
+            answer.m_Actives.size(), m_actives.size());
+    if (answer.m_Actives.empty()) return;
+    if (m_clearOldActives)
+        rebuildActives(answer);
+    else
+        refreshActiveNums(answer);
+    windows().closeWindow(PWN_LOADING);
+    if (windows().isOpenWindow(PWN_ACTIVE_BAR)) windows().openWindow(PWN_ACTIVE_BAR, ACTIVE_BAR_KEEP_SELECTION);
+}
+
+void GameLogic_AllActive::rebuildActives(const qk::CAnsGetAllActive& answer) {
+    const int64_t now = engine::wallTime();
+    m_actives.clear();
+    m_refreshTime = 0;
+    for (const qk::CActiveHeaderItem& record : answer.m_Actives) {
+        const int64_t due = now + record.m_NextFreshTime;
+        m_actives.push_back({.id = record.m_ActiveID,
+                             .type = record.m_Type,
+                             .position = record.m_OrderID,
+                             .name = std::string(engine::utf8::cutToBytes(record.m_Name, kLongestName)),
+                             .count = std::max(record.m_Count, 0),
+                             .nextRefreshTime = due});
+        logInfo("-----------recvAllActivesAns::title = %s,num = %d,rep->m_Actives[i].m_NextFreshTime = %d,"
+                "pos = %d------------",
+                m_actives.back().name, record.m_Count, record.m_NextFreshTime, record.m_OrderID);
+        if (due > now && (m_refreshTime == 0 || due < m_refreshTime)) m_refreshTime = due;
+    }
+    m_activeNum = sumActiveNums();
+    std::ranges::stable_sort(m_actives, ActivePosCmpAsc);
+}
+
+void GameLogic_AllActive::refreshActiveNums(const qk::CAnsGetAllActive& answer) {
+    for (sActiveInfo& active : m_actives) {
+        const auto* record = findBy(answer.m_Actives, &qk::CActiveHeaderItem::m_ActiveID, active.id);
+        if (!record) continue;
+        setCount(&active, record->m_Count);
+        if (record->m_NextFreshTime <= 0) continue;
+        active.nextRefreshTime = engine::wallTime() + record->m_NextFreshTime;
+        m_refreshTime = std::min(m_refreshTime, active.nextRefreshTime);
+    }
+}
+
+const sActiveInfo* GameLogic_AllActive::getActiveById(int id) const {
+    return findBy(m_actives, &sActiveInfo::id, id);
+}
+
+int GameLogic_AllActive::getActiveNumById(int id) const {
+    return countOf(getActiveById(id));
+}
+
+int GameLogic_AllActive::getActiveNumByPos(int position) const {
+    return countOf(findBy(m_actives, &sActiveInfo::position, position));
+}
+
+bool GameLogic_AllActive::setActiveNumById(int id, int count) {
+    return setCount(findBy(m_actives, &sActiveInfo::id, id), count);
+}
+
+bool GameLogic_AllActive::setActiveNumByPos(int position, int count) {
+    return setCount(findBy(m_actives, &sActiveInfo::position, position), count);
+}
+
+void GameLogic_AllActive::showActiveNum(int id, int count) {
+    setActiveNumById(id, count);
+    windows().updateWindow(PWN_ACTIVE_BAR);
+}
+
+int GameLogic_AllActive::sumActiveNums() const {
+    int64_t sum = 0;
+    for (const sActiveInfo& active : m_actives) sum += active.count;
+    return saturate(sum);
+}
+
+void GameLogic_AllActive::sortActivesByNum() {
+    std::ranges::stable_sort(m_actives, ActiveNumCmpDesc);
+}
+
+void GameLogic_AllActive::printfActiveContent() const {
+    for (const sActiveInfo& active : m_actives) {
+        logInfo("----------printfActiveContent::title = %s,num = %d,pos = %d---------", active.name, active.count,
+                active.position);
+    }
+}

@@ -1,0 +1,234 @@
+#pragma once
+
+#include "gamemain/logic/activity/activity_records.h"
+#include "gamemain/logic/game_logic.h"
+
+namespace qk {
+struct CAnsActiveExchange;
+struct CAnsGetAllActive;
+struct CAnsGetExchangeList;
+struct CAnsGetFirstRechargeAward;
+struct CAnsGetFirstRechargeStatus;
+struct CAnsMommonGetAward;
+struct CAnsMommonGetInfo;
+struct CAnsSevenDaysGetAward;
+struct CAnsSevenDaysGetInfo;
+struct CAnsSevenDaysTurnCard;
+struct CAnsShoot;
+struct CAnsShootGetInfo;
+struct CAnsShootGetLastWinner;
+struct CAward;
+struct CErrorAns;
+struct CFirstRechargePush;
+}  // namespace qk
+
+/// The list behind the activity bar, and the activities that have no module of their own; each of those has
+/// its own source file. Nothing is cleared at a logout. Every lookup gives null or 0 for what is not there.
+class GameLogic_AllActive : public GameLogic {
+public:
+    static constexpr LogicId kId = LOGIC_ALL_ACTIVE;
+
+    GameLogic_AllActive();
+
+    /// Unlike `MiscUtils::toAwardItem`, it keeps a count of 0, and the count of what no item stands for.
+    static sItemData getItemIdAndCountByCAwards(const qk::CAward& award);
+
+    // The list
+
+    /// Unless it is to `rebuild` the list, the answer only refreshes the counts.
+    void sendAllActivesReq(bool rebuild);
+    /// Asks for a new list once the refresh time has come, and at each call until it has arrived.
+    void checkSendAllActiveReq();
+
+    int getActivesSize() const { return static_cast<int>(m_actives.size()); }
+    const sActiveInfo* getActiveByIndex(int index) const { return entryAt(m_actives, index); }
+    const sActiveInfo* getActiveById(int id) const;
+    int getActiveNumById(int id) const;
+    int getActiveNumByPos(int position) const;
+    /// These stop at 0, and are false without such an entry.
+    bool setActiveNumById(int id, int count);
+    bool setActiveNumByPos(int position, int count);
+    /// `setActiveNumById`, then a refresh of the bar.
+    void showActiveNum(int id, int count);
+    /// The sum of the counts as they are now.
+    int sumActiveNums() const;
+    bool getKickbackActiveBegin() const { return getActiveById(ACTIVE_ID_KICKBACK) != nullptr; }
+    /// Entries with a pending count first, and each group by position.
+    void sortActivesByNum();
+    void printfActiveContent() const;
+
+    int getActiveNum() const { return m_activeNum; }
+    void setActiveNum(int value) { m_activeNum = value; }
+    int64_t getRefreshTime() const { return m_refreshTime; }
+    void setRefreshTime(int64_t value) { m_refreshTime = value; }
+    int getSelectActiveId() const { return m_selectActiveId; }
+    void setSelectActiveId(int value) { m_selectActiveId = value; }
+    bool getClearOldActives() const { return m_clearOldActives; }
+    void setClearOldActives(bool value) { m_clearOldActives = value; }
+
+    // Collect and exchange
+
+    void sendExchangeActivesReq(int position);
+    void sendExchangeReq(int collectId);
+    sExchangeActiveData& getExchangeData() { return m_exchange; }
+
+    // First recharge
+
+    void sendFirstRechargeInfoReq();
+    void sendGetFirstRechargeAwardReq();
+    int getFirstRechargeAwardSize() const { return static_cast<int>(m_rechargeAwards.size()); }
+    const sItemData* getFirstRechargeAwardByIndex(int i) const { return entryAt(m_rechargeAwards, i); }
+    FirstRechargeStatus getFirstRechargeStatus() const { return m_rechargeStatus; }
+    void setFirstRechargeStatus(FirstRechargeStatus value) { m_rechargeStatus = value; }
+
+    // Seven-day cards
+
+    void sendGetTurnCardsInfo();
+    /// Shuffles: the answer names today's award.
+    void sendTurnCardsAwardReq();
+    /// `position` counts from 1.
+    void sendTurnCardsReq(int position);
+    int getTurnCardDataSize() const { return static_cast<int>(m_turn.cards.size()); }
+    const sTurnCardUnit* getTurnCardUnitByIndex(int index) const { return entryAt(m_turn.cards, index); }
+
+    int getTurnCardBeginTime() const { return m_turn.firstDay; }
+    void setTurnCardBeginTime(int value) { m_turn.firstDay = value; }
+    int getTurnCardEndTime() const { return m_turn.lastDay; }
+    void setTurnCardEndTime(int value) { m_turn.lastDay = value; }
+    bool getTurned() const { return m_turn.turned; }
+    void setTurned(bool value) { m_turn.turned = value; }
+    bool getbShuffled() const { return m_turn.shuffled; }
+    void setbShuffled(bool value) { m_turn.shuffled = value; }
+    sItemData getTurnAward() const { return m_turn.award; }
+    void setTurnAward(sItemData value) { m_turn.award = value; }
+
+    // Shooting
+
+    void sendGetShootActiveInfo();
+    void sendGetShootMainInfo();
+    /// `index` counts from 0.
+    void sendShootReq(int index);
+    /// Empty when nobody has won.
+    const std::string& getLastShootWinner() const { return m_shoot.winner; }
+    int getCardListSize() const { return static_cast<int>(m_shoot.targets.size()); }
+    const sShootCardUnit* getCardIdByIndex(int index) const { return entryAt(m_shoot.targets, index); }
+
+    int getLastWinnerGetMoney() const { return m_shoot.winnerMoney; }
+    void setLastWinnerGetMoney(int value) { m_shoot.winnerMoney = value; }
+    int getShootBeginTime() const { return m_shoot.firstDay; }
+    void setShootBeginTime(int value) { m_shoot.firstDay = value; }
+    int getShootEndTime() const { return m_shoot.lastDay; }
+    void setShootEndTime(int value) { m_shoot.lastDay = value; }
+    int getFreeTimesPerDay() const { return m_shoot.freePerDay; }
+    void setFreeTimesPerDay(int value) { m_shoot.freePerDay = value; }
+    int getLastFreeTimes() const { return m_shoot.freeLeft; }
+    void setLastFreeTimes(int value) { m_shoot.freeLeft = value; }
+    int getLastBuyTimes() const { return m_shoot.paidLeft; }
+    void setLastBuyTimes(int value) { m_shoot.paidLeft = value; }
+    int getPoolMoney() const { return m_shoot.pool; }
+    void setPoolMoney(int value) { m_shoot.pool = value; }
+    int getAddOncePrice() const { return m_shoot.price; }
+    void setAddOncePrice(int value) { m_shoot.price = value; }
+    int getAwardType() const { return m_shoot.awardKind; }
+    void setAwardType(int value) { m_shoot.awardKind = value; }
+    int64_t getLastShootTime() const { return m_shoot.startedAt; }
+    void setLastShootTime(int64_t value) { m_shoot.startedAt = value; }
+    bool getNeedUpdatCard() const { return m_shoot.targetsUndrawn; }
+    void setNeedUpdatCard(bool value) { m_shoot.targetsUndrawn = value; }
+    bool getShootCostTip() const { return m_shoot.asksBeforePaying; }
+    void setShootCostTip(bool value) { m_shoot.asksBeforePaying = value; }
+
+    // Red packets
+
+    void sendGetKickbackInfo();
+    /// `index` is the day, from 0.
+    void sendGetKickback(int index);
+    int getKickbackDataSize() const { return static_cast<int>(m_kickback.days.size()); }
+    const sKickbackUnit* getKickbackUnitByIndex(int index) const { return entryAt(m_kickback.days, index); }
+
+    int getKickbackTotalGold() const { return m_kickback.gold; }
+    void setKickbackTotalGold(int value) { m_kickback.gold = value; }
+    int getKickbackTotalMoney() const { return m_kickback.money; }
+    void setKickbackTotalMoney(int value) { m_kickback.money = value; }
+    int getKickbackLastDay() const { return m_kickback.daysToCome; }
+    void setKickbackLastDay(int value) { m_kickback.daysToCome = value; }
+
+private:
+    // Days are written as yyyymmdd.
+    struct TurnCards {
+        int firstDay = 0;
+        int lastDay = 0;
+        bool turned = false;
+        bool shuffled = false;
+        sItemData award;  ///< today's; item 0 until a shuffle has named it
+        std::vector<sTurnCardUnit> cards;
+    };
+    struct Shooting {
+        std::string winner;
+        int winnerMoney = 0;
+        int firstDay = 0;
+        int lastDay = 0;
+        int freePerDay = 0;
+        int freeLeft = 0;
+        int paidLeft = 0;
+        int pool = 0;
+        int price = 0;
+        int awardKind = 0;
+        int64_t startedAt = 0;  ///< of the shot that is under way; 0 for none
+        bool targetsUndrawn = true;
+        bool asksBeforePaying = true;
+        std::vector<sShootCardUnit> targets;
+    };
+    struct Kickback {
+        int gold = 0;
+        int money = 0;
+        int daysToCome = 0;  ///< packets open only at 0
+        std::vector<sKickbackUnit> days;
+    };
+
+    template <class Entry>
+    static const Entry* entryAt(const std::vector<Entry>& list, int index) {
+        return index >= 0 && index < static_cast<int>(list.size()) ? &list[index] : nullptr;
+    }
+
+    void recvAllActivesAns(const qk::CAnsGetAllActive& answer);
+    void rebuildActives(const qk::CAnsGetAllActive& answer);
+    void refreshActiveNums(const qk::CAnsGetAllActive& answer);
+
+    void recvExchangeActivesAns(const qk::CAnsGetExchangeList& answer);
+    void recvExchangeAns(const qk::CAnsActiveExchange& answer);
+
+    void recvFirstRechargeInfoAns(const qk::CAnsGetFirstRechargeStatus& answer);
+    void recvGetFirstRechargeAwardAns(const qk::CAnsGetFirstRechargeAward& answer);
+    void handleFirstRechargeSuccAns(const qk::CFirstRechargePush& notice);
+    void showFirstRechargeStatus(FirstRechargeStatus status);
+
+    void recvGetTurnCardsInfo(const qk::CAnsSevenDaysGetInfo& answer);
+    void recvTurnCardsAwardRep(const qk::CAnsSevenDaysTurnCard& answer);
+    void recvTurnCardsRep(const qk::CAnsSevenDaysGetAward& answer);
+    void recvTurnCardsErr(const qk::CErrorAns& refusal);
+
+    void recvGetShootActiveInfo(const qk::CAnsShootGetLastWinner& answer);
+    void recvGetShootMainInfo(const qk::CAnsShootGetInfo& answer);
+    void recvShootRep(const qk::CAnsShoot& answer);
+
+    void recvGetKickbackInfo(const qk::CAnsMommonGetInfo& answer);
+    void recvGetKickback(const qk::CAnsMommonGetAward& answer);
+
+    std::vector<sActiveInfo> m_actives;
+    int m_activeNum = 0;
+    int64_t m_refreshTime = 0;  ///< the earliest of the entries'; 0 for none
+    int m_selectActiveId = 1;
+    bool m_clearOldActives = true;  ///< whether the next answer rebuilds the list
+
+    sExchangeActiveData m_exchange;
+    FirstRechargeStatus m_rechargeStatus = FIRST_RECHARGE_NOT_YET;
+    AwardList m_rechargeAwards;
+    TurnCards m_turn;
+    Shooting m_shoot;
+    Kickback m_kickback;
+};
+
+inline GameLogic_AllActive& activities() {
+    return logic<GameLogic_AllActive>();
+}

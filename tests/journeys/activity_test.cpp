@@ -1,0 +1,247 @@
+// The activity bar, and the activities that give for collecting and for recharging.
+
+#include "gamemain/logic/activity/all_active_logic.h"
+#include "netpackets/messages/activity_bar.h"
+#include "netpackets/messages/activity_games.h"
+#include "tags/account.h"
+#include "tags/activity_offers.h"
+#include "tags/combat.h"
+#include "tests/support/activity_journey.h"
+
+using testing::ElementsAre;
+namespace award = sandbox::award;
+
+namespace {
+
+constexpr int kMarket = 1;
+
+struct ActivityBar : ActivityJourney {
+    /// An entry that opens nothing.
+    static qk::CActiveHeaderItem entry(int id, int position, const char* name, int count, int refreshIn = 0) {
+        return {.m_ActiveID = id, .m_OrderID = position, .m_Name = name, .m_Count = count, .m_NextFreshTime = refreshIn};
+    }
+    void openWith(std::initializer_list<qk::CActiveHeaderItem> entries) {
+        server.answerNext(qk::CAnsGetAllActive{.m_Actives = entries});
+        tap(PWN_HOME_PAGE, tags::homepage::kActivities);
+    }
+    std::vector<std::string> names() { return texts(PWN_ACTIVE_BAR, tags::activebar::kName); }
+    float offset() { return windows().getWindow(PWN_ACTIVE_BAR)->scrollView(tags::activebar::kStrip).offset().x; }
+};
+
+TEST_F(ActivityBar, GreetsAReturningPlayerAndHidesTheHomePage) {
+    server.makeVeteran();
+    launchToLogin();
+    tap(PWN_LOGIN, tags::login::kEnter);
+    waitForText(PWN_EXCHANGE, "Harvest Market");
+    EXPECT_FALSE(tryTap(PWN_HOME_PAGE, tags::homepage::kArena));
+    EXPECT_FALSE(tryTap(PWN_MAIN_TOP_BAR, tags::maintopbar::kInherit));
+
+    tap(PWN_MAIN_BOTTOM, tags::mainbottom::kHome);
+    EXPECT_FALSE(isOpen(PWN_ACTIVE_BAR) || isOpen(PWN_EXCHANGE));
+}
+
+TEST_F(ActivityBar, PutsPendingActivitiesFirstAndSumsThemOnTheHomePage) {
+    enterGame();
+    openWith({entry(26, 4, "Late", 100), entry(39, 2, "Below", -3), entry(777, 0, "No icon", 1),
+              entry(41, 3, "Early", 99), entry(kMarket, 1, "Idle", 0)});
+    EXPECT_THAT(names(), ElementsAre("Early", "Late", "Idle", "Below"));
+    EXPECT_EQ(badgeOf("Early"), "99");
+    EXPECT_EQ(badgeOf("Late"), "99+");
+    EXPECT_EQ(badgeOf("Idle"), "");
+
+    activities().setActiveNumById(26, -1);
+    activities().setActiveNumById(41, 7);
+    pass(1100ms);
+    EXPECT_EQ(text(PWN_HOME_PAGE, tags::homepage::kActivityBadge), "8");
+    EXPECT_FALSE(isVisible(PWN_HOME_PAGE, tags::homepage::kKickback));
+}
+
+TEST_F(ActivityBar, RefreshesCountsInPlaceAndRebuildsOnceTheirTimeHasCome) {
+    enterGame();
+    openWith({entry(kMarket, 1, "One", 0, 60), entry(26, 2, "Two", 0, 3)});
+    windows().closeWindow(PWN_HOME_PAGE);
+    server.answerNext(qk::CAnsGetAllActive{.m_Actives = {entry(26, 0, "Renamed", 5), entry(26, 0, "Twice", 6),
+                                                         entry(39, 3, "New", 1)}});
+    pass(4s);
+    EXPECT_THAT(names(), ElementsAre("One", "Two"));
+    EXPECT_EQ(badgeOf("Two"), "5");
+
+    server.forgetRequests();
+    server.answerNext(qk::CAnsGetAllActive{});
+    tap(PWN_MAIN_BOTTOM, tags::mainbottom::kHome);
+    pass(4s);
+    EXPECT_EQ(server.count(qk::kMsgGetAllActive), 2) << "an empty answer does not end the asking";
+    EXPECT_TRUE(activities().getKickbackActiveBegin());
+}
+
+TEST_F(ActivityBar, PagesAndKeepsTheSelectionInView) {
+    server.ignoreNext(qk::kMsgGetAllActive);
+    enterGame();
+    windows().openWindow(PWN_ACTIVE_BAR);
+    tap(PWN_ACTIVE_BAR, tags::activebar::kRight);
+    tap(PWN_ACTIVE_BAR, tags::activebar::kLeft);
+    EXPECT_EQ(offset(), 0);
+    tap(PWN_MAIN_BOTTOM, tags::mainbottom::kHome);
+
+    openWith({entry(kMarket, 1, "A", 0), entry(26, 2, "B", 0), entry(39, 3, "C", 0), entry(41, 4, "D", 0),
+              entry(42, 5, "E", 0)});
+    tap(PWN_ACTIVE_BAR, tags::activebar::kRight);
+    EXPECT_EQ(offset(), -128);
+    tap(PWN_ACTIVE_BAR, tags::activebar::kLeft);
+    tap(PWN_ACTIVE_BAR, tags::activebar::kLeft);
+    EXPECT_EQ(offset(), 0);
+
+    windows().openWindow(PWN_ACTIVE_BAR, 42);
+    EXPECT_NEAR(offset(), 538 - 5 * 129.28, 0.1);
+    tap(PWN_ACTIVE_BAR, tags::activebar::kNotices);
+    EXPECT_TRUE(isOpen(PWN_SYSTEM_MESSAGE));
+}
+
+TEST_F(ActivityBar, ShowsOneActivityAtATime) {
+    enterGame();
+    WindowId previous = PWN_EXCHANGE;
+    for (const auto& [name, window] : {std::pair{"Archery", PWN_SHOOT_ACTIVE}, {"Lucky Card", PWN_SEVEN_DAY},
+                                       {"Rebate", PWN_KICKBACK}, {"Market", PWN_EXCHANGE}}) {
+        openActivity(name);
+        EXPECT_TRUE(isOpen(window)) << name;
+        EXPECT_FALSE(isOpen(std::exchange(previous, window))) << name;
+    }
+    server.forgetRequests();
+    openActivity("Market");
+    EXPECT_EQ(server.count(qk::kMsgGetExchangeList), 0);
+}
+
+struct Market : ActivityJourney {
+    /// Answers for the market's place on the bar.
+    void offer(qk::CCollectActiveItem event) {
+        event.m_Position = static_cast<uint16_t>(activities().getActiveById(kMarket)->position);
+        server.push(qk::CAnsGetExchangeList{.m_Actives = event});
+        settle();
+    }
+};
+
+TEST_F(Market, TradingTakesTheGoodsAndLowersTheBadge) {
+    server.player().items = {{3027, 2}, {3005, 1}, {3029, 3}};
+    enterGame();
+    openActivity("Market");
+    EXPECT_EQ(badgeOf("Market"), "2");
+    EXPECT_TRUE(shows(PWN_EXCHANGE, "3/4", inRowOf("Great Stone")));
+    EXPECT_TRUE(shows(PWN_EXCHANGE, "*2000", inRowOf("Great Stone")));
+    EXPECT_FALSE(isEnabled(PWN_EXCHANGE, tags::exchange::kTrade, inRowOf("Great Stone")));
+
+    tap(PWN_EXCHANGE, tags::exchange::kTrade, inRowOf("Great Pill"));
+    EXPECT_TRUE(shows(PWN_COMBAT_WIN, "Great Pill"));
+    tap(PWN_COMBAT_WIN, tags::combatwin::kOk);
+    EXPECT_TRUE(shows(PWN_EXCHANGE, "0/2", inRowOf("Great Pill")));
+    EXPECT_EQ(text(PWN_EXCHANGE, tags::exchange::kTimesLeft, inRowOf("Great Pill")), "4");
+    EXPECT_EQ(badgeOf("Market"), "1");
+}
+
+TEST_F(Market, CountsAndShowsOnlyWhatMakesSense) {
+    enterGame();
+    openActivity("Market");
+    const qk::CAwardWithCurCount met{.m_Award = award::goods(3005), .m_CurCount = 1};
+    const qk::CAwardWithCurCount unseen{.m_Award = award::health(5)};
+    const auto trade = [](int prize, std::initializer_list<qk::CAwardWithCurCount> conditions, int times) {
+        return qk::CSubCollectActiveItem{
+            .m_ConditionWithCurCount = conditions, .m_Awards = {award::goods(prize)}, .m_LastTimes = times};
+    };
+    qk::CCollectActiveItem event;
+    event.m_ToEndTime = 3;
+    event.m_SubActives = {trade(3026, {met}, 0), trade(3027, {met, met, met, met}, 1), trade(3028, {unseen}, 1),
+                          trade(3029, {met, unseen}, 1)};
+    offer(event);
+    EXPECT_THAT(texts(PWN_EXCHANGE, tags::exchange::kAwardName), ElementsAre("Small Stone", "Small Pill"));
+    EXPECT_FALSE(isEnabled(PWN_EXCHANGE, tags::exchange::kTrade, inRowOf("Small Pill")));
+    EXPECT_EQ(badgeOf("Market"), "1") << "the one that is too long for a row";
+
+    server.push(qk::CAnsGetExchangeList{});
+    settle();
+    EXPECT_EQ(count(PWN_EXCHANGE, tags::exchange::kRow), 2u) << "an answer for another place is dropped";
+
+    server.forgetRequests();
+    server.ignoreNext(qk::kMsgGetExchangeList);
+    pass(5s);
+    EXPECT_EQ(server.count(qk::kMsgGetExchangeList), 1) << "its end is asked about once";
+}
+
+struct FirstRecharge : ActivityJourney {};
+
+TEST_F(FirstRecharge, TheGiftWaitsForAPaymentAndIsTakenOnce) {
+    using namespace tags::firstrecharge;
+    enterGame();
+    openActivity("First Gift");
+    EXPECT_TRUE(isVisible(PWN_FIRST_RECHARGE, kRecharge));
+    EXPECT_EQ(text(PWN_FIRST_RECHARGE, kText1), "Tiger Sabre");
+
+    server.player().recharge = 60;
+    waitUntil("the gift can be claimed", [&] { return isVisible(PWN_FIRST_RECHARGE, kClaim); });
+    EXPECT_EQ(badgeOf("First Gift"), "1");
+
+    leaveAndUnload();
+    openActivity("First Gift");
+    tap(PWN_FIRST_RECHARGE, kClaim);
+    EXPECT_TRUE(shows(PWN_COMBAT_WIN, "Tiger Xiang"));
+    tap(PWN_COMBAT_WIN, tags::combatwin::kOk);
+    EXPECT_TRUE(isVisible(PWN_FIRST_RECHARGE, kTaken));
+    EXPECT_FALSE(isVisible(PWN_FIRST_RECHARGE, kClaim));
+    EXPECT_EQ(badgeOf("First Gift"), "");
+}
+
+TEST_F(FirstRecharge, OddAnswersAreShownWithoutAskingAgain) {
+    using namespace tags::firstrecharge;
+    skipGallery();
+    for (int i = 0; i < 2; ++i) server.answerNext(qk::CAnsGetFirstRechargeStatus{.m_Status = 200});
+    enterGame();
+    openActivity("First Gift");
+    EXPECT_EQ(server.count(qk::kMsgGetFirstRechargeStatus), 2);
+    for (const int tag : {kRecharge, kClaim, kTaken, kSlot0}) EXPECT_FALSE(isVisible(PWN_FIRST_RECHARGE, tag));
+
+    server.push(qk::CAnsGetFirstRechargeStatus{.m_Awards = {award::silver(5000), award::health(3)}});
+    settle();
+    EXPECT_EQ(text(PWN_FIRST_RECHARGE, kText0), "5000Silver Coins");
+    EXPECT_FALSE(isVisible(PWN_FIRST_RECHARGE, kIcon1));
+}
+
+struct RedPackets : ActivityJourney {
+    void touchPacket(int day) { tap(PWN_KICKBACK, tags::kickback::kFirst + day); }
+};
+
+TEST_F(RedPackets, EachOpensOnce) {
+    enterGame();
+    const int gold = hero().getGold();
+    tap(PWN_HOME_PAGE, tags::homepage::kKickback);
+    EXPECT_EQ(badgeOf("Rebate"), "12");
+
+    touchPacket(6);
+    touchPacket(7);
+    waitForText(PWN_MSG_TIP, "38 gold and 4000 silver");
+    waitClosed(PWN_MSG_TIP);
+    touchPacket(6);
+    pass(1s);
+    EXPECT_EQ(server.count(qk::kMsgMommonGetAward), 1) << "neither a hasty touch nor an open packet asks";
+    EXPECT_EQ(hero().getGold(), gold + 38);
+    EXPECT_EQ(badgeOf("Rebate"), "11");
+}
+
+TEST_F(RedPackets, StayShutDuringTheFestival) {
+    qk::CAnsMommonGetInfo info;
+    for (const uint32_t day : {118, 119, 120, 121, 122, 123, 125, 131, 201, 203, 204})
+        info.m_mommonData.AddOneItem({.m_Silver = 900, .m_Gold = 9, .m_Time = 20240000 + day});
+    info.m_lastDay = 9;
+    enterGame();
+    server.answerNext(info);
+    openActivity("Rebate");
+    EXPECT_EQ(count(PWN_KICKBACK, tags::kickback::kPacket), 4u);
+    EXPECT_THAT(texts(PWN_KICKBACK, tags::kickback::kDate),
+                ElementsAre("1/22", "1/23", "1/25", "1/31", "2/1", "2/3", "2/4"));
+    EXPECT_THAT(texts(PWN_KICKBACK, tags::kickback::kSaying),
+                ElementsAre("", "Sweets for the hearth", "Grind the tofu", "Greet the New Year", "Visit the family",
+                            "Welcome the hearth god", ""));
+    picture(PWN_KICKBACK, "festival");
+
+    touchPacket(0);
+    EXPECT_TRUE(shows(PWN_MSG_TIP, "when the festival is over"));
+}
+
+}  // namespace

@@ -77,7 +77,7 @@ layout("firstrecharge", activity_page(
     row(stack(image(pieces.rays()).size(340, 340), image(figure(LOOKS[item_id("Tiger Xiang")])).h(370)).w(340),
         panel(heading("Once only"), rule(),
               label("Buy any amount of gold, and Tiger Xiang joins you with his sabre and his savings.", lines=6),
-              justify="centre").h(300).grow()).grow(),
+              justify="centre").h(320).grow()).grow(),
     panel(caption("Your gift", align="centre"), row(map(_gift, range(3)), justify="even"), tone="gold"),
     stack(button("Recharge").w(280).tag(recharge=400), button("Claim", JADE).w(280).tag(claim=500),
           image(pieces.stamp("Claimed")).size(170, 80).tag(taken=600)).h(84),

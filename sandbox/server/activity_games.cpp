@@ -49,8 +49,13 @@ private:
         return {.m_Awards = {chosen}, .m_Pos = request.m_Pos};
     }
 
-    Awards m_cards{award::gold(50),       award::silver(20'000), award::goods(3027, 3), award::goods(3006),
-                   award::souls(0, 20), award::goods(3003, 2), award::amount(award::kPoints, 100)};
+    Awards m_cards{award::gold(50),
+                   award::silver(20'000),
+                   award::goods(3027, 3),
+                   award::goods(3006),
+                   award::souls(0, 20),
+                   award::goods(3003, 2),
+                   award::amount(award::kPoints, 100)};
     std::optional<int> m_won;  ///< The card of today's award, once shuffled.
     bool m_turned = false;
 };
@@ -82,7 +87,8 @@ private:
 
     qk::CAnsShootGetInfo describe(const qk::CReqShootGetInfo&) const {
         qk::CAnsShootGetInfo answer;
-        for (const Row& target : content().rows("config/etc/shoot.csv")) answer.m_Npcs.AddOneItem(target.id());
+        for (const Row& target : content().rows("config/etc/shoot.csv"))
+            answer.m_Npcs.AddOneItem(target.id());
         answer.m_iLastFreeTimes = freeLeft();
         answer.m_iLastBuyTimes = kTargets - shots() - freeLeft();
         answer.m_iPoolSilver = m_pool;

@@ -17,8 +17,8 @@ public:
     explicit Market(GameServer& owner) : Feature(owner) {
         handle(&Market::list, &Market::exchange);
         feature<ActivityBar>().add(kActivity, [this] {
-            return static_cast<int>(
-                std::ranges::count_if(content().rows(kOffers), [this](const Row& offer) { return canPay(offer); }));
+            return static_cast<int>(std::ranges::count_if(
+                content().rows(kOffers), [this](const Row& offer) { return canPay(offer); }));
         });
     }
 
@@ -60,7 +60,9 @@ private:
         return {.m_Awards = {given}};
     }
 
-    static qk::CAward awardOf(const Row& offer) { return award::goods(offer.number("item"), offer.number("count")); }
+    static qk::CAward awardOf(const Row& offer) {
+        return award::goods(offer.number("item"), offer.number("count"));
+    }
 
     static std::vector<Stack> costsOf(const Row& offer) {
         const std::vector<int> pairs = offer.numbers("costs");
@@ -88,7 +90,8 @@ class FirstRecharge : public Feature {
 public:
     explicit FirstRecharge(GameServer& owner) : Feature(owner) {
         handle(&FirstRecharge::describe, &FirstRecharge::take);
-        feature<ActivityBar>().add(ACTIVE_ID_FIRST_RECHARGE, [this] { return m_status == FIRST_RECHARGE_WAITING; });
+        feature<ActivityBar>().add(ACTIVE_ID_FIRST_RECHARGE,
+                                   [this] { return m_status == FIRST_RECHARGE_WAITING; });
     }
 
 private:
@@ -108,7 +111,8 @@ private:
     }
 
     qk::CAnsGetFirstRechargeAward take(const qk::CReqGetFirstRechargeAward&) {
-        require(m_status == FIRST_RECHARGE_WAITING, m_status == FIRST_RECHARGE_TAKEN ? kAlreadyTaken : kNotYet);
+        require(m_status == FIRST_RECHARGE_WAITING,
+                m_status == FIRST_RECHARGE_TAKEN ? kAlreadyTaken : kNotYet);
         qk::CAnsGetFirstRechargeAward answer;
         answer.m_Awards.assign(player().gain(gifts()));
         m_status = FIRST_RECHARGE_TAKEN;
@@ -123,7 +127,8 @@ class Rebate : public Feature {
 public:
     explicit Rebate(GameServer& owner) : Feature(owner) {
         handle(&Rebate::describe, &Rebate::take);
-        feature<ActivityBar>().add(ACTIVE_ID_KICKBACK, [this] { return kDays - static_cast<int>(m_taken.size()); });
+        feature<ActivityBar>().add(ACTIVE_ID_KICKBACK,
+                                   [this] { return kDays - static_cast<int>(m_taken.size()); });
     }
 
 private:
@@ -151,7 +156,8 @@ private:
         require(request.m_Day < uint32_t{kDays});
         require(m_taken.insert(request.m_Day).second, kAlreadyTaken);
         const qk::CMammonData packet = packetOf(request.m_Day);
-        return {.m_Awards = {player().gain(award::gold(packet.m_Gold)), player().gain(award::silver(packet.m_Silver))},
+        return {.m_Awards = {player().gain(award::gold(packet.m_Gold)),
+                             player().gain(award::silver(packet.m_Silver))},
                 .m_iIndex = request.m_Day};
     }
 

@@ -120,8 +120,7 @@ TEST_F(Archery, FreeShotsThenPaidOnes) {
     server.answerNext(qk::CAnsShoot{.m_Awards = {award::gold(50)}, .m_AwardType = 1});
     touchTarget(6);
     EXPECT_EQ(shots(), 3);
-    tap(PWN_MSG_BOX, NOPROMPT);
-    tapText(PWN_MSG_BOX, "OK");
+    tap(PWN_MSG_BOX, tags::msgbox::kNoPromptOk);
     waitForText(PWN_SHOOT_MAIN, "Halt!");
     pass(500ms);
     picture(PWN_SHOOT_MAIN, "banner");
@@ -141,7 +140,8 @@ TEST_F(Archery, ARefusedPaidShotIsNotRepeatedByTheNextEntry) {
     useFreeShots();
     server.refuseNext(qk::kMsgShoot, sandbox::kNoTriesLeft);
     touchTarget(6);
-    tapText(PWN_MSG_BOX, "OK");
+    tap(PWN_MSG_BOX, tags::msgbox::kNoPromptCheck);  // Unticks "Do not ask again".
+    tap(PWN_MSG_BOX, tags::msgbox::kNoPromptOk);
     waitFor(PWN_MSG_TIP);
     waitClosed(PWN_MSG_TIP);
     touchTarget(7);

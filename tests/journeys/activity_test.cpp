@@ -1,6 +1,7 @@
 // The activity bar, and the activities that give for collecting and for recharging.
 
 #include "gamemain/logic/activity/all_active_logic.h"
+#include "gamemain/ui/game_window.h"
 #include "netpackets/messages/activity_bar.h"
 #include "netpackets/messages/activity_games.h"
 #include "tags/account.h"
@@ -18,14 +19,20 @@ constexpr int kMarket = 1;
 struct ActivityBar : ActivityJourney {
     /// An entry that opens nothing.
     static qk::CActiveHeaderItem entry(int id, int position, const char* name, int count, int refreshIn = 0) {
-        return {.m_ActiveID = id, .m_OrderID = position, .m_Name = name, .m_Count = count, .m_NextFreshTime = refreshIn};
+        return {.m_ActiveID = id,
+                .m_OrderID = position,
+                .m_Name = name,
+                .m_Count = count,
+                .m_NextFreshTime = refreshIn};
     }
     void openWith(std::initializer_list<qk::CActiveHeaderItem> entries) {
         server.answerNext(qk::CAnsGetAllActive{.m_Actives = entries});
         tap(PWN_HOME_PAGE, tags::homepage::kActivities);
     }
     std::vector<std::string> names() { return texts(PWN_ACTIVE_BAR, tags::activebar::kName); }
-    float offset() { return windows().getWindow(PWN_ACTIVE_BAR)->scrollView(tags::activebar::kStrip).offset().x; }
+    float offset() {
+        return windows().getWindow(PWN_ACTIVE_BAR)->scrollView(tags::activebar::kStrip).offset().x;
+    }
 };
 
 TEST_F(ActivityBar, GreetsAReturningPlayerAndHidesTheHomePage) {
@@ -60,8 +67,8 @@ TEST_F(ActivityBar, RefreshesCountsInPlaceAndRebuildsOnceTheirTimeHasCome) {
     enterGame();
     openWith({entry(kMarket, 1, "One", 0, 60), entry(26, 2, "Two", 0, 3)});
     windows().closeWindow(PWN_HOME_PAGE);
-    server.answerNext(qk::CAnsGetAllActive{.m_Actives = {entry(26, 0, "Renamed", 5), entry(26, 0, "Twice", 6),
-                                                         entry(39, 3, "New", 1)}});
+    server.answerNext(qk::CAnsGetAllActive{
+        .m_Actives = {entry(26, 0, "Renamed", 5), entry(26, 0, "Twice", 6), entry(39, 3, "New", 1)}});
     pass(4s);
     EXPECT_THAT(names(), ElementsAre("One", "Two"));
     EXPECT_EQ(badgeOf("Two"), "5");
@@ -100,8 +107,10 @@ TEST_F(ActivityBar, PagesAndKeepsTheSelectionInView) {
 TEST_F(ActivityBar, ShowsOneActivityAtATime) {
     enterGame();
     WindowId previous = PWN_EXCHANGE;
-    for (const auto& [name, window] : {std::pair{"Archery", PWN_SHOOT_ACTIVE}, {"Lucky Card", PWN_SEVEN_DAY},
-                                       {"Rebate", PWN_KICKBACK}, {"Market", PWN_EXCHANGE}}) {
+    for (const auto& [name, window] : {std::pair{"Archery", PWN_SHOOT_ACTIVE},
+                                       {"Lucky Card", PWN_SEVEN_DAY},
+                                       {"Rebate", PWN_KICKBACK},
+                                       {"Market", PWN_EXCHANGE}}) {
         openActivity(name);
         EXPECT_TRUE(isOpen(window)) << name;
         EXPECT_FALSE(isOpen(std::exchange(previous, window))) << name;
@@ -148,8 +157,8 @@ TEST_F(Market, CountsAndShowsOnlyWhatMakesSense) {
     };
     qk::CCollectActiveItem event;
     event.m_ToEndTime = 3;
-    event.m_SubActives = {trade(3026, {met}, 0), trade(3027, {met, met, met, met}, 1), trade(3028, {unseen}, 1),
-                          trade(3029, {met, unseen}, 1)};
+    event.m_SubActives = {trade(3026, {met}, 0), trade(3027, {met, met, met, met}, 1),
+                          trade(3028, {unseen}, 1), trade(3029, {met, unseen}, 1)};
     offer(event);
     EXPECT_THAT(texts(PWN_EXCHANGE, tags::exchange::kAwardName), ElementsAre("Small Stone", "Small Pill"));
     EXPECT_FALSE(isEnabled(PWN_EXCHANGE, tags::exchange::kTrade, inRowOf("Small Pill")));
@@ -195,7 +204,8 @@ TEST_F(FirstRecharge, OddAnswersAreShownWithoutAskingAgain) {
     enterGame();
     openActivity("First Gift");
     EXPECT_EQ(server.count(qk::kMsgGetFirstRechargeStatus), 2);
-    for (const int tag : {kRecharge, kClaim, kTaken, kSlot0}) EXPECT_FALSE(isVisible(PWN_FIRST_RECHARGE, tag));
+    for (const int tag : {kRecharge, kClaim, kTaken, kSlot0})
+        EXPECT_FALSE(isVisible(PWN_FIRST_RECHARGE, tag));
 
     server.push(qk::CAnsGetFirstRechargeStatus{.m_Awards = {award::silver(5000), award::health(3)}});
     settle();
@@ -236,8 +246,8 @@ TEST_F(RedPackets, StayShutDuringTheFestival) {
     EXPECT_THAT(texts(PWN_KICKBACK, tags::kickback::kDate),
                 ElementsAre("1/22", "1/23", "1/25", "1/31", "2/1", "2/3", "2/4"));
     EXPECT_THAT(texts(PWN_KICKBACK, tags::kickback::kSaying),
-                ElementsAre("", "Sweets for the hearth", "Grind the tofu", "Greet the New Year", "Visit the family",
-                            "Welcome the hearth god", ""));
+                ElementsAre("", "Sweets for the hearth", "Grind the tofu", "Greet the New Year",
+                            "Visit the family", "Welcome the hearth god", ""));
     picture(PWN_KICKBACK, "festival");
 
     touchPacket(0);

@@ -72,7 +72,9 @@ struct sExchangeItem {
     sItemData award;
     std::vector<sExchangeUnit> conditions;
 
-    bool canExchange() const { return timesLeft > 0 && std::ranges::all_of(conditions, &sExchangeUnit::isMet); }
+    bool canExchange() const {
+        return timesLeft > 0 && std::ranges::all_of(conditions, &sExchangeUnit::isMet);
+    }
 };
 
 struct sExchangeActiveData {

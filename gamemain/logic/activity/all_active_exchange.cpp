@@ -5,8 +5,8 @@
 #include "engine/platform/clock.h"
 #include "engine/platform/utf8.h"
 #include "gamemain/awards.h"
-#include "gamemain/logic/activity/all_active_logic.h"
 #include "gamemain/logger.h"
+#include "gamemain/logic/activity/all_active_logic.h"
 #include "gamemain/net/packet_dispatcher.h"
 #include "gamemain/ui/window_manager.h"
 #include "netpackets/messages/activity_bar.h"
@@ -21,7 +21,8 @@ sExchangeItem readEntry(const qk::CSubCollectActiveItem& record) {
     sExchangeItem entry;
     entry.collectId = record.m_CollectID;
     entry.timesLeft = record.m_LastTimes;
-    if (!record.m_Awards.empty()) entry.award = GameLogic_AllActive::getItemIdAndCountByCAwards(record.m_Awards[0]);
+    if (!record.m_Awards.empty())
+        entry.award = GameLogic_AllActive::getItemIdAndCountByCAwards(record.m_Awards[0]);
     logInfo("---m_ConditionWithCurCount.Size = %d,lasttime = %d---", record.m_ConditionWithCurCount.size(),
             record.m_LastTimes);
     for (const qk::CAwardWithCurCount& condition : record.m_ConditionWithCurCount) {
@@ -40,9 +41,10 @@ void GameLogic_AllActive::sendExchangeActivesReq(int position) {
 
 void GameLogic_AllActive::recvExchangeActivesAns(const qk::CAnsGetExchangeList& answer) {
     const qk::CCollectActiveItem& event = answer.m_Actives;
-    logInfo("----------------recvExchangeActivesAns(m_Position = %d,m_Title = %s,m_SubActives.size = %d,"
-            "time = %d)-------------------",
-            event.m_Position, event.m_Title.view(), event.m_SubActives.size(), event.m_ToEndTime);
+    logInfo(
+        "----------------recvExchangeActivesAns(m_Position = %d,m_Title = %s,m_SubActives.size = %d,"
+        "time = %d)-------------------",
+        event.m_Position, event.m_Title.view(), event.m_SubActives.size(), event.m_ToEndTime);
     const sActiveInfo* selected = getActiveById(m_selectActiveId);
     if (!selected || selected->position != event.m_Position) return;
 
@@ -51,7 +53,8 @@ void GameLogic_AllActive::recvExchangeActivesAns(const qk::CAnsGetExchangeList& 
     m_exchange.description = event.m_Describe.view();
     m_exchange.remark = engine::utf8::cutToBytes(event.m_Remark, kLongestRemark);
     const int64_t now = engine::wallTime();
-    const bool endsSoon = event.m_ToEndTime > 0 && event.m_ToEndTime <= sExchangeActiveData::kLongestCountdown;
+    const bool endsSoon =
+        event.m_ToEndTime > 0 && event.m_ToEndTime <= sExchangeActiveData::kLongestCountdown;
     m_exchange.endTime = endsSoon ? now + event.m_ToEndTime : std::max(m_exchange.endTime, now);
 
     m_exchange.entries.clear();

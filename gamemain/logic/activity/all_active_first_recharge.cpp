@@ -1,8 +1,8 @@
 // The award for the first recharge.
 
 #include "gamemain/awards.h"
-#include "gamemain/logic/activity/all_active_logic.h"
 #include "gamemain/logger.h"
+#include "gamemain/logic/activity/all_active_logic.h"
 #include "gamemain/net/packet_dispatcher.h"
 #include "gamemain/ui/window_manager.h"
 #include "netpackets/messages/activity_bar.h"
@@ -15,9 +15,11 @@ void GameLogic_AllActive::sendFirstRechargeInfoReq() {
 void GameLogic_AllActive::recvFirstRechargeInfoAns(const qk::CAnsGetFirstRechargeStatus& answer) {
     logInfo("---------------recvFirstRechargeInfoAns(status = %d,size = %d)-------------", answer.m_Status,
             answer.m_Awards.size());
-    m_rechargeStatus = static_cast<FirstRechargeStatus>(std::min<int>(answer.m_Status, FIRST_RECHARGE_UNKNOWN));
+    m_rechargeStatus =
+        static_cast<FirstRechargeStatus>(std::min<int>(answer.m_Status, FIRST_RECHARGE_UNKNOWN));
     m_rechargeAwards.clear();
-    for (const qk::CAward& award : answer.m_Awards) m_rechargeAwards.push_back(getItemIdAndCountByCAwards(award));
+    for (const qk::CAward& award : answer.m_Awards)
+        m_rechargeAwards.push_back(getItemIdAndCountByCAwards(award));
     windows().updateWindow(PWN_FIRST_RECHARGE);
 }
 

@@ -1,11 +1,11 @@
 // The rebate on recharges, paid in a red packet for each day.
 
 #include "gamemain/data/item_ids.h"
-#include "gamemain/logic/activity/all_active_logic.h"
 #include "gamemain/logger.h"
+#include "gamemain/logic/activity/all_active_logic.h"
 #include "gamemain/net/packet_dispatcher.h"
-#include "gamemain/ui/window_manager.h"
 #include "gamemain/ui/tips.h"
+#include "gamemain/ui/window_manager.h"
 #include "netpackets/messages/activity_games.h"
 
 namespace {
@@ -61,5 +61,6 @@ void GameLogic_AllActive::recvGetKickback(const qk::CAnsMommonGetAward& answer) 
     logInfo("----------------recvGetKickback(size = %d)-----------------", answer.m_Awards.size());
     ShowTip(kPacketHolds, totalOf(answer.m_Awards, item::kIngots), totalOf(answer.m_Awards, item::kMoney));
     markTaken(m_kickback.days, answer.m_iIndex);
-    if (m_kickback.daysToCome == 0) showActiveNum(ACTIVE_ID_KICKBACK, getActiveNumById(ACTIVE_ID_KICKBACK) - 1);
+    if (m_kickback.daysToCome == 0)
+        showActiveNum(ACTIVE_ID_KICKBACK, getActiveNumById(ACTIVE_ID_KICKBACK) - 1);
 }

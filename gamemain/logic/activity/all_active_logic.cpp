@@ -51,7 +51,8 @@ GameLogic_AllActive::GameLogic_AllActive() {
     net.registerPacketHandler(this, &Self::recvFirstRechargeInfoAns);
     net.registerPacketHandler(this, &Self::recvGetFirstRechargeAwardAns);
     net.registerPacketHandler(this, &Self::handleFirstRechargeSuccAns);
-    // TODO(wire): GameLogic_AllActive::recvAthleticsSortInfoAns, recvAthleticsAwardAns, recvAthleticsSortAwardInfo
+    // TODO(wire): GameLogic_AllActive::recvAthleticsSortInfoAns, recvAthleticsAwardAns,
+    // recvAthleticsSortAwardInfo
     net.registerPacketHandler(this, &Self::recvGetShootActiveInfo);
     net.registerPacketHandler(this, &Self::recvGetShootMainInfo);
     net.registerPacketHandler(this, &Self::recvShootRep);
@@ -89,7 +90,8 @@ void GameLogic_AllActive::recvAllActivesAns(const qk::CAnsGetAllActive& answer) 
     else
         refreshActiveNums(answer);
     windows().closeWindow(PWN_LOADING);
-    if (windows().isOpenWindow(PWN_ACTIVE_BAR)) windows().openWindow(PWN_ACTIVE_BAR, ACTIVE_BAR_KEEP_SELECTION);
+    if (windows().isOpenWindow(PWN_ACTIVE_BAR))
+        windows().openWindow(PWN_ACTIVE_BAR, ACTIVE_BAR_KEEP_SELECTION);
 }
 
 void GameLogic_AllActive::rebuildActives(const qk::CAnsGetAllActive& answer) {
@@ -104,9 +106,10 @@ void GameLogic_AllActive::rebuildActives(const qk::CAnsGetAllActive& answer) {
                              .name = std::string(engine::utf8::cutToBytes(record.m_Name, kLongestName)),
                              .count = std::max(record.m_Count, 0),
                              .nextRefreshTime = due});
-        logInfo("-----------recvAllActivesAns::title = %s,num = %d,rep->m_Actives[i].m_NextFreshTime = %d,"
-                "pos = %d------------",
-                m_actives.back().name, record.m_Count, record.m_NextFreshTime, record.m_OrderID);
+        logInfo(
+            "-----------recvAllActivesAns::title = %s,num = %d,rep->m_Actives[i].m_NextFreshTime = %d,"
+            "pos = %d------------",
+            m_actives.back().name, record.m_Count, record.m_NextFreshTime, record.m_OrderID);
         if (due > now && (m_refreshTime == 0 || due < m_refreshTime)) m_refreshTime = due;
     }
     m_activeNum = sumActiveNums();
@@ -161,7 +164,7 @@ void GameLogic_AllActive::sortActivesByNum() {
 
 void GameLogic_AllActive::printfActiveContent() const {
     for (const sActiveInfo& active : m_actives) {
-        logInfo("----------printfActiveContent::title = %s,num = %d,pos = %d---------", active.name, active.count,
-                active.position);
+        logInfo("----------printfActiveContent::title = %s,num = %d,pos = %d---------", active.name,
+                active.count, active.position);
     }
 }

@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "gamemain/awards.h"
-#include "gamemain/logic/activity/all_active_logic.h"
 #include "gamemain/logger.h"
+#include "gamemain/logic/activity/all_active_logic.h"
 #include "gamemain/net/packet_dispatcher.h"
-#include "gamemain/ui/window_manager.h"
 #include "gamemain/ui/server_errors.h"
+#include "gamemain/ui/window_manager.h"
 #include "netpackets/messages/activity_games.h"
 
 namespace {
@@ -20,7 +20,8 @@ void refreshOpenCards() {
 void markWonCard(std::vector<sTurnCardUnit>& cards, const sItemData& award, size_t position) {
     auto won = std::ranges::find(cards, award, &sTurnCardUnit::award);
     if (won == cards.end())
-        won = std::ranges::find(cards, award.itemId, [](const sTurnCardUnit& card) { return card.award.itemId; });
+        won = std::ranges::find(cards, award.itemId,
+                                [](const sTurnCardUnit& card) { return card.award.itemId; });
     if (won == cards.end()) return;
     won->turned = true;
     if (position >= 1 && position <= cards.size()) std::swap(*won, cards[position - 1]);
@@ -35,9 +36,10 @@ void GameLogic_AllActive::sendGetTurnCardsInfo() {
 }
 
 void GameLogic_AllActive::recvGetTurnCardsInfo(const qk::CAnsSevenDaysGetInfo& answer) {
-    logInfo("----------------recvGetTurnCardsInfo,size = %d,begintime = %d,endtime = %d,trun = %d"
-            "-------------------",
-            answer.m_CardInfo.size(), answer.m_beginTime, answer.m_endTime, answer.m_Turned);
+    logInfo(
+        "----------------recvGetTurnCardsInfo,size = %d,begintime = %d,endtime = %d,trun = %d"
+        "-------------------",
+        answer.m_CardInfo.size(), answer.m_beginTime, answer.m_endTime, answer.m_Turned);
     m_turn.firstDay = answer.m_beginTime;
     m_turn.lastDay = answer.m_endTime;
     m_turn.turned = answer.m_Turned != 0;
@@ -64,8 +66,8 @@ void GameLogic_AllActive::recvTurnCardsAwardRep(const qk::CAnsSevenDaysTurnCard&
     logInfo("----------------recvTurnCardsAwardRep,size = %d-----------------", answer.m_Awards.size());
     if (!answer.m_Awards.empty()) {
         m_turn.award = getItemIdAndCountByCAwards(answer.m_Awards[0]);
-        logInfo("----------------recvTurnCardsAwardRep,id = %d,count = %d-----------------", m_turn.award.itemId,
-                m_turn.award.count);
+        logInfo("----------------recvTurnCardsAwardRep,id = %d,count = %d-----------------",
+                m_turn.award.itemId, m_turn.award.count);
     }
     windows().closeWindow(PWN_LOADING);
     windows().openWindow(PWN_SEVEN_DAY, SEVEN_DAY_SHUFFLE);

@@ -1,7 +1,7 @@
 // The shooting game.
 
-#include "gamemain/logic/activity/all_active_logic.h"
 #include "gamemain/logger.h"
+#include "gamemain/logic/activity/all_active_logic.h"
 #include "gamemain/net/packet_dispatcher.h"
 #include "gamemain/ui/window_manager.h"
 #include "netpackets/messages/activity_games.h"
@@ -17,10 +17,11 @@ void GameLogic_AllActive::recvGetShootActiveInfo(const qk::CAnsShootGetLastWinne
     m_shoot.firstDay = answer.m_BeginTime;
     m_shoot.lastDay = answer.m_EndTime;
     m_shoot.freePerDay = answer.m_FreeTimesPerDay;
-    logInfo("----------------recvGetShootActiveInfo(name = %s,money = %d,begintime = %d,endtime = %d,"
-            "m_nLastWinnerGetMoney = %d,m_nFreeTimesPerDay = %d)-------------------",
-            m_shoot.winner, answer.m_Silver, m_shoot.firstDay, m_shoot.lastDay, m_shoot.winnerMoney,
-            m_shoot.freePerDay);
+    logInfo(
+        "----------------recvGetShootActiveInfo(name = %s,money = %d,begintime = %d,endtime = %d,"
+        "m_nLastWinnerGetMoney = %d,m_nFreeTimesPerDay = %d)-------------------",
+        m_shoot.winner, answer.m_Silver, m_shoot.firstDay, m_shoot.lastDay, m_shoot.winnerMoney,
+        m_shoot.freePerDay);
     windows().updateWindow(PWN_SHOOT_ACTIVE);
     windows().closeWindow(PWN_LOADING);
 }
@@ -32,10 +33,11 @@ void GameLogic_AllActive::sendGetShootMainInfo() {
 
 void GameLogic_AllActive::recvGetShootMainInfo(const qk::CAnsShootGetInfo& answer) {
     std::vector<sShootCardUnit>& targets = m_shoot.targets;
-    logInfo("----------------recvGetShootMainInfo,size = %d,%d,%d,%d,%d,cardlistsize = %d,shootsize = %d"
-            "-------------------",
-            answer.m_Npcs.size(), answer.m_iLastFreeTimes, answer.m_iLastBuyTimes, answer.m_iPoolSilver,
-            answer.m_ShootCost, targets.size(), answer.m_hasShootNpcIndex.size());
+    logInfo(
+        "----------------recvGetShootMainInfo,size = %d,%d,%d,%d,%d,cardlistsize = %d,shootsize = %d"
+        "-------------------",
+        answer.m_Npcs.size(), answer.m_iLastFreeTimes, answer.m_iLastBuyTimes, answer.m_iPoolSilver,
+        answer.m_ShootCost, targets.size(), answer.m_hasShootNpcIndex.size());
     // The first answer fixes the targets, so that they do not change places between shots.
     if (targets.empty() && !answer.m_Npcs.empty()) {
         for (const int32_t card : answer.m_Npcs) targets.push_back({.cardId = static_cast<int16_t>(card)});

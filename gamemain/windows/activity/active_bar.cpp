@@ -39,8 +39,9 @@ constexpr int kFreshOpening = 1;
 constexpr int kGuessByClick = 2;
 
 /// The activity screens that `closeAllActiveWindow` leaves open.
-constexpr WindowId kFurtherActivities[] = {PWN_ACTIVE_GUAGUALE, PWN_GUAGUALE,  PWN_SHOOT_ACTIVE, PWN_SHOOT_MAIN,
-                                           PWN_ACTIVE_EGG,      PWN_SEVEN_DAY, PWN_KICKBACK};
+constexpr WindowId kFurtherActivities[] = {PWN_ACTIVE_GUAGUALE, PWN_GUAGUALE,   PWN_SHOOT_ACTIVE,
+                                           PWN_SHOOT_MAIN,      PWN_ACTIVE_EGG, PWN_SEVEN_DAY,
+                                           PWN_KICKBACK};
 
 const sActiveBar* iconsOf(int activityId) {
     return ActiveBarTable::instance().getBossAwardById(activityId);
@@ -184,15 +185,17 @@ void GWindowActiveBar::UpdateContent() {
 }
 
 float GWindowActiveBar::setActiveUnit(const sActiveInfo& active, float stripWidth) {
-    logError("-----------setActiveUnit(),title = %s,num = %d,pos = %d---------------", active.name, active.count,
-             active.position);
+    logError("-----------setActiveUnit(),title = %s,num = %d,pos = %d---------------", active.name,
+             active.count, active.position);
     if (!iconsOf(active.id)) {
-        logError("-----------setActiveUnit(),can't find icon!!!!!!!!!!!!!pos = %d---------------", active.position);
+        logError("-----------setActiveUnit(),can't find icon!!!!!!!!!!!!!pos = %d---------------",
+                 active.position);
         return stripWidth;
     }
     const engine::Size size = m_template.size();
     const float x = stripWidth + kItemGap * size.width;
-    const NodeHandle area = addLike(m_strip, std::make_shared<LayerEvent>(), m_template).setSize(size).setX(x);
+    const NodeHandle area =
+        addLike(m_strip, std::make_shared<LayerEvent>(), m_template).setSize(size).setX(x);
     onClick(area, &Listener::btnActiveItemCallback, active.id);
 
     const NodeHandle frame = m_template.node(kFrame);
@@ -230,7 +233,8 @@ float GWindowActiveBar::offsetShowingSelection(float offset) const {
 
 void GWindowActiveBar::armRefreshTimer() {
     if (const int64_t seconds = secondsUntil(activities().getRefreshTime()); seconds > 0)
-        m_refreshTimer.startOnce(static_cast<float>(seconds), [](float) { activities().sendAllActivesReq(false); });
+        m_refreshTimer.startOnce(static_cast<float>(seconds),
+                                 [](float) { activities().sendAllActivesReq(false); });
 }
 
 void GWindowActiveBar::RefreshActiveBar(int id) {

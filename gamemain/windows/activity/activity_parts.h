@@ -4,7 +4,8 @@
 
 /// A day that the server writes as yyyymmdd.
 struct ActivityDate {
-    explicit constexpr ActivityDate(int date) : year(date / 10000), month(date % 10000 / 100), day(date % 100) {}
+    explicit constexpr ActivityDate(int date)
+        : year(date / 10000), month(date % 10000 / 100), day(date % 100) {}
 
     int year;
     int month;

@@ -94,7 +94,8 @@ void GWindowExchange::onLoad() {
     scrollView(kList).setVertical();
     m_timeLeft = label(kTimeLeft);
     m_description = label(kDescription);
-    for (int conditions = 1; conditions <= kMostConditions; ++conditions) detachTemplate(placesTag(conditions));
+    for (int conditions = 1; conditions <= kMostConditions; ++conditions)
+        detachTemplate(placesTag(conditions));
     for (const int tag : {kCondition, kAward, kRow, kUpperTitleRow, kLowerTitleRow}) detachTemplate(tag);
 }
 
@@ -103,7 +104,8 @@ void GWindowExchange::fill() {
     label(kTitle).setText(event.title);
     const int64_t left = secondsUntil(event.endTime);
     if (left > 0 && left <= sExchangeActiveData::kLongestCountdown) m_timeLeft.setText(countdownText(left));
-    m_description.setText(event.remark.empty() ? event.description : event.description + "\r\n" + event.remark);
+    m_description.setText(event.remark.empty() ? event.description
+                                               : event.description + "\r\n" + event.remark);
     showList();
 }
 

@@ -132,7 +132,10 @@ void GWindowKickback::openPacket(int index) const {
     effect->setIgnoreAnchor(true);
     const engine::Point place = packet->toWorld({kEffectX, kEffectHeight * packet->contentSize().height});
     const NodeHandle board = slot.parent();
-    board.add(effect).setPosition(board.get()->toLocal(place)).setOpacity(0).run(
-        engine::sequence(engine::fadeIn(kEffectSeconds), engine::call([index] { activities().sendGetKickback(index); }),
-                         engine::removeSelf()));
+    board.add(effect)
+        .setPosition(board.get()->toLocal(place))
+        .setOpacity(0)
+        .run(engine::sequence(engine::fadeIn(kEffectSeconds),
+                              engine::call([index] { activities().sendGetKickback(index); }),
+                              engine::removeSelf()));
 }

@@ -122,7 +122,8 @@ void GWindowSevenDay::onLoad() {
         card.button = onTap(kFirstCard + index, &Listener::btnTurnCardsCallback, index);
         card.home = card.button.position();
         if (!cover || !face) continue;
-        const auto sides = TurnCardSprite::create(copyNode(*face.get()), copyNode(*cover.get()), kFlipSeconds);
+        const auto sides =
+            TurnCardSprite::create(copyNode(*face.get()), copyNode(*cover.get()), kFlipSeconds);
         card.sides = card.button.add(sides).setPosition(face.position());
     }
 }
@@ -137,7 +138,8 @@ bool GWindowSevenDay::open(int mode, GameScene* scene) {
 
 void GWindowSevenDay::showCards() const {
     const GameLogic_AllActive& game = activities();
-    label(kPeriod).setText(dateText(game.getTurnCardBeginTime()) + " - " + dateText(game.getTurnCardEndTime()));
+    label(kPeriod).setText(dateText(game.getTurnCardBeginTime()) + " - " +
+                           dateText(game.getTurnCardEndTime()));
     for (int index = 0; index < kCards; ++index) {
         const sTurnCardUnit* unit = game.getTurnCardUnitByIndex(index);
         if (!unit) continue;
@@ -149,7 +151,8 @@ void GWindowSevenDay::showCards() const {
 }
 
 bool GWindowSevenDay::ignoresTouchOn(const Card& card) const {
-    return m_awaitsTurnAnswer || card.isMoving() || (m_restoredAt && engine::tickCount() - *m_restoredAt < kGuardMs);
+    return m_awaitsTurnAnswer || card.isMoving() ||
+           (m_restoredAt && engine::tickCount() - *m_restoredAt < kGuardMs);
 }
 
 // The cards are turned down and gathered into two piles, which an animation riffles in their place.
@@ -165,7 +168,8 @@ void GWindowSevenDay::runShuffle() {
         const engine::Point pile = index < kCardsInLeftPile ? leftPile : rightPile;
         const engine::Point raised{0, kCardThickness * static_cast<float>(index % kCardsInLeftPile)};
         m_cards[index].turn(false);
-        m_cards[index].button.run(engine::sequence(engine::delay(wait), engine::moveTo(kMoveSeconds, pile + raised),
+        m_cards[index].button.run(engine::sequence(engine::delay(wait),
+                                                   engine::moveTo(kMoveSeconds, pile + raised),
                                                    engine::delay(kRestSeconds), engine::hide()));
     }
     addShuffleEffect(leftPile + engine::Point{0, kCardThickness * kCardsInLeftPile},
@@ -177,9 +181,13 @@ void GWindowSevenDay::addShuffleEffect(engine::Point place, float wait) {
     effect->setIgnoreAnchor(true);
     const engine::Action riffle = engine::animate(animationMgr().findAnimation(kShuffleAnimation));
     const NodeHandle beside = m_cards[kCardsInLeftPile].button;
-    beside.parent().add(effect).setSize(beside.size()).setPosition(place).hide().run(
-        engine::sequence(engine::delay(wait), engine::show(), engine::repeat(riffle, kRiffles),
-                         engine::call([this] { _ShuffleAniEndCallback(); }), engine::removeSelf()));
+    beside.parent()
+        .add(effect)
+        .setSize(beside.size())
+        .setPosition(place)
+        .hide()
+        .run(engine::sequence(engine::delay(wait), engine::show(), engine::repeat(riffle, kRiffles),
+                              engine::call([this] { _ShuffleAniEndCallback(); }), engine::removeSelf()));
 }
 
 void GWindowSevenDay::_ShuffleAniEndCallback() {
@@ -194,8 +202,8 @@ void GWindowSevenDay::_ShuffleAniEndCallback() {
 void GWindowSevenDay::_RestroeAniEndCallback(int index) {
     const sTurnCardUnit* known = activities().getTurnCardUnitByIndex(index);
     const sTurnCardUnit unit = known ? *known : sTurnCardUnit{};
-    logInfo("-------------_RestroeAniEndCallback(id = %d,cout = %d,bTurned = %d)------------", unit.award.itemId,
-            unit.award.count, unit.turned);
+    logInfo("-------------_RestroeAniEndCallback(id = %d,cout = %d,bTurned = %d)------------",
+            unit.award.itemId, unit.award.count, unit.turned);
     m_cards[index].turn(unit.turned);
     m_restoredAt = engine::tickCount();
 }

@@ -74,6 +74,7 @@ void GWindowShootAwardExplain::onLoad() {
 
 void GWindowShootAwardExplain::fill() {
     std::string lines;
-    for (int line = 0; line < kExplanations; ++line) lines.append("\r\n").append(localized(kFirstExplanation + line));
+    for (int line = 0; line < kExplanations; ++line)
+        lines.append("\r\n").append(localized(kFirstExplanation + line));
     label(kExplanation).setText(engine::utf8::cutToBytes(lines, kLongestExplanation));
 }

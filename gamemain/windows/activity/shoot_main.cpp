@@ -80,7 +80,9 @@ struct Direction {
     explicit Direction(int index) : fromLeft(index % kColumns >= kColumns / 2), fromBelow(index < kColumns) {}
 
     int number() const { return fromBelow * 2 + !fromLeft; }
-    void mirror(const NodeHandle& arrow) const { arrow.setScaleX(fromLeft ? -1 : 1).setScaleY(fromBelow ? -1 : 1); }
+    void mirror(const NodeHandle& arrow) const {
+        arrow.setScaleX(fromLeft ? -1 : 1).setScaleY(fromBelow ? -1 : 1);
+    }
     Point anchor() const { return {fromLeft ? 1.0f : 0.0f, fromBelow ? 1.0f : 0.0f}; }
 
     bool fromLeft;
@@ -127,7 +129,8 @@ void GWShootMainList_EventListener::btnAwardExplainCallback() {
     windows().openWindow(PWN_SHOOT_AWARD_EXPLAIN);
 }
 
-GWindowShootMain::GWindowShootMain() : Screen({.name = "GWindowShootMain", .layout = "shootmain.layout.xml"}) {}
+GWindowShootMain::GWindowShootMain()
+    : Screen({.name = "GWindowShootMain", .layout = "shootmain.layout.xml"}) {}
 
 void GWindowShootMain::onLoad() {
     for (int index = 0; index < kTargets; ++index) {
@@ -187,8 +190,11 @@ void GWindowShootMain::showTargets() const {
 void GWindowShootMain::showShots() const {
     const int freeShots = activities().getLastFreeTimes();
     activities().showActiveNum(ACTIVE_ID_SHOOT, freeShots);
-    if (freeShots >= 0 && freeShots <= kMostDrawnShots) sprite(kFreeShots).setPicture(smallDigitPicture(freeShots));
-    label(kPriceNote).setText(localized(kPriceText, activities().getAddOncePrice())).setVisible(freeShots < 1);
+    if (freeShots >= 0 && freeShots <= kMostDrawnShots)
+        sprite(kFreeShots).setPicture(smallDigitPicture(freeShots));
+    label(kPriceNote)
+        .setText(localized(kPriceText, activities().getAddOncePrice()))
+        .setVisible(freeShots < 1);
     label(kPaidShots).setNumber(activities().getLastBuyTimes());
 }
 
@@ -230,11 +236,13 @@ void GWindowShootMain::_runShootTargetAni(int index) {
                       Point{direction.anchor().x * size.width, direction.anchor().y * size.height};
     const Point start{direction.fromLeft ? -size.width : kScreenWidth,
                       end.y + (direction.fromBelow ? kStartBelow : kStartAbove)};
-    logInfo("----_runShootTargetAni-----orgPos(%f,%f) TargetPos(%f,%f)----------", start.x, start.y, end.x, end.y);
+    logInfo("----_runShootTargetAni-----orgPos(%f,%f) TargetPos(%f,%f)----------", start.x, start.y, end.x,
+            end.y);
 
     const float degrees = direction.fromLeft ? kShakeDegrees : -kShakeDegrees;
     arrow.show().setPosition(start).run(engine::sequence(
-        engine::moveTo(kFlightSeconds, end), engine::hide(), engine::call([marker = target.marker] { marker.show(); }),
+        engine::moveTo(kFlightSeconds, end), engine::hide(),
+        engine::call([marker = target.marker] { marker.show(); }),
         engine::parallel(shake(target.marker, degrees), shake(target.picture.parent(), degrees)),
         engine::call([this, index] {
             sayLine(index, kCryLine);

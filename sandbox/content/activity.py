@@ -40,7 +40,7 @@ def activity_page(title, *children, mood="paper", gap=12):
 
 
 ITEM = stack(image().size(SIGN_WIDTH, SIGN_HEIGHT).tag(frame=1002).at("top", dy=-8).holding(
-    image(pieces.plaque(NIGHT)).size(SIGN_WIDTH + 4, 30).tag(plate=10021).at("bottom", dy=-28)
+    image(pieces.plate("shade")).size(SIGN_WIDTH + 6, 30).tag(plate=10021).at("bottom", dy=-28)
     .holding(label("", 19, PAPER, "centre").tag(name=10022)),
     image(pieces.disc()).size(40, 30).anchored(-0.1, 0.1).tag(badge=10023)
     .holding(label("", 18, PAPER, "centre").tag(count=10024)),

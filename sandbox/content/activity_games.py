@@ -86,7 +86,7 @@ TARGETS.extend((item_id(name), *lines) for name, *lines in [
 @painter(96, 56)
 def arrow(b, w, h):
     """Its tip is at the lower left corner."""
-    with b.moved(1, h - 1, turn=-28):
+    with b.moved(1, h - 2, turn=-26, scale=w / 100):
         b.path("M10 0 L100 0").stroke(INK, 6, keep=True).stroke(TAN, 3)
         b.path("M0 0 L16 -5 L16 5 Z").ink(STEEL, 1.5)
         for side in (1, -1):
@@ -113,7 +113,7 @@ layout("shootawardexplain", dialog(
 
 def _target(index):
     number, marker = index + 1, 100111 + 100 * index
-    stuck = image(arrow()).size(72, 42).anchored(0, 0).tag(f"marker{number}", marker).at("centre", 36, 21)
+    stuck = image(arrow()).size(84, 49).anchored(0, 0).tag(f"marker{number}", marker).at("centre", 42, 24)
     return tap_area(
         image(pieces.plate("paper")).size(160, 176),
         label("", 19, align="centre").w(150).tag(f"name{number}", marker + 10).at("bottom", dy=12),
@@ -144,9 +144,9 @@ layout("shootmain",
                  tone="ink", justify="centre").pad(24, 10).h(190),
            mood="spring"),
        icon("bag", RED, 130).tag(pot=2009).at("bottom", dy=POT_RISE + 10),
-       image(arrow()).size(72, 42).anchored(0, 0).tag(arrow=300),
-       panel(label("", 20, align="centre", lines=2).tag(speech=6001), tone="ink").pad(10, 6).w(190)
-       .anchored(0.25, 0).tag(bubble=600).at("left"),
+       image(arrow()).size(84, 49).anchored(0, 0).tag(arrow=300),
+       panel(label("", 20, align="centre", lines=2).tag(speech=6001), tone="ink").pad(10, 6).size(190, 66)
+       .anchored(0.25, 0.3).tag(bubble=600).at("left"),
        image(IMAGES + "shoot/1.png").tag(banner=700),
        SHOWER,
        icon("coin", GOLD, 48).anchored().tag(coin=2010).at("bottom", dy=POT_RISE + 220))

@@ -59,7 +59,7 @@ layout("exchange", activity_page(
     label(size=TITLE - 2, align="centre").tag(title=2001),
     scroll(OFFER,
            panel(stat("Ends in", label(colour="accent").tag(time_left=3002), "lantern"),
-                 label(size=SMALL, lines=3).tag(description=3003), tone="gold", gap=4).w(688).tag(about=300),
+                 label(size=SMALL, lines=3).tag(description=3003), tone="gold", gap=4).w(688).tag(about=300).at("top"),
            rule().w(600).tag(divider=400)).tag(list=500)))
 
 
@@ -68,16 +68,16 @@ layout("exchange", activity_page(
 def _gift(index):
     tag = 3003 + index
     return column(item_slot().tag(f"icon{index}", tag * 10 + 1),
-                  label(size=SMALL, align="centre", kind="ScrollLabel").w(150).tag(f"text{index}", tag * 10 + 2),
+                  label(size=SMALL, kind="ScrollLabel").w(124).tag(f"text{index}", tag * 10 + 2),
                   gap=6).w(190).tag(f"slot{index}", tag)
 
 
 layout("firstrecharge", activity_page(
-    "A Gift for New Patrons",
+    "A Patron's Gift",
     row(stack(image(pieces.rays()).size(340, 340), image(figure(LOOKS[item_id("Tiger Xiang")])).h(370)).w(340),
         panel(heading("Once only"), rule(),
-              label("Buy any amount of gold, and Tiger Xiang joins you with his sabre and his savings.", lines=6),
-              justify="centre").h(320).grow()).grow(),
+              label("Buy any amount of gold, and Tiger Xiang joins you with her sabre and her savings.", lines=5),
+              justify="centre").h(280).grow()).grow(),
     panel(caption("Your gift", align="centre"), row(map(_gift, range(3)), justify="even"), tone="gold"),
     stack(button("Recharge").w(280).tag(recharge=400), button("Claim", JADE).w(280).tag(claim=500),
           image(pieces.stamp("Claimed")).size(170, 80).tag(taken=600)).h(84),

@@ -7,6 +7,7 @@
 #include "tags/account.h"
 #include "tags/activity_offers.h"
 #include "tags/combat.h"
+#include "tags/recharge.h"
 #include "tests/support/activity_journey.h"
 
 using testing::ElementsAre;
@@ -180,10 +181,11 @@ TEST_F(FirstRecharge, TheGiftWaitsForAPaymentAndIsTakenOnce) {
     using namespace tags::firstrecharge;
     enterGame();
     openActivity("First Gift");
-    EXPECT_TRUE(isVisible(PWN_FIRST_RECHARGE, kRecharge));
     EXPECT_EQ(text(PWN_FIRST_RECHARGE, kText1), "Tiger Sabre");
 
-    server.player().recharge = 60;
+    tap(PWN_FIRST_RECHARGE, kRecharge);
+    tapText(PWN_GOLD_RECHARGE, "6 yuan");
+    tap(PWN_PAY_TIP_BOX, tags::paytipbox::kPay);
     waitUntil("the gift can be claimed", [&] { return isVisible(PWN_FIRST_RECHARGE, kClaim); });
     EXPECT_EQ(badgeOf("First Gift"), "1");
 

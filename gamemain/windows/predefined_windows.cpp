@@ -47,6 +47,12 @@
 #include "gamemain/windows/home/mission_info.h"
 #include "gamemain/windows/home/ticker.h"
 #include "gamemain/windows/home/top_bar.h"
+#include "gamemain/windows/formation/attainments.h"
+#include "gamemain/windows/formation/card_detail.h"
+#include "gamemain/windows/formation/card_info.h"
+#include "gamemain/windows/formation/card_train.h"
+#include "gamemain/windows/formation/combat_order.h"
+#include "gamemain/windows/formation/pickers.h"
 #include "gamemain/windows/instance/instance_detail.h"
 #include "gamemain/windows/mission/chapter_list.h"
 #include "gamemain/windows/mission/dialog.h"
@@ -119,6 +125,16 @@ void WindowManager::initPreDefineWindows() {
     addWindow<PWN_COMBAT_LOSE_SLAVE, GWindowCombatLoseSlave>();
     addWindow<PWN_COMBAT_WIN_BOOK_ROB, GWindowCombatWinBookRob>();
     addWindow<PWN_COMBAT_LOSE_BOOK_ROB, GWindowCombatLoseBookRob>();
+
+    // The formation and its cards
+    addWindow<PWN_CARD_INFO, GWindowCardInfo>();
+    addWindow<PWN_CHOICE_CARD, GWindowChoiceCard>();
+    addWindow<PWN_CHOICE_EQUIP, GWindowChoiceEquip>();
+    addWindow<PWN_COMBAT_ORDER, GWindowCombatOrder>();
+    addWindow<PWN_CARD_DETAIL, GWindowCardDetail>();
+    addWindow<PWN_ATTAINMENTS, GWindowAttainments>();
+    addWindow<PWN_CARD_TRAIN, GWindowCardTrain>();
+    addWindow<PWN_CARD_RANDOM, GWindowCardRandom>();
 
     // Cards, bags and growth
     addWindow<PWN_INV_CARD, GWindowInvCard>();

@@ -4,6 +4,11 @@ from kit.art.things import icon_tile
 
 # The three elements, by their number on the wire: sign, name and colour.
 ELEMENTS = {1: ("刚", "Force", RED), 2: ("柔", "Grace", BLUE), 3: ("巧", "Wit", JADE)}
+# The shape and colour of each attribute, by the name of its pictures.
+ATTRIBUTE_SIGNS = {"shengming": ("heart", RED), "gongji": ("sword", RED), "fangyu": ("shield", BLUE),
+                   "mingzhong": ("target", RED), "shanbi": ("boots", JADE), "baoji": ("bolt", ORANGE),
+                   "renxing": ("stone", BROWN), "poji": ("spear", PURPLE), "gedang": ("armour", BLUE),
+                   "juezhao": ("soul", ORANGE)}
 # Backgrounds of chapters and fights, by the id that the tables give.
 BACKGROUNDS = {1: "spring", 2: "dusk", 3: "snow", 4: "desert", 5: "night", 6: "dawn"}
 
@@ -64,16 +69,9 @@ pictures(IMAGES, {
     **{f"caiquan/small{digit}": pieces.lettering(str(digit), 34) for digit in range(10)},
     "common/exp": item_icon("scroll", JADE),
     "common/tongqian3": item_icon("coin", GOLD),
-    "common/iconshengming": thing("heart", RED).sized(36),
-    "common/icongongji": thing("sword", RED).sized(36),
-    "common/iconfangyu": thing("shield", BLUE).sized(36),
-    "common/iconmingzhong": thing("target", RED).sized(36),
-    "common/iconshanbi": thing("boots", JADE).sized(36),
-    "common/iconbaoji": thing("bolt", ORANGE).sized(36),
-    "common/iconrenxing": thing("stone", BROWN).sized(36),
-    "common/iconpoji": thing("spear", PURPLE).sized(36),
-    "common/icongedang": thing("armour", BLUE).sized(36),
-    "common/iconjuezhao": thing("soul", ORANGE).sized(36),
+    **{f"common/icon{name}": thing(*sign).sized(36) for name, sign in ATTRIBUTE_SIGNS.items()},
+    **{f"fight/{name}": pieces.layered(pieces.medallion(PARCHMENT), thing(*sign), 0.62)
+       for name, sign in ATTRIBUTE_SIGNS.items()},
     **{f"common/tbwuhun{kind}": thing("soul", colour).sized(40) for kind, colour in enumerate((BLUE, PURPLE, ORANGE), 1)},
 })
 

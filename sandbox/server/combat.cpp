@@ -41,14 +41,14 @@ using Team = std::vector<Fighter>;
 
 qk::CHeroSimpleData simpleData(const qk::CCombatHeroEx& record) {
     const qk::CHeroInfo& own = record.m_heroBase.m_heroInfo;
-    const qk::CHeroExInfo& gained = record.m_heroEx;
+    const qk::CHeroExInfo& totals = record.m_heroEx;
     return {.m_HeroID = static_cast<int32_t>(record.m_heroBase.m_Self.m_ItemID),
-            .m_Life = own.m_life + own.m_lifeAdd + gained.m_lifeEx,
-            .m_Attack = own.m_attack + own.m_attackAdd + gained.m_attackEx,
-            .m_Defense = own.m_defense + own.m_defenseAdd + gained.m_defenseEx,
+            .m_Life = totals.m_lifeEx,
+            .m_Attack = totals.m_attackEx,
+            .m_Defense = totals.m_defenseEx,
             .m_Nature = own.m_nature,
             .m_Level = own.m_level,
-            .m_Early = own.m_early + gained.m_earlyEx};
+            .m_Early = totals.m_earlyEx};
 }
 
 Team teamOf(std::span<const qk::CHeroSimpleData> cards) {
@@ -146,7 +146,9 @@ FightOutcome Combats::fight(const Opponent& opponent) {
     for (const qk::CCombatHeroEx& slot : formationRecords(content(), player()))
         combat.m_AHerosEx.AddOneItem(simpleData(slot));
     for (const Card& card : opponent.cards) {
-        qk::CHeroSimpleData foe = simpleData(bagCardRecord(content(), card, 0));
+        Player alone;
+        alone.formation[0].card = card;
+        qk::CHeroSimpleData foe = simpleData(slotRecord(content(), alone, 0));
         foe.m_Life = static_cast<int>(int64_t{foe.m_Life} * opponent.lifePercent / 100);
         combat.m_BHerosEx.AddOneItem(foe);
     }
@@ -167,7 +169,7 @@ qk::CAnsGetCompareList Combats::compare(const qk::CReqGetCompareList&) const {
         const qk::CHeroSimpleData card = simpleData(slot);
         table.m_MyHeros.AddOneItem({.m_HeroID = card.m_HeroID,
                                     .m_Nature = card.m_Nature,
-                                    .m_Strength = slot.m_heroBase.m_heroInfo.m_sword,
+                                    .m_Strength = slot.m_heroEx.m_swordEx,
                                     .m_Level = card.m_Level});
     }
     return table;

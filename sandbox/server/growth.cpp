@@ -20,8 +20,7 @@ constexpr int kInheritSilverPerLevel = 200;
 constexpr int kInheritGold = 20;
 constexpr int kTrainingPoints = 10;
 constexpr int kTrainingGold = 5;
-constexpr int kDiceSilver = 2000;
-constexpr int kDiceGold = 50;
+constexpr std::string_view kDice = "config/etc/carddice.csv";
 
 /// Silver passes on half of the growth, gold four fifths, as the client's box promises.
 int inherited(int growth, int payMode) {
@@ -125,7 +124,8 @@ private:
 
     /// The roll is free; accepting it costs what it names.
     qk::CAnsCardTrainTest rollTraining(const qk::CReqCardTrainTest& request) {
-        player().cardAt(request.m_cardPosType != 0, request.m_cardPos);
+        const Card& card = player().cardAt(request.m_cardPosType != 0, request.m_cardPos);
+        require(trainingPoints(card) >= kTrainingPoints, kItemShort);
         const int luck = request.m_mode != 0 ? 2 : 1;
         const auto gain = [&](int most) { return static_cast<uint16_t>(luck * random().between(1, most)); };
         m_roll = {.m_mode = request.m_mode,
@@ -143,8 +143,8 @@ private:
         require(m_roll && m_roll->m_mode == request.m_mode &&
                 m_roll->m_cardPosType == request.m_cardPosType && m_roll->m_cardPos == request.m_cardPos);
         player().spend(award::gold(m_roll->m_costGold));
-        player().spend(award::amount(award::kPoints, m_roll->m_costPoint));
         Card& card = player().cardAt(request.m_cardPosType != 0, request.m_cardPos);
+        card.pointsSpent += m_roll->m_costPoint;
         card.trained = {card.trained[0] + m_roll->m_Add1, card.trained[1] + m_roll->m_Add2,
                         card.trained[2] + m_roll->m_Add3};
         m_roll.reset();
@@ -154,16 +154,14 @@ private:
                 .m_card = cardRecord(content(), card)};
     }
 
-    /// Silver gives a card of up to three stars and gold one of at least three; both give training points.
     qk::CAnsInnRandHero rollDice(const qk::CReqInnRandHero& request) {
-        constexpr int kMiddleStar = 3;
         const bool withGold = request.m_Mode != 0;
-        player().spend(withGold ? award::gold(kDiceGold) : award::silver(kDiceSilver));
+        const Row& die = content().row(kDice, withGold ? 1 : 0);
+        player().spend(withGold ? award::gold(die.number("price")) : award::silver(die.number("price")));
         std::vector<int> ids;
         for (const auto& [id, card] : content().cards())
-            if (withGold ? card.star >= kMiddleStar : card.star <= kMiddleStar) ids.push_back(id);
-        return {.m_Awards = {player().gain(award::goods(random().pick(ids))),
-                             player().gain(award::amount(award::kPoints, kTrainingPoints))}};
+            if (card.star >= die.number("least_star") && card.star <= die.number("most_star")) ids.push_back(id);
+        return {.m_Awards = {player().gain(award::goods(random().pick(ids)))}};
     }
 
     std::optional<qk::CAnsCardTrainTest> m_roll;

@@ -146,7 +146,7 @@ TEST_F(HeroModule, CardsAndEquipmentGoIntoTheFormationAndOut) {
     const auto worn = server.last<qk::CReqReplaceEquip>();
     EXPECT_THAT((std::array{worn.m_SrcGridID, worn.m_CHeroGirdID, worn.m_GridID}), ElementsAre(2, 2, 8));
     EXPECT_EQ(entry(HERO_FIELD_COMBAT_CARD, 1).itemId, 14);
-    EXPECT_EQ(hero().getCombatCardGrid(1)->attackEx, 12);
+    EXPECT_EQ(hero().getCombatCardGrid(1)->attackEx, entry(HERO_FIELD_COMBAT_CARD, 1).getCardAttack() + 12);
     EXPECT_EQ(hero().getCombatCardGrid(0)->validSkillId[0], 131) << "the bond with its new neighbour";
 
     module().sendSwapCombatCardPos(2, 1);
@@ -348,19 +348,6 @@ TEST_F(HeroModule, TheBoxConfirmsAnInheritance) {
     EXPECT_EQ(entry(HERO_FIELD_EQUIP, 0).getLevel(), 1);
 }
 
-TEST_F(HeroModule, TheBoxConfirmsATrainingRoll) {
-    player.points = 10;
-    player.cards = {{.id = 1}, {.id = 2}};
-    enterGame();
-    module().sendCardTrainTestReq(Hero::convert2ItemUnifiedIndex(HERO_FIELD_CARD, 1), true);
-    waitFor(PWN_MSG_BOX);
-    const std::vector<std::string> offer = texts(PWN_MSG_BOX);
-    tapText(PWN_MSG_BOX, "Keep");
-    const int gained = entry(HERO_FIELD_CARD, 1).getCardAttrEx().lifeAdd;
-    EXPECT_THAT(offer, testing::Contains("+" + std::to_string(gained)));
-    EXPECT_EQ(hero().getGold(), 95);
-}
-
 TEST_F(HeroModule, ASeatIsTakenAndGivenUp) {
     constexpr int kFreeSeat = 7;
     enterGame();
@@ -386,7 +373,7 @@ TEST_F(HeroModule, AnAttainmentRaisesTheWholeFormation) {
     EXPECT_TRUE(tips("attainment"));
     EXPECT_EQ(module().getAttainments(), 5);
     EXPECT_EQ(module().getAttainInfoByType(ATTRIBUTE_LIFE)->totalBonus, 50);
-    EXPECT_EQ(hero().getCombatCardGrid(0)->lifeEx, 50);
+    EXPECT_EQ(hero().getCombatCardGrid(0)->lifeEx, entry(HERO_FIELD_COMBAT_CARD, 0).getCardLife() + 50);
 
     server.answerNext(qk::CAnsAttainGetInfo{.m_CurAttain = 99});
     module().sendAttainmentsInfoReq();

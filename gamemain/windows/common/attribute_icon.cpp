@@ -4,13 +4,23 @@
 
 #include "gamemain/ui/window_manager.h"
 
-std::string attributeIconPath(int type) {
+namespace {
+
+std::string fileOf(int type) {
     constexpr std::array<const char*, kAttributeTypeCount> kFiles = {
-        "iconshengming.png", "iconshengming.png", "icongongji.png", "iconfangyu.png",
-        "iconmingzhong.png", "iconshanbi.png",    "iconbaoji.png",  "iconrenxing.png",
-        "iconpoji.png",      "icongedang.png",    "iconjuezhao.png"};
-    const bool known = type >= 0 && type < kAttributeTypeCount;
-    return WindowManager::getImagePath() + "common/" + kFiles[known ? type : ATTRIBUTE_LIFE];
+        "shengming.png", "shengming.png", "gongji.png", "fangyu.png", "mingzhong.png", "shanbi.png",
+        "baoji.png",     "renxing.png",   "poji.png",   "gedang.png", "juezhao.png"};
+    return kFiles[type >= 0 && type < kAttributeTypeCount ? type : ATTRIBUTE_LIFE];
+}
+
+}  // namespace
+
+std::string attributeIconPath(int type) {
+    return WindowManager::getImagePath() + "common/icon" + fileOf(type);
+}
+
+std::string attributeEmblemPath(int type) {
+    return WindowManager::getImagePath() + "fight/" + fileOf(type);
 }
 
 std::string bonusAmountText(const AttributeBonus& bonus) {

@@ -4,6 +4,7 @@
 
 #include "gamemain/data/item_table.h"
 #include "gamemain/ui/node_copy.h"
+#include "gamemain/ui/placeholder.h"
 #include "gamemain/ui/row_list.h"
 #include "gamemain/ui/tap_area.h"
 #include "gamemain/windows/common/award_cell.h"
@@ -106,13 +107,7 @@ NodeHandle StarGridWindow::addCell(const NodeHandle& row, int column, engine::No
                                    int itemId) const {
     const NodeHandle cell =
         row.add(copyAlone(m_rowTemplate.node(kFirstCell + column))).setTag(engine::kNoTag);
-    if (const engine::Node* model = cellPart(kFirstCellButton, column).get()) {
-        icon->setContentSize(model->contentSize());
-        icon->setPosition(model->position());
-        icon->setScale(model->scaleX(), model->scaleY());
-        icon->setAnchor(model->anchor());
-        icon->setIgnoreAnchor(model->ignoresAnchor());
-    }
+    placeLike(*icon, cellPart(kFirstCellButton, column));
     showItemIcon(cell.add(std::move(icon)).asButton().setTag(itemId).setSwallowsTouches(false), itemId);
     cell.addCopy(cellPart(kFirstCellName, column)).asLabel().setText(itemTable().getItemName(itemId));
     return cell;

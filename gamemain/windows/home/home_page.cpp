@@ -10,6 +10,7 @@
 #include "gamemain/ui/widgets/card_button.h"
 #include "gamemain/ui/window_manager.h"
 #include "gamemain/windows/common/count_badge.h"
+#include "gamemain/windows/common/formation_slots.h"
 #include "gamemain/windows/home/navigation.h"
 
 namespace {
@@ -32,32 +33,8 @@ enum Tag {
     kActivityBadge = 100092,
 };
 
-constexpr TextId kSlotOpensWithStory{163};
-constexpr TextId kSlotOpensAtLevel{164};
-
-constexpr int kSecondSlotChapter = 2;
-constexpr int kSecondSlotScenario = 2;
 constexpr int kFirstActivity = 1;
 constexpr float kDegreesPerSecond = 20;
-
-void explainLockedSlot(int slot) {
-    if (slot == 1)
-        ShowTip(kSlotOpensWithStory, kSecondSlotChapter, kSecondSlotScenario);
-    else if (slot >= kFirstLevelSlot && slot < Hero::kFormationSlots)
-        ShowTip(kSlotOpensAtLevel, kSlotLevels[static_cast<size_t>(slot - kFirstLevelSlot)]);
-    else
-        ShowTip("");
-}
-
-/// Lets the frame behind the button show.
-void showNoCard(CardButton& button) {
-    button.setBackground(nullptr);
-    button.setBackground(engine::NineSlice::fromFile("image/icon/card/tx_null.png"),
-                         engine::ButtonState::Highlighted);
-    button.setWuxingValue(0);
-    button.setCardStar(0);
-    button.setEquipLev(0);
-}
 
 }  // namespace
 
@@ -143,7 +120,7 @@ void GWindowHomePage::showSlot(int slot) const {
                                          (locked ? "card/gridlock.png" : "homepage/wujiang.png"));
     // An empty slot opens the formation at its first card.
     place.show().setTag(!locked && card.isEmpty() ? 0 : slot);
-    if (locked || card.isEmpty()) return showNoCard(*marks);
+    if (locked || card.isEmpty()) return showNoCard(place);
     place.setPicture(itemTable().getItemIconFilePath(card.itemId));
     marks->setCardStar(card.getProperty()->getStar());
     marks->setEquipLev(card.getCardAttrEx().level);

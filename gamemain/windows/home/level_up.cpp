@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "gamemain/windows/common/formation_slots.h"
 #include "gamemain/windows/home/navigation.h"
 
 namespace {

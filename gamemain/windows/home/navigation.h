@@ -1,7 +1,5 @@
 #pragma once
 
-#include <array>
-
 #include "gamemain/data/l10n.h"
 #include "gamemain/windows/common/main_bars.h"
 
@@ -13,8 +11,5 @@ inline constexpr int kHomeZOrder = -1000;
 inline constexpr int kBehindScreensTouchBase = 20000000;
 
 inline constexpr int kFirstPvpLevel = 6;
-/// The role levels that open the formation's slots from `kFirstLevelSlot` on.
-inline constexpr std::array kSlotLevels{15, 25, 35};
-inline constexpr int kFirstLevelSlot = 2;
 
 inline constexpr TextId kNotOpenYet{160};

@@ -266,6 +266,19 @@ def modal_tap_area():
     return tap_area().set(TouchPriority=0)
 
 
+def touch_guard():
+    """Keeps touches from the screens below one that is not modal; it covers its stack. Put it before the
+    screen's own controls, and give a `tap_area` in front of it TouchPriority=0."""
+    guard = picture_button(pieces.blank())
+    guard.fills = (True, True)
+    return guard
+
+
+def guarded(ground=backdrop, top=TICKER_HEIGHT):
+    """A `ground` for a page that opens over other screens."""
+    return lambda: stack(ground(), stack(touch_guard()).pad(0, top=top, bottom=TAB_BAR_HEIGHT))
+
+
 def bar(fill):
     """A track around a `bar_fill(...)`, which the screen finds by its tag."""
     return skin(pieces.bar_track()).holding(fill).pad(3)

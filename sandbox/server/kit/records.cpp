@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "gamemain/logic/hero/combat_power.h"
 #include "sandbox/server/kit/refusal.h"
 
 namespace sandbox {
@@ -13,12 +14,9 @@ enum SkillUnlock { kWithCard = 1, kWithPiece = 2 };
 constexpr uint16_t kCardSubType = 1;
 /// Each level of a piece adds this share of its base values.
 constexpr int kPercentPerPieceLevel = 10;
+constexpr int kTrainingPointsPerLevel = 20;
 
 using Values = std::array<int, kAttributeTypeCount>;
-
-int strength(int life, int attack, int defence) {
-    return life / 5 + 2 * attack + 3 * defence;
-}
 
 qk::CAward selfOf(award::Kind kind, int subType, int id) {
     return {.m_Type = kind,
@@ -28,11 +26,11 @@ qk::CAward selfOf(award::Kind kind, int subType, int id) {
 }
 
 /// Life, attack and defence grow by a share of the card's own; the other values are percentages already.
-void addBonus(Values& extras, const qk::CHeroInfo& card, const AttributeBonus& bonus) {
+void addBonus(Values& sum, const qk::CHeroInfo& card, const AttributeBonus& bonus) {
     if (bonus.type <= ATTRIBUTE_NONE || bonus.type >= kAttributeTypeCount) return;
     const std::array own{0, card.m_life, card.m_attack, card.m_defense};
     const auto type = static_cast<size_t>(bonus.type);
-    extras[type] += bonus.isPercent() && type < own.size() ? own[type] * bonus.value / 100 : bonus.value;
+    sum[type] += bonus.isPercent() && type < own.size() ? own[type] * bonus.value / 100 : bonus.value;
 }
 
 bool isActive(const Row& skill, const Player& player, const Slot& slot) {
@@ -46,9 +44,27 @@ bool isActive(const Row& skill, const Player& player, const Slot& slot) {
     }
 }
 
-qk::CHeroExInfo extrasOf(const Content& content, const Player& player, const Slot& slot) {
+/// What the card brings by itself, with its training and its internal force.
+Values ownValues(const Content& content, const qk::CHeroInfo& card) {
+    Values values{0,          card.m_life + card.m_lifeAdd, card.m_attack + card.m_attackAdd,
+                  card.m_defense + card.m_defenseAdd, card.m_hit, card.m_out, card.m_crit, card.m_renXing, card.m_poji,
+                  card.m_parry, card.m_openchance};
+    if (const Row* force = card.m_innerLevel > 0 ? content.findRow(kInternalForce, card.m_innerLevel) : nullptr) {
+        values[ATTRIBUTE_LIFE] += force->number("life");
+        values[ATTRIBUTE_ATTACK] += force->number("attack");
+        values[ATTRIBUTE_DEFENCE] += force->number("defence");
+    }
+    return values;
+}
+
+int powerOf(const Values& values) {
+    return combatPower(values[ATTRIBUTE_LIFE], values[ATTRIBUTE_ATTACK], values[ATTRIBUTE_DEFENCE]);
+}
+
+qk::CHeroExInfo totalsOf(const Content& content, const Player& player, const Slot& slot) {
     const qk::CHeroInfo own = cardInfo(content, slot.card);
-    Values sum = player.formationBonus;
+    Values sum = ownValues(content, own);
+    for (size_t type = 0; type < sum.size(); ++type) sum[type] += player.formationBonus[type];
     for (const Equip& piece : slot.worn) {
         for (const qk::CAttribute& each : equipInfo(content, piece).m_Attribute)
             addBonus(sum, own,
@@ -64,24 +80,29 @@ qk::CHeroExInfo extrasOf(const Content& content, const Player& player, const Slo
             addBonus(sum, own, {.type = cell[at], .value = cell[at + 2], .valueKind = cell[at + 1]});
     }
 
-    qk::CHeroExInfo extras{
+    qk::CHeroExInfo totals{
         .m_lifeEx = sum[ATTRIBUTE_LIFE],
         .m_attackEx = sum[ATTRIBUTE_ATTACK],
         .m_defenseEx = sum[ATTRIBUTE_DEFENCE],
         .m_openchanceEx = sum[ATTRIBUTE_ULTIMATE],
-        .m_swordEx = strength(sum[ATTRIBUTE_LIFE], sum[ATTRIBUTE_ATTACK], sum[ATTRIBUTE_DEFENCE]),
+        .m_earlyEx = own.m_early,
+        .m_swordEx = powerOf(sum),
         .m_hitEx = sum[ATTRIBUTE_HIT],
         .m_outEx = sum[ATTRIBUTE_DODGE],
         .m_critEx = sum[ATTRIBUTE_CRIT],
         .m_renXingEx = sum[ATTRIBUTE_TENACITY],
         .m_parryEx = sum[ATTRIBUTE_PARRY],
         .m_poJiEx = sum[ATTRIBUTE_PIERCE]};
-    extras.m_skills.assign(active);
-    extras.m_skillsEx.assign(active);
-    return extras;
+    totals.m_skills.assign(active);
+    totals.m_skillsEx.assign(active);
+    return totals;
 }
 
 }  // namespace
+
+int trainingPoints(const Card& card) {
+    return std::max(0, card.level * kTrainingPointsPerLevel - card.pointsSpent);
+}
 
 qk::CHeroInfo cardInfo(const Content& content, const Card& card) {
     if (card.id == 0) return {.m_level = 0, .m_early = 0};
@@ -106,16 +127,11 @@ qk::CHeroInfo cardInfo(const Content& content, const Card& card) {
                        .m_innerLevel = static_cast<uint16_t>(card.innerLevel),
                        .m_quality = static_cast<uint8_t>(card.quality),
                        .m_qualityAttr = static_cast<uint8_t>(card.qualityAttr),
+                       .m_extraValue = static_cast<int16_t>(trainingPoints(card)),
                        .m_lifeAdd = static_cast<int16_t>(card.trained[0]),
                        .m_attackAdd = static_cast<int16_t>(card.trained[1]),
                        .m_defenseAdd = static_cast<int16_t>(card.trained[2])};
-    if (const Row* force = card.innerLevel > 0 ? content.findRow(kInternalForce, card.innerLevel) : nullptr) {
-        info.m_life += force->number("life");
-        info.m_attack += force->number("attack");
-        info.m_defense += force->number("defence");
-    }
-    info.m_sword = strength(info.m_life + info.m_lifeAdd, info.m_attack + info.m_attackAdd,
-                            info.m_defense + info.m_defenseAdd);
+    info.m_sword = powerOf(ownValues(content, info));
     return info;
 }
 
@@ -151,7 +167,7 @@ qk::CCombatEquip equipRecord(const Content& content, const Equip& piece, int pos
 qk::CCombatHeroEx slotRecord(const Content& content, const Player& player, int slot) {
     const Slot& place = entryAt(player.formation, slot);
     return {.m_heroBase = cardRecord(content, place.card),
-            .m_heroEx = place.card.id != 0 ? extrasOf(content, player, place) : qk::CHeroExInfo(),
+            .m_heroEx = place.card.id != 0 ? totalsOf(content, player, place) : qk::CHeroExInfo(),
             .m_gridId = slot + 1};
 }
 
@@ -178,7 +194,7 @@ qk::CAward stackRecord(const Content& content, const Stack& stack) {
 int strengthOf(const Content& content, const Player& player) {
     int sum = 0;
     for (const qk::CCombatHeroEx& record : formationRecords(content, player))
-        sum += record.m_heroBase.m_heroInfo.m_sword + record.m_heroEx.m_swordEx;
+        sum += record.m_heroEx.m_swordEx;
     return sum;
 }
 

@@ -11,6 +11,8 @@ namespace sandbox {
 
 qk::CAward stackRecord(const Content& content, const Stack& stack);
 
+/// What is left of the points that each level gives.
+int trainingPoints(const Card& card);
 qk::CHeroInfo cardInfo(const Content& content, const Card& card);
 qk::CHero cardRecord(const Content& content, const Card& card);
 /// A card of the bag, as the messages that otherwise carry a formation slot have it.
@@ -20,7 +22,7 @@ qk::CEquipInfo equipInfo(const Content& content, const Equip& piece);
 /// `position` is one of the bag, or slot * 6 + place.
 qk::CCombatEquip equipRecord(const Content& content, const Equip& piece, int position);
 
-/// A slot's card, with what its equipment, its active skills and the formation's bonus add in `m_heroEx`.
+/// A slot's card. `m_heroEx` has its totals, with internal force, equipment, skills and the formation's bonus.
 qk::CCombatHeroEx slotRecord(const Content& content, const Player& player, int slot);
 /// One record for each open slot, the empty ones included.
 qk::CArray<qk::CCombatHeroEx, Player::kSlots> formationRecords(const Content& content, const Player& player);

@@ -8,7 +8,7 @@ from pictures import ATTRIBUTE_SIGNS, ELEMENTS, element_badge
 texts({
     135: "Lv %d",
     174: "A hero below level 4 has nothing to pass on.",
-    178: "%s +%d a level",
+    178: "%s+%d a level",
     179: "Needs your level %d",
     180: "Costs %d points",
     183: "You must reach level %d first.",

@@ -230,7 +230,7 @@ TEST_F(Formation, TheDetailLeadsToTrainingAndFromThereToResolving) {
 }
 
 TEST_F(Formation, ASkillThatTheTableLacksShowsNothingOfTheCardBefore) {
-    overrideFile("config/etc/skill.csv", "id,,name,kind,value,bonuses,text\n131,,Old Rivals,1,14,,Rivals\n");
+    overrideFile("config/etc/skill.csv", "id,,name,unlock_kind,unlock_value,bonuses,description\n131,,Old Rivals,1,14,,Rivals\n");
     player.level = 15;
     player.formation[1].card = {.id = kTeaGirl};
     openFormation();

@@ -274,11 +274,6 @@ def touch_guard():
     return guard
 
 
-def guarded(ground=backdrop, top=TICKER_HEIGHT):
-    """A `ground` for a page that opens over other screens."""
-    return lambda: stack(ground(), stack(touch_guard()).pad(0, top=top, bottom=TAB_BAR_HEIGHT))
-
-
 def bar(fill):
     """A track around a `bar_fill(...)`, which the screen finds by its tag."""
     return skin(pieces.bar_track()).holding(fill).pad(3)
@@ -353,6 +348,11 @@ def backdrop(source=landscape("paper", horizon=1)):
 
 def dimmer(alpha=0.62):
     return backdrop(pieces.flat(darker(NIGHT, 0.6), alpha))
+
+
+def guarded(ground=backdrop):
+    """A `ground` for a page that opens over other screens."""
+    return lambda: stack(ground(), stack(touch_guard()).pad(0, top=TICKER_HEIGHT, bottom=TAB_BAR_HEIGHT))
 
 
 def page(title, *children, left=None, right=None, top=TICKER_HEIGHT, bottom=TAB_BAR_HEIGHT, gap=12, ground=backdrop):

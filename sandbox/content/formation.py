@@ -9,7 +9,7 @@ texts({
     135: "Lv %d",
     174: "A hero below level 4 has nothing to pass on.",
     178: "%s+%d a level",
-    179: "Needs your level %d",
+    179: "Needs level %d",
     180: "Costs %d points",
     183: "You must reach level %d first.",
     184: "You have too few mastery points.",
@@ -70,8 +70,10 @@ def _slot(index):
 
 
 def _place(index, name):
-    plate = image(pieces.plaque(NIGHT if index < 4 else GREY)).size(124, 34)
-    return column(card_button().tag(name.lower(), 20050 + 10 * index),
+    in_use = index < 4
+    plate = image(pieces.plaque(NIGHT if in_use else GREY)).size(124, 34)
+    lock = None if in_use else image(IMAGES + "card/gridbacklock.png")
+    return column(stack(card_button().tag(name.lower(), 20050 + 10 * index), lock).h(ICON),
                   plate.holding(label(name, 19, PAPER, "centre")), gap=0).w(124)
 
 
@@ -99,10 +101,10 @@ NAME_PLATE = panel(row(
     icon("sword", RED, 52)), tone="ink").pad(16, 10)
 
 STAGE = stack(
-    image(pieces.rays()).size(520, 520).at("centre", dy=30),
+    image(pieces.rays()).size(560, 560).at("centre", dy=40),
     image(dais()).at("bottom", dy=10),
-    image().size(360, 480).tag(picture=1000).at("bottom", dy=46),
-    picture_button(pieces.blank()).size(360, 480).tag(detail=3000).at("bottom", dy=46),
+    image().size(405, 540).tag(picture=1000).at("bottom", dy=46),
+    picture_button(pieces.blank()).size(405, 540).tag(detail=3000).at("bottom", dy=46),
     stack(map(_ultimate, ELEMENTS), label(size=SMALL, kind="ScrollLabel").w(250).tag(ultimate_text=30007))
     .at("bottom"),
     column(_place(0, "Charm"), _place(1, "Weapon"), _place(2, "Armour"), justify="even").at("left"),
@@ -164,7 +166,7 @@ layout("combatorder", dimmer(), touch_guard(), dialog(
 
 def _value(name, mark, number):
     key = name.lower()
-    return row(mark, caption(name, 20), label(size=SMALL + 2, align="right").tag(key, number), gap=4)
+    return row(mark, caption(name, 20).w(90), label(size=SMALL + 2).tag(key, number), gap=4)
 
 
 def _skill(index):
@@ -183,7 +185,7 @@ layout("carddetail", dialog(
                label(size=SMALL - 1, colour="muted", lines=3).tag(description=100591), gap=8,
                justify="centre").grow()),
     panel(grid(_value("Hit", sign("mingzhong", 26), 10015), _value("Dodge", sign("shanbi", 26), 10016),
-               _value("Critical", sign("baoji", 26), 10017), _value("Tenacity", sign("renxing", 26), 10018),
+               _value("Crit", sign("baoji", 26), 10017), _value("Tenacity", sign("renxing", 26), 10018),
                _value("Parry", sign("gedang", 26), 10019), _value("Pierce", sign("poji", 26), 10020),
                _value("Ultimate", sign("juezhao", 26), 10021), space(),
                button("Explain", BLUE, small=True).h(44).tag(explain=10070), columns=3),
@@ -222,8 +224,9 @@ layout("attainments", page(
 # Training and the dice
 
 def _trained(name, file, index):
-    return column(row(sign(file, 24).tag(f"{name.lower()}_sign", 100007 + index), caption(name, 18), gap=2),
-                  label(size=SMALL + 2).tag(name.lower(), 100010 + index), gap=0).grow()
+    return row(sign(file, 28).tag(f"{name.lower()}_sign", 100007 + index),
+               column(caption(name, 18), label(size=SMALL + 2).tag(name.lower(), 100010 + index), gap=-2).grow(),
+               gap=4).grow()
 
 
 TRAINING_ROW = panel(row(
@@ -264,7 +267,6 @@ layout("randomcard", page(
     "Recruit",
     space(),
     row(_die("dice", "Roadside dice", "Hunter Shi", JADE, "silver", "coin", DICE.add(0, 2000, 1, 3), 10020105),
-        _die("gold_dice", "Golden dice", "Madam Peony", ORANGE, "gold", "ingot", DICE.add(1, 50, 3, 6), 10020115)
-        ).h(740),
+        _die("gold_dice", "Golden dice", "Madam Peony", ORANGE, "gold", "ingot", DICE.add(1, 50, 3, 6), 10020115)),
     space(),
     top=UNDER_HERO_BAR, ground=below_hero_bar(landscape("dusk", seed=3, horizon=0.6))))

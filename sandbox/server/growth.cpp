@@ -160,7 +160,8 @@ private:
         player().spend(withGold ? award::gold(die.number("price")) : award::silver(die.number("price")));
         std::vector<int> ids;
         for (const auto& [id, card] : content().cards())
-            if (card.star >= die.number("least_star") && card.star <= die.number("most_star")) ids.push_back(id);
+            if (card.star >= die.number("least_star") && card.star <= die.number("most_star"))
+                ids.push_back(id);
         return {.m_Awards = {player().gain(award::goods(random().pick(ids)))}};
     }
 

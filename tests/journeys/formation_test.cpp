@@ -80,7 +80,8 @@ TEST_F(Formation, AnEmptySlotIsFilledFromThePicker) {
     EXPECT_EQ(server.count(qk::kMsgReplaceHero), 0) << "a drag chooses nothing";
     tapCell(PWN_CHOICE_CARD, "Willow Yun");
     const auto sent = server.last<qk::CReqReplaceHero>();
-    EXPECT_THAT((std::array<int64_t, 3>{sent.m_GridID, sent.m_SrcGridID, sent.m_HeroID}), ElementsAre(3, 0, kWillow));
+    EXPECT_THAT((std::array<int64_t, 3>{sent.m_GridID, sent.m_SrcGridID, sent.m_HeroID}),
+                ElementsAre(3, 0, kWillow));
     EXPECT_EQ(text(PWN_CARD_INFO, info::kName), "Willow Yun");
     waitForText(PWN_SKILL_ACITVATE, "Old Rivals");
 
@@ -130,6 +131,7 @@ TEST_F(Formation, EquipmentIsPutOnAndTakenOff) {
     EXPECT_TRUE(shows(PWN_EQUIP_DETAIL, "Iron Sword"));
     windows().closeWindow(PWN_EQUIP_DETAIL);
     windows().openWindow(PWN_CHOICE_EQUIP, 201);
+    picture(PWN_CHOICE_EQUIP, "worn");
     tapText(PWN_CHOICE_EQUIP, "Take off");
     EXPECT_THAT(lastSent(), ElementsAre(0, 3, 14));
     EXPECT_EQ(text(PWN_CARD_INFO, info::kAttack), std::to_string(attack));
@@ -215,7 +217,7 @@ TEST_F(Formation, TheDetailHasTheSlotsValuesOrTheCardsOwn) {
     EXPECT_FALSE(isVisible(PWN_CARD_DETAIL, detail::kGrowth));
 }
 
-TEST_F(Formation, TheDetailLeadsToTrainingAndFromThereToResolving) {
+TEST_F(Formation, TheDetailLeadsToTheWaysOfGrowing) {
     server.makeVeteran();
     openFormation();
     tap(PWN_CARD_INFO, info::kDetail);
@@ -227,10 +229,17 @@ TEST_F(Formation, TheDetailLeadsToTrainingAndFromThereToResolving) {
     tap(PWN_CARD_TRAIN, tags::cardtrain::kResolveTab);
     EXPECT_TRUE(isOpen(PWN_RESOLVE));
     EXPECT_FALSE(isOpen(PWN_CARD_TRAIN));
+
+    tap(PWN_MAIN_BOTTOM, kFormationTab);
+    tap(PWN_CARD_INFO, info::kDetail);
+    tap(PWN_CARD_DETAIL, detail::kInherit);
+    EXPECT_NE(isOpen(PWN_INHERIT), isOpen(PWN_CARD_DETAIL))
+        << "the detail makes way only for a screen that opens";
 }
 
 TEST_F(Formation, ASkillThatTheTableLacksShowsNothingOfTheCardBefore) {
-    overrideFile("config/etc/skill.csv", "id,,name,unlock_kind,unlock_value,bonuses,description\n131,,Old Rivals,1,14,,Rivals\n");
+    overrideFile("config/etc/skill.csv",
+                 "id,,name,unlock_kind,unlock_value,bonuses,description\n131,,Old Rivals,1,14,,Rivals\n");
     player.level = 15;
     player.formation[1].card = {.id = kTeaGirl};
     openFormation();

@@ -92,7 +92,8 @@ void GWindowAttainments::_setAttainmentsList() {
 void GWindowAttainments::fillRow(const NodeHandle& row, const sAttainmentsInfo& line) {
     showFittedPicture(row.sprite(kIcon), attributeEmblemPath(line.type));
     row.label(kLevel).setText(localized(kLevelText, line.level));
-    row.label(kBonus).setText(localized(kBonusText, localized(kAttributeNames + line.type), line.bonusPerLevel));
+    row.label(kBonus).setText(
+        localized(kBonusText, localized(kAttributeNames + line.type), line.bonusPerLevel));
     showNeed(row.label(kNeedsLevel), localized(kNeedsLevelText, nextLevelOf(line)), lacksLevel(line));
     showNeed(row.label(kNeedsPoints), localized(kNeedsPointsText, line.nextLevelCost), lacksPoints(line));
     onTap(row.button(kRaise), &Listener::btnUpCallback, line);

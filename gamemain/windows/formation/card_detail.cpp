@@ -1,10 +1,10 @@
 #include "gamemain/windows/formation/card_detail.h"
 
-#include "gamemain/ui/text_colour.h"
 #include "gamemain/data/card_tables.h"
 #include "gamemain/data/item_table.h"
 #include "gamemain/logic/hero/combat_power.h"
 #include "gamemain/logic/hero/hero_logic.h"
+#include "gamemain/ui/text_colour.h"
 #include "gamemain/ui/tips.h"
 #include "gamemain/ui/window_manager.h"
 #include "gamemain/windows/common/card_picture.h"

@@ -1,10 +1,10 @@
 #include "gamemain/windows/formation/card_info.h"
 
-#include "gamemain/ui/text_colour.h"
 #include "gamemain/data/hero.h"
 #include "gamemain/data/item_table.h"
 #include "gamemain/logger.h"
 #include "gamemain/logic/guide/guide_logic.h"
+#include "gamemain/ui/text_colour.h"
 #include "gamemain/ui/tips.h"
 #include "gamemain/ui/widgets/card_button.h"
 #include "gamemain/ui/window_manager.h"
@@ -146,7 +146,8 @@ void GWindowCardInfo::showSelectedCard() {
     for (int slot = 0; slot < Hero::kFormationSlots; ++slot)
         node(kFirstSelectionMark + kStride * slot).setVisible(slot == mCurrCardIdx && !card.isEmpty());
     for (int mark = 0; mark < kUltimateMarks; ++mark) node(kFirstUltimateMark + mark).hide();
-    for (const int tag : {kName, kPower, kLife, kAttack, kDefence, kFirstStrike, kTrainingPoints, kUltimateText})
+    for (const int tag :
+         {kName, kPower, kLife, kAttack, kDefence, kFirstStrike, kTrainingPoints, kUltimateText})
         node(tag).setVisible(hasCard);
     for (int skill = 0; skill < kShownSkills; ++skill) node(kFirstSkill + skill).setVisible(hasCard);
     for (int mark = 0; mark < kStarMarks; ++mark)
@@ -202,7 +203,8 @@ void GWindowCardInfo::showEquipment(bool hasCard) const {
         const ItemObject& piece = *hero().getCombatEquip(mCurrCardIdx, place);
         const bool worn = hasCard && !piece.isEmpty();
         const ButtonHandle icon = button(kFirstPlace + kStride * place).show();
-        icon.setPicture(worn ? itemTable().getItemIconFilePath(piece.itemId) : "image/icon/equip/zb_null.png");
+        icon.setPicture(worn ? itemTable().getItemIconFilePath(piece.itemId)
+                             : "image/icon/equip/zb_null.png");
         if (auto* marks = icon.as<CardButton>()) {
             marks->setEquipLev(worn ? piece.getLevel() : 0);
             marks->setCardStar(worn ? itemTable().getItemStar(piece.itemId) : 0);

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "gamemain/ui/text_colour.h"
 #include "gamemain/data/card_tables.h"
 #include "gamemain/data/item_object.h"
+#include "gamemain/ui/text_colour.h"
 
 SkillLine SkillLine::of(int skillId, const CombatCardGrid* slot, engine::Color plainColour) {
     const CardSkill_Property* skill = CardSkillTable::instance().getSkill(skillId);

@@ -33,7 +33,8 @@ constexpr TextId kPointsText{517};
 
 }  // namespace
 
-GWindowCardTrain::GWindowCardTrain() : Screen({.name = "GWindowCardTrain", .layout = "cardtrain.layout.xml"}) {}
+GWindowCardTrain::GWindowCardTrain()
+    : Screen({.name = "GWindowCardTrain", .layout = "cardtrain.layout.xml"}) {}
 
 bool GWindowCardTrain::open(GameScene* scene) {
     windows().closeWindow(PWN_MAIN_MISSION_INFO);

@@ -131,6 +131,7 @@ private:
         if (m_before.formation == m_after.formation && m_before.formationBonus == m_after.formationBonus)
             return;
 
+        const auto firstNotice = std::ssize(m_others);
         for (int slot = 0; slot < Player::kSlots; ++slot) {
             for (int place = 0; place < Slot::kPlaces; ++place) {
                 const Equip& piece = m_after.formation[slot].worn[place];
@@ -141,7 +142,10 @@ private:
             }
             // A card's values also depend on its neighbours, so the records are compared, not the cards.
             qk::Bytes frame = slotNotice(m_after, slot);
-            if (frame != slotNotice(m_before, slot)) m_others.push_back(std::move(frame));
+            if (frame == slotNotice(m_before, slot)) continue;
+            // A newcomer goes first: the formation screen would leave its slot while that is still empty.
+            const bool wasEmpty = m_before.formation[slot].card.id == 0;
+            m_others.insert(wasEmpty ? m_others.begin() + firstNotice : m_others.end(), std::move(frame));
         }
         add(qk::CPushUserSword{.m_Sword = strengthOf(m_content, m_after)});
     }

@@ -28,7 +28,7 @@ struct Card {
     int quality = 0;
     int qualityAttr = 0;
     std::array<int, 3> trained{};  ///< Life, attack and defence added by training.
-    int pointsSpent = 0;  ///< On training.
+    int pointsSpent = 0;           ///< On training.
 
     bool operator==(const Card&) const = default;
 };

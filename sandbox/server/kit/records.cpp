@@ -46,10 +46,19 @@ bool isActive(const Row& skill, const Player& player, const Slot& slot) {
 
 /// What the card brings by itself, with its training and its internal force.
 Values ownValues(const Content& content, const qk::CHeroInfo& card) {
-    Values values{0,          card.m_life + card.m_lifeAdd, card.m_attack + card.m_attackAdd,
-                  card.m_defense + card.m_defenseAdd, card.m_hit, card.m_out, card.m_crit, card.m_renXing, card.m_poji,
-                  card.m_parry, card.m_openchance};
-    if (const Row* force = card.m_innerLevel > 0 ? content.findRow(kInternalForce, card.m_innerLevel) : nullptr) {
+    Values values{0,
+                  card.m_life + card.m_lifeAdd,
+                  card.m_attack + card.m_attackAdd,
+                  card.m_defense + card.m_defenseAdd,
+                  card.m_hit,
+                  card.m_out,
+                  card.m_crit,
+                  card.m_renXing,
+                  card.m_poji,
+                  card.m_parry,
+                  card.m_openchance};
+    if (const Row* force =
+            card.m_innerLevel > 0 ? content.findRow(kInternalForce, card.m_innerLevel) : nullptr) {
         values[ATTRIBUTE_LIFE] += force->number("life");
         values[ATTRIBUTE_ATTACK] += force->number("attack");
         values[ATTRIBUTE_DEFENCE] += force->number("defence");
@@ -80,19 +89,18 @@ qk::CHeroExInfo totalsOf(const Content& content, const Player& player, const Slo
             addBonus(sum, own, {.type = cell[at], .value = cell[at + 2], .valueKind = cell[at + 1]});
     }
 
-    qk::CHeroExInfo totals{
-        .m_lifeEx = sum[ATTRIBUTE_LIFE],
-        .m_attackEx = sum[ATTRIBUTE_ATTACK],
-        .m_defenseEx = sum[ATTRIBUTE_DEFENCE],
-        .m_openchanceEx = sum[ATTRIBUTE_ULTIMATE],
-        .m_earlyEx = own.m_early,
-        .m_swordEx = powerOf(sum),
-        .m_hitEx = sum[ATTRIBUTE_HIT],
-        .m_outEx = sum[ATTRIBUTE_DODGE],
-        .m_critEx = sum[ATTRIBUTE_CRIT],
-        .m_renXingEx = sum[ATTRIBUTE_TENACITY],
-        .m_parryEx = sum[ATTRIBUTE_PARRY],
-        .m_poJiEx = sum[ATTRIBUTE_PIERCE]};
+    qk::CHeroExInfo totals{.m_lifeEx = sum[ATTRIBUTE_LIFE],
+                           .m_attackEx = sum[ATTRIBUTE_ATTACK],
+                           .m_defenseEx = sum[ATTRIBUTE_DEFENCE],
+                           .m_openchanceEx = sum[ATTRIBUTE_ULTIMATE],
+                           .m_earlyEx = own.m_early,
+                           .m_swordEx = powerOf(sum),
+                           .m_hitEx = sum[ATTRIBUTE_HIT],
+                           .m_outEx = sum[ATTRIBUTE_DODGE],
+                           .m_critEx = sum[ATTRIBUTE_CRIT],
+                           .m_renXingEx = sum[ATTRIBUTE_TENACITY],
+                           .m_parryEx = sum[ATTRIBUTE_PARRY],
+                           .m_poJiEx = sum[ATTRIBUTE_PIERCE]};
     totals.m_skills.assign(active);
     totals.m_skillsEx.assign(active);
     return totals;

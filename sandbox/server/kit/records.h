@@ -22,7 +22,8 @@ qk::CEquipInfo equipInfo(const Content& content, const Equip& piece);
 /// `position` is one of the bag, or slot * 6 + place.
 qk::CCombatEquip equipRecord(const Content& content, const Equip& piece, int position);
 
-/// A slot's card. `m_heroEx` has its totals, with internal force, equipment, skills and the formation's bonus.
+/// A slot's card. `m_heroEx` has its totals, with internal force, equipment, skills and the formation's
+/// bonus.
 qk::CCombatHeroEx slotRecord(const Content& content, const Player& player, int slot);
 /// One record for each open slot, the empty ones included.
 qk::CArray<qk::CCombatHeroEx, Player::kSlots> formationRecords(const Content& content, const Player& player);

@@ -74,6 +74,9 @@ struct CUBData : CCodeObject {
     }
 };
 
+/// Asks for the player's own standing.
+struct CReqInSocialInter : CReqMsgBase<kMsgInSocialInter> {};
+
 /// The player's own standing.
 struct CAnsInSocialInter : CAnsMsgBase<kMsgInSocialInter> {
     int32_t m_Status = 0;    ///< 2 a slave, 3 an owner of slaves, else free.
@@ -89,6 +92,9 @@ struct CAnsInSocialInter : CAnsMsgBase<kMsgInSocialInter> {
     }
 };
 
+/// Asks for the player's slaves.
+struct CReqSlaveList : CReqMsgBase<kMsgSlaveList> {};
+
 /// The player's slaves.
 struct CAnsSlaveList : CAnsMsgBase<kMsgSlaveList> {
     CArray<CSocialSlaveList, 50> m_Slaves;
@@ -96,6 +102,15 @@ struct CAnsSlaveList : CAnsMsgBase<kMsgSlaveList> {
     void fields(auto& wire) {
         wire(m_Result, "m_Result");
         wire(m_Slaves, "m_Slaves");
+    }
+};
+
+/// Asks for another player's slaves.
+struct CReqGetOwnerSlaveList : CReqMsgBase<kMsgGetOwnerSlaveList> {
+    uint64_t m_Uid = 0;
+
+    void fields(auto& wire) {
+        wire(m_Uid, "m_Uid");
     }
 };
 
@@ -113,6 +128,9 @@ struct CAnsGetOwnerSlaveList : CAnsMsgBase<kMsgGetOwnerSlaveList> {
     }
 };
 
+/// Asks for the player's owner.
+struct CReqSlaveOwnerInfo : CReqMsgBase<kMsgSlaveOwnerInfo> {};
+
 /// The player's owner.
 struct CAnsSlaveOwnerInfo : CAnsMsgBase<kMsgSlaveOwnerInfo> {
     CSocialSlaveOwner m_SlaveOwner;
@@ -120,6 +138,15 @@ struct CAnsSlaveOwnerInfo : CAnsMsgBase<kMsgSlaveOwnerInfo> {
     void fields(auto& wire) {
         wire(m_Result, "m_Result");
         wire(m_SlaveOwner, "m_SlaveOwner");
+    }
+};
+
+/// Asks for another player's owner.
+struct CReqGetOwnerInfo : CReqMsgBase<kMsgGetOwnerInfo> {
+    uint64_t m_Uid = 0;
+
+    void fields(auto& wire) {
+        wire(m_Uid, "m_Uid");
     }
 };
 
@@ -132,6 +159,15 @@ struct CAnsGetOwnerInfo : CAnsMsgBase<kMsgGetOwnerInfo> {
         wire(m_Result, "m_Result");
         wire(m_Uid, "m_Uid");
         wire(m_OwnerInfo, "m_OwnerInfo");
+    }
+};
+
+/// Attacks a free player.
+struct CReqAddSlave : CReqMsgBase<kMsgAddSlave> {
+    uint64_t m_Uid = 0;
+
+    void fields(auto& wire) {
+        wire(m_Uid, "m_Uid");
     }
 };
 
@@ -148,6 +184,9 @@ struct CAnsAddSlave : CAnsMsgBase<kMsgAddSlave> {
         wire(m_PVPAward, "m_PVPAward");
     }
 };
+
+/// Attacks the player's owner.
+struct CReqReactOwner : CReqMsgBase<kMsgReactOwner> {};
 
 /// The combat against the player's owner.
 struct CAnsReactOwner : CAnsMsgBase<kMsgReactOwner> {
@@ -167,6 +206,15 @@ struct CAnsReactOwner : CAnsMsgBase<kMsgReactOwner> {
     }
 };
 
+/// Attacks a slave's owner to free the slave.
+struct CReqSaveSlave : CReqMsgBase<kMsgSaveSlave> {
+    uint64_t m_SlaveID = 0;
+
+    void fields(auto& wire) {
+        wire(m_SlaveID, "m_SlaveID");
+    }
+};
+
 /// The combat to free another player's slave.
 struct CAnsSaveSlave : CAnsMsgBase<kMsgSaveSlave> {
     CUBData m_SlaveData;
@@ -180,6 +228,15 @@ struct CAnsSaveSlave : CAnsMsgBase<kMsgSaveSlave> {
         wire(m_Token, "m_Token");
         wire(m_CombatId, "m_CombatId");
         wire(m_PVPAward, "m_PVPAward");
+    }
+};
+
+/// Attacks a slave's owner to take the slave.
+struct CReqRobSlave : CReqMsgBase<kMsgRobSlave> {
+    uint64_t m_SlaveID = 0;
+
+    void fields(auto& wire) {
+        wire(m_SlaveID, "m_SlaveID");
     }
 };
 
@@ -199,6 +256,15 @@ struct CAnsRobSlave : CAnsMsgBase<kMsgRobSlave> {
     }
 };
 
+/// Frees a slave with gold.
+struct CReqUseGoldSave : CReqMsgBase<kMsgUseGoldSave> {
+    uint64_t m_SlaveID = 0;
+
+    void fields(auto& wire) {
+        wire(m_SlaveID, "m_SlaveID");
+    }
+};
+
 /// A slave was freed with gold.
 struct CAnsUseGoldSave : CAnsMsgBase<kMsgUseGoldSave> {
     int32_t m_Gold = 0;
@@ -208,6 +274,15 @@ struct CAnsUseGoldSave : CAnsMsgBase<kMsgUseGoldSave> {
         wire(m_Result, "m_Result");
         wire(m_Gold, "m_Gold");
         wire(m_SlaveData, "m_SlaveData");
+    }
+};
+
+/// Takes a slave with gold.
+struct CReqUseGoldRob : CReqMsgBase<kMsgUseGoldRob> {
+    uint64_t m_SlaveID = 0;
+
+    void fields(auto& wire) {
+        wire(m_SlaveID, "m_SlaveID");
     }
 };
 
@@ -223,6 +298,15 @@ struct CAnsUseGoldRob : CAnsMsgBase<kMsgUseGoldRob> {
     }
 };
 
+/// Lets a slave go.
+struct CReqReleaseSlave : CReqMsgBase<kMsgReleaseSlave> {
+    uint64_t m_SlaveID = 0;
+
+    void fields(auto& wire) {
+        wire(m_SlaveID, "m_SlaveID");
+    }
+};
+
 /// The player let a slave go.
 struct CAnsReleaseSlave : CAnsMsgBase<kMsgReleaseSlave> {
     CUBData m_SlaveData;
@@ -230,6 +314,15 @@ struct CAnsReleaseSlave : CAnsMsgBase<kMsgReleaseSlave> {
     void fields(auto& wire) {
         wire(m_Result, "m_Result");
         wire(m_SlaveData, "m_SlaveData");
+    }
+};
+
+/// Punishes a slave, for gold.
+struct CReqPunishSlave : CReqMsgBase<kMsgPunishSlave> {
+    uint64_t m_SlaveID = 0;
+
+    void fields(auto& wire) {
+        wire(m_SlaveID, "m_SlaveID");
     }
 };
 
@@ -246,6 +339,18 @@ struct CAnsPunishSlave : CAnsMsgBase<kMsgPunishSlave> {
         wire(m_RemainTime, "m_RemainTime");
         wire(m_ProtectTime, "m_ProtectTime");
         wire(m_Gold, "m_Gold");
+    }
+};
+
+/// Teaches a slave.
+struct CReqPointSlave : CReqMsgBase<kMsgPointSlave> {
+    uint64_t m_SlaveID = 0;
+    int16_t m_Type = 0;  ///< 1 to 3.
+
+    void fields(auto& wire) {
+        wire(m_SlaveID, "m_SlaveID");
+        wire.since(1);
+        wire(m_Type, "m_Type");
     }
 };
 
@@ -266,6 +371,16 @@ struct CAnsPointSlave : CAnsMsgBase<kMsgPointSlave> {
         wire(m_PointCDTime, "m_PointCDTime");
         wire.since(1);
         wire(m_Awards, "m_Awards");
+        wire(m_Type, "m_Type");
+    }
+};
+
+/// Flatters the owner.
+struct CReqFlatterOwner : CReqMsgBase<kMsgFlatterOwner> {
+    int16_t m_Type = 0;  ///< 1 to 3.
+
+    void fields(auto& wire) {
+        wire.since(1);
         wire(m_Type, "m_Type");
     }
 };
@@ -297,6 +412,9 @@ struct CAnsFlatterOwner : CAnsMsgBase<kMsgFlatterOwner> {
     }
 };
 
+/// Leaves the owner, for gold.
+struct CReqSlaveEscape : CReqMsgBase<kMsgSlaveEscape> {};
+
 /// The player tried to escape.
 struct CAnsSlaveEscape : CAnsMsgBase<kMsgSlaveEscape> {
     int32_t m_Gold = 0;
@@ -316,6 +434,17 @@ struct CAnsSlaveEscape : CAnsMsgBase<kMsgSlaveEscape> {
         wire(m_LastPointTime, "m_LastPointTime");
         wire(m_LastFlatterTime, "m_LastFlatterTime");
         wire(m_HandtoSlaveOwner, "m_HandtoSlaveOwner");
+    }
+};
+
+/// Asks what a slave action costs.
+struct CReqGetSlaveCostGold : CReqMsgBase<kMsgGetSlaveCostGold> {
+    int32_t m_Type = 0;  ///< 1 punish, 2 save, 3 rob, 4 escape.
+    uint64_t m_ObjectUid = 0;
+
+    void fields(auto& wire) {
+        wire(m_Type, "m_Type");
+        wire(m_ObjectUid, "m_ObjectUid");
     }
 };
 

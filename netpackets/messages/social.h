@@ -15,7 +15,7 @@ struct UserListItem : CCodeObject {
     int32_t m_Status = 0;  ///< 2 a slave, 3 an owner of slaves, else free.
     int16_t m_Sex = 0;
     int32_t m_Sword = 0;
-    uint8_t m_Reserved1 = 0;
+    uint8_t m_VipLevel = 0;
 
     void fields(auto& wire) {
         wire(m_Uid, "m_Uid");
@@ -27,7 +27,19 @@ struct UserListItem : CCodeObject {
         wire.since(1);
         wire(m_Sword, "m_Sword");
         wire.since(2);
-        wire(m_Reserved1, "m_Reserved1");
+        wire(m_VipLevel, "m_VipLevel");
+    }
+};
+
+/// Asks for a page of recommended opponents.
+struct CReqGetPVPRecommendList : CReqMsgBase<kMsgGetPVPRecommendList> {
+    int32_t m_Page = 0;  ///< From 1.
+    int32_t m_IsNewGuide = 0;  ///< 1: the guide needs an opponent.
+
+    void fields(auto& wire) {
+        wire(m_Page, "m_Page");
+        wire.since(1);
+        wire(m_IsNewGuide, "m_IsNewGuide");
     }
 };
 
@@ -41,6 +53,17 @@ struct CAnsGetPVPRecommendList : CAnsMsgBase<kMsgGetPVPRecommendList> {
     }
 };
 
+/// Searches players by a part of the name.
+struct CReqGetPVPListByFuzzyNickName : CReqMsgBase<kMsgGetPVPListByFuzzyNickName> {
+    int32_t m_Page = 0;
+    CSizeString<40> m_NickName;
+
+    void fields(auto& wire) {
+        wire(m_Page, "m_Page");
+        wire(m_NickName, "m_NickName");
+    }
+};
+
 /// The players whose name matches a search.
 struct CAnsGetPVPListByFuzzyNickName : CAnsMsgBase<kMsgGetPVPListByFuzzyNickName> {
     CArray<UserListItem, 10> m_PVPList;
@@ -51,6 +74,9 @@ struct CAnsGetPVPListByFuzzyNickName : CAnsMsgBase<kMsgGetPVPListByFuzzyNickName
     }
 };
 
+/// Asks whom the player follows.
+struct CReqGetAttentionUsers : CReqMsgBase<kMsgGetAttentionUsers> {};
+
 /// The players whom the player follows.
 struct CAnsGetAttentionUsers : CAnsMsgBase<kMsgGetAttentionUsers> {
     CArray<UserListItem, 20> m_List;
@@ -58,6 +84,15 @@ struct CAnsGetAttentionUsers : CAnsMsgBase<kMsgGetAttentionUsers> {
     void fields(auto& wire) {
         wire(m_Result, "m_Result");
         wire(m_List, "m_List");
+    }
+};
+
+/// Follows a player.
+struct CReqPayAttention : CReqMsgBase<kMsgPayAttention> {
+    uint64_t m_Uid = 0;
+
+    void fields(auto& wire) {
+        wire(m_Uid, "m_Uid");
     }
 };
 
@@ -71,12 +106,30 @@ struct CAnsPayAttention : CAnsMsgBase<kMsgPayAttention> {
     }
 };
 
+/// Stops following a player.
+struct CReqCancleAttention : CReqMsgBase<kMsgCancleAttention> {
+    uint64_t m_Uid = 0;
+
+    void fields(auto& wire) {
+        wire(m_Uid, "m_Uid");
+    }
+};
+
 /// The player no longer follows another.
 struct CAnsCancleAttention : CAnsMsgBase<kMsgCancleAttention> {
     uint64_t m_Uid = 0;
 
     void fields(auto& wire) {
         wire(m_Result, "m_Result");
+        wire(m_Uid, "m_Uid");
+    }
+};
+
+/// Asks for one player's detail.
+struct CReqGetPVPDetail : CReqMsgBase<kMsgGetPVPDetail> {
+    uint64_t m_Uid = 0;
+
+    void fields(auto& wire) {
         wire(m_Uid, "m_Uid");
     }
 };

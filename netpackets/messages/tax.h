@@ -25,6 +25,9 @@ struct CSlaveListInfo : CCodeObject {
     }
 };
 
+/// Asks for the tax overview.
+struct CReqInTaxInterface : CReqMsgBase<kMsgInTaxInterface> {};
+
 /// The tax overview.
 struct CAnsInTaxInterface : CAnsMsgBase<kMsgInTaxInterface> {
     int32_t m_MainTime = 0;  ///< Above 0: the main tax can be collected.
@@ -39,6 +42,9 @@ struct CAnsInTaxInterface : CAnsMsgBase<kMsgInTaxInterface> {
     }
 };
 
+/// Asks what the main tax would give.
+struct CReqGetTaxInfo : CReqMsgBase<kMsgGetTaxInfo> {};
+
 /// What the main tax would give.
 struct CAnsGetTaxInfo : CAnsMsgBase<kMsgGetTaxInfo> {
     int32_t m_GetSilver = 0;
@@ -51,6 +57,9 @@ struct CAnsGetTaxInfo : CAnsMsgBase<kMsgGetTaxInfo> {
         wire(m_GetAttain, "m_GetAttain");
     }
 };
+
+/// Collects the main tax.
+struct CReqCollectMainTaxes : CReqMsgBase<kMsgCollectMainTaxes> {};
 
 /// The main tax was collected.
 struct CAnsCollectMainTaxes : CAnsMsgBase<kMsgCollectMainTaxes> {
@@ -67,6 +76,15 @@ struct CAnsCollectMainTaxes : CAnsMsgBase<kMsgCollectMainTaxes> {
     }
 };
 
+/// Asks what one slave's tax would give.
+struct CReqGetSlaveTaxInfo : CReqMsgBase<kMsgGetSlaveTaxInfo> {
+    uint64_t m_Uid = 0;
+
+    void fields(auto& wire) {
+        wire(m_Uid, "m_Uid");
+    }
+};
+
 /// What one slave's tax would give. No `m_Result` on the wire.
 struct CAnsGetSlaveTaxInfo : CAnsMsgBase<kMsgGetSlaveTaxInfo> {
     int32_t m_Silver = 0;
@@ -79,6 +97,15 @@ struct CAnsGetSlaveTaxInfo : CAnsMsgBase<kMsgGetSlaveTaxInfo> {
         wire(m_RemainTime, "m_RemainTime");
         wire(m_Level, "m_Level");
         wire(m_Name, "m_Name");
+    }
+};
+
+/// Collects one slave's tax.
+struct CReqCollectSlaveTax : CReqMsgBase<kMsgCollectSlaveTax> {
+    uint64_t m_Uid = 0;
+
+    void fields(auto& wire) {
+        wire(m_Uid, "m_Uid");
     }
 };
 
@@ -100,6 +127,9 @@ struct CAnsCollectSlaveTax : CAnsMsgBase<kMsgCollectSlaveTax> {
     }
 };
 
+/// Collects every tax that is due.
+struct CReqCollectOneKeyTaxes : CReqMsgBase<kMsgCollectOneKeyTaxes> {};
+
 /// Every tax was collected at once.
 struct CAnsCollectOneKeyTaxes : CAnsMsgBase<kMsgCollectOneKeyTaxes> {
     int32_t m_Silver = 0;
@@ -115,6 +145,9 @@ struct CAnsCollectOneKeyTaxes : CAnsMsgBase<kMsgCollectOneKeyTaxes> {
         wire(m_Slave, "m_Slave");
     }
 };
+
+/// Asks for the terms of worship.
+struct CReqGetWorshipInfo : CReqMsgBase<kMsgGetWorshipInfo> {};
 
 /// The price, gain and count of worships.
 struct CAnsGetWorshipInfo : CAnsMsgBase<kMsgGetWorshipInfo> {
@@ -134,6 +167,9 @@ struct CAnsGetWorshipInfo : CAnsMsgBase<kMsgGetWorshipInfo> {
         wire(m_LeaveTime, "m_LeaveTime");
     }
 };
+
+/// Worships, for gold.
+struct CReqWorship : CReqMsgBase<kMsgWorship> {};
 
 /// The player worshipped.
 struct CAnsWorship : CAnsMsgBase<kMsgWorship> {

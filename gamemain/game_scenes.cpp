@@ -9,6 +9,7 @@
 #include "gamemain/logic/guide/guide_logic.h"
 #include "gamemain/logic/hero/hero_logic.h"
 #include "gamemain/logic/shop/gold_logic.h"
+#include "gamemain/logic/social/social_logic.h"
 #include "gamemain/ui/window_manager.h"
 
 namespace {
@@ -17,8 +18,8 @@ constexpr int kFirstArenaLevel = 10;
 
 /// The server sees them in this order.
 void sendFirstRequests() {
-    // TODO(wire): GameLogic_Social::sendSlaveGetMyStatus
-    // TODO(wire): GameLogic_Social::sendFollowListReq
+    logic<GameLogic_Social>().sendSlaveGetMyStatus();
+    logic<GameLogic_Social>().sendFollowListReq();
 
     // TODO(wire): GameLogic_Lottery::sendJiuguanLottCfgReq
 

@@ -9,6 +9,7 @@
 #include "gamemain/logic/instance/instance_logic.h"
 #include "gamemain/logic/mission/mission_logic.h"
 #include "gamemain/logic/shop/gold_logic.h"
+#include "gamemain/logic/social/social_logic.h"
 
 // The order matters: of two modules that register a handler for the same message, the later one gets it.
 void GameLogicMgr::init() {
@@ -20,7 +21,7 @@ void GameLogicMgr::init() {
 
     create<GameLogic_Hero>();
 
-    // TODO(wire): create<GameLogic_Social>();
+    create<GameLogic_Social>();
 
     create<GameLogic_Combat>();
 

@@ -109,9 +109,7 @@ struct CAnsSlaveList : CAnsMsgBase<kMsgSlaveList> {
 struct CReqGetOwnerSlaveList : CReqMsgBase<kMsgGetOwnerSlaveList> {
     uint64_t m_Uid = 0;
 
-    void fields(auto& wire) {
-        wire(m_Uid, "m_Uid");
-    }
+    void fields(auto& wire) { wire(m_Uid, "m_Uid"); }
 };
 
 /// Another player's slaves.
@@ -145,9 +143,7 @@ struct CAnsSlaveOwnerInfo : CAnsMsgBase<kMsgSlaveOwnerInfo> {
 struct CReqGetOwnerInfo : CReqMsgBase<kMsgGetOwnerInfo> {
     uint64_t m_Uid = 0;
 
-    void fields(auto& wire) {
-        wire(m_Uid, "m_Uid");
-    }
+    void fields(auto& wire) { wire(m_Uid, "m_Uid"); }
 };
 
 /// Another player's owner.
@@ -166,9 +162,7 @@ struct CAnsGetOwnerInfo : CAnsMsgBase<kMsgGetOwnerInfo> {
 struct CReqAddSlave : CReqMsgBase<kMsgAddSlave> {
     uint64_t m_Uid = 0;
 
-    void fields(auto& wire) {
-        wire(m_Uid, "m_Uid");
-    }
+    void fields(auto& wire) { wire(m_Uid, "m_Uid"); }
 };
 
 /// The combat to enslave a player.
@@ -210,9 +204,7 @@ struct CAnsReactOwner : CAnsMsgBase<kMsgReactOwner> {
 struct CReqSaveSlave : CReqMsgBase<kMsgSaveSlave> {
     uint64_t m_SlaveID = 0;
 
-    void fields(auto& wire) {
-        wire(m_SlaveID, "m_SlaveID");
-    }
+    void fields(auto& wire) { wire(m_SlaveID, "m_SlaveID"); }
 };
 
 /// The combat to free another player's slave.
@@ -235,9 +227,7 @@ struct CAnsSaveSlave : CAnsMsgBase<kMsgSaveSlave> {
 struct CReqRobSlave : CReqMsgBase<kMsgRobSlave> {
     uint64_t m_SlaveID = 0;
 
-    void fields(auto& wire) {
-        wire(m_SlaveID, "m_SlaveID");
-    }
+    void fields(auto& wire) { wire(m_SlaveID, "m_SlaveID"); }
 };
 
 /// The combat to take another owner's slave.
@@ -260,9 +250,7 @@ struct CAnsRobSlave : CAnsMsgBase<kMsgRobSlave> {
 struct CReqUseGoldSave : CReqMsgBase<kMsgUseGoldSave> {
     uint64_t m_SlaveID = 0;
 
-    void fields(auto& wire) {
-        wire(m_SlaveID, "m_SlaveID");
-    }
+    void fields(auto& wire) { wire(m_SlaveID, "m_SlaveID"); }
 };
 
 /// A slave was freed with gold.
@@ -281,9 +269,7 @@ struct CAnsUseGoldSave : CAnsMsgBase<kMsgUseGoldSave> {
 struct CReqUseGoldRob : CReqMsgBase<kMsgUseGoldRob> {
     uint64_t m_SlaveID = 0;
 
-    void fields(auto& wire) {
-        wire(m_SlaveID, "m_SlaveID");
-    }
+    void fields(auto& wire) { wire(m_SlaveID, "m_SlaveID"); }
 };
 
 /// A slave was taken with gold.
@@ -302,9 +288,7 @@ struct CAnsUseGoldRob : CAnsMsgBase<kMsgUseGoldRob> {
 struct CReqReleaseSlave : CReqMsgBase<kMsgReleaseSlave> {
     uint64_t m_SlaveID = 0;
 
-    void fields(auto& wire) {
-        wire(m_SlaveID, "m_SlaveID");
-    }
+    void fields(auto& wire) { wire(m_SlaveID, "m_SlaveID"); }
 };
 
 /// The player let a slave go.
@@ -321,9 +305,7 @@ struct CAnsReleaseSlave : CAnsMsgBase<kMsgReleaseSlave> {
 struct CReqPunishSlave : CReqMsgBase<kMsgPunishSlave> {
     uint64_t m_SlaveID = 0;
 
-    void fields(auto& wire) {
-        wire(m_SlaveID, "m_SlaveID");
-    }
+    void fields(auto& wire) { wire(m_SlaveID, "m_SlaveID"); }
 };
 
 /// The player punished a slave.

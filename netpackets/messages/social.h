@@ -33,7 +33,7 @@ struct UserListItem : CCodeObject {
 
 /// Asks for a page of recommended opponents.
 struct CReqGetPVPRecommendList : CReqMsgBase<kMsgGetPVPRecommendList> {
-    int32_t m_Page = 0;  ///< From 1.
+    int32_t m_Page = 0;        ///< From 1.
     int32_t m_IsNewGuide = 0;  ///< 1: the guide needs an opponent.
 
     void fields(auto& wire) {
@@ -91,9 +91,7 @@ struct CAnsGetAttentionUsers : CAnsMsgBase<kMsgGetAttentionUsers> {
 struct CReqPayAttention : CReqMsgBase<kMsgPayAttention> {
     uint64_t m_Uid = 0;
 
-    void fields(auto& wire) {
-        wire(m_Uid, "m_Uid");
-    }
+    void fields(auto& wire) { wire(m_Uid, "m_Uid"); }
 };
 
 /// The player now follows another.
@@ -110,9 +108,7 @@ struct CAnsPayAttention : CAnsMsgBase<kMsgPayAttention> {
 struct CReqCancleAttention : CReqMsgBase<kMsgCancleAttention> {
     uint64_t m_Uid = 0;
 
-    void fields(auto& wire) {
-        wire(m_Uid, "m_Uid");
-    }
+    void fields(auto& wire) { wire(m_Uid, "m_Uid"); }
 };
 
 /// The player no longer follows another.
@@ -129,9 +125,7 @@ struct CAnsCancleAttention : CAnsMsgBase<kMsgCancleAttention> {
 struct CReqGetPVPDetail : CReqMsgBase<kMsgGetPVPDetail> {
     uint64_t m_Uid = 0;
 
-    void fields(auto& wire) {
-        wire(m_Uid, "m_Uid");
-    }
+    void fields(auto& wire) { wire(m_Uid, "m_Uid"); }
 };
 
 /// One player with slaves and owner.

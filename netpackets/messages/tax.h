@@ -80,9 +80,7 @@ struct CAnsCollectMainTaxes : CAnsMsgBase<kMsgCollectMainTaxes> {
 struct CReqGetSlaveTaxInfo : CReqMsgBase<kMsgGetSlaveTaxInfo> {
     uint64_t m_Uid = 0;
 
-    void fields(auto& wire) {
-        wire(m_Uid, "m_Uid");
-    }
+    void fields(auto& wire) { wire(m_Uid, "m_Uid"); }
 };
 
 /// What one slave's tax would give. No `m_Result` on the wire.
@@ -104,9 +102,7 @@ struct CAnsGetSlaveTaxInfo : CAnsMsgBase<kMsgGetSlaveTaxInfo> {
 struct CReqCollectSlaveTax : CReqMsgBase<kMsgCollectSlaveTax> {
     uint64_t m_Uid = 0;
 
-    void fields(auto& wire) {
-        wire(m_Uid, "m_Uid");
-    }
+    void fields(auto& wire) { wire(m_Uid, "m_Uid"); }
 };
 
 /// One slave's tax was collected.

@@ -15,14 +15,14 @@ constexpr int kLevelsPerVip = 8;
 
 /// A man and a woman in turn, the weakest first.
 constexpr std::array kNames{
-    "Straw Sandal",  "Little Qing",   "Noodle Boy",     "Plum Blossom", "Ox Cart Niu",   "小燕 Swallow",
-    "Ferry Boss",    "Tea Girl Lan",  "Lazy Tiger",     "Red Sleeve",   "One-Eyed Zhou", "Willow Whip",
-    "阿飞 Quickstep", "Auntie Pepper", "Paper Lantern",  "Jade Rabbit",  "Drunken Scribe", "Night Orchid",
-    "Stone Fist Lu", "Silver Needle", "白鹤 Crane",      "Autumn Rain",  "Bamboo Hermit", "Lady Wei",
-    "Salt Smuggler", "Moon Mirror",   "Black Ox",       "紫烟 Mist",     "Laughing Monk", "Frost Petal",
-    "River Dragon",  "Golden Oriole", "Old Thunder",    "Ink Butterfly", "孤鸿 Wild Goose", "Crimson Fox",
-    "Desert Hawk",   "Snow Lotus",    "Three Blades",   "Pearl Dagger", "Cloud Walker",  "明月 Brightmoon",
-    "North Wind",    "Phoenix Yan",   "Iron Abbot",     "Lady Tempest", "Sword Saint",   "Dragon Empress",
+    "Straw Sandal",   "Little Qing",   "Noodle Boy",    "Plum Blossom",  "Ox Cart Niu",     "小燕 Swallow",
+    "Ferry Boss",     "Tea Girl Lan",  "Lazy Tiger",    "Red Sleeve",    "One-Eyed Zhou",   "Willow Whip",
+    "阿飞 Quickstep", "Auntie Pepper", "Paper Lantern", "Jade Rabbit",   "Drunken Scribe",  "Night Orchid",
+    "Stone Fist Lu",  "Silver Needle", "白鹤 Crane",    "Autumn Rain",   "Bamboo Hermit",   "Lady Wei",
+    "Salt Smuggler",  "Moon Mirror",   "Black Ox",      "紫烟 Mist",     "Laughing Monk",   "Frost Petal",
+    "River Dragon",   "Golden Oriole", "Old Thunder",   "Ink Butterfly", "孤鸿 Wild Goose", "Crimson Fox",
+    "Desert Hawk",    "Snow Lotus",    "Three Blades",  "Pearl Dagger",  "Cloud Walker",    "明月 Brightmoon",
+    "North Wind",     "Phoenix Yan",   "Iron Abbot",    "Lady Tempest",  "Sword Saint",     "Dragon Empress",
 };
 
 /// Low levels lie closer together, so that a newcomer finds equals.
@@ -83,7 +83,8 @@ const Rival& Rivals::get(std::string_view name) const {
 
 std::vector<Rival> Rivals::around(int level, size_t count) const {
     std::vector<Rival> nearest = all();
-    std::ranges::stable_sort(nearest, {}, [level](const Rival& rival) { return std::abs(rival.level - level); });
+    std::ranges::stable_sort(nearest, {},
+                             [level](const Rival& rival) { return std::abs(rival.level - level); });
     nearest.resize(std::min(count, nearest.size()));
     return nearest;
 }

@@ -61,7 +61,8 @@ std::map<uint64_t, Bond>& Slavery::bonds() {
 }
 
 void Slavery::bind(uint64_t slave, uint64_t owner) {
-    std::erase_if(bonds(), [&](const auto& entry) { return entry.first == owner || entry.second.owner == slave; });
+    std::erase_if(bonds(),
+                  [&](const auto& entry) { return entry.first == owner || entry.second.owner == slave; });
     bonds()[slave] = {.owner = owner, .releaseAt = now() + kTermSeconds};
 }
 
@@ -99,7 +100,7 @@ uint64_t Slavery::strangerOwning(uint64_t slave) {
 
 int Slavery::slaveLimit() const {
     const Row* privileges = content().findRow("config/etc/vipprivilege.csv", player().vip);
-    return kBaseSlaveLimit + (privileges ? privileges->cells().number(4) : 0);
+    return kBaseSlaveLimit + (privileges ? privileges->number("extra_slaves") : 0);
 }
 
 void Slavery::requireRoom() {
@@ -154,7 +155,9 @@ void Slavery::answerQuestions() {
         [this](const qk::CReqInSocialInter&) {
             return qk::CAnsInSocialInter{.m_Status = statusOf(player().uid), .m_TopLimit = slaveLimit()};
         },
-        [this](const qk::CReqSlaveList&) { return qk::CAnsSlaveList{.m_Slaves = describeSlavesOf(player().uid)}; },
+        [this](const qk::CReqSlaveList&) {
+            return qk::CAnsSlaveList{.m_Slaves = describeSlavesOf(player().uid)};
+        },
         [this](const qk::CReqSlaveOwnerInfo&) {
             return qk::CAnsSlaveOwnerInfo{.m_SlaveOwner = describeOwnerOf(player().uid)};
         },
@@ -164,7 +167,8 @@ void Slavery::answerQuestions() {
                                              .m_OwnerName = person(request.m_Uid).name};
         },
         [this](const qk::CReqGetOwnerInfo& request) {
-            return qk::CAnsGetOwnerInfo{.m_Uid = request.m_Uid, .m_OwnerInfo = describeOwnerOf(request.m_Uid)};
+            return qk::CAnsGetOwnerInfo{.m_Uid = request.m_Uid,
+                                        .m_OwnerInfo = describeOwnerOf(request.m_Uid)};
         },
         [](const qk::CReqGetSlaveCostGold& request) {
             return qk::CAnsGetSlaveCostGold{.m_Gold = entryAt(kPrices, request.m_Type - 1L)};
@@ -213,8 +217,8 @@ qk::CAnsReactOwner Slavery::resist(const qk::CReqReactOwner&) {
 
 /// The type chooses what it brings.
 qk::CAward Slavery::holdLesson(Bond& bond, int type) {
-    const std::array gains{award::silver(200 + 20 * player().level), award::experience(10 + 2 * player().level),
-                           award::souls(0, 3)};
+    const std::array gains{award::silver(200 + 20 * player().level),
+                           award::experience(10 + 2 * player().level), award::souls(0, 3)};
     require(bond.lessonAt <= now(), kNotYet);
     const qk::CAward gained = player().gain(entryAt(gains, type - 1));
     bond.lessonAt = now() + kLessonSeconds;
@@ -246,7 +250,9 @@ qk::CAnsPunishSlave Slavery::punish(const qk::CReqPunishSlave& request) {
     player().spend(award::gold(kPrices[kPunish]));
     Bond& bond = ownSlave(request.m_SlaveID);
     bond.releaseAt += kPunishmentSeconds;
-    return {.m_SlaveID = request.m_SlaveID, .m_RemainTime = secondsTo(bond.releaseAt), .m_Gold = kPrices[kPunish]};
+    return {.m_SlaveID = request.m_SlaveID,
+            .m_RemainTime = secondsTo(bond.releaseAt),
+            .m_Gold = kPrices[kPunish]};
 }
 
 qk::CAnsUseGoldSave Slavery::saveWithGold(const qk::CReqUseGoldSave& request) {

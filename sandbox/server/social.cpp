@@ -16,8 +16,8 @@ constexpr size_t kPageSize = 8;
 constexpr size_t kMostFollowed = 20;
 
 bool containsIgnoringCase(std::string_view text, std::string_view part) {
-    const auto lower = [](unsigned char byte) { return std::tolower(byte); };
-    return !std::ranges::search(text, part, {}, lower, lower).empty();
+    const auto same = [](unsigned char a, unsigned char b) { return std::tolower(a) == std::tolower(b); };
+    return std::search(text.begin(), text.end(), part.begin(), part.end(), same) != text.end();
 }
 
 class Social : public Feature {
@@ -28,7 +28,8 @@ public:
     }
 
     void makeVeteran() override {
-        for (const Rival& rival : feature<Rivals>().around(player().level, kPageSize)) m_followed.insert(rival.uid);
+        for (const Rival& rival : feature<Rivals>().around(player().level, kPageSize))
+            m_followed.insert(rival.uid);
     }
 
 private:
@@ -84,7 +85,8 @@ private:
     qk::CAnsGetPVPDetail detail(const qk::CReqGetPVPDetail& request) const {
         Slavery& slavery = feature<Slavery>();
         qk::CAnsGetPVPDetail answer{.m_BaseData = describe(request.m_Uid)};
-        for (const uint64_t slave : slavery.slavesOf(request.m_Uid)) answer.m_Slaves.AddOneItem(describe(slave));
+        for (const uint64_t slave : slavery.slavesOf(request.m_Uid))
+            answer.m_Slaves.AddOneItem(describe(slave));
         if (const uint64_t owner = slavery.ownerOf(request.m_Uid)) answer.m_SlaveOwner = describe(owner);
         return answer;
     }

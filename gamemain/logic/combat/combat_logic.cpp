@@ -8,6 +8,7 @@
 #include "gamemain/logic/hero/hero_logic.h"
 #include "gamemain/logic/instance/instance_logic.h"
 #include "gamemain/logic/mission/mission_logic.h"
+#include "gamemain/logic/social/social_logic.h"
 #include "gamemain/net/packet_dispatcher.h"
 #include "gamemain/ui/msg_box.h"
 #include "gamemain/ui/tips.h"
@@ -90,18 +91,10 @@ void GameLogic_Combat::handleGetCompareListRep(const qk::CAnsGetCompareList& ans
 void GameLogic_Combat::sendCombatReq() {
     switch (mCombatType) {
     case COMBAT_TYPE_MISSION: logic<GameLogic_Mission>().sendCombatReq_impl(); break;
-    case COMBAT_TYPE_ENSLAVE:
-        // TODO(wire): GameLogic_Social::sendSlaveEnslave(m_extraKey)
-        break;
-    case COMBAT_TYPE_ROB_SLAVE:
-        // TODO(wire): GameLogic_Social::sendSlaveRobSlave(m_extraKey)
-        break;
-    case COMBAT_TYPE_SAVE_SLAVE:
-        // TODO(wire): GameLogic_Social::sendSlaveSave(m_extraKey)
-        break;
-    case COMBAT_TYPE_RESIST:
-        // TODO(wire): GameLogic_Social::sendSlaveResist()
-        break;
+    case COMBAT_TYPE_ENSLAVE: logic<GameLogic_Social>().sendSlaveEnslave(m_extraKey); break;
+    case COMBAT_TYPE_ROB_SLAVE: logic<GameLogic_Social>().sendSlaveRobSlave(m_extraKey); break;
+    case COMBAT_TYPE_SAVE_SLAVE: logic<GameLogic_Social>().sendSlaveSave(m_extraKey); break;
+    case COMBAT_TYPE_RESIST: logic<GameLogic_Social>().sendSlaveResist(); break;
     case COMBAT_TYPE_INSTANCE:
         logic<GameLogic_Instance>().sendInstanceCombatReq(static_cast<int32_t>(m_extraKey));
         break;

@@ -8,6 +8,7 @@
 #include "gamemain/logic/combat/combat_logic.h"
 #include "gamemain/logic/hero/hero_logic.h"
 #include "gamemain/logic/hero/hero_records.h"
+#include "gamemain/logic/social/social_logic.h"
 #include "gamemain/ui/tips.h"
 #include "gamemain/ui/window_manager.h"
 #include "netpackets/messages/card.h"
@@ -94,7 +95,7 @@ void GameLogic_Hero::handleUpdateHeroInfo(const qk::CPushUserChangeInfo& notice)
     hero().setExp(notice.m_Exp);
     if (notice.m_VipLevel != hero().getVip()) {
         hero().setVipLevel(notice.m_VipLevel);
-        // TODO(wire): GameLogic_Social::sendSlaveGetMyStatus
+        logic<GameLogic_Social>().sendSlaveGetMyStatus();
     }
     applyCurrencies(notice);
     if (notice.__ver__ >= kFirstVersionWithAttainment) setAttainments(notice.m_Attain);

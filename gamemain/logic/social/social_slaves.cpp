@@ -116,7 +116,8 @@ void GameLogic_Social::handleSlaveGetMyOwnerInfoAns(const qk::CAnsSlaveOwnerInfo
     m_protectTime = timeAfter(record.m_ProtectTime);
     m_releaseTime = timeAfter(record.m_RemainTime);
     m_flatterTime = timeAfter(record.m_FlatterCDTime);
-    logInfo(".. my owner info name:%s level:%d remaintime:%d", m_owner.name, m_owner.level, record.m_RemainTime);
+    logInfo(".. my owner info name:%s level:%d remaintime:%d", m_owner.name, m_owner.level,
+            record.m_RemainTime);
     sendPVPGetPlayerDetail(m_owner.uid);
     windows().updateWindow(PWN_SLAVE_LIST);
     windows().updateWindow(PWN_MY_OWNER_DETAIL);
@@ -195,7 +196,8 @@ void GameLogic_Social::handleSlaveResist(const qk::CAnsReactOwner& answer) {
 
 void GameLogic_Social::sendSlaveTeach(uint64_t slaveUid, int type) {
     logInfo("-----------sendSlaveTeach(%d,%d)----------------", slaveUid, type);
-    if (!dispatcher().sendMsg(qk::CReqPointSlave{.m_SlaveID = slaveUid, .m_Type = static_cast<int16_t>(type)}))
+    if (!dispatcher().sendMsg(
+            qk::CReqPointSlave{.m_SlaveID = slaveUid, .m_Type = static_cast<int16_t>(type)}))
         setAwardFlag(0);
 }
 
@@ -216,8 +218,8 @@ void GameLogic_Social::sendSlaveFlatterOwner(int type) {
 }
 
 void GameLogic_Social::handleSlaveFlatterOwnerAns(const qk::CAnsFlatterOwner& answer) {
-    logInfo("-----------handleSlaveFlatterOwnerAns(CD = %d,type = %d)----------------", answer.m_FlatterCDTime,
-            answer.m_Type);
+    logInfo("-----------handleSlaveFlatterOwnerAns(CD = %d,type = %d)----------------",
+            answer.m_FlatterCDTime, answer.m_Type);
     m_flatterTime = timeAfter(answer.m_FlatterCDTime);
     windows().closeWindow(PWN_TEACH_TIP);
     MiscUtils::showQKCAwardListDetail(answer.m_Award);

@@ -151,7 +151,8 @@ void GameLogic_Social::handleWorshipGetData(const qk::CAnsGetWorshipInfo& answer
                  .money = answer.m_Silver};
     logInfo("-----handleWorshipGetData-----%d----%d-----", m_worship.nextTime, engine::wallTime());
     if (m_opensWorship)
-        windows().openWindow(PWN_WORSHIP, m_worship.done < m_worship.allowed ? WORSHIP_ALLOWED : WORSHIP_USED_UP);
+        windows().openWindow(PWN_WORSHIP,
+                             m_worship.done < m_worship.allowed ? WORSHIP_ALLOWED : WORSHIP_USED_UP);
     if (m_opensTax) windows().openWindow(PWN_TAX);
 }
 

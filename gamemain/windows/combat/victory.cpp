@@ -10,6 +10,7 @@
 #include "gamemain/logger.h"
 #include "gamemain/logic/hero/hero_logic.h"
 #include "gamemain/logic/mission/mission_logic.h"
+#include "gamemain/logic/social/social_logic.h"
 #include "gamemain/ui/widgets/card_button.h"
 #include "gamemain/windows/common/award_cell.h"
 
@@ -62,7 +63,7 @@ void GWindowCombatWin::onLoad() {
 void GWindowCombatWin::fill() {
     using namespace list;
     logInfo("--------size = %d----------", getUserData().size());
-    const int titleNumber = 0;  // TODO(wire): GameLogic_Social::getAwardFlag()
+    const int titleNumber = logic<GameLogic_Social>().getAwardFlag();
     showOnly(titleNumber < 1 ? kTitle : kCustomTitle, {kTitle, kCustomTitle});
     if (titleNumber >= 1) label(kCustomTitle).setText(localized(kCustomTitles + titleNumber));
     m_awards.show(getUserData());

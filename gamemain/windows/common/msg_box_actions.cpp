@@ -20,6 +20,7 @@
 #include "gamemain/logic/instance/instance_logic.h"
 #include "gamemain/logic/mission/mission_logic.h"
 #include "gamemain/logic/shop/gold_logic.h"
+#include "gamemain/logic/social/social_logic.h"
 #include "gamemain/ui/window_manager.h"
 #include "gamemain/user_native_data.h"
 #include "gamemain/windows/common/item_records.h"
@@ -211,31 +212,28 @@ TapSound GWMsgBox_EventListener::healthNotEnough_btnBuyCallback() {
 
 TapSound GWMsgBox_EventListener::PunishDisciple_btnCallback() {
     const MsgBoxArgs args = closeBox();
-    if (args.get<msgbox::TargetPlayer>()) {
-        // TODO(wire): GameLogic_Social::sendSlavePunish(target->uid)
-    }
+    if (const auto* target = args.get<msgbox::TargetPlayer>())
+        logic<GameLogic_Social>().sendSlavePunish(target->uid);
     return TapSound::Click;
 }
 
 TapSound GWMsgBox_EventListener::RescueDisciple_btnCallback() {
     const MsgBoxArgs args = closeBox();
-    if (args.get<msgbox::TargetPlayer>()) {
-        // TODO(wire): GameLogic_Social::sendSlaveSave_Gold(target->uid)
-    }
+    if (const auto* target = args.get<msgbox::TargetPlayer>())
+        logic<GameLogic_Social>().sendSlaveSave_Gold(target->uid);
     return TapSound::Click;
 }
 
 TapSound GWMsgBox_EventListener::ForceApprentice_btnCallback() {
     const MsgBoxArgs args = closeBox();
-    if (args.get<msgbox::TargetPlayer>()) {
-        // TODO(wire): GameLogic_Social::sendSlaveRobSlave_Gold(target->uid)
-    }
+    if (const auto* target = args.get<msgbox::TargetPlayer>())
+        logic<GameLogic_Social>().sendSlaveRobSlave_Gold(target->uid);
     return TapSound::Click;
 }
 
 TapSound GWMsgBox_EventListener::RunAwayRecharge_btnCallback() {
     closeBox();
-    // TODO(wire): GameLogic_Social::sendSlaveEscape()
+    logic<GameLogic_Social>().sendSlaveEscape();
     return TapSound::Click;
 }
 

@@ -6,6 +6,7 @@
 #include "gamemain/data/hero.h"
 #include "gamemain/data/item_table.h"
 #include "gamemain/logic/hero/hero_logic.h"
+#include "gamemain/logic/social/social_logic.h"
 #include "gamemain/windows/common/payment.h"
 
 namespace msgbox {
@@ -21,7 +22,7 @@ T detailOrBlank(const MsgBoxArgs& args) {
 }
 
 int slaveOperationGold() {
-    return 0;  // TODO(wire): GameLogic_Social::getOperateNeedGold
+    return logic<GameLogic_Social>().getOperateNeedGold();
 }
 
 template <int QuestionLabel, uint32_t QuestionText, int PriceLabel>

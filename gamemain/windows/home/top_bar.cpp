@@ -3,6 +3,7 @@
 #include "engine/actions/actions.h"
 #include "gamemain/logger.h"
 #include "gamemain/logic/guide/guide_logic.h"
+#include "gamemain/logic/social/social_logic.h"
 #include "gamemain/ui/tips.h"
 #include "gamemain/windows/home/navigation.h"
 
@@ -53,7 +54,7 @@ void GWMainTopBar_EventListener::btnClickedOutSideCallback() {
 TapSound GWMainTopBar_EventListener::btnMasterCallback() {
     if (!passesLevelGate(kFirstPvpLevel)) return TapSound::None;
     windows().closeAllFullScreenWindow();
-    // TODO(wire): GameLogic_Social::sendSlaveGetMyStatus()
+    logic<GameLogic_Social>().sendSlaveGetMyStatus();
     windows().openWindow(PWN_SLAVE_LIST);
     return TapSound::Click;
 }

@@ -19,3 +19,10 @@ inline NodeHandle addTapAreaLike(const NodeRef& parent, const NodeRef& model) {
     area.get()->setIgnoreAnchor(model.get()->ignoresAnchor());
     return area;
 }
+
+/// Puts such a layer in the place of a copied row's node.
+inline NodeHandle replaceByTapArea(const NodeRef& model) {
+    const NodeHandle area = addTapAreaLike(model.parent(), model);
+    model.remove();
+    return area;
+}

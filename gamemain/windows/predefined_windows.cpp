@@ -41,6 +41,10 @@
 #include "gamemain/windows/formation/card_train.h"
 #include "gamemain/windows/formation/combat_order.h"
 #include "gamemain/windows/formation/pickers.h"
+#include "gamemain/windows/growth/cultivate_result.h"
+#include "gamemain/windows/growth/inherit.h"
+#include "gamemain/windows/growth/intensify.h"
+#include "gamemain/windows/growth/intensify_result.h"
 #include "gamemain/windows/guide/guide_intro.h"
 #include "gamemain/windows/guide/guide_mask.h"
 #include "gamemain/windows/home/backdrop.h"
@@ -149,6 +153,10 @@ void WindowManager::initPreDefineWindows() {
     addWindow<PWN_SKILL_ACITVATE, GWindowSkillAcitvate>();
     addWindow<PWN_RESOLVE, GWindowResolve>();
     addWindow<PWN_RESOLVE_RESULT, GWindowResolveResult>();
+    addWindow<PWN_INTENSIFY, GWindowIntensify>();
+    addWindow<PWN_INTENSIFY_RESULT, GWindowIntensifyResult>();
+    addWindow<PWN_INHERIT, GWindowInherit>();
+    addWindow<PWN_CULTIVATE_RESULT, GWindowCultivateResult>();
     addWindow<PWN_AWARD_CARD, GWindowAwardCard>();
     addWindow<PWN_AWARD_EQUIP, GWindowAwardEquip>();
     addWindow<PWN_AWARD_ITEM, GWindowAwardItem>();

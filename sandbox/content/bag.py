@@ -116,13 +116,13 @@ layout("skillactivate", stack(
 
 # Resolving
 
-def resolve_mode(other, own):
-    return tabs(tab_picture(other).grow(), tab_picture(own, chosen=True).grow())
+def resolve_tabs(*names, chosen=1):
+    return tabs(tab_picture(name, index == chosen).grow() for index, name in enumerate(names))
 
 
 layout("resolveequip", page("Resolve",
-    stack(resolve_mode("Strengthen", "Break down").tag(equipment_mode=70000),
-          resolve_mode("Train", "Send away").tag(card_mode=70001),
+    stack(resolve_tabs("Strengthen", "Break down").tag(equipment_mode=70000),
+          resolve_tabs("Train", "Send away").tag(card_mode=70001),
           tap_area().size(340, 60).at("left").tag(skip=7000)).h(60),
     item_grid(story_tip(10027), shop_tip(10029), inn_tip(10030), pick=True),
     panel(row(label("Pick up to 12. They are gone for good.", SMALL).grow(),

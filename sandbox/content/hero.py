@@ -8,11 +8,11 @@ texts({
     45: "Refill your stamina for %d gold?",
     48: "You do not have that many pills.",
     152: "A card cannot outgrow your own level.",
-    153: "Equipment cannot outgrow your own level.",
+    153: "You do not have that many stones.",
     181: "Your attainment has risen.",
     402: "Energy +%d",
     404: "Stamina +%d",
-    622: "You do not have that many stones.",
+    622: "Equipment cannot outgrow your own level.",
     625: "The truce has begun.",
     1500: "The hero has joined you.",
 })

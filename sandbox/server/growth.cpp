@@ -11,8 +11,8 @@ namespace {
 enum GrowthError {
     kCardAtRoleLevel = 2074,
     kPillsShort = 2075,
-    kPieceAtRoleLevel = 2076,
-    kStonesShort = 2077
+    kStonesShort = 2076,
+    kPieceAtRoleLevel = 2077
 };
 
 constexpr int kGrades = 3;

@@ -2,12 +2,10 @@
 
 #include "gamemain/data/item_ids.h"
 #include "gamemain/logic/combat/combat_record.h"
+#include "gamemain/logic/hero/growth_results.h"
 #include "gamemain/ui/window_manager.h"
 
 namespace {
-
-/// The growth result screen's mode for a break-through.
-constexpr int kBreakThroughResult = 2;
 
 enum class Amounts { None, Gains, GainsAndCost };
 
@@ -49,7 +47,7 @@ bool openVictory(const CombatRecord& record) {
     case COMBAT_TYPE_SEAT_ROB: return windows().openWindowWith<PWN_COMBAT_WIN_EX>(awardsOf(record));
     case COMBAT_TYPE_LIELI_BREAK:
         // The growth result screen knows nothing of combats, and leaves the music alone.
-        windows().openWindow(PWN_CULTIVATE_RESULT, kBreakThroughResult);
+        windows().openWindow(PWN_CULTIVATE_RESULT, CULTIVATE_RESULT_LIELI_BREAK);
         return false;
     default: return windows().openWindowWith<PWN_COMBAT_WIN>(awardsOf(record));
     }

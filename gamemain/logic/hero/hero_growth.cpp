@@ -3,6 +3,7 @@
 #include "gamemain/awards.h"
 #include "gamemain/data/saturate.h"
 #include "gamemain/logger.h"
+#include "gamemain/logic/hero/growth_results.h"
 #include "gamemain/logic/hero/hero_logic.h"
 #include "gamemain/net/packet_dispatcher.h"
 #include "gamemain/ui/msg_box_args.h"
@@ -15,7 +16,6 @@ namespace {
 
 // The arguments that the growth screens are opened with.
 constexpr int kStockKnown = 1;
-constexpr int kAfterInheritance = 1;
 constexpr int kAfterTraining = 1;
 
 constexpr int kMoneyShort = 2040;
@@ -161,11 +161,11 @@ void GameLogic_Hero::offerInheritance(int gold, int money) {
 }
 
 void GameLogic_Hero::recvHeroInheritAns(const qk::CAnsPassHero&) {
-    windows().openWindow(PWN_CULTIVATE_RESULT, kAfterInheritance);
+    windows().openWindow(PWN_CULTIVATE_RESULT, CULTIVATE_RESULT_HERO_INHERIT);
 }
 
 void GameLogic_Hero::recvEquipInheritAns(const qk::CAnsPassEquip&) {
-    windows().openWindow(PWN_INTENSIFY_RESULT, kAfterInheritance);
+    windows().openWindow(PWN_INTENSIFY_RESULT, INTENSIFY_RESULT_EQUIP_INHERIT);
 }
 
 void GameLogic_Hero::sendCardTrainTestReq(int unifiedIndex, bool withGold) {

@@ -5,6 +5,9 @@
 
 /// Remembers an entry of the player's storage across answers, which replace entries and shift positions.
 struct StoredItem {
+    /// The card or piece that this is a copy of; nothing when it has left the storage or was sent anew.
+    static std::optional<StoredItem> of(const ItemObject& copy);
+
     ItemPlace place;
     int itemId = 0;
 

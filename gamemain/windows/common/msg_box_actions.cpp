@@ -112,18 +112,6 @@ void exchangeAttainments(const MsgBoxArgs&) {
 
 namespace {
 
-/// Nothing when the item has left the player's storage since it was copied.
-std::optional<StoredItem> findHeld(const ItemObject& copy) {
-    if (copy.isEmpty()) return std::nullopt;
-    const bool isCard = copy.getType() == ITEM_TYPE_ROLE_CARD;
-    const eHeroItemFieldType lineup = isCard ? HERO_FIELD_COMBAT_CARD : HERO_FIELD_COMBAT_EQUIP;
-    for (const eHeroItemFieldType field : {lineup, isCard ? HERO_FIELD_CARD : HERO_FIELD_EQUIP}) {
-        if (const int position = hero().findItem(field, copy); position >= 0)
-            return StoredItem{{field, position}, copy.itemId};
-    }
-    return std::nullopt;
-}
-
 struct Inheritance {
     StoredItem source;
     StoredItem target;
@@ -133,8 +121,8 @@ struct Inheritance {
 std::optional<Inheritance> findInheritance(const MsgBoxArgs& args) {
     const auto* order = args.get<msgbox::InheritOrder>();
     if (!order) return std::nullopt;
-    const auto source = findHeld(order->source);
-    const auto target = findHeld(order->target);
+    const auto source = StoredItem::of(order->source);
+    const auto target = StoredItem::of(order->target);
     if (!source || !target) return std::nullopt;
     return Inheritance{*source, *target, order->payMode};
 }

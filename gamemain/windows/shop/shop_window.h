@@ -12,7 +12,8 @@ class GWShop_EventListener : public ListenerOf<class GWindowShop> {
 public:
     void btnLayerChangeCallback(int tab);
     void btnPrepayCallback();
-    void btnBuyCallback(const GoldShopData& goods);
+    /// Also what the buy buttons of other screens do.
+    static void btnBuyCallback(const GoldShopData& goods);
     void btnExchangeCallback(int goodsId);
 
 private:

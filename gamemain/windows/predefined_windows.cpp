@@ -71,6 +71,12 @@
 #include "gamemain/windows/shop/pay_tip_box.h"
 #include "gamemain/windows/shop/prepay_vip.h"
 #include "gamemain/windows/shop/shop_window.h"
+#include "gamemain/windows/social/bond_details.h"
+#include "gamemain/windows/social/player_detail.h"
+#include "gamemain/windows/social/pvp_main.h"
+#include "gamemain/windows/social/slave_lists.h"
+#include "gamemain/windows/social/tax_popups.h"
+#include "gamemain/windows/social/teach_tip.h"
 #include "gamemain/windows/update/update_windows.h"
 
 void WindowManager::initPreDefineWindows() {
@@ -164,6 +170,16 @@ void WindowManager::initPreDefineWindows() {
     // Secret books
 
     // Players, slaves and taxes
+    addWindow<PWN_PVP_MAIN, GWindowPVPMain>();
+    addWindow<PWN_PLAYER_DETAIL, GWindowPlayerDetail>();
+    addWindow<PWN_SLAVE_DETAIL, GWindowSlaveDetail>();
+    addWindow<PWN_MY_OWNER_DETAIL, GWindowMyOwnerDetail>();
+    addWindow<PWN_SLAVE_LIST, GWSlaveList>();
+    addWindow<PWN_TARGET_SLAVE_LIST, GWTargetSlaveList>();
+    addWindow<PWN_TEACH_TIP, GWindowTeachTip>();
+    addWindow<PWN_TAX_RES_MAIN, GWindowTaxResMain>();
+    addWindow<PWN_TAX_RES_SLAVE, GWindowTaxResSlave>();
+    addWindow<PWN_WORSHIP, GWindowWorship>();
 
     // Chat and mail
 

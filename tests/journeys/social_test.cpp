@@ -1,0 +1,446 @@
+#include "tags/social.h"
+
+#include "gamemain/logic/guide/guide_logic.h"
+#include "gamemain/ui/msg_box_args.h"
+#include "gamemain/windows/social/social_pieces.h"
+#include "gamemain/windows/social/tax_list.h"
+#include "netpackets/messages/social.h"
+#include "netpackets/messages/tax.h"
+#include "sandbox/server/slavery.h"
+#include "tags/combat.h"
+#include "tags/common.h"
+#include "tags/home.h"
+#include "tests/support/journey.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::IsSupersetOf;
+using testing::StartsWith;
+namespace finder = tags::pvpmain;
+namespace card = tags::playerdetail;
+namespace own = tags::slavelist;
+namespace others = tags::targetslavelist;
+namespace disciple = tags::slavedetail;
+namespace master = tags::slaveownerdetail;
+
+/// The teach window gives its buttons new tags.
+constexpr int kTeachButtons = 80000;
+constexpr int kSlaveCountdown = 1000;
+
+// Among the sandbox's players, Lazy Tiger and Tea Girl Lan are free, Willow Whip owns Ferry Boss and
+// Red Sleeve, and Night Orchid owns two more.
+struct Social : Journey {
+    Social() {
+        server.player().level = 10;
+        server.feature<sandbox::Combats>().forceOutcome(true);
+    }
+
+    sandbox::Slavery& slavery() { return server.feature<sandbox::Slavery>(); }
+    uint64_t uidOf(std::string_view name) { return server.feature<sandbox::Rivals>().get(name).uid; }
+    void own(std::string_view name) { slavery().bind(uidOf(name), server.player().uid); }
+    void serve(std::string_view name) { slavery().bind(server.player().uid, uidOf(name)); }
+
+    void openFinder() { tap(PWN_HOME_PAGE, tags::homepage::kPvp); }
+    void openOwnList() { tap(PWN_MAIN_TOP_BAR, tags::maintopbar::kMaster); }
+    void enterSearch() {
+        enterGame();
+        openFinder();
+        tap(PWN_PVP_MAIN, finder::kRecommendToSearch);
+    }
+    void search(std::string_view name) {
+        typeInto(PWN_PVP_MAIN, finder::kInput, name);
+        tap(PWN_PVP_MAIN, finder::kSubmit);
+    }
+    void openCardOf(std::string_view name) {
+        search(name);
+        tap(PWN_PVP_MAIN, finder::kSearchTap);
+    }
+    void watchFight(WindowId result = PWN_COMBAT_WIN_SLAVE) {
+        ASSERT_TRUE(isOpen(PWN_COMBAT));
+        withoutPictures([this] { waitClosed(PWN_COMBAT, 60s); });
+        waitFor(result);
+    }
+    void expectTip(std::string_view words) {
+        EXPECT_TRUE(shows(PWN_MSG_TIP, words)) << words;
+        waitClosed(PWN_MSG_TIP);
+    }
+    std::vector<int> askedPages() {
+        std::vector<int> pages;
+        for (const auto& request : server.received<qk::CReqGetPVPRecommendList>()) pages.push_back(request.m_Page);
+        return pages;
+    }
+    /// The road to a paid operation, which no button takes.
+    void askPrice(GameLogic_Social::SlaveOperateType type, const std::string& name) {
+        social().setOperateType(type);
+        social().sendSlaveOperate_Gold(uidOf(name), type);
+        windows().setWindowUserData<PWN_MSG_BOX>({.detail = msgbox::TargetPlayer{name, uidOf(name)}});
+        settle();
+    }
+};
+
+TEST_F(Social, TheBottomOfTheRecommendationsBringsTheNextPageUpToTheFifth) {
+    enterGame();
+    pass(2s);
+    openFinder();
+    EXPECT_THAT(askedPages(), ElementsAre(1, 2)) << "the emptied list rests at its bottom";
+    EXPECT_EQ(count(PWN_PVP_MAIN, finder::kRecommendName), 8U);
+
+    const auto scrollToBottom = [this] { drag(PWN_PVP_MAIN, finder::kRecommendList, {0, 420}); };
+    for (int page = 3; page <= 5; ++page) {
+        const auto before = texts(PWN_PVP_MAIN, finder::kRecommendName);
+        pass(1s);
+        scrollToBottom();
+        waitUntil("the next page shows", [&] { return texts(PWN_PVP_MAIN, finder::kRecommendName) != before; });
+    }
+    pass(1s);
+    scrollToBottom();
+    pass(1s);
+    EXPECT_THAT(askedPages(), ElementsAre(1, 2, 3, 4, 5));
+
+    tap(PWN_PVP_MAIN, finder::kMore);
+    EXPECT_EQ(askedPages().back(), 1);
+    const std::string first = texts(PWN_PVP_MAIN, finder::kRecommendName).front();
+    tap(PWN_PVP_MAIN, 900008);  // the top row of eight, as the guide names it
+    EXPECT_EQ(text(PWN_PLAYER_DETAIL, card::kName), first);
+}
+
+TEST_F(Social, APlayerIsFoundByNameFollowedAndUnfollowed) {
+    enterSearch();
+    tap(PWN_PVP_MAIN, finder::kSubmit);
+    EXPECT_EQ(server.count(qk::kMsgGetPVPListByFuzzyNickName), 0);
+    search("一二三四五六七");
+    EXPECT_EQ(server.last<qk::CReqGetPVPListByFuzzyNickName>().m_NickName.view(), "一二三四五六");
+    search("la");
+    EXPECT_THAT(texts(PWN_PVP_MAIN, finder::kSearchName), IsSupersetOf({"Lazy Tiger", "Lady Wei"}));
+    picture(PWN_PVP_MAIN, "search");
+
+    tap(PWN_PVP_MAIN, finder::kSearchTap, inRowOf("Lazy Tiger"));
+    tap(PWN_PLAYER_DETAIL, card::kFollow);
+    tap(PWN_PVP_MAIN, finder::kSearchToFollow);
+    EXPECT_THAT(texts(PWN_PVP_MAIN, finder::kFollowName), ElementsAre("Lazy Tiger"));
+
+    tap(PWN_PVP_MAIN, finder::kFollowTap);
+    tap(PWN_PLAYER_DETAIL, card::kUnfollow);
+    EXPECT_FALSE(social().isMyFollowPlayer(uidOf("Lazy Tiger")));
+    tap(PWN_PVP_MAIN, finder::kFollowToRecommend);
+    tap(PWN_PVP_MAIN, finder::kRecommendToFollow);
+    EXPECT_THAT(texts(PWN_PVP_MAIN, finder::kFollowName), IsEmpty());
+}
+
+TEST_F(Social, TheFollowPageKeepsItsPlaceAndStaysInView) {
+    server.makeVeteran();
+    enterGame();
+    openFinder();
+    tap(PWN_PVP_MAIN, finder::kRecommendToFollow);
+    const ScrollHandle list = windows().getWindow(PWN_PVP_MAIN)->scrollView(finder::kFollowList);
+    EXPECT_EQ(list.offset().y, list.topOffset());
+
+    drag(PWN_PVP_MAIN, finder::kFollowList, {0, 150});
+    const float place = list.offset().y;
+    ASSERT_GT(place, list.topOffset());
+    social().sendFollowListReq();
+    settle();
+    EXPECT_FLOAT_EQ(list.offset().y, place);
+
+    list.setOffset({0, list.topOffset() - 900});
+    windows().updateWindow(PWN_PVP_MAIN);
+    EXPECT_EQ(list.offset().y, list.topOffset());
+}
+
+TEST_F(Social, AFreePlayerIsEnslavedTaughtAndReleased) {
+    enterGame();
+    openOwnList();
+    picture(PWN_SLAVE_LIST, "empty");
+    tapText(PWN_SLAVE_LIST, "no disciples yet");
+    tap(PWN_PVP_MAIN, finder::kRecommendToSearch);
+    openCardOf("Lazy Tiger");
+
+    // Another player's detail does not slip under the buttons.
+    social().requestPlayerDetail(uidOf("Tea Girl Lan"));
+    settle();
+    EXPECT_EQ(social().findPlayerUnit(uidOf("Tea Girl Lan"))->name, "Tea Girl Lan");
+    server.forgetRequests();
+    tap(PWN_PLAYER_DETAIL, card::kEnslave);
+    EXPECT_THAT(server.receivedIds(), ElementsAre(1091, 1033, 1039, 1038, 1040, 1030, 1086));
+    watchFight();
+    EXPECT_TRUE(shows(PWN_COMBAT_WIN_SLAVE, "Lazy Tiger"));
+    tap(PWN_COMBAT_WIN_SLAVE, tags::combatwin_slave::kRobOk);
+    EXPECT_TRUE(isVisible(PWN_PVP_MAIN, finder::kSearchSlave));
+
+    tap(PWN_PVP_MAIN, finder::kSearchTap);
+    tap(PWN_SLAVE_DETAIL, disciple::kTeach);
+    tap(PWN_TEACH_TIP, kTeachButtons + 3);
+    EXPECT_TRUE(shows(PWN_COMBAT_WIN, "A quiet hour"));
+    EXPECT_EQ(social().getAwardFlag(), 0);
+    tap(PWN_COMBAT_WIN, tags::combatwin::kOk);
+
+    tap(PWN_PVP_MAIN, finder::kSearchTap);
+    EXPECT_FALSE(isEnabled(PWN_SLAVE_DETAIL, disciple::kTeach));
+    waitForText(PWN_SLAVE_DETAIL, "00:29:55");
+    picture(PWN_SLAVE_DETAIL, "resting");
+    tap(PWN_SLAVE_DETAIL, disciple::kRelease);
+    EXPECT_THAT(social().slaves(), IsEmpty());
+    EXPECT_TRUE(isVisible(PWN_PVP_MAIN, finder::kSearchFree));
+}
+
+TEST_F(Social, TheOwnListShowsTheFirstSlaveLowestAndGuardsHisRest) {
+    server.makeVeteran();
+    slavery().ownSlave(uidOf("Golden Oriole")).releaseAt = static_cast<int>(engine::wallTime()) + 3599;
+    enterGame();
+    openOwnList();
+    EXPECT_THAT(texts(PWN_SLAVE_LIST, own::kName), ElementsAre("Golden Oriole", "Laughing Monk", "Moon Mirror"));
+    EXPECT_THAT(texts(PWN_SLAVE_LIST, kSlaveCountdown),
+                ElementsAre(StartsWith("59 min"), StartsWith("16 h"), StartsWith("23 h")));
+
+    // A refusal shows as usual, and leaves no title behind for later awards.
+    pass(1s);
+    tap(PWN_SLAVE_LIST, 200001);
+    server.refuseNext(qk::kMsgPointSlave, sandbox::kNotYet);
+    tap(PWN_TEACH_TIP, kTeachButtons + 2);
+    expectTip("too early");
+    EXPECT_EQ(social().getAwardFlag(), 0);
+
+    tap(PWN_TEACH_TIP, kTeachButtons + 1);
+    EXPECT_EQ(server.last<qk::CReqPointSlave>().m_SlaveID, uidOf("Laughing Monk"));
+    tap(PWN_COMBAT_WIN, tags::combatwin::kOk);
+    tap(PWN_SLAVE_LIST, 200001);
+    expectTip("still resting");
+
+    tap(PWN_SLAVE_LIST, own::kTap, inRowOf("Moon Mirror"));
+    tap(PWN_SLAVE_DETAIL, disciple::kRelease);
+    EXPECT_THAT(texts(PWN_SLAVE_LIST, own::kName), ElementsAre("Golden Oriole", "Laughing Monk"));
+
+    fastForward(1h + 2min);
+    windows().updateWindow(PWN_SLAVE_LIST);
+    EXPECT_THAT(text(PWN_SLAVE_LIST, kSlaveCountdown), StartsWith("0 min"));
+    tap(PWN_SLAVE_LIST, own::kRaiseLimit);
+    EXPECT_TRUE(isOpen(PWN_PREPAY_VIP));
+}
+
+TEST_F(Social, ASlaveFlattersAndRebels) {
+    serve("Night Orchid");
+    enterGame();
+    openOwnList();
+    EXPECT_THAT(text(PWN_SLAVE_LIST, own::kTerm), StartsWith("23 h 59 min"));
+    tap(PWN_SLAVE_LIST, own::kTap);
+    tap(PWN_MY_OWNER_DETAIL, master::kFlatter);
+    tapText(PWN_TEACH_TIP, "Praise");
+    EXPECT_TRUE(shows(PWN_COMBAT_WIN, "Praise well spent"));
+    tap(PWN_COMBAT_WIN, tags::combatwin::kOk);
+
+    tap(PWN_SLAVE_LIST, own::kTap);
+    EXPECT_FALSE(isVisible(PWN_MY_OWNER_DETAIL, master::kFlatter));
+    picture(PWN_MY_OWNER_DETAIL, "waiting");
+    server.feature<sandbox::Combats>().forceOutcome(false);
+    tap(PWN_MY_OWNER_DETAIL, master::kResist);
+    watchFight(PWN_COMBAT_LOSE_SLAVE);
+    tapText(PWN_COMBAT_LOSE_SLAVE, "Bear it");
+
+    server.feature<sandbox::Combats>().forceOutcome(true);
+    tap(PWN_SLAVE_LIST, own::kTap);
+    tap(PWN_MY_OWNER_DETAIL, master::kResist);
+    watchFight();
+    EXPECT_TRUE(shows(PWN_COMBAT_WIN_SLAVE, "Night Orchid"));
+    EXPECT_TRUE(shows(PWN_SLAVE_LIST, "no disciples yet"));
+}
+
+TEST_F(Social, TheOwnersCardFollowsTheClockAndAFormerSlaveForgetsHim) {
+    serve("Night Orchid");
+    enterGame();
+    server.answerNext(qk::CAnsSlaveOwnerInfo{
+        .m_SlaveOwner = {.m_Uid = uidOf("Night Orchid"), .m_RemainTime = 8, .m_FlatterCDTime = 4}});
+    openOwnList();
+    tap(PWN_SLAVE_LIST, own::kTap);
+    EXPECT_TRUE(isVisible(PWN_MY_OWNER_DETAIL, master::kWait));
+    pass(4s);
+    EXPECT_TRUE(isVisible(PWN_MY_OWNER_DETAIL, master::kFlatter));
+    waitClosed(PWN_MY_OWNER_DETAIL, 5s);
+
+    own("Lazy Tiger");
+    social().sendSlaveGetMyStatus();
+    settle();
+    EXPECT_THAT(texts(PWN_SLAVE_LIST, own::kName), ElementsAre("Lazy Tiger"));
+}
+
+TEST_F(Social, ASlaveIsRobbedFromHisOwnersList) {
+    enterSearch();
+    openCardOf("Night Orchid");
+    EXPECT_EQ(text(PWN_PLAYER_DETAIL, card::kSlaveCount), "2");
+    tap(PWN_PLAYER_DETAIL, card::kShowSlaves);
+    EXPECT_TRUE(shows(PWN_TARGET_SLAVE_LIST, "Jade Rabbit"));
+    tap(PWN_TARGET_SLAVE_LIST, others::kClose);
+
+    openCardOf("Willow Whip");
+    server.delayNext(qk::kMsgGetOwnerSlaveList, 2000);
+    tap(PWN_PLAYER_DETAIL, card::kShowSlaves);
+    EXPECT_EQ(count(PWN_TARGET_SLAVE_LIST, others::kFight), 0U) << "the last owner's slaves are gone";
+    waitForText(PWN_TARGET_SLAVE_LIST, "Willow Whip");
+    EXPECT_THAT(texts(PWN_TARGET_SLAVE_LIST, others::kName), ElementsAre("Ferry Boss", "Red Sleeve"));
+
+    tap(PWN_TARGET_SLAVE_LIST, others::kFight, inRowOf("Red Sleeve"));
+    watchFight();
+    EXPECT_NE(social().findMySlave(uidOf("Red Sleeve")), nullptr);
+}
+
+TEST_F(Social, ASlavesCardOffersToSaveOrToRobHim) {
+    enterSearch();
+    openCardOf("Ferry Boss");
+    EXPECT_EQ(text(PWN_PLAYER_DETAIL, card::kOwnerName), "Willow Whip");
+    tap(PWN_PLAYER_DETAIL, card::kSave);
+    watchFight();
+    tap(PWN_COMBAT_WIN_SLAVE, tags::combatwin_slave::kSaveOk);
+    EXPECT_TRUE(isVisible(PWN_PVP_MAIN, finder::kSearchFree));
+
+    server.feature<sandbox::Combats>().forceOutcome(false);
+    openCardOf("Red Sleeve");
+    server.forgetRequests();
+    tap(PWN_PLAYER_DETAIL, card::kRob);
+    watchFight(PWN_COMBAT_LOSE_SLAVE);
+    EXPECT_THAT(server.receivedIds(), ElementsAre(1091, 1048)) << "a defeat changes nothing";
+}
+
+TEST_F(Social, GoldBuysEscapeRescueRobberyAndPunishment) {
+    serve("Night Orchid");
+    enterGame();
+    openOwnList();
+    askPrice(GameLogic_Social::SOT_ESCAPE, "Night Orchid");
+    EXPECT_TRUE(shows(PWN_MSG_BOX, "Pay 20 gold"));
+    tap(PWN_MSG_BOX, tags::msgbox::kEscapeOk);
+    EXPECT_EQ(social().myOwner().uid, 0U);
+
+    askPrice(GameLogic_Social::SOT_SAVE, "Ferry Boss");
+    tap(PWN_MSG_BOX, tags::msgbox::kRescueOk);
+    expectTip("friend is free");
+    askPrice(GameLogic_Social::SOT_ROB, "Red Sleeve");
+    tap(PWN_MSG_BOX, tags::msgbox::kForceOk);
+    expectTip("new disciple");
+
+    askPrice(GameLogic_Social::SOT_PUNISH, "Red Sleeve");
+    tap(PWN_MSG_BOX, tags::msgbox::kPunishOk);
+    EXPECT_THAT(text(PWN_SLAVE_LIST, kSlaveCountdown), StartsWith("29 h"));
+    EXPECT_EQ(hero().getGold(), 100 - 20 - 10 - 30 - 5);
+}
+
+TEST_F(Social, ASlavesUidIsWidenedWithItsSign) {
+    enterGame();
+    server.push(qk::CAnsSlaveList{.m_Slaves = {{.m_Uid = -2'147'483'647}}});
+    settle();
+    EXPECT_EQ(social().findMySlave(2'147'483'649), nullptr);
+    EXPECT_NE(social().findMySlave(0xFFFF'FFFF'8000'0001), nullptr);
+}
+
+TEST_F(Social, TheGuideMarksItsRequestsAndLeavesOnlyTheChallenge) {
+    // The second step waits for level 11.
+    overrideFile("config/etc/newhand_guide.csv",
+                 "2000,0,0,,10,20000,0,0,,Welcome.\n2001,30,100801,,2,15,0,0,,Challenge him.,2,11\n");
+    server.player().customData[0] = 20009;
+    enterSearch();
+    openCardOf("Lazy Tiger");
+    server.player().level = 11;
+    waitUntil("the step begins", [] { return logic<GameLogic_Guide>().isOnGuideStep(); });
+
+    std::vector<int> marks;
+    for (const auto pause : {0ms, 2000ms, 1500ms}) {
+        pass(pause);
+        social().refreshPVPRecommendList();
+        settle();
+        marks.push_back(server.last<qk::CReqGetPVPRecommendList>().m_IsNewGuide);
+    }
+    EXPECT_THAT(marks, ElementsAre(1, 0, 1));
+    tryTap(PWN_PLAYER_DETAIL, card::kFollow);
+    EXPECT_EQ(server.count(qk::kMsgPayAttention), 0);
+    tap(PWN_PLAYER_DETAIL, card::kEnslave);
+    EXPECT_EQ(server.count(qk::kMsgAddSlave), 1);
+}
+
+struct Taxes : Social {
+    Taxes() {
+        own("Tea Girl Lan");  // level 5
+        own("Lazy Tiger");    // level 6
+        server.player().silver = 0;
+    }
+
+    void enterTaxList() {
+        addScreen<PWN_TAX, GWindowTax>();
+        enterGame();
+        windows().closeAllFullScreenWindow();
+        windows().openWindow(PWN_TAX);
+    }
+    void askSlaveTax(std::string_view name) {
+        social().sendGetSlaveTaxInfo(uidOf(name));
+        settle();
+    }
+};
+
+TEST_F(Taxes, ASlavesTaxIsCollectedWhenItsCountdownEnds) {
+    namespace popup = tags::tax_res_slave;
+    enterGame();
+    slavery().ownSlave(uidOf("Lazy Tiger")).taxAt = static_cast<int>(engine::wallTime()) + 5;
+    askSlaveTax("Lazy Tiger");
+    waitForText(PWN_TAX_RES_SLAVE, "00:00:03");
+    picture(PWN_TAX_RES_SLAVE, "waiting");
+    tap(PWN_TAX_RES_SLAVE, popup::kCollect);
+    expectTip("120");
+    EXPECT_EQ(social().findMySlave(uidOf("Lazy Tiger"))->taxHolding, 120);
+
+    slavery().bind(uidOf("Lazy Tiger"), uidOf("Night Orchid"));
+    askSlaveTax("Lazy Tiger");
+    expectTip("no longer your disciple");
+    EXPECT_EQ(social().slaves().size(), 1U);
+}
+
+TEST_F(Taxes, AllAreCollectedAtOnce) {
+    enterGame();
+    server.answerNext(qk::CAnsCollectOneKeyTaxes{.m_Silver = 7, .m_RemainTime = {60, 60}, .m_Slave = {1}});
+    social().sendOneKeyGetAllTaxReq();
+    settle();
+    EXPECT_FALSE(isOpen(PWN_MSG_TIP)) << "its lists do not match";
+    EXPECT_TRUE(social().hasNewTax());
+
+    social().sendOneKeyGetAllTaxReq();
+    settle();
+    expectTip("1220");
+    EXPECT_FALSE(social().hasNewTax());
+    EXPECT_TRUE(logged("not exist wnd:38"));
+}
+
+TEST_F(Taxes, TheListLeadsToTheMainTaxAndToLessons) {
+    slavery().ownSlave(uidOf("Lazy Tiger")).lessonAt = static_cast<int>(engine::wallTime()) + 60;
+    enterTaxList();
+    tap(PWN_TAX, tags::tax::kMainTax);
+    EXPECT_EQ(text(PWN_TAX_RES_MAIN, tags::tax_res_main::kSilver), "1000");
+    tap(PWN_TAX_RES_MAIN, tags::tax_res_main::kCollect);
+    expectTip("1000 silver and 5 attainment");
+    tap(PWN_TAX, tags::tax::kMainTax);
+    EXPECT_TRUE(isVisible(PWN_TAX, tags::tax::kTaken));
+    EXPECT_FALSE(isOpen(PWN_TAX_RES_MAIN));
+
+    tap(PWN_TAX, tags::tax::kTap, inRowOf("Lazy Tiger"));
+    expectTip("still resting");
+    fastForward(1min);
+    tapText(PWN_TAX, "Teach", inRowOf("Lazy Tiger"));
+    tap(PWN_TEACH_TIP, kTeachButtons + 1);
+    waitForText(PWN_TAX, "00:29:58");
+}
+
+TEST_F(Taxes, WorshipIsLimitedForEachDay) {
+    enterTaxList();
+    tap(PWN_TAX, tags::tax::kWorship);
+    for (int done = 0; done < 2; ++done) {
+        EXPECT_TRUE(shows(PWN_WORSHIP, std::to_string(done) + " of 2"));
+        tap(PWN_WORSHIP, tags::worship::kWorship);
+        expectTip("3000");
+    }
+    picture(PWN_WORSHIP, "used-up");
+    EXPECT_EQ(hero().getGold(), 80);
+    tap(PWN_WORSHIP, tags::worship::kUsedUpCancel);
+
+    clock.setWallTime(social().getNextWorshipTime());
+    windows().updateWindow(PWN_TAX);
+    settle();
+    EXPECT_TRUE(shows(PWN_TAX, "0 of 2"));
+}
+
+}  // namespace

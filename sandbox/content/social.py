@@ -42,7 +42,7 @@ def player_portraits(man_tag, size=PORTRAIT, prefix=""):
 
 def relation_mark(relation):
     word, colour = RELATIONS[relation]
-    return image(pieces.button_face(colour)).size(124, 44).on("dark").holding(label(word, SMALL, align="centre"))
+    return image(pieces.disc(word, colour).sized(124, 36))
 
 
 def player_row(first_tag, *more, prefix="", beside_level=None, tap_tag=None):
@@ -72,7 +72,7 @@ def finder_tab(page_name, target, tag):
 
 def finder_page(name, number, head=None, foot=None, in_list=None):
     prefix, first = name + "_", number * 1000000 + 2000
-    strength = row(icon("sword", size=32).tag(prefix + "sword_icon", first + 7), caption("Strength"),
+    strength = row(icon("sword", size=32).tag(prefix + "sword_icon", first + 7), caption("Power"),
                    label(colour="accent").tag(prefix + "sword", first + 8), gap=8).grow()
     marks = stack(relation_mark(relation).tag(prefix + relation, first + 4 + index)
                   for index, relation in enumerate(RELATIONS))
@@ -86,7 +86,7 @@ def finder_page(name, number, head=None, foot=None, in_list=None):
 
 layout("pvpmain",
     backdrop(),
-    finder_page("recommend", 1, note("Beat a free player to gain a disciple. Scroll down for more.", 1),
+    finder_page("recommend", 1, note("Beat a free player to gain a disciple.", 1),
                 in_list=button("Start over", BROWN).tag(more=100201).at("bottom")),
     finder_page("search", 2, note("Find a player by any part of the name.", 1),
                 row(caption("Name", BODY), field(text_input().tag(input=200211)).grow(),
@@ -146,20 +146,21 @@ layout("slaveownerdetail", player_card("Your master", relation_panel(
 picture(IMAGES + "menpai/noslaveback.png", pieces.plate("ink").sized(688, ROW_HEIGHT))
 
 
-def vista(mood):
-    return image(landscape(mood, seed=12, horizon=0.85)).size(688, 220)
+def hero_bar_guard():
+    """For a page that covers the hero bar, which would still take touches."""
+    return stack(touch_guard()).h(HERO_BAR_HEIGHT).at("top", dy=-TICKER_HEIGHT).wide()
 
 
-layout("slavelist", page(
-    "Master and disciples",
-    vista("spring"),
+layout("slavelist", hero_bar_guard(), page(
+    "Disciples",
+    image(landscape("spring", seed=12, horizon=0.85)).size(688, 220),
     panel(row(stat("Places for disciples", heading(align="left").tag(limit=100210), "fan").grow(),
               button("Get more", BLUE, small=True).tag(raise_limit=100211)),
           caption("A disciple serves for a day and can be taught every half hour."), tone="gold"),
     scroll(player_row(1002000,
                       column(stack(relation_mark("slave").tag(slave_mark=10020080),
                                    relation_mark("owner").tag(owner_mark=1002008)),
-                             button("Teach", small=True).w(124).tag(teach=1002005), gap=2),
+                             button("Teach", small=True).w(124).tag(teach=1002005), gap=8),
                       beside_level=label(size=SMALL, colour="accent").tag(term=1002004),
                       tap_tag=1002009).tag(row=100200)).tag(list=10020)))
 
@@ -167,7 +168,8 @@ layout("targetslavelist", dialog(
     "Disciples",
     heading().tag(title=1000),
     note("Beat the master to take one of them.", 1),
-    scroll(player_row(40002, button("Take", small=True).tag(fight=40006)).tag(row=40001)).h(300).tag(list=4000),
+    scroll(player_row(40002, button("Take", small=True).tag(fight=40006)).tag(row=40001))
+    .h(300).tag(list=4000),
     close=close_button().tag(close=2000)))
 
 
@@ -231,7 +233,7 @@ def source(sign, state, action):
     return panel(icon(sign, GOLD, 110), state, action, tone="gold").grow()
 
 
-layout("tax", page(
+layout("tax", hero_bar_guard(), page(
     "Dues",
     row(source("chest", stack(label("The dues are in.", colour="good", align="centre").tag(due=1002100),
                               note("Nothing is due yet.", 1).tag(taken=1002101)),

@@ -68,7 +68,8 @@ struct Social : Journey {
     }
     std::vector<int> askedPages() {
         std::vector<int> pages;
-        for (const auto& request : server.received<qk::CReqGetPVPRecommendList>()) pages.push_back(request.m_Page);
+        for (const auto& request : server.received<qk::CReqGetPVPRecommendList>())
+            pages.push_back(request.m_Page);
         return pages;
     }
     /// The road to a paid operation, which no button takes.
@@ -92,7 +93,8 @@ TEST_F(Social, TheBottomOfTheRecommendationsBringsTheNextPageUpToTheFifth) {
         const auto before = texts(PWN_PVP_MAIN, finder::kRecommendName);
         pass(1s);
         scrollToBottom();
-        waitUntil("the next page shows", [&] { return texts(PWN_PVP_MAIN, finder::kRecommendName) != before; });
+        waitUntil("the next page shows",
+                  [&] { return texts(PWN_PVP_MAIN, finder::kRecommendName) != before; });
     }
     pass(1s);
     scrollToBottom();
@@ -136,6 +138,7 @@ TEST_F(Social, TheFollowPageKeepsItsPlaceAndStaysInView) {
     tap(PWN_PVP_MAIN, finder::kRecommendToFollow);
     const ScrollHandle list = windows().getWindow(PWN_PVP_MAIN)->scrollView(finder::kFollowList);
     EXPECT_EQ(list.offset().y, list.topOffset());
+    picture(PWN_PVP_MAIN, "followed");
 
     drag(PWN_PVP_MAIN, finder::kFollowList, {0, 150});
     const float place = list.offset().y;
@@ -153,6 +156,7 @@ TEST_F(Social, AFreePlayerIsEnslavedTaughtAndReleased) {
     enterGame();
     openOwnList();
     picture(PWN_SLAVE_LIST, "empty");
+    EXPECT_FALSE(tryTap(PWN_HERO_BAR, tags::mainherobar::kState)) << "the page covers it";
     tapText(PWN_SLAVE_LIST, "no disciples yet");
     tap(PWN_PVP_MAIN, finder::kRecommendToSearch);
     openCardOf("Lazy Tiger");
@@ -190,7 +194,8 @@ TEST_F(Social, TheOwnListShowsTheFirstSlaveLowestAndGuardsHisRest) {
     slavery().ownSlave(uidOf("Golden Oriole")).releaseAt = static_cast<int>(engine::wallTime()) + 3599;
     enterGame();
     openOwnList();
-    EXPECT_THAT(texts(PWN_SLAVE_LIST, own::kName), ElementsAre("Golden Oriole", "Laughing Monk", "Moon Mirror"));
+    EXPECT_THAT(texts(PWN_SLAVE_LIST, own::kName),
+                ElementsAre("Golden Oriole", "Laughing Monk", "Moon Mirror"));
     EXPECT_THAT(texts(PWN_SLAVE_LIST, kSlaveCountdown),
                 ElementsAre(StartsWith("59 min"), StartsWith("16 h"), StartsWith("23 h")));
 
@@ -249,8 +254,11 @@ TEST_F(Social, ASlaveFlattersAndRebels) {
 TEST_F(Social, TheOwnersCardFollowsTheClockAndAFormerSlaveForgetsHim) {
     serve("Night Orchid");
     enterGame();
-    server.answerNext(qk::CAnsSlaveOwnerInfo{
-        .m_SlaveOwner = {.m_Uid = uidOf("Night Orchid"), .m_RemainTime = 8, .m_FlatterCDTime = 4}});
+    server.answerNext(qk::CAnsSlaveOwnerInfo{.m_SlaveOwner = {.m_Uid = uidOf("Night Orchid"),
+                                                              .m_Level = 15,
+                                                              .m_Name = "Night Orchid",
+                                                              .m_RemainTime = 8,
+                                                              .m_FlatterCDTime = 4}});
     openOwnList();
     tap(PWN_SLAVE_LIST, own::kTap);
     EXPECT_TRUE(isVisible(PWN_MY_OWNER_DETAIL, master::kWait));

@@ -55,8 +55,9 @@ void GWindowSlaveDetail::onLoad() {
     onTap(kRelease, &Listener::btnReleaseCallback);
     onTap(kTeach, &Listener::btnTeachCallback);
     with<engine::Button>(kTeach, [](engine::Button& teach) {
-        teach.setBackground(engine::NineSlice::fromFile(WindowManager::getImagePath() + kTeachDisabledPicture),
-                            engine::ButtonState::Disabled);
+        teach.setBackground(
+            engine::NineSlice::fromFile(WindowManager::getImagePath() + kTeachDisabledPicture),
+            engine::ButtonState::Disabled);
     });
 }
 
@@ -112,8 +113,9 @@ void GWindowMyOwnerDetail::fill() {
     player_card::show(*this, m_owner, "Lv ");
     showCountdowns();
     if (const int64_t wait = secondsUntil(social().getFlatterTime()); wait > 0) {
-        logInfo("-------------%s, second2 = %d, mflatterTime = %d, second = %d ", label(kFlatterCountdown).text(),
-                wait, social().getFlatterTime(), secondsUntil(social().getMyReleaseTime()));
+        logInfo("-------------%s, second2 = %d, mflatterTime = %d, second = %d ",
+                label(kFlatterCountdown).text(), wait, social().getFlatterTime(),
+                secondsUntil(social().getMyReleaseTime()));
     }
 }
 

@@ -65,8 +65,8 @@ void GWindowPlayerDetail::setUserData(const PVPPlayerListUnit& player) {
         social().sendPVPGetPlayerDetail(player.uid);
         logInfo(".. GWindowPlayerDetail::setUserData req playerdetail:%d", player.uid);
     }
-    logInfo(".. GWindowPlayerDetail::setUserData type:%d uid:%d name:%s level:%d,mSlaveCount:%d", m_displayType,
-            player.uid, player.name, player.level, player.slaveCount);
+    logInfo(".. GWindowPlayerDetail::setUserData type:%d uid:%d name:%s level:%d,mSlaveCount:%d",
+            m_displayType, player.uid, player.name, player.level, player.slaveCount);
 }
 
 bool GWindowPlayerDetail::open(int type, GameScene* scene) {
@@ -78,7 +78,8 @@ void GWindowPlayerDetail::onLoad() {
     const auto bindGuarded = [this](int tag, void (Listener::*callback)()) {
         onTap(tag, [this, callback] { return unlessGuided([&] { (listener().*callback)(); }); });
     };
-    for (const player_card::Binding& binding : player_card::kButtons) bindGuarded(binding.tag, binding.callback);
+    for (const player_card::Binding& binding : player_card::kButtons)
+        bindGuarded(binding.tag, binding.callback);
     bindGuarded(kShowSlaves, &Listener::btnRobSlaveCallback);
     bindGuarded(kRob, &Listener::btnForceFromOwnerCallback);
     bindGuarded(kSave, &Listener::btnSaveFromOwnerCallback);

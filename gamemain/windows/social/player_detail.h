@@ -15,7 +15,8 @@ private:
 
 /// The card of a player who is neither the player's slave nor the owner, with the fights that his relation
 /// allows. An open argument replaces that relation.
-class GWindowPlayerDetail : public Screen<GWPlayerDetail_EventListener>, public TakesRecord<PVPPlayerListUnit> {
+class GWindowPlayerDetail : public Screen<GWPlayerDetail_EventListener>,
+                            public TakesRecord<PVPPlayerListUnit> {
 public:
     GWindowPlayerDetail();
 

@@ -16,7 +16,13 @@ constexpr int kLowestRowTag = 900001;
 
 namespace search {
 constexpr GWPVPPage::Tags kTags{.root = 200, .list = 20020, .row = 200200, .firstInRow = 2002000};
-enum Tag { kRecommendTab = 20000, kFollowTab = 20003, kSpareMore = 200201, kSubmit = 200210, kInput = 200211 };
+enum Tag {
+    kRecommendTab = 20000,
+    kFollowTab = 20003,
+    kSpareMore = 200201,
+    kSubmit = 200210,
+    kInput = 200211
+};
 }  // namespace search
 
 namespace follow {
@@ -96,7 +102,8 @@ bool GWPVPPage::open(GameScene*) {
 NodeHandle GWPVPPage::fillRow(const NodeHandle& row, const PVPPlayerListUnit& player) const {
     const int first = m_tags.firstInRow;
     showProfileRow(row, first, player);
-    row.showOnly(first + markOf(player.relation), {first + kOwnerMark, first + kSlaveMark, first + kFreeMark});
+    row.showOnly(first + markOf(player.relation),
+                 {first + kOwnerMark, first + kSlaveMark, first + kFreeMark});
     row.label(first + kSword).setNumber(player.sword);
     return row.node(first + kTapArea);
 }

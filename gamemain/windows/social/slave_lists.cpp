@@ -120,7 +120,8 @@ void GWSlaveList::addOwnerRow(RowList& list) {
     showProfileRow(row, kProfile, social().myOwner());
     row.showOnly(kOwnerIcon, {kOwnerIcon, kSlaveIcon, kTeach});
     row.label(kCountdown)
-        .setText(localized(kHoursAndMinutes, seconds / kHour, seconds % kHour / kMinute, localized(kUntilFree)));
+        .setText(
+            localized(kHoursAndMinutes, seconds / kHour, seconds % kHour / kMinute, localized(kUntilFree)));
     onClick(row.node(kTapArea), &Listener::ownerItemCallback);
 }
 

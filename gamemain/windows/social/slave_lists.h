@@ -35,7 +35,8 @@ struct GWTargetSlaveList_EventListener : UIEventListener {
 };
 
 /// Another owner's slaves, each with a button to fight for him.
-class GWTargetSlaveList : public Screen<GWTargetSlaveList_EventListener>, public TakesRecord<TargetSlaveList> {
+class GWTargetSlaveList : public Screen<GWTargetSlaveList_EventListener>,
+                          public TakesRecord<TargetSlaveList> {
 public:
     GWTargetSlaveList();
 

@@ -50,7 +50,8 @@ GWindowTeachTip::GWindowTeachTip()
 void GWindowTeachTip::onLoad() {
     onTap(kClose, &Listener::btnCloseCallback);
     for (int type = 1; type <= kTypes; ++type) {
-        onTap(kTeachButtons + type, &Listener::btnPlayerDoneCallback, type).setTag(kGuidedTeachButtons + type);
+        onTap(kTeachButtons + type, &Listener::btnPlayerDoneCallback, type)
+            .setTag(kGuidedTeachButtons + type);
         onTap(kFlatterButtons + type, &Listener::btnPlayerDoneCallback, type).setTag(type);
     }
 }

@@ -79,7 +79,7 @@ private:
 
     template <class Module, class Message>
     static std::shared_ptr<const PacketHandler> makeHandler(Module* module,
-                                                     void (Module::*handler)(const Message&)) {
+                                                            void (Module::*handler)(const Message&)) {
         return std::make_shared<PacketHandler>([module, handler](const qk::CCodeObject& message) {
             (module->*handler)(static_cast<const Message&>(message));
         });

@@ -9,7 +9,8 @@ constexpr uint32_t kFramesBetweenChecks = 48;
 
 SystemSoftPadListener::SystemSoftPadListener(std::function<void(bool shown)> onChange)
     : m_onChange(std::move(onChange)),
-      m_subscription(engine::inputMethod().subscribeToKeyboard([this](bool shown) { keyboardChanged(shown); })) {}
+      m_subscription(
+          engine::inputMethod().subscribeToKeyboard([this](bool shown) { keyboardChanged(shown); })) {}
 
 void SystemSoftPadListener::onTimerCheck() {
     if (++m_frames % kFramesBetweenChecks == 0 && m_shown && !MiscUtils::checkSoftInputActive())

@@ -15,8 +15,7 @@ constexpr TextId kDaysCountdown{380};
 }  // namespace
 
 bool Throttle::pass() {
-    if (m_lastTick && engine::tickCount() - *m_lastTick <= m_intervalMs)
-        return false;
+    if (m_lastTick && engine::tickCount() - *m_lastTick <= m_intervalMs) return false;
     restart();
     return true;
 }
@@ -46,8 +45,7 @@ std::string minutesCountdownText(int64_t seconds) {
 }
 
 std::string daysCountdownText(int64_t seconds) {
-    if (seconds <= kDay)
-        return countdownText(seconds);
+    if (seconds <= kDay) return countdownText(seconds);
     return localized(kDaysCountdown, seconds / kDay, seconds % kDay / kHour, seconds % kHour / kMinute,
                      seconds % kMinute);
 }

@@ -8,8 +8,7 @@ constexpr TextId kLevelNeeded{162};
 }
 
 void ShowTip(const LocalizedText& text) {
-    if (!text.isMissing())
-        ShowTip(TIP_TEXT, std::string(text));
+    if (!text.isMissing()) ShowTip(TIP_TEXT, std::string(text));
 }
 
 void ShowTip(TipMode mode, const TipContent& content) {
@@ -17,8 +16,7 @@ void ShowTip(TipMode mode, const TipContent& content) {
 }
 
 bool passesLevelGate(int level) {
-    if (hero().getRoleLevel() >= level)
-        return true;
+    if (hero().getRoleLevel() >= level) return true;
     ShowTip(kLevelNeeded, level);
     return false;
 }

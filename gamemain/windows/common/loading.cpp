@@ -40,8 +40,7 @@ void GWindowLoading::onLoad() {
 
 NodeHandle GWindowLoading::addStrip(const std::string& picture) const {
     const auto strip = engine::Sprite::fromFile(picture);
-    if (strip)
-        strip->setAnchor({0, 0.5f});
+    if (strip) strip->setAnchor({0, 0.5f});
     return root().add(strip).setY(kScreen.center().y);
 }
 

@@ -11,15 +11,13 @@ constexpr int kTopmostZOrder = 1'000'000'000;
 void GWMsgBox_EventListener::btnOkCallback() {
     const msgbox::Kind* kind = msgbox::findKind(window().kind());
     const MsgBoxArgs args = closeBox();
-    if (kind && kind->onOk)
-        kind->onOk(args);
+    if (kind && kind->onOk) kind->onOk(args);
 }
 
 void GWMsgBox_EventListener::btnCancelCallback() {
     const msgbox::Kind* kind = msgbox::findKind(window().kind());
     const MsgBoxArgs args = closeBox();
-    if (kind && kind->onCancel)
-        kind->onCancel(args);
+    if (kind && kind->onCancel) kind->onCancel(args);
 }
 
 MsgBoxArgs GWMsgBox_EventListener::closeBox() {
@@ -36,13 +34,10 @@ void GWindowMsgBox::onLoad() {
     onTap(msgbox::kQuestionCancel, &Listener::btnCancelCallback);
     for (const msgbox::Kind& row : msgbox::allKinds()) {
         for (const msgbox::OwnButton& own : {row.button, row.secondButton}) {
-            if (own.callback)
-                onTap(own.tag, own.callback);
+            if (own.callback) onTap(own.tag, own.callback);
         }
-        if (row.ok != msgbox::kNone)
-            onTap(row.ok, &Listener::btnOkCallback);
-        if (row.cancel != msgbox::kNone)
-            onTap(row.cancel, &Listener::btnCancelCallback);
+        if (row.ok != msgbox::kNone) onTap(row.ok, &Listener::btnOkCallback);
+        if (row.cancel != msgbox::kNone) onTap(row.cancel, &Listener::btnCancelCallback);
     }
     onTap(kNoPromptCheckArea, [this] {
         node(kNoPromptCheckMark).setVisible(!isNoPromptChecked());
@@ -60,14 +55,12 @@ bool GWindowMsgBox::open(GameScene* scene) {
 void GWindowMsgBox::showKind() const {
     const msgbox::Kind* shown = msgbox::findKind(kind());
     for (const msgbox::Kind& row : msgbox::allKinds()) {
-        if (row.panel != msgbox::kNone)
-            node(row.panel).setVisible(shown && row.panel == shown->panel);
+        if (row.panel != msgbox::kNone) node(row.panel).setVisible(shown && row.panel == shown->panel);
     }
-    showOnly(shown ? shown->frame : msgbox::kFrame, {msgbox::kFrame, msgbox::kTopmostFrame, msgbox::kAboutFrame});
-    if (shown && shown->text != msgbox::kNone)
-        label(shown->text).setText(getUserData().text);
-    if (shown && shown->fill)
-        shown->fill(*this, getUserData());
+    showOnly(shown ? shown->frame : msgbox::kFrame,
+             {msgbox::kFrame, msgbox::kTopmostFrame, msgbox::kAboutFrame});
+    if (shown && shown->text != msgbox::kNone) label(shown->text).setText(getUserData().text);
+    if (shown && shown->fill) shown->fill(*this, getUserData());
 }
 
 bool GWindowMsgBox::isNoPromptChecked() const {

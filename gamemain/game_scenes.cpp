@@ -11,10 +11,9 @@
 #include "gamemain/logic/shop/gold_logic.h"
 #include "gamemain/logic/social/social_logic.h"
 #include "gamemain/ui/window_manager.h"
+#include "gamemain/logic/arena/arena_logic.h"
 
 namespace {
-
-constexpr int kFirstArenaLevel = 10;
 
 /// The server sees them in this order.
 void sendFirstRequests() {
@@ -32,9 +31,9 @@ void sendFirstRequests() {
     // TODO(wire): GameLogic_Fight::sendFightInfoReq
 
     logic<GameLogic_Hero>().sendAttainmentsInfoReq();
-    if (hero().getRoleLevel() >= kFirstArenaLevel) {
+    if (hero().getRoleLevel() >= GameLogic_Arena::kFirstLevel) {
         logInfo("scene main enter sendArenaInfoReq");
-        // TODO(wire): GameLogic_Arena::sendArenaInfoReq
+        arena().sendArenaInfoReq();
     }
     logic<GameLogic_Gold>().sendGetShopGoodsReq();
     logic<GameLogic_Gold>().sendGetChipListReq();

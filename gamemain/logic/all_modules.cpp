@@ -10,6 +10,7 @@
 #include "gamemain/logic/mission/mission_logic.h"
 #include "gamemain/logic/shop/gold_logic.h"
 #include "gamemain/logic/social/social_logic.h"
+#include "gamemain/logic/arena/arena_logic.h"
 
 // The order matters: of two modules that register a handler for the same message, the later one gets it.
 void GameLogicMgr::init() {
@@ -39,7 +40,7 @@ void GameLogicMgr::init() {
 
     create<GameLogic_Instance>();
 
-    // TODO(wire): create<GameLogic_Arena>();
+    create<GameLogic_Arena>();
 
     // TODO(wire): create<GameLogic_Active>();
 

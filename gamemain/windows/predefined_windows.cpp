@@ -78,6 +78,10 @@
 #include "gamemain/windows/social/tax_popups.h"
 #include "gamemain/windows/social/teach_tip.h"
 #include "gamemain/windows/update/update_windows.h"
+#include "gamemain/windows/arena/arena_window.h"
+#include "gamemain/windows/arena/athletics_sort.h"
+#include "gamemain/windows/arena/rank_awards.h"
+#include "gamemain/windows/arena/seat_window.h"
 
 void WindowManager::initPreDefineWindows() {
     // Common
@@ -184,6 +188,12 @@ void WindowManager::initPreDefineWindows() {
     // Chat and mail
 
     // Arena and rankings
+    addWindow<PWN_ARENA, GWArena>();
+    addWindow<PWN_ARENA_TOP_LIST, GWArenaTopList>();
+    addWindow<PWN_ARENA_RANK_AWARD, GWindowArenaRankAward>();
+    addWindow<PWN_SEAT, GWindowSeat>();
+    addWindow<PWN_ATHLETICS_SORT, GWindowAthleticsSort>();
+    addWindow<PWN_ATHLETICS_AWARD, GWindowAthleticsAward>();
 
     // Activities
     addWindow<PWN_ACTIVE_BAR, GWindowActiveBar>();

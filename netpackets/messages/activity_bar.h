@@ -148,6 +148,8 @@ struct CFirstRechargePush : CNoticeMsgBase<kMsgFirstRechargePush> {
     }
 };
 
+struct CReqGetArenaRankActiveInfo : CReqMsgBase<kMsgGetArenaRankActiveInfo> {};
+
 /// The player's standing in the arena-rank event.
 struct CAnsGetArenaRankActiveInfo : CAnsMsgBase<kMsgGetArenaRankActiveInfo> {
     int32_t m_ToAccountTime = 0;  ///< Seconds until the ranking is settled.
@@ -168,6 +170,8 @@ struct CAnsGetArenaRankActiveInfo : CAnsMsgBase<kMsgGetArenaRankActiveInfo> {
     }
 };
 
+struct CReqGetArenaRankActiveAward : CReqMsgBase<kMsgGetArenaRankActiveAward> {};
+
 /// The event's award was taken.
 struct CAnsGetArenaRankActiveAward : CAnsMsgBase<kMsgGetArenaRankActiveAward> {
     CArray<CAward, 12> m_Awards;
@@ -177,6 +181,8 @@ struct CAnsGetArenaRankActiveAward : CAnsMsgBase<kMsgGetArenaRankActiveAward> {
         wire(m_Awards, "m_Awards");
     }
 };
+
+struct CReqGetRankActiveAwardInfo : CReqMsgBase<kMsgGetRankActiveAwardInfo> {};
 
 /// The event's award for a range of ranks.
 struct CArenaRankAwardItem : CCodeObject {

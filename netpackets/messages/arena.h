@@ -7,6 +7,8 @@
 
 namespace qk {
 
+struct CReqGetUserRank : CReqMsgBase<kMsgGetUserRank> {};
+
 /// The player's rank, its award and the arena's prices.
 struct CAnsGetUserRank : CAnsMsgBase<kMsgGetUserRank> {
     int32_t m_Rank = 0;
@@ -34,6 +36,14 @@ struct CAnsGetUserRank : CAnsMsgBase<kMsgGetUserRank> {
         wire(m_LastCrossTimes, "m_LastCrossTimes");
         wire.since(4);
         wire(m_YesRank, "m_YesRank");
+    }
+};
+
+struct CReqGetChallengeList : CReqMsgBase<kMsgGetChallengeList> {
+    int16_t m_Cross = 0;  ///< 1 pays for skipping ranks.
+
+    void fields(auto& wire) {
+        wire(m_Cross, "m_Cross");
     }
 };
 
@@ -71,6 +81,16 @@ struct CAnsGetChallengeList : CAnsMsgBase<kMsgGetChallengeList> {
     }
 };
 
+struct CReqArenaAttack : CReqMsgBase<kMsgArenaAttack> {
+    uint64_t m_Uid = 0;
+    int32_t m_Force = 0;
+
+    void fields(auto& wire) {
+        wire(m_Uid, "m_Uid");
+        wire(m_Force, "m_Force");
+    }
+};
+
 /// The combat of a challenge.
 struct CAnsArenaAttack : CAnsMsgBase<kMsgArenaAttack> {
     int32_t m_Rank = 0;  ///< The player's rank afterwards.
@@ -91,6 +111,14 @@ struct CAnsArenaAttack : CAnsMsgBase<kMsgArenaAttack> {
     }
 };
 
+struct CReqRevenge : CReqMsgBase<kMsgRevenge> {
+    uint64_t m_Uid = 0;
+
+    void fields(auto& wire) {
+        wire(m_Uid, "m_Uid");
+    }
+};
+
 /// The combat of a revenge.
 struct CAnsRevenge : CAnsMsgBase<kMsgRevenge> {
     int32_t m_Rank = 0;  ///< The player's rank afterwards.
@@ -108,6 +136,8 @@ struct CAnsRevenge : CAnsMsgBase<kMsgRevenge> {
         wire(m_getExp, "m_getExp");
     }
 };
+
+struct CReqGetRankList : CReqMsgBase<kMsgGetRankList> {};
 
 /// One row of the top list.
 struct CRankItem : CCodeObject {
@@ -140,6 +170,8 @@ struct CAnsGetRankList : CAnsMsgBase<kMsgGetRankList> {
     }
 };
 
+struct CReqBuyChallenge : CReqMsgBase<kMsgBuyChallenge> {};
+
 /// Challenges were bought.
 struct CAnsBuyChallenge : CAnsMsgBase<kMsgBuyChallenge> {
     int32_t m_LastTimes = 0;  ///< Challenges left now.
@@ -156,6 +188,8 @@ struct CAnsBuyChallenge : CAnsMsgBase<kMsgBuyChallenge> {
     }
 };
 
+struct CReqGetArenaAward : CReqMsgBase<kMsgGetArenaAward> {};
+
 /// The rank award was claimed.
 struct CAnsGetArenaAward : CAnsMsgBase<kMsgGetArenaAward> {
     CArray<CAward, 12> m_stAwards;
@@ -167,6 +201,8 @@ struct CAnsGetArenaAward : CAnsMsgBase<kMsgGetArenaAward> {
         wire(m_CDTime, "m_CDTime");
     }
 };
+
+struct CReqGetAwardInfo : CReqMsgBase<kMsgGetAwardInfo> {};
 
 /// The award of a range of ranks.
 struct CRankAwardItem : CCodeObject {
@@ -191,11 +227,17 @@ struct CAnsGetAwardInfo : CAnsMsgBase<kMsgGetAwardInfo> {
     }
 };
 
+struct CReqGetWarReport : CReqMsgBase<kMsgGetWarReport> {};
+
 /// One arena combat of the player.
 struct CWarReport : CCodeObject {
+    /// With any other type, the player was attacked.
+    enum Type : int16_t { kChallenge = 1, kSkipRank = 3 };
+    enum Outcome : int16_t { kAttackerWon = 1, kDefenderWon = 2 };
+
     int16_t m_Type = 0;
     uint64_t m_Uid = 0;     ///< The other player.
-    int16_t m_Outcome = 0;  ///< The mark is set by 1 for types 1 and 3, by 2 for the others.
+    int16_t m_Outcome = 0;
     int32_t m_Rank = 0;
     int16_t m_Flag = 0;
     uint16_t m_Value = 0;
@@ -232,6 +274,8 @@ struct CAnsGetWarReport : CAnsMsgBase<kMsgGetWarReport> {
         wire(m_WarReport, "m_WarReport");
     }
 };
+
+struct CReqClearChallengeCD : CReqMsgBase<kMsgClearChallengeCD> {};
 
 /// The cool-down was bought off.
 struct CAnsClearChallengeCD : CAnsMsgBase<kMsgClearChallengeCD> {

@@ -2,41 +2,51 @@
 
 #include "netpackets/messages/seat.h"
 
-#include "sandbox/server/combat.h"
+#include "sandbox/server/rivals.h"
 
 namespace sandbox {
 namespace {
 
 constexpr int kTermSeconds = 8 * 3600;
 constexpr int kSecondsPerMinute = 60;
-/// By seat, the best first; the seats beyond them are free.
-constexpr std::array kHolders{"Iron Abbot",    "Lady Wei",   "白鹤 Crane",
-                              "One-Eyed Zhou", "Ferry Boss", "Little Qing"};
-constexpr int kSeats = 8;
+constexpr int kSeats = 100;
+/// The strongest players hold the best seats, but leave every fourth one free.
+constexpr int kFreeSeatEvery = 4;
 
 class Seats : public Feature {
 public:
     explicit Seats(GameServer& owner) : Feature(owner) { handle(&Seats::list, &Seats::rob, &Seats::giveUp); }
 
 private:
-    static int holderLevel(int seat) { return 5 * (kSeats - seat); }
+    /// Null for a free seat. A holder whom the player has driven off comes back when the player leaves.
+    const Rival* holderOf(int seat) const {
+        const std::vector<Rival>& rivals = feature<Rivals>().all();
+        const int place = seat - seat / kFreeSeatEvery;
+        const bool isFree = (seat + 1) % kFreeSeatEvery == 0 || place >= std::ssize(rivals);
+        return isFree ? nullptr : &rivals.rbegin()[place];
+    }
 
     static qk::CSeatItem heldFor(int seat, int seconds) {
         seconds = std::min(seconds, kTermSeconds);
         return {.m_OccupyTime = seconds,
-                .m_CurrYeild = (1 + seconds / kSecondsPerMinute) * 10 * (kSeats - seat),
+                .m_CurrYeild = (1 + seconds / kSecondsPerMinute) * (kSeats - seat),
                 .m_RemainTime = kTermSeconds - seconds};
     }
 
-    qk::CSeatItem describe(int seat) const {
-        const bool isOwn = seat == m_ownSeat;
-        if (!isOwn && seat >= std::ssize(kHolders)) return {};
-        qk::CSeatItem item = heldFor(seat, isOwn ? now() - m_heldSince : 1500 * (seat + 1));
-        item.m_OccupyUid = isOwn ? player().uid : 9000U + static_cast<unsigned>(seat);
-        item.m_OccupyNick.Set(isOwn ? player().name : kHolders[seat]);
-        item.m_OccupyLevel = isOwn ? player().level : holderLevel(seat);
-        item.m_OccupySex = isOwn ? player().sex : seat % 2;
+    /// `holder` is the player or a rival.
+    static qk::CSeatItem heldBy(const auto& holder, int seat, int seconds) {
+        qk::CSeatItem item = heldFor(seat, seconds);
+        item.m_OccupyUid = holder.uid;
+        item.m_OccupyNick.Set(holder.name);
+        item.m_OccupyLevel = holder.level;
+        item.m_OccupySex = holder.sex;
         return item;
+    }
+
+    qk::CSeatItem describe(int seat) const {
+        if (seat == m_ownSeat) return heldBy(player(), seat, now() - m_heldSince);
+        const Rival* holder = holderOf(seat);
+        return holder ? heldBy(*holder, seat, kTermSeconds / 2) : qk::CSeatItem{};
     }
 
     qk::CAnsSeatList list(const qk::CReqSeatList&) const {
@@ -48,12 +58,9 @@ private:
     qk::CAnsSeatRob rob(const qk::CReqSeatRob& request) {
         const int seat = request.m_SeatNo;
         require(seat >= 0 && seat < kSeats && seat != m_ownSeat);
-        FightOutcome fight{.won = true};
-        if (seat < std::ssize(kHolders)) {
-            const int level = holderLevel(seat);
-            fight = feature<Combats>().fight(
-                {kHolders[seat], {{.id = 20 - seat, .level = level}, {.id = 12 - seat, .level = level}}});
-        }
+        const Rival* holder = holderOf(seat);
+        const FightOutcome fight =
+            holder ? feature<Combats>().fight(holder->opponent()) : FightOutcome{.won = true};
         if (fight.won) {
             if (m_ownSeat) collect();
             m_ownSeat = seat;

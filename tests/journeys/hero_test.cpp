@@ -353,7 +353,7 @@ TEST_F(HeroModule, ASeatIsTakenAndGivenUp) {
     enterGame();
     module().sendSeatRobReq(kFreeSeat);
     settle();
-    ASSERT_EQ(module().getSeatTableSize(), 8);
+    ASSERT_EQ(module().getSeatTableSize(), 100);
     EXPECT_EQ(module().getSeatItemByIdx(kFreeSeat)->uid, hero().getUID());
     module().sendSeatYieldReq();
     settle();

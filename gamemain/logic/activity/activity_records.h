@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "gamemain/award_item.h"
+#include "gamemain/logic/arena/rank_award.h"
 
 /// The activities whose pending counts the client itself sets. All other ids are the server's business.
 enum ActiveId : int32_t {
@@ -97,6 +98,26 @@ enum FirstRechargeStatus : int {
     FIRST_RECHARGE_TAKEN = 2,
     FIRST_RECHARGE_UNKNOWN = 3,
 };
+
+// Athletics: the daily award for the arena rank
+
+enum AthleticsState : uint8_t {
+    ATHLETICS_UNSETTLED = 0,
+    ATHLETICS_TAKEN = 1,
+    ATHLETICS_CLAIMABLE = 2,
+    ATHLETICS_LOCKED = 3,
+};
+
+struct sAthleticsSortData {
+    std::string activeTime;  ///< the period, as a text to show
+    int64_t settlementTime = 0;
+    int32_t currentRank = 0;
+    int32_t lastRank = 0;
+    AthleticsState state = ATHLETICS_UNSETTLED;
+    AwardList awards;
+};
+
+using AthleticsSortAward = ArenaRankAward;
 
 // Seven-day cards
 

@@ -51,8 +51,9 @@ GameLogic_AllActive::GameLogic_AllActive() {
     net.registerPacketHandler(this, &Self::recvFirstRechargeInfoAns);
     net.registerPacketHandler(this, &Self::recvGetFirstRechargeAwardAns);
     net.registerPacketHandler(this, &Self::handleFirstRechargeSuccAns);
-    // TODO(wire): GameLogic_AllActive::recvAthleticsSortInfoAns, recvAthleticsAwardAns,
-    // recvAthleticsSortAwardInfo
+    net.registerPacketHandler(this, &Self::recvAthleticsSortInfoAns);
+    net.registerPacketHandler(this, &Self::recvAthleticsAwardAns);
+    net.registerPacketHandler(this, &Self::recvAthleticsSortAwardInfo);
     net.registerPacketHandler(this, &Self::recvGetShootActiveInfo);
     net.registerPacketHandler(this, &Self::recvGetShootMainInfo);
     net.registerPacketHandler(this, &Self::recvShootRep);

@@ -6,9 +6,12 @@
 namespace qk {
 struct CAnsActiveExchange;
 struct CAnsGetAllActive;
+struct CAnsGetArenaRankActiveAward;
+struct CAnsGetArenaRankActiveInfo;
 struct CAnsGetExchangeList;
 struct CAnsGetFirstRechargeAward;
 struct CAnsGetFirstRechargeStatus;
+struct CAnsGetRankActiveAwardInfo;
 struct CAnsMommonGetAward;
 struct CAnsMommonGetInfo;
 struct CAnsSevenDaysGetAward;
@@ -80,6 +83,17 @@ public:
     const sItemData* getFirstRechargeAwardByIndex(int i) const { return entryAt(m_rechargeAwards, i); }
     FirstRechargeStatus getFirstRechargeStatus() const { return m_rechargeStatus; }
     void setFirstRechargeStatus(FirstRechargeStatus value) { m_rechargeStatus = value; }
+
+    // Athletics
+
+    void sendAthleticsSortInfoReq();
+    void sendAthleticsGetAwardReq();
+    void sendAthleticsSortAwardInfo();
+    const sAthleticsSortData& getAthleticsSort() const { return m_athletics; }
+    /// The best ranks first.
+    const std::vector<AthleticsSortAward>& getAthleticsSortAward() const { return m_athleticsAwards; }
+    int getAthleticsSortAwardSize() const { return static_cast<int>(m_athleticsAwards.size()); }
+    const AthleticsSortAward* getAthleticsAwardByIndex(int i) const { return entryAt(m_athleticsAwards, i); }
 
     // Seven-day cards
 
@@ -203,6 +217,10 @@ private:
     void handleFirstRechargeSuccAns(const qk::CFirstRechargePush& notice);
     void showFirstRechargeStatus(FirstRechargeStatus status);
 
+    void recvAthleticsSortInfoAns(const qk::CAnsGetArenaRankActiveInfo& answer);
+    void recvAthleticsAwardAns(const qk::CAnsGetArenaRankActiveAward& answer);
+    void recvAthleticsSortAwardInfo(const qk::CAnsGetRankActiveAwardInfo& answer);
+
     void recvGetTurnCardsInfo(const qk::CAnsSevenDaysGetInfo& answer);
     void recvTurnCardsAwardRep(const qk::CAnsSevenDaysTurnCard& answer);
     void recvTurnCardsRep(const qk::CAnsSevenDaysGetAward& answer);
@@ -224,6 +242,8 @@ private:
     sExchangeActiveData m_exchange;
     FirstRechargeStatus m_rechargeStatus = FIRST_RECHARGE_NOT_YET;
     AwardList m_rechargeAwards;
+    sAthleticsSortData m_athletics;
+    std::vector<AthleticsSortAward> m_athleticsAwards;
     TurnCards m_turn;
     Shooting m_shoot;
     Kickback m_kickback;

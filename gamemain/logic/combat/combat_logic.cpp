@@ -13,6 +13,7 @@
 #include "gamemain/ui/msg_box.h"
 #include "gamemain/ui/tips.h"
 #include "gamemain/ui/window_manager.h"
+#include "gamemain/logic/arena/arena_logic.h"
 #include "netpackets/messages/combat.h"
 #include "netpackets/messages/records.h"
 
@@ -99,10 +100,10 @@ void GameLogic_Combat::sendCombatReq() {
         logic<GameLogic_Instance>().sendInstanceCombatReq(static_cast<int32_t>(m_extraKey));
         break;
     case COMBAT_TYPE_ARENA:
-        // TODO(wire): GameLogic_Arena::sendCombatTargetReq(m_extraKey)
+        arena().sendCombatTargetReq(m_extraKey);
         break;
     case COMBAT_TYPE_ARENA_REVENGE:
-        // TODO(wire): GameLogic_Arena::sendCombatEnemyReq(m_extraKey)
+        arena().sendCombatEnemyReq(m_extraKey);
         break;
     case COMBAT_TYPE_BOOK_ROB:
         // TODO(wire): GameLogic_Book::sendRobFragReq(m_target, static_cast<int32_t>(m_extraKey))

@@ -9,6 +9,8 @@
 #include "gamemain/windows/common/attribute_icon.h"
 #include "gamemain/windows/common/award_cell.h"
 #include "gamemain/windows/common/star_strip.h"
+#include "gamemain/logic/arena/arena_logic.h"
+#include "gamemain/ui/msg_box.h"
 
 namespace {
 
@@ -29,6 +31,7 @@ enum Tag {
     kFirstStar = 100350,
 };
 
+constexpr TextId kAskSkipRanks{320};
 constexpr TextId kCannotBeSold{19};
 constexpr TextId kTakeItOffFirst{22};
 
@@ -52,8 +55,8 @@ void leaveItemBagFor(WindowId screen, int mode) {
 void offerSkippingRanks() {
     windows().closeAllFullScreenWindow();
     windows().openWindow(PWN_ARENA);
-    // TODO(wire): GameLogic_Arena: if its m_BuyChallengeCost is at least 1,
-    // MsgBox(MSGBOX_ARENA_SKIP_RANK, localized(TextId{320}, its m_CrossCost))
+    if (arena().mBuyChallengeCost >= 1)
+        MsgBox(MSGBOX_ARENA_SKIP_RANK, localized(kAskSkipRanks, arena().mSkipRankCost));
 }
 
 }  // namespace

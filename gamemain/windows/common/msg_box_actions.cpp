@@ -26,6 +26,9 @@
 #include "gamemain/windows/common/item_records.h"
 #include "gamemain/windows/common/msg_box_kinds.h"
 #include "gamemain/windows/common/payment.h"
+#include "gamemain/logic/arena/arena_logic.h"
+#include "gamemain/logic/combat/combat_logic.h"
+#include "gamemain/ui/tips.h"
 
 namespace msgbox {
 
@@ -37,21 +40,28 @@ void leaveEndedBossFight(const MsgBoxArgs&) {
 }
 
 void buyArenaChallenge(const MsgBoxArgs&) {
-    // TODO(wire): GameLogic_Arena::sendBuyChallengeTimes()
+    arena().sendBuyChallengeTimes();
 }
 
 void resetArenaCooldown(const MsgBoxArgs&) {
-    // TODO(wire): GameLogic_Arena::sendResetChallengeCDTime()
+    arena().sendResetChallengeCDTime();
 }
 
-void takeArenaRevenge(const MsgBoxArgs&) {
-    // TODO(wire): GameLogic_Arena's revenge entry at args.value; if there is one and the challenge cool-down
-    // has ended, GameLogic_Combat::runCombatVSTable(uid, uid, COMBAT_TYPE_ARENA_REVENGE)
+void takeArenaRevenge(const MsgBoxArgs& args) {
+    const std::vector<ArenaRecord>& records = arena().mWarRecords;
+    if (args.value < 0 || args.value >= std::ssize(records) || arena().isCoolingDown()) return;
+    logic<GameLogic_Combat>().runCombatVSTable(records[args.value].uid, COMBAT_TYPE_ARENA_REVENGE);
 }
 
 void skipArenaRank(const MsgBoxArgs&) {
-    // TODO(wire): GameLogic_Arena::sendSkipRankChallengeReq(); but with fewer item::kArenaSkipRank than the
-    // skip cost, tip 405 and PWN_SHOP_BUY_TIP with GameLogic_Gold::getShopGoodByGoodsId(105), if known
+    constexpr TextId kTooFewTokens{405};
+    if (hero().countInvItem(item::kArenaSkipRank) >= arena().mSkipRankCost) {
+        arena().sendSkipRankChallengeReq();
+        return;
+    }
+    ShowTip(kTooFewTokens);
+    if (const auto* goods = logic<GameLogic_Gold>().getShopGoodByGoodsId(GoldShopData::kArenaSkipRank))
+        windows().openWindowWith<PWN_SHOP_BUY_TIP>(*goods);
 }
 
 void returnToLogin(const MsgBoxArgs&) {

@@ -1,0 +1,210 @@
+#include "gamemain/logic/arena/arena_logic.h"
+
+#include <algorithm>
+
+#include "engine/platform/clock.h"
+#include "gamemain/awards.h"
+#include "gamemain/logger.h"
+#include "gamemain/logic/combat/combat_logic.h"
+#include "gamemain/net/packet_dispatcher.h"
+#include "gamemain/ui/tips.h"
+#include "gamemain/ui/window_manager.h"
+#include "netpackets/messages/arena.h"
+
+namespace {
+
+constexpr TextId kCooldownCleared{311};
+constexpr TextId kChallengesBought{319};
+constexpr int kTopListPlaces = 20;
+
+enum AwardKind { kAmount = 1, kFirstGoods = 2, kLastGoods = 4 };
+constexpr int kMoneyAmount = 1;
+
+ArenaRecord recordOf(const qk::CWarReportWithNick& entry) {
+    using Report = qk::CWarReport;
+    const Report& report = entry.m_Report;
+    const bool attacked = report.m_Type == Report::kChallenge || report.m_Type == Report::kSkipRank;
+    return {.uid = report.m_Uid,
+            .nickName = entry.m_Nick.Get(),
+            .isAttacker = attacked,
+            .isWin = report.m_Outcome == (attacked ? Report::kAttackerWon : Report::kDefenderWon),
+            .isSkipRank = report.m_Type == Report::kSkipRank,
+            .isMarked = report.m_Flag == 1,
+            .rank = report.m_Rank,
+            .extraValue = report.m_Value};
+}
+
+}  // namespace
+
+GameLogic_Arena::GameLogic_Arena() {
+    using Self = GameLogic_Arena;
+    PacketDispatcher& net = dispatcher();
+    net.registerPacketHandler(this, &Self::recvArenaInfoAns);
+    net.registerPacketHandler(this, &Self::recvChallengeListAns);
+    net.registerPacketHandler(this, &Self::recvCombatTargetAns);
+    net.registerPacketHandler(this, &Self::recvCombatEnemyAns);
+    net.registerPacketHandler(this, &Self::recvTopRankList);
+    net.registerPacketHandler(this, &Self::recvBuyChallengeTimes);
+    net.registerPacketHandler(this, &Self::recvRankAwardAns);
+    net.registerPacketHandler(this, &Self::recvTopListAwardCfgAns);
+    net.registerPacketHandler(this, &Self::recvCombatRecordListAns);
+    net.registerPacketHandler(this, &Self::recvResetChallengeCDTime);
+    logInfo("GameLogic_Arena init..ok");
+}
+
+bool GameLogic_Arena::isCoolingDown() const {
+    return engine::wallTime() < mChallengeCDEnd;
+}
+
+// The player's standing
+
+bool GameLogic_Arena::sendArenaInfoReq() {
+    const bool sent = dispatcher().sendMsg(qk::CReqGetUserRank{});
+    return mRankAwards.empty() ? sendTopListAwardCfgReq() : sent;
+}
+
+void GameLogic_Arena::recvArenaInfoAns(const qk::CAnsGetUserRank& answer) {
+    mRank = answer.m_Rank;
+    mYesterdayRank = answer.m_YesRank;
+    mAwardTime = engine::wallTime() + answer.m_Status;
+    mClearCDCost = answer.m_ClearCost;
+    mBuyChallengeCost = answer.m_BuyChallengeCost;
+    mRevengeCost = answer.m_RevengeCost;
+    mSkipRankCost = answer.m_CrossCost;
+    mSkipRankTimes = answer.m_LastCrossTimes;
+    for (const qk::CAward& award : answer.m_Awards) {
+        const auto count = static_cast<int32_t>(award.m_ItemCount);
+        if (award.m_Type == kAmount && award.m_SubType == kMoneyAmount) mAwardMoney = count;
+        if (award.m_Type >= kFirstGoods && award.m_Type <= kLastGoods) {
+            mAwardItemId = static_cast<int32_t>(award.m_ItemID);
+            mAwardItemCount = count;
+        }
+    }
+    logInfo("recvArenaInfoAns rank : %d   award time : %d  remain skip chall cnt:%d", mRank, answer.m_Status,
+            mSkipRankTimes);
+    windows().updateWindow(PWN_ARENA);
+}
+
+bool GameLogic_Arena::sendRankAwardReq() {
+    return dispatcher().sendMsg(qk::CReqGetArenaAward{});
+}
+
+void GameLogic_Arena::recvRankAwardAns(const qk::CAnsGetArenaAward& answer) {
+    mAwardTime = engine::wallTime() + answer.m_CDTime;
+    MiscUtils::showQKCAwardListDetail(answer.m_stAwards);
+}
+
+// The lists
+
+bool GameLogic_Arena::sendChallengeListReq() {
+    return dispatcher().sendMsg(qk::CReqGetChallengeList{.m_Cross = 0});
+}
+
+bool GameLogic_Arena::sendSkipRankChallengeReq() {
+    return dispatcher().sendMsg(qk::CReqGetChallengeList{.m_Cross = 1});
+}
+
+void GameLogic_Arena::recvChallengeListAns(const qk::CAnsGetChallengeList& answer) {
+    mChallengeTimes = answer.m_LastTimes;
+    mChallengeCDEnd = engine::wallTime() + answer.m_LastCDTime;
+    mSkipRankCost = answer.m_CrossCost;
+    mChallPlayers.clear();
+    for (const qk::CChallengeItem& other : answer.m_List)
+        mChallPlayers.push_back({other.m_Rank, other.m_Uid, other.m_Nick.Get(), other.m_Level});
+    logInfo("recvChallengeListAns mChallPlayers num : %d cdtime : %d ", mChallPlayers.size(),
+            answer.m_LastCDTime);
+    windows().openWindow(PWN_ARENA);
+    if (answer.m_InCross != 0) sendArenaInfoReq();
+}
+
+bool GameLogic_Arena::sendCombatRecordListReq() {
+    return dispatcher().sendMsg(qk::CReqGetWarReport{});
+}
+
+void GameLogic_Arena::recvCombatRecordListAns(const qk::CAnsGetWarReport& answer) {
+    mWarRecords.clear();
+    for (const qk::CWarReportWithNick& entry : answer.m_WarReport) mWarRecords.push_back(recordOf(entry));
+    std::ranges::reverse(mWarRecords);
+    windows().openWindow(PWN_ARENA);
+}
+
+bool GameLogic_Arena::sendTopRankListReq() {
+    return dispatcher().sendMsg(qk::CReqGetRankList{});
+}
+
+void GameLogic_Arena::recvTopRankList(const qk::CAnsGetRankList& answer) {
+    mRankListPlayers.clear();
+    for (const qk::CRankItem& other : answer.m_RankList) {
+        mRankListPlayers.push_back(
+            {other.m_Rank, other.m_Uid, other.m_Nick.Get(), other.m_Level, other.m_Sword, other.m_Trend});
+    }
+    logInfo("recvTopRankList size : %d", mRankListPlayers.size());
+    for (int rank = answer.m_RankList.size() + 1; rank <= kTopListPlaces; ++rank)
+        mRankListPlayers.push_back({.rank = rank});
+    std::ranges::reverse(mRankListPlayers);
+    windows().updateWindow(PWN_ARENA_TOP_LIST);
+}
+
+bool GameLogic_Arena::sendTopListAwardCfgReq() {
+    return dispatcher().sendMsg(qk::CReqGetAwardInfo{});
+}
+
+void GameLogic_Arena::recvTopListAwardCfgAns(const qk::CAnsGetAwardInfo& answer) {
+    mRankAwards.clear();
+    for (const qk::CRankAwardItem& range : answer.m_RankAwards) {
+        mRankAwards.push_back({range.m_RankBegin, range.m_RankEnd});
+        for (const qk::CAward& award : range.m_Awards)
+            mRankAwards.back().awards.push_back(MiscUtils::toAwardItem(award));
+    }
+    std::ranges::stable_sort(mRankAwards, {}, &ArenaRankAward::rankBegin);
+}
+
+// Purchases
+
+bool GameLogic_Arena::sendBuyChallengeTimes() {
+    return dispatcher().sendMsg(qk::CReqBuyChallenge{});
+}
+
+void GameLogic_Arena::recvBuyChallengeTimes(const qk::CAnsBuyChallenge& answer) {
+    mChallengeTimes = answer.m_LastTimes;
+    mRemainBuyTimes = answer.m_RemainBuyTimes;
+    windows().openWindow(PWN_ARENA);
+    ShowTip(kChallengesBought);
+}
+
+bool GameLogic_Arena::sendResetChallengeCDTime() {
+    return dispatcher().sendMsg(qk::CReqClearChallengeCD{});
+}
+
+void GameLogic_Arena::recvResetChallengeCDTime(const qk::CAnsClearChallengeCD& answer) {
+    mChallengeCDEnd = engine::wallTime() - 1;
+    windows().openWindow(PWN_ARENA);
+    ShowTip(kCooldownCleared, answer.m_Gold);
+}
+
+// Fights
+
+bool GameLogic_Arena::sendCombatTargetReq(uint64_t uid, bool force) {
+    return dispatcher().sendMsg(qk::CReqArenaAttack{.m_Uid = uid, .m_Force = force});
+}
+
+void GameLogic_Arena::recvCombatTargetAns(const qk::CAnsArenaAttack& answer) {
+    mRank = answer.m_Rank;
+    mChallengeCDEnd = engine::wallTime() + answer.m_CDTime;
+    logic<GameLogic_Combat>().playCombat(static_cast<uint32_t>(answer.m_CombatID), COMBAT_TYPE_ARENA,
+                                         CombatAwards::from(answer.m_Awards));
+    sendArenaInfoReq();
+    sendCombatRecordListReq();
+    sendChallengeListReq();
+}
+
+bool GameLogic_Arena::sendCombatEnemyReq(uint64_t uid) {
+    return dispatcher().sendMsg(qk::CReqRevenge{.m_Uid = uid});
+}
+
+void GameLogic_Arena::recvCombatEnemyAns(const qk::CAnsRevenge& answer) {
+    mRank = answer.m_Rank;
+    logic<GameLogic_Combat>().playCombat(static_cast<uint32_t>(answer.m_CombatID), COMBAT_TYPE_ARENA_REVENGE);
+    sendChallengeListReq();
+    sendCombatRecordListReq();
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "gamemain/ui/screen.h"
+
+struct SeatItem;
+
+struct GWindowSeat_EventListener : ListenerOf<class GWindowSeat> {
+    TapSound btnTabCallback(int tab);
+    void btnRobCallback(int seat);
+    TapSound btnGiveUpCallback();
+};
+
+/// The hundred seats that players rob from each other, on four tabs.
+class GWindowSeat : public Screen<GWindowSeat_EventListener> {
+public:
+    GWindowSeat();
+
+    bool open(GameScene* scene) override;
+    /// Asks for the table.
+    bool open(int argument, GameScene* scene) override;
+
+private:
+    friend Listener;
+    void onLoad() override;
+    void fill() override;
+
+    void updateSeatList();
+    void fillOccupiedRow(const NodeHandle& row, const SeatItem& seat, int index);
+
+    int m_tab = 0;
+};

@@ -1,0 +1,254 @@
+// The arena, and the activity that awards its ranks.
+
+#include "netpackets/messages/arena.h"
+
+#include "gamemain/logic/arena/arena_logic.h"
+#include "gamemain/windows/arena/arena_window.h"
+#include "netpackets/messages/activity_bar.h"
+#include "sandbox/server/combat.h"
+#include "tags/arena.h"
+#include "tags/bag.h"
+#include "tags/combat.h"
+#include "tags/shop.h"
+#include "tests/support/activity_journey.h"
+#include "tests/support/grid_cells.h"
+
+using testing::ElementsAre;
+namespace award = sandbox::award;
+
+namespace {
+
+namespace page = tags::arena;
+namespace top = tags::arenatoplist;
+namespace table = tags::arenarankaward;
+namespace event = tags::AthleticsSort;
+
+struct Arena : Journey {
+    void enterArena() {
+        enterGame();
+        tap(PWN_HOME_PAGE, tags::homepage::kArena);
+    }
+    void enterAsVeteran() {
+        server.makeVeteran();
+        enterArena();
+    }
+    void forceOutcome(bool won) { server.feature<sandbox::Combats>().forceOutcome(won); }
+    void confirm(std::string_view question) {
+        EXPECT_TRUE(shows(PWN_MSG_BOX, question));
+        tapText(PWN_MSG_BOX, "OK");
+    }
+    void expectTip(std::string_view words) {
+        EXPECT_TRUE(shows(PWN_MSG_TIP, words)) << words;
+        waitClosed(PWN_MSG_TIP);
+    }
+};
+
+TEST_F(Arena, AWinTakesTheRankAndItsRestCanBeBoughtOff) {
+    enterAsVeteran();
+    EXPECT_EQ(text(PWN_ARENA, page::kRank), "9");
+    EXPECT_EQ(text(PWN_ARENA, page::kYesterday), "11");
+    EXPECT_THAT(texts(PWN_ARENA, page::kRowRank),
+                ElementsAre("No. 3", "No. 4", "No. 5", "No. 6", "No. 7", "No. 8"));
+    EXPECT_FALSE(isVisible(PWN_ARENA, page::kCooldownPanel));
+    const uint64_t third = arena().mChallPlayers.back().uid;
+
+    forceOutcome(true);
+    tap(PWN_ARENA, page::kChallenge, inRowOf("No. 3"));
+    EXPECT_EQ(server.count(qk::kMsgGetCompareList), 1U);
+    EXPECT_EQ(server.last<qk::CReqArenaAttack>().m_Uid, third);
+    tap(PWN_COMBAT, tags::combat::kSkip);
+    tap(PWN_COMBAT_WIN_EX, tags::combatwinex::kNext);
+    if (isOpen(PWN_COMBAT_WIN)) tap(PWN_COMBAT_WIN, tags::combatwin::kOk);
+    EXPECT_EQ(text(PWN_ARENA, page::kRank), "3");
+    EXPECT_EQ(text(PWN_ARENA, page::kChallenges), "4");
+    picture(PWN_ARENA, "resting");
+
+    tap(PWN_ARENA, page::kSkip);
+    EXPECT_FALSE(isOpen(PWN_MSG_BOX) || isOpen(PWN_MSG_TIP));
+    tap(PWN_ARENA, page::kBuy);
+    expectTip("still resting");
+    tap(PWN_ARENA, page::kChallenge, inRowOf("No. 1"));
+    expectTip("still resting");
+
+    fastForward(8min);
+    const int gold = hero().getGold();
+    tap(PWN_ARENA, page::kClear);
+    confirm("for 4 gold");
+    expectTip("You paid 4 gold");
+    EXPECT_EQ(hero().getGold(), gold - 4);
+    EXPECT_FALSE(isVisible(PWN_ARENA, page::kCooldownPanel));
+}
+
+TEST_F(Arena, ChallengesAreBoughtUntilTheServerSaysNoMore) {
+    server.answerNext(qk::CAnsGetChallengeList{
+        .m_LastTimes = 0, .m_LastCDTime = 2, .m_List = {{.m_Rank = 5, .m_Uid = 7, .m_Nick = "%s", .m_Level = 3}}});
+    enterAsVeteran();
+    waitUntil("the rest is over", [this] { return !isVisible(PWN_ARENA, page::kCooldownPanel); });
+    tap(PWN_ARENA, page::kChallenge, inRowOf("%s"));
+    expectTip("No challenges are left");
+
+    for (const char* left : {"6", "7", "8"}) {
+        tap(PWN_ARENA, page::kBuy);
+        confirm("for 10 gold");
+        expectTip("one more challenge");
+        EXPECT_EQ(text(PWN_ARENA, page::kChallenges), left);
+    }
+    tap(PWN_ARENA, page::kBuy);
+    expectTip("again today");
+}
+
+TEST_F(Arena, AsksAgainOnlyForWhatIsMissingOrStale) {
+    const auto listsAfterReturning = [this](Duration away) {
+        tap(PWN_MAIN_BOTTOM, tags::mainbottom::kHome);
+        fastForward(away);
+        tap(PWN_HOME_PAGE, tags::homepage::kArena);
+        return server.count(qk::kMsgGetChallengeList);
+    };
+    server.answerNext(qk::CAnsGetChallengeList{});
+    enterAsVeteran();
+    EXPECT_EQ(server.count(qk::kMsgGetChallengeList), 1U) << "an empty list starts no loop";
+    EXPECT_EQ(listsAfterReturning(3s), 2U);
+    EXPECT_EQ(listsAfterReturning(170s), 2U);
+    EXPECT_EQ(listsAfterReturning(11s), 3U);
+    EXPECT_EQ(server.count(qk::kMsgGetAwardInfo), 1U);
+}
+
+TEST_F(Arena, SkippingRanksTakesATokenFromTheShop) {
+    server.player().level = 10;
+    server.player().gold = 500;
+    enterArena();
+    tap(PWN_ARENA, page::kSkip);
+    confirm("1 Duel Token");
+    expectTip("too few Duel Tokens");
+    tap(PWN_SHOP_BUY_TIP, tags::shopbuytip::kBuy);
+    tap(PWN_COMBAT_WIN, tags::combatwin::kOk);
+
+    tap(PWN_MAIN_BOTTOM, tags::mainbottom::kHeroes);
+    tapText(PWN_INV_CARD, "Items");
+    tap(PWN_INV_ITEM, support::cellTag(PWN_INV_ITEM, "Duel Token"));
+    tap(PWN_ITEM_DETAIL, tags::itemdetail::kUse);
+    confirm("1 Duel Token");
+    EXPECT_EQ(hero().countInvItem(item::kArenaSkipRank), 0);
+    EXPECT_EQ(texts(PWN_ARENA, page::kRowRank).front(), "No. 25");
+    EXPECT_EQ(arena().mSkipRankTimes, 1);
+}
+
+TEST_F(Arena, RevengeGoesByTheIndexOfAReport) {
+    enterAsVeteran();
+    const std::vector<ArenaRecord> reports = arena().mWarRecords;
+    ASSERT_EQ(reports.size(), 2U);
+    EXPECT_TRUE(reports[0].isWin && !reports[0].isAttacker);
+    EXPECT_FALSE(reports[1].isWin);
+
+    for (const int index : {2, -1, 1}) {
+        EXPECT_EQ(server.count(qk::kMsgRevenge), 0U);
+        forceOutcome(true);
+        GWArena_EventListener().btnRevengeCallback(index);
+        confirm("revenge for 5 gold");
+    }
+    EXPECT_EQ(server.last<qk::CReqRevenge>().m_Uid, reports[1].uid);
+    EXPECT_TRUE(isOpen(PWN_COMBAT));
+    EXPECT_EQ(arena().mRank, 8);
+    EXPECT_TRUE(arena().mWarRecords[0].isAttacker && arena().mWarRecords[0].isWin);
+}
+
+TEST_F(Arena, TheTopListHasTwentyPlacesHoweverManyAreHeld) {
+    enterAsVeteran();
+    tap(PWN_ARENA, page::kTopList);
+    EXPECT_EQ(text(PWN_ARENA_TOP_LIST, top::kRank, inRowOf("Old Master")), "No. 9");
+    tap(PWN_ARENA_TOP_LIST, top::kClose);
+
+    server.answerNext(qk::CAnsGetRankList{.m_RankList = {{.m_Uid = 5, .m_Rank = 1, .m_Nick = "Up", .m_Trend = 3},
+                                                        {.m_Uid = 6, .m_Rank = 2, .m_Nick = "Down", .m_Trend = -1}}});
+    tap(PWN_ARENA, page::kTopList);
+    EXPECT_THAT(texts(PWN_ARENA_TOP_LIST, top::kName), ElementsAre("Up", "Down"));
+    EXPECT_TRUE(isVisible(PWN_ARENA_TOP_LIST, top::kRising, inRowOf("Up")));
+    EXPECT_TRUE(isVisible(PWN_ARENA_TOP_LIST, top::kFalling, inRowOf("Down")));
+    EXPECT_EQ(count(PWN_ARENA_TOP_LIST, top::kOdd), 10U);
+    EXPECT_EQ(count(PWN_ARENA_TOP_LIST, top::kEven), 10U);
+}
+
+TEST_F(Arena, TheRankAwardIsClaimedAndThenCountedDown) {
+    enterAsVeteran();
+    EXPECT_EQ(text(PWN_ARENA, page::kAwardMoney), "25000");
+    EXPECT_EQ(text(PWN_ARENA, page::kAwardName), "Great Pill");
+    tap(PWN_ARENA, page::kAwardTable);
+    EXPECT_TRUE(shows(PWN_ARENA_RANK_AWARD, "Great Pill*5", inRowOf("No. 4 to 10")));
+    tap(PWN_ARENA_RANK_AWARD, table::kOk);
+
+    const int silver = server.player().silver;
+    tap(PWN_ARENA, page::kGetAward);
+    tap(PWN_COMBAT_WIN, tags::combatwin::kOk);
+    EXPECT_EQ(server.player().silver, silver + 25000);
+    waitForText(PWN_ARENA, "23:59:55");
+    EXPECT_FALSE(isVisible(PWN_ARENA, page::kGetAward));
+}
+
+TEST_F(Arena, TheAwardTableIsSortedAndShowsThreeKnownAwardsOfARange) {
+    const qk::CAward token = award::goods(item::kArenaSkipRank, 5);
+    server.answerNext(qk::CAnsGetAwardInfo{
+        .m_RankAwards = {{.m_RankBegin = 501, .m_RankEnd = 501, .m_Awards = {award::health(5), token}},
+                         {.m_RankBegin = 2, .m_RankEnd = 9},
+                         {.m_RankBegin = 1,
+                          .m_RankEnd = 1,
+                          .m_Awards = {award::silver(7), award::gold(8), token, award::experience(9)}}}});
+    enterAsVeteran();
+    tap(PWN_ARENA, page::kAwardTable);
+    EXPECT_THAT(texts(PWN_ARENA_RANK_AWARD, inside(table::kList)),
+                ElementsAre("No. 1", "7*Silver Coins", "8*Gold Ingots", "Duel Token*5", "No. 501 and below",
+                            "Duel Token*5"));
+}
+
+struct Athletics : ActivityJourney {};
+
+TEST_F(Athletics, YesterdaysRankEarnsAPrize) {
+    server.makeVeteran();
+    enterGame();
+    openActivity("Champions");
+    EXPECT_EQ(badgeOf("Champions"), "1");
+    EXPECT_EQ(text(PWN_ATHLETICS_SORT, event::kRank), "No. 9");
+    EXPECT_EQ(text(PWN_ATHLETICS_SORT, event::kLastRank), "No. 11");
+    EXPECT_TRUE(shows(PWN_ATHLETICS_SORT, "80*Gold Ingots"));
+
+    tap(PWN_ATHLETICS_SORT, event::kAwardTable);
+    EXPECT_THAT(texts(PWN_ATHLETICS_AWARD, inRowOf("No. 3")), testing::IsSupersetOf({"140*Gold Ingots", "4"}));
+    tap(PWN_ATHLETICS_AWARD, table::kClose);
+
+    const int gold = hero().getGold();
+    tap(PWN_ATHLETICS_SORT, event::kGetAward);
+    tap(PWN_COMBAT_WIN, tags::combatwin::kOk);
+    EXPECT_EQ(hero().getGold(), gold + 80);
+    EXPECT_TRUE(isVisible(PWN_ATHLETICS_SORT, event::kTaken));
+    EXPECT_FALSE(isVisible(PWN_ATHLETICS_SORT, event::kGetAward));
+    EXPECT_EQ(badgeOf("Champions"), "");
+
+    tap(PWN_ATHLETICS_SORT, event::kArena);
+    EXPECT_TRUE(isOpen(PWN_ARENA) && !isOpen(PWN_ACTIVE_BAR));
+}
+
+TEST_F(Athletics, ANewcomerIsSentToTheStory) {
+    server.player().level = 9;
+    enterGame();
+    openActivity("Champions");
+    tap(PWN_ATHLETICS_SORT, event::kArena);
+    EXPECT_TRUE(shows(PWN_MSG_TIP, "level 10"));
+    tap(PWN_ATHLETICS_SORT, event::kStory);
+    EXPECT_FALSE(isOpen(PWN_ATHLETICS_SORT));
+    waitFor(PWN_MISSION_DO_NEXT);
+}
+
+TEST_F(Athletics, AnEmptyTableStartsNoLoopAndEachAnswerStartsTheCountdownAnew) {
+    enterGame();
+    for (const size_t visit : {1U, 2U}) {
+        server.answerNext(qk::CAnsGetArenaRankActiveInfo{.m_ToAccountTime = 65});
+        server.answerNext(qk::CAnsGetRankActiveAwardInfo{});
+        openActivity("Champions");
+        waitForText(PWN_ATHLETICS_SORT, "00:01:03", 3s);
+        fastForward(70s);
+        EXPECT_EQ(text(PWN_ATHLETICS_SORT, event::kWaitingCountdown), "00:00:00");
+        EXPECT_EQ(server.count(qk::kMsgGetArenaRankActiveInfo), visit);
+        leaveAndUnload();
+    }
+}
+
+}  // namespace

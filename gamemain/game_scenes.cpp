@@ -5,13 +5,13 @@
 #include "gamemain/game_app.h"
 #include "gamemain/logger.h"
 #include "gamemain/logic/activity/all_active_logic.h"
+#include "gamemain/logic/arena/arena_logic.h"
 #include "gamemain/logic/game_logic.h"
 #include "gamemain/logic/guide/guide_logic.h"
 #include "gamemain/logic/hero/hero_logic.h"
 #include "gamemain/logic/shop/gold_logic.h"
 #include "gamemain/logic/social/social_logic.h"
 #include "gamemain/ui/window_manager.h"
-#include "gamemain/logic/arena/arena_logic.h"
 
 namespace {
 

@@ -2,6 +2,7 @@
 #include "gamemain/account/login_logic.h"
 #include "gamemain/account/register_logic.h"
 #include "gamemain/logic/activity/all_active_logic.h"
+#include "gamemain/logic/arena/arena_logic.h"
 #include "gamemain/logic/combat/combat_logic.h"
 #include "gamemain/logic/game_logic.h"
 #include "gamemain/logic/guide/guide_logic.h"
@@ -10,7 +11,6 @@
 #include "gamemain/logic/mission/mission_logic.h"
 #include "gamemain/logic/shop/gold_logic.h"
 #include "gamemain/logic/social/social_logic.h"
-#include "gamemain/logic/arena/arena_logic.h"
 
 // The order matters: of two modules that register a handler for the same message, the later one gets it.
 void GameLogicMgr::init() {

@@ -19,6 +19,10 @@
 #include "gamemain/windows/activity/seven_day.h"
 #include "gamemain/windows/activity/shoot_active.h"
 #include "gamemain/windows/activity/shoot_main.h"
+#include "gamemain/windows/arena/arena_window.h"
+#include "gamemain/windows/arena/athletics_sort.h"
+#include "gamemain/windows/arena/rank_awards.h"
+#include "gamemain/windows/arena/seat_window.h"
 #include "gamemain/windows/awards/award_popups.h"
 #include "gamemain/windows/bag/bags.h"
 #include "gamemain/windows/bag/details.h"
@@ -78,10 +82,6 @@
 #include "gamemain/windows/social/tax_popups.h"
 #include "gamemain/windows/social/teach_tip.h"
 #include "gamemain/windows/update/update_windows.h"
-#include "gamemain/windows/arena/arena_window.h"
-#include "gamemain/windows/arena/athletics_sort.h"
-#include "gamemain/windows/arena/rank_awards.h"
-#include "gamemain/windows/arena/seat_window.h"
 
 void WindowManager::initPreDefineWindows() {
     // Common

@@ -42,9 +42,7 @@ struct CAnsGetUserRank : CAnsMsgBase<kMsgGetUserRank> {
 struct CReqGetChallengeList : CReqMsgBase<kMsgGetChallengeList> {
     int16_t m_Cross = 0;  ///< 1 pays for skipping ranks.
 
-    void fields(auto& wire) {
-        wire(m_Cross, "m_Cross");
-    }
+    void fields(auto& wire) { wire(m_Cross, "m_Cross"); }
 };
 
 /// A player who may be challenged.
@@ -114,9 +112,7 @@ struct CAnsArenaAttack : CAnsMsgBase<kMsgArenaAttack> {
 struct CReqRevenge : CReqMsgBase<kMsgRevenge> {
     uint64_t m_Uid = 0;
 
-    void fields(auto& wire) {
-        wire(m_Uid, "m_Uid");
-    }
+    void fields(auto& wire) { wire(m_Uid, "m_Uid"); }
 };
 
 /// The combat of a revenge.
@@ -236,7 +232,7 @@ struct CWarReport : CCodeObject {
     enum Outcome : int16_t { kAttackerWon = 1, kDefenderWon = 2 };
 
     int16_t m_Type = 0;
-    uint64_t m_Uid = 0;     ///< The other player.
+    uint64_t m_Uid = 0;  ///< The other player.
     int16_t m_Outcome = 0;
     int32_t m_Rank = 0;
     int16_t m_Flag = 0;

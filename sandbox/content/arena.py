@@ -1,8 +1,8 @@
 """The arena with its top list and awards, and the activity that awards yesterday's rank."""
-from account import SWORDSMAN, SWORDSWOMAN
 from activity import activity_page, bar_entry
 from catalogue import award, item_id
 from kit import *
+from social import player_portraits
 
 texts({
     300: "No. %d",
@@ -24,9 +24,10 @@ for number, (first, last, share, pill) in enumerate([
     (1, 1, 20, "Great"), (2, 2, 16, "Great"), (3, 3, 14, "Great"), (4, 10, 10, "Great"), (11, 20, 8, "Small"),
     (21, 50, 5, "Small"), (51, 500, 2, "Small"), (501, 501, 1, "Small"),
 ], start=1):
-    silver, gold = award(item_id("Silver Coins"), 2500 * share), award(item_id("Gold Ingots"), 10 * share)
-    RANK_AWARDS.add(number, first, last, silver + award(item_id(f"{pill} Pill"), (share + 1) // 2),
-                    gold + silver + award(FRAGMENT, (share + 3) // 4))
+    silver, gold = [1, 1, 0, 2500 * share], [5, 0, 0, 10 * share]
+    few, many = (share + 3) // 4, (share + 1) // 2
+    goods = award(item_id("Duel Token"), few) + award(item_id(f"{pill} Pill"), many)
+    RANK_AWARDS.add(number, first, last, silver + goods, gold + silver + award(FRAGMENT, few))
 
 bar_entry(27, 9, "Champions", "trophy")
 
@@ -39,14 +40,8 @@ def page_under_hero_bar(title, mood, *children, **sides):
     return stack(ground.at("bottom"), page(title, children, top=BARS_HEIGHT, ground=None, **sides))
 
 
-def player_portraits(size, man, woman):
-    """One over the other, with those two tags."""
-    return stack(image(portrait(SWORDSMAN, BLUE)).size(size, size).tag(man=man),
-                 image(portrait(SWORDSWOMAN, RED)).size(size, size).tag(woman=woman)).size(size, size)
-
-
 STANDING = panel(
-    row(player_portraits(120, 10016, 10017),
+    row(player_portraits(10016, 120),
         column(stat("Your rank", heading(size=TITLE, align="left").tag(rank=10001), name_width=116),
                stat("Yesterday", label().tag(yesterday=10002), name_width=116), gap=4, justify="centre").grow(),
         column(button("Top 20", BLUE, small=True).w(160).tag(top_list=10009),
@@ -119,8 +114,8 @@ layout("AthleticsAward", award_table("Champions' prizes"))
 
 def prize(index, picture):
     tag = 30030 + index
-    name = label(size=SMALL - 2, align="centre", kind="ScrollLabel").tag(f"prize_text{index}", tag * 10 + 1)
-    return column(picture.tag(f"prize_icon{index}", tag * 10), name, gap=6).w(204).tag(f"prize{index}", tag)
+    name = label(size=SMALL - 2, kind="ScrollLabel").tag(f"prize_text{index}", tag * 10 + 1)
+    return column(picture.tag(f"prize_icon{index}", tag * 10), name, gap=6, align="left").w(190).tag(f"prize{index}", tag)
 
 
 def state_panel(*children, **tag):
@@ -128,7 +123,7 @@ def state_panel(*children, **tag):
 
 
 layout("AthleticsSort", activity_page(
-    "Champions of the Arena",
+    "Arena Champions",
     panel(label("Each night the arena's ranks are settled. The higher you stand, the richer your prize.",
                 SMALL + 2, lines=2),
           rule(),
@@ -140,7 +135,7 @@ layout("AthleticsSort", activity_page(
         state_panel(row(caption("Your rank yesterday", BODY), heading(align="left").w(130).tag(last_rank=30037),
                         justify="centre"),
                     row(prize(0, item_slot()), prize(1, item_slot()), prize(2, card_button(kind="NumberButton")),
-                        justify="even", gap=4),
+                        justify="end", gap=8),
                     stack(button("Claim").tag(get_award=30038),
                           image(pieces.stamp("Claimed")).h(80).tag(taken=30039)).h(84), award_panel=3003),
         state_panel(icon("trophy", GOLD, 140), label("Your first prize comes in", align="centre"),

@@ -1,6 +1,7 @@
 """The seats: caves that yield silver to whoever holds them."""
-from arena import page_under_hero_bar, player_portraits
+from arena import page_under_hero_bar
 from kit import *
+from social import player_portraits
 
 texts({
     520: "Yield: %d silver",
@@ -28,7 +29,7 @@ def seat_row(*children, tone):
 
 
 OCCUPIED = seat_row(
-    image(pieces.socket()).size(100, 100).tag(frame=200001).holding(player_portraits(100, 2000011, 2000012)),
+    image(pieces.socket()).size(100, 100).tag(frame=200001).holding(player_portraits(2000011, 100)),
     column(row(label(size=LARGE).tag(name=200002), label(colour="muted").w(90).tag(level=200003)),
            row(label(size=SMALL, colour="good").grow(3).tag(earned=200004),
                label(size=SMALL, colour="muted").grow(2).tag(time_left=200007)), gap=8, justify="centre").grow(),

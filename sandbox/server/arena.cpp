@@ -71,7 +71,8 @@ public:
     Answer tableOf(std::string_view column) const {
         Answer answer;
         for (const Row& range : content().rows(kRankAwards)) {
-            std::remove_cvref_t<decltype(answer.m_RankAwards[0])> entry{{}, range.number("first"), range.number("last"), {}};
+            std::remove_cvref_t<decltype(answer.m_RankAwards[0])> entry{
+                {}, range.number("first"), range.number("last"), {}};
             addAll(entry.m_Awards, range.awards(column));
             answer.m_RankAwards.AddOneItem(entry);
         }

@@ -21,7 +21,7 @@ namespace {
 namespace page = tags::arena;
 namespace top = tags::arenatoplist;
 namespace table = tags::arenarankaward;
-namespace event = tags::AthleticsSort;
+namespace event = tags::athleticssort;
 
 struct Arena : Journey {
     void enterArena() {
@@ -80,8 +80,10 @@ TEST_F(Arena, AWinTakesTheRankAndItsRestCanBeBoughtOff) {
 }
 
 TEST_F(Arena, ChallengesAreBoughtUntilTheServerSaysNoMore) {
-    server.answerNext(qk::CAnsGetChallengeList{
-        .m_LastTimes = 0, .m_LastCDTime = 2, .m_List = {{.m_Rank = 5, .m_Uid = 7, .m_Nick = "%s", .m_Level = 3}}});
+    server.answerNext(
+        qk::CAnsGetChallengeList{.m_LastTimes = 0,
+                                 .m_LastCDTime = 2,
+                                 .m_List = {{.m_Rank = 5, .m_Uid = 7, .m_Nick = "%s", .m_Level = 3}}});
     enterAsVeteran();
     waitUntil("the rest is over", [this] { return !isVisible(PWN_ARENA, page::kCooldownPanel); });
     tap(PWN_ARENA, page::kChallenge, inRowOf("%s"));
@@ -158,8 +160,9 @@ TEST_F(Arena, TheTopListHasTwentyPlacesHoweverManyAreHeld) {
     EXPECT_EQ(text(PWN_ARENA_TOP_LIST, top::kRank, inRowOf("Old Master")), "No. 9");
     tap(PWN_ARENA_TOP_LIST, top::kClose);
 
-    server.answerNext(qk::CAnsGetRankList{.m_RankList = {{.m_Uid = 5, .m_Rank = 1, .m_Nick = "Up", .m_Trend = 3},
-                                                        {.m_Uid = 6, .m_Rank = 2, .m_Nick = "Down", .m_Trend = -1}}});
+    server.answerNext(
+        qk::CAnsGetRankList{.m_RankList = {{.m_Uid = 5, .m_Rank = 1, .m_Nick = "Up", .m_Trend = 3},
+                                           {.m_Uid = 6, .m_Rank = 2, .m_Nick = "Down", .m_Trend = -1}}});
     tap(PWN_ARENA, page::kTopList);
     EXPECT_THAT(texts(PWN_ARENA_TOP_LIST, top::kName), ElementsAre("Up", "Down"));
     EXPECT_TRUE(isVisible(PWN_ARENA_TOP_LIST, top::kRising, inRowOf("Up")));
@@ -211,7 +214,8 @@ TEST_F(Athletics, YesterdaysRankEarnsAPrize) {
     EXPECT_TRUE(shows(PWN_ATHLETICS_SORT, "80*Gold Ingots"));
 
     tap(PWN_ATHLETICS_SORT, event::kAwardTable);
-    EXPECT_THAT(texts(PWN_ATHLETICS_AWARD, inRowOf("No. 3")), testing::IsSupersetOf({"140*Gold Ingots", "4"}));
+    EXPECT_THAT(texts(PWN_ATHLETICS_AWARD, inRowOf("No. 3")),
+                testing::IsSupersetOf({"140*Gold Ingots", "4"}));
     tap(PWN_ATHLETICS_AWARD, table::kClose);
 
     const int gold = hero().getGold();
@@ -234,7 +238,7 @@ TEST_F(Athletics, ANewcomerIsSentToTheStory) {
     EXPECT_TRUE(shows(PWN_MSG_TIP, "level 10"));
     tap(PWN_ATHLETICS_SORT, event::kStory);
     EXPECT_FALSE(isOpen(PWN_ATHLETICS_SORT));
-    waitFor(PWN_MISSION_DO_NEXT);
+    EXPECT_TRUE(isOpen(PWN_MISSION_SCENARIO_LIST));
 }
 
 TEST_F(Athletics, AnEmptyTableStartsNoLoopAndEachAnswerStartsTheCountdownAnew) {

@@ -27,8 +27,9 @@ TEST_F(Seats, ARobbedSeatYieldsUntilItIsGivenUp) {
     EXPECT_EQ(server.last<qk::CReqSeatRob>().m_SeatNo, 1);
     tap(PWN_COMBAT, tags::combat::kSkip);
     tap(PWN_COMBAT_WIN_EX, tags::combatwinex::kNext);
-    EXPECT_THAT(texts(PWN_SEAT, inRowOf("Old Master")),
-                testing::UnorderedElementsAre("Old Master", "Lv 60", "Yield: 99 silver", "8 h left", "Give up"));
+    EXPECT_THAT(
+        texts(PWN_SEAT, inRowOf("Old Master")),
+        testing::UnorderedElementsAre("Old Master", "Lv 60", "Yield: 99 silver", "8 h left", "Give up"));
 
     const int silver = server.player().silver;
     tap(PWN_SEAT, seats::kGiveUp);

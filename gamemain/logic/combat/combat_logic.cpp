@@ -4,6 +4,7 @@
 #include "gamemain/awards.h"
 #include "gamemain/data/hero.h"
 #include "gamemain/logger.h"
+#include "gamemain/logic/arena/arena_logic.h"
 #include "gamemain/logic/combat/combat_results.h"
 #include "gamemain/logic/hero/hero_logic.h"
 #include "gamemain/logic/instance/instance_logic.h"
@@ -13,7 +14,6 @@
 #include "gamemain/ui/msg_box.h"
 #include "gamemain/ui/tips.h"
 #include "gamemain/ui/window_manager.h"
-#include "gamemain/logic/arena/arena_logic.h"
 #include "netpackets/messages/combat.h"
 #include "netpackets/messages/records.h"
 
@@ -99,12 +99,8 @@ void GameLogic_Combat::sendCombatReq() {
     case COMBAT_TYPE_INSTANCE:
         logic<GameLogic_Instance>().sendInstanceCombatReq(static_cast<int32_t>(m_extraKey));
         break;
-    case COMBAT_TYPE_ARENA:
-        arena().sendCombatTargetReq(m_extraKey);
-        break;
-    case COMBAT_TYPE_ARENA_REVENGE:
-        arena().sendCombatEnemyReq(m_extraKey);
-        break;
+    case COMBAT_TYPE_ARENA: arena().sendCombatTargetReq(m_extraKey); break;
+    case COMBAT_TYPE_ARENA_REVENGE: arena().sendCombatEnemyReq(m_extraKey); break;
     case COMBAT_TYPE_BOOK_ROB:
         // TODO(wire): GameLogic_Book::sendRobFragReq(m_target, static_cast<int32_t>(m_extraKey))
         break;

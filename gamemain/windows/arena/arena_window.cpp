@@ -70,7 +70,7 @@ template <class Player>
 void showPlayer(const NodeHandle& row, const Player& player) {
     row.label(kRowRank).setText(localized(kRankNumber, player.rank));
     row.label(kRowName).setText(player.nickName);
-    row.label(kRowLevel).setText(formatList("Lv %d", {player.level}));
+    row.label(kRowLevel).setText(formatText("Lv %d", player.level));
 }
 
 void fillTopRow(const NodeHandle& row, const ArenaRankListPlayer& player) {
@@ -115,7 +115,8 @@ void GWArena_EventListener::btnSkipRankChallCallback() {
 }
 
 void GWArena_EventListener::btnClearCDCallback() {
-    const int64_t minutes = (secondsUntil(arena().mChallengeCDEnd) + kSecondsPerMinute - 1) / kSecondsPerMinute;
+    const int64_t minutes =
+        (secondsUntil(arena().mChallengeCDEnd) + kSecondsPerMinute - 1) / kSecondsPerMinute;
     MsgBox(MSGBOX_ARENA_RESET_CD, localized(kAskClearCooldown, saturate(minutes * arena().mClearCDCost)));
 }
 

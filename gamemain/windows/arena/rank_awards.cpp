@@ -5,6 +5,7 @@
 #include "gamemain/logger.h"
 #include "gamemain/logic/activity/all_active_logic.h"
 #include "gamemain/logic/arena/arena_logic.h"
+#include "gamemain/ui/placeholder.h"
 #include "gamemain/ui/row_list.h"
 #include "gamemain/ui/widgets/number_image_button.h"
 #include "gamemain/windows/common/award_cell.h"
@@ -30,7 +31,7 @@ bool isAmount(int itemId) {
 
 std::string countedAwardText(const AwardItem& award) {
     return isAmount(award.itemId) ? rankAwardText(award)
-                                  : formatList("%s*%d", {rankAwardText(award), award.count});
+                                  : formatText("%s*%d", rankAwardText(award), award.count);
 }
 
 LocalizedText rangeText(const ArenaRankAward& range) {
@@ -38,32 +39,22 @@ LocalizedText rangeText(const ArenaRankAward& range) {
     return localized(range.rankBegin == kOpenEndedRank ? kRankAndBelow : kOneRank, range.rankBegin);
 }
 
-void replaceByCountedIcon(const NodeHandle& icon, const AwardItem& award) {
-    const engine::Node* place = icon.get();
-    if (!place) return;
-    const auto counted = std::make_shared<NumberImageButton>();
-    counted->setTouchEnabled(false);
-    counted->setPreferredSize(icon.size());
-    counted->setAnchor(place->anchor());
-    counted->setIgnoreAnchor(place->ignoresAnchor());
-    counted->setScale(place->scaleX(), place->scaleY());
-    showItemIcon(icon.parent().add(counted).setPosition(icon.position()), award.itemId);
-    counted->setNumberValue(award.count);
-    icon.hide();
-}
-
-void showIcon(const NodeHandle& icon, const AwardItem& award) {
-    if (award.itemId > kLastPlainIcon && award.count > 1)
-        replaceByCountedIcon(icon, award);
-    else
-        showItemIcon(icon, award.itemId);
+void showIcon(NodeHandle icon, const AwardItem& award) {
+    if (award.itemId > kLastPlainIcon && award.count > 1) {
+        const auto counted = std::make_shared<NumberImageButton>();
+        counted->setTouchEnabled(false);
+        counted->setPreferredSize(icon.size());
+        counted->setNumberValue(award.count);
+        icon = replaceNode(icon, counted);
+    }
+    showItemIcon(icon, award.itemId);
 }
 
 }  // namespace
 
 std::string rankAwardText(const AwardItem& award) {
     const std::string name = itemTable().getItemName(award.itemId);
-    return isAmount(award.itemId) ? formatList("%d*%s", {award.count, name}) : name;
+    return isAmount(award.itemId) ? formatText("%d*%s", award.count, name) : name;
 }
 
 RankAwardTable::RankAwardTable(std::string_view name, std::string_view layout)

@@ -47,7 +47,8 @@ constexpr float kSeatOverlap = 0.2f;
 constexpr float kExplanationGap = 0.25f;
 
 LocalizedText timeLeftText(int seconds) {
-    return seconds < kHour ? localized(kMinutesLeft, seconds / kMinute) : localized(kHoursLeft, seconds / kHour);
+    return seconds < kHour ? localized(kMinutesLeft, seconds / kMinute)
+                           : localized(kHoursLeft, seconds / kHour);
 }
 
 }  // namespace
@@ -120,7 +121,7 @@ void GWindowSeat::updateSeatList() {
 void GWindowSeat::fillOccupiedRow(const NodeHandle& row, const SeatItem& seat, int index) {
     row.showOnly(seat.sex == 0 ? kMan : kWoman, {kMan, kWoman});
     row.label(kName).setText(seat.nick);
-    row.label(kLevel).setText(formatList("Lv %d", {seat.level}));
+    row.label(kLevel).setText(formatText("Lv %d", seat.level));
 
     const bool isOwn = seat.uid == hero().getUID();
     row.showOnly(isOwn ? kGiveUp : kRob, {kGiveUp, kRob});

@@ -2,15 +2,15 @@
 
 #include "gamemain/data/item_table.h"
 #include "gamemain/logger.h"
+#include "gamemain/logic/arena/arena_logic.h"
 #include "gamemain/logic/hero/hero_logic.h"
+#include "gamemain/ui/msg_box.h"
 #include "gamemain/ui/tips.h"
 #include "gamemain/ui/widgets/card_sprite.h"
 #include "gamemain/ui/window_manager.h"
 #include "gamemain/windows/common/attribute_icon.h"
 #include "gamemain/windows/common/award_cell.h"
 #include "gamemain/windows/common/star_strip.h"
-#include "gamemain/logic/arena/arena_logic.h"
-#include "gamemain/ui/msg_box.h"
 
 namespace {
 

@@ -14,6 +14,8 @@
 #include "gamemain/game_stage.h"
 #include "gamemain/logger.h"
 #include "gamemain/logic/activity/all_active_logic.h"
+#include "gamemain/logic/arena/arena_logic.h"
+#include "gamemain/logic/combat/combat_logic.h"
 #include "gamemain/logic/guide/guide_logic.h"
 #include "gamemain/logic/hero/hero_logic.h"
 #include "gamemain/logic/hero/stored_item.h"
@@ -21,14 +23,12 @@
 #include "gamemain/logic/mission/mission_logic.h"
 #include "gamemain/logic/shop/gold_logic.h"
 #include "gamemain/logic/social/social_logic.h"
+#include "gamemain/ui/tips.h"
 #include "gamemain/ui/window_manager.h"
 #include "gamemain/user_native_data.h"
 #include "gamemain/windows/common/item_records.h"
 #include "gamemain/windows/common/msg_box_kinds.h"
 #include "gamemain/windows/common/payment.h"
-#include "gamemain/logic/arena/arena_logic.h"
-#include "gamemain/logic/combat/combat_logic.h"
-#include "gamemain/ui/tips.h"
 
 namespace msgbox {
 

@@ -10,6 +10,9 @@
 #include "gamemain/logic/guide/guide_logic.h"
 #include "gamemain/logic/hero/hero_logic.h"
 #include "gamemain/logic/shop/gold_logic.h"
+#include "gamemain/logic/achievement/achive_logic.h"
+#include "gamemain/logic/boss/boss_logic.h"
+#include "gamemain/logic/lottery/lottery_logic.h"
 #include "gamemain/logic/social/social_logic.h"
 #include "gamemain/ui/window_manager.h"
 
@@ -20,9 +23,9 @@ void sendFirstRequests() {
     logic<GameLogic_Social>().sendSlaveGetMyStatus();
     logic<GameLogic_Social>().sendFollowListReq();
 
-    // TODO(wire): GameLogic_Lottery::sendJiuguanLottCfgReq
+    logic<GameLogic_Lottery>().sendJiuguanLottCfgReq();
 
-    // TODO(wire): GameLogic_Achive::sendAchiveTopListReq
+    logic<GameLogic_Achive>().sendAchiveTopListReq();
 
     // TODO(wire): GameLogic_Contact::sendOfflineChatMsgReq
 
@@ -46,8 +49,8 @@ void sendFirstRequests() {
 
     // TODO(wire): GameLogic_PromoteQuality::sendGetAllSoulReq
 
-    // TODO(wire): GameLogic_Boss::sendBossActiveInfoReq
-    // TODO(wire): GameLogic_Boss::sendBeginTimeReq
+    logic<GameLogic_Boss>().sendBossActiveInfoReq();
+    logic<GameLogic_Boss>().sendBeginTimeReq();
 
     activities().sendFirstRechargeInfoReq();
     activities().sendGetTurnCardsInfo();

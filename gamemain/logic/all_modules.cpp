@@ -9,6 +9,9 @@
 #include "gamemain/logic/hero/hero_logic.h"
 #include "gamemain/logic/instance/instance_logic.h"
 #include "gamemain/logic/mission/mission_logic.h"
+#include "gamemain/logic/boss/boss_logic.h"
+#include "gamemain/logic/lottery/lottery_logic.h"
+#include "gamemain/logic/achievement/achive_logic.h"
 #include "gamemain/logic/shop/gold_logic.h"
 #include "gamemain/logic/social/social_logic.h"
 
@@ -26,9 +29,9 @@ void GameLogicMgr::init() {
 
     create<GameLogic_Combat>();
 
-    // TODO(wire): create<GameLogic_Lottery>();
+    create<GameLogic_Lottery>();
 
-    // TODO(wire): create<GameLogic_Achive>();
+    create<GameLogic_Achive>();
 
     create<GameLogic_Register>();
 
@@ -46,7 +49,7 @@ void GameLogicMgr::init() {
 
     // TODO(wire): create<GameLogic_Book>();
 
-    // TODO(wire): create<GameLogic_Boss>();
+    create<GameLogic_Boss>();
 
     create<GameLogic_AllActive>();
 

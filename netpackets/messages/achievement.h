@@ -24,6 +24,8 @@ struct CAchieveHeroInfo : CCodeObject {
     }
 };
 
+struct CReqInAchievements : CReqMsgBase<kMsgInAchievements> {};
+
 /// The player's achievements, and the top list.
 struct CAnsInAchievements : CAnsMsgBase<kMsgInAchievements> {
     CArray<CAchievementsInfo, 20> m_Achieve;
@@ -38,6 +40,14 @@ struct CAnsInAchievements : CAnsMsgBase<kMsgInAchievements> {
     }
 };
 
+struct CReqAdornTitle : CReqMsgBase<kMsgAdornTitle> {
+    int32_t m_AchievementID = 0;
+
+    void fields(auto& wire) {
+        wire(m_AchievementID, "m_AchievementID");
+    }
+};
+
 /// The player wears another title.
 struct CAnsAdornTitle : CAnsMsgBase<kMsgAdornTitle> {
     int32_t m_CurTitleID = 0;
@@ -45,6 +55,14 @@ struct CAnsAdornTitle : CAnsMsgBase<kMsgAdornTitle> {
     void fields(auto& wire) {
         wire(m_Result, "m_Result");
         wire(m_CurTitleID, "m_CurTitleID");
+    }
+};
+
+struct CReqGetAward : CReqMsgBase<kMsgGetAward> {
+    int32_t m_AchievementID = 0;
+
+    void fields(auto& wire) {
+        wire(m_AchievementID, "m_AchievementID");
     }
 };
 

@@ -22,6 +22,8 @@ struct CGBRankItemEx : CCodeObject {
     }
 };
 
+struct CReqGetGBHurtRank : CReqMsgBase<kMsgGetGBHurtRank> {};
+
 /// The boss's life and the damage ranking.
 struct CAnsGetGBHurtRank : CAnsMsgBase<kMsgGetGBHurtRank> {
     int32_t m_BossLife = 0;
@@ -36,11 +38,13 @@ struct CAnsGetGBHurtRank : CAnsMsgBase<kMsgGetGBHurtRank> {
     }
 };
 
+struct CReqGetGBActiveStatus : CReqMsgBase<kMsgGetGBActiveStatus> {};
+
 /// When the fight opens, and how the last one went.
 struct CAnsGetGBActiveStatus : CAnsMsgBase<kMsgGetGBActiveStatus> {
     int32_t m_OpenTime = 0;
     int32_t m_LastTime = 0;  ///< How long the fight lasts.
-    int32_t m_ToOpenTime = 0;
+    int32_t m_ToOpenTime = 0;  ///< Negative while the event runs.
     int32_t m_LastRank = 0;
     uint8_t m_bCanGet = 0;  ///< 1: an award waits.
     int32_t m_BossId = 0;
@@ -73,6 +77,14 @@ struct CGBAward : CCodeObject {
     }
 };
 
+struct CReqGetGBAward : CReqMsgBase<kMsgGetGBAward> {
+    int16_t m_Type = 0;  ///< Always 1.
+
+    void fields(auto& wire) {
+        wire(m_Type, "m_Type");
+    }
+};
+
 /// The awards of the last fight.
 struct CAnsGetGBAward : CAnsMsgBase<kMsgGetGBAward> {
     CArray<CGBAward, 15> m_GBAwards;
@@ -82,6 +94,14 @@ struct CAnsGetGBAward : CAnsMsgBase<kMsgGetGBAward> {
         wire(m_Result, "m_Result");
         wire(m_GBAwards, "m_GBAwards");
         wire(m_Reserved1, "m_Reserved1");
+    }
+};
+
+struct CReqGBCrazy : CReqMsgBase<kMsgGBCrazy> {
+    int16_t m_Type = 0;  ///< 0 and 1 are the two ways to pay; 3 only asks for the bonus.
+
+    void fields(auto& wire) {
+        wire(m_Type, "m_Type");
     }
 };
 
@@ -95,10 +115,18 @@ struct CAnsGBCrazy : CAnsMsgBase<kMsgGBCrazy> {
     }
 };
 
+struct CReqGBAttack : CReqMsgBase<kMsgGBAttack> {
+    int16_t m_Reserved1 = 0;
+
+    void fields(auto& wire) {
+        wire(m_Reserved1, "m_Reserved1");
+    }
+};
+
 /// One combat against the boss.
 struct CAnsGBAttack : CAnsMsgBase<kMsgGBAttack> {
     int32_t m_AttackCD = 0;
-    int32_t m_Hurt = 0;
+    int32_t m_Hurt = 0;  ///< Of all the player's attacks in this event.
     int32_t m_CombatID = 0;
     CArray<CAward, 12> m_Awards;
 
@@ -112,10 +140,12 @@ struct CAnsGBAttack : CAnsMsgBase<kMsgGBAttack> {
     }
 };
 
+struct CReqGetGBStartTime : CReqMsgBase<kMsgGetGBStartTime> {};
+
 /// When the fight begins.
 struct CAnsGetGBStartTime : CAnsMsgBase<kMsgGetGBStartTime> {
     uint8_t m_bOpen = 0;  ///< 1: it is on.
-    int32_t m_ToStartTime = 0;
+    int32_t m_ToStartTime = 0;  ///< Once it is on, the time to its end.
 
     void fields(auto& wire) {
         wire(m_Result, "m_Result");
@@ -123,6 +153,8 @@ struct CAnsGetGBStartTime : CAnsMsgBase<kMsgGetGBStartTime> {
         wire(m_ToStartTime, "m_ToStartTime");
     }
 };
+
+struct CReqGBClearAttackCD : CReqMsgBase<kMsgGBClearAttackCD> {};
 
 /// The cool-down was bought off.
 struct CAnsGBClearAttackCD : CAnsMsgBase<kMsgGBClearAttackCD> {

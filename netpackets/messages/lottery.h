@@ -7,6 +7,16 @@
 
 namespace qk {
 
+struct CReqGamble : CReqMsgBase<kMsgGamble> {
+    int32_t m_Type = 0;  ///< The award sub-type of the souls to play for, 7 to 9.
+    CArray<CArray<int32_t, 2>, 8> m_GambleItems;  ///< Each bet place, from 1, with its number of bets.
+
+    void fields(auto& wire) {
+        wire(m_Type, "m_Type");
+        wire(m_GambleItems, "m_GambleItems");
+    }
+};
+
 /// The outcome of a tavern bet. Positions and ids count from 1.
 struct CAnsGamble : CAnsMsgBase<kMsgGamble> {
     CArray<int32_t, 6> m_GridIDs;
@@ -24,6 +34,8 @@ struct CAnsGamble : CAnsMsgBase<kMsgGamble> {
         wire(m_Lucky, "m_Lucky");
     }
 };
+
+struct CReqGetGambleConf : CReqMsgBase<kMsgGetGambleConf> {};
 
 /// What each kind of soul is worth in the tavern.
 struct CAnsGetGambleConf : CAnsMsgBase<kMsgGetGambleConf> {
@@ -49,6 +61,14 @@ struct CSoulStatus : CCodeObject {
         wire(m_SoulType, "m_SoulType");
         wire(m_Num, "m_Num");
         wire(m_Cost, "m_Cost");
+    }
+};
+
+struct CReqGetGambleInfo : CReqMsgBase<kMsgGetGambleInfo> {
+    int32_t m_BetNum = 0;  ///< On all places together.
+
+    void fields(auto& wire) {
+        wire(m_BetNum, "m_BetNum");
     }
 };
 
@@ -78,6 +98,8 @@ struct CGuessHeroItem : CCodeObject {
     }
 };
 
+struct CReqGetGuessHeros : CReqMsgBase<kMsgGetGuessHeros> {};
+
 /// The chain of opponents.
 struct CAnsGetGuessHeros : CAnsMsgBase<kMsgGetGuessHeros> {
     CArray<CGuessHeroItem, 14> m_GuessHeros;
@@ -88,6 +110,8 @@ struct CAnsGetGuessHeros : CAnsMsgBase<kMsgGetGuessHeros> {
     }
 };
 
+struct CReqGetGuessNextHero : CReqMsgBase<kMsgGetGuessNextHero> {};
+
 /// The opponent to guess against now.
 struct CAnsGetGuessNextHero : CAnsMsgBase<kMsgGetGuessNextHero> {
     int32_t m_HeroID = 0;
@@ -97,6 +121,14 @@ struct CAnsGetGuessNextHero : CAnsMsgBase<kMsgGetGuessNextHero> {
         wire(m_Result, "m_Result");
         wire(m_HeroID, "m_HeroID");
         wire(m_CurGetSilver, "m_CurGetSilver");
+    }
+};
+
+struct CReqGuessPunch : CReqMsgBase<kMsgGuessPunch> {
+    int16_t m_PunchType = 0;  ///< 1 stone, 2 scissors, 3 cloth.
+
+    void fields(auto& wire) {
+        wire(m_PunchType, "m_PunchType");
     }
 };
 
@@ -121,6 +153,8 @@ struct CAnsGuessPunch : CAnsMsgBase<kMsgGuessPunch> {
     }
 };
 
+struct CReqGuessRevive : CReqMsgBase<kMsgGuessRevive> {};
+
 /// The player is back in the game.
 struct CAnsGuessRevive : CAnsMsgBase<kMsgGuessRevive> {
     int32_t m_Cost = 0;  ///< Gold paid.
@@ -131,6 +165,8 @@ struct CAnsGuessRevive : CAnsMsgBase<kMsgGuessRevive> {
         wire(m_Cost, "m_Cost");
     }
 };
+
+struct CReqGetGuessStatus : CReqMsgBase<kMsgGetGuessStatus> {};
 
 /// The guesses and free revives left.
 struct CAnsGetGuessStatus : CAnsMsgBase<kMsgGetGuessStatus> {
@@ -150,6 +186,8 @@ struct CAnsGetGuessStatus : CAnsMsgBase<kMsgGetGuessStatus> {
         wire(m_ReviveCostGold, "m_ReviveCostGold");
     }
 };
+
+struct CReqGetGuessAward : CReqMsgBase<kMsgGetGuessAward> {};
 
 /// The award of the whole chain.
 struct CAnsGetGuessAward : CAnsMsgBase<kMsgGetGuessAward> {

@@ -15,6 +15,7 @@
 #include "gamemain/ui/tips.h"
 #include "gamemain/ui/window_manager.h"
 #include "netpackets/messages/combat.h"
+#include "gamemain/logic/boss/boss_logic.h"
 #include "netpackets/messages/records.h"
 
 namespace {
@@ -105,7 +106,7 @@ void GameLogic_Combat::sendCombatReq() {
         // TODO(wire): GameLogic_Book::sendRobFragReq(m_target, static_cast<int32_t>(m_extraKey))
         break;
     case COMBAT_TYPE_BOSS:
-        // TODO(wire): GameLogic_Boss::sendCombatBossReq()
+        logic<GameLogic_Boss>().sendCombatBossReq();
         break;
     default: break;  // The other types attack without the versus table.
     }

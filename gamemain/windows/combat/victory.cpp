@@ -12,6 +12,8 @@
 #include "gamemain/logic/mission/mission_logic.h"
 #include "gamemain/logic/social/social_logic.h"
 #include "gamemain/ui/widgets/card_button.h"
+#include "gamemain/logic/boss/boss_logic.h"
+#include "gamemain/ui/msg_box.h"
 #include "gamemain/windows/common/award_cell.h"
 
 namespace {
@@ -73,7 +75,8 @@ void GWindowCombatWin::fill() {
 
 void GWindowCombatWin::confirm() {
     dismiss();
-    // TODO(wire): if (GameLogic_Boss::getActiveStatus() == EBS_END) MsgBox(MSGBOX_NOTICE)
+    // The notice of a boss fight that ended behind this screen is waiting in the box.
+    if (logic<GameLogic_Boss>().getActiveStatus() == EBS_END) MsgBox(MSGBOX_NOTICE);
     if (auto& registration = logic<GameLogic_Register>(); registration.getOpenRegisterWnd()) {
         registration.setOpenRegisterWnd(false);
         stage().switchScene(SCENE_LOAD);

@@ -28,15 +28,23 @@
 #include "gamemain/user_native_data.h"
 #include "gamemain/windows/common/item_records.h"
 #include "gamemain/windows/common/msg_box_kinds.h"
+#include "gamemain/logic/boss/boss_logic.h"
+#include "gamemain/logic/lottery/lottery_logic.h"
 #include "gamemain/windows/common/payment.h"
 
 namespace msgbox {
 
 void leaveEndedBossFight(const MsgBoxArgs&) {
     if (!windows().isOpenWindow(PWN_BOSS_MAIN)) return;
-    // TODO(wire): GameLogic_Boss::getActiveStatus; only when it is EBS_END (3): close PWN_BOSS_MAIN,
-    // sendBossActiveInfoReq(), sendBeginTimeReq(), setHurt(0), setActiveStatus(EBS_WAIT),
-    // GameLogic_AllActive::sendAllActivesReq(false), open PWN_ACTIVE_BAR
+    auto& boss = logic<GameLogic_Boss>();
+    if (boss.getActiveStatus() != EBS_END) return;
+    windows().closeWindow(PWN_BOSS_MAIN);
+    boss.sendBossActiveInfoReq();
+    boss.sendBeginTimeReq();
+    boss.setHurt(0);
+    boss.setActiveStatus(EBS_WAIT);
+    logic<GameLogic_AllActive>().sendAllActivesReq(false);
+    windows().openWindow(PWN_ACTIVE_BAR);
 }
 
 void buyArenaChallenge(const MsgBoxArgs&) {
@@ -88,21 +96,21 @@ void robBookFragment(const MsgBoxArgs& args) {
 }
 
 void reviveInGuessGame(const MsgBoxArgs&) {
-    // TODO(wire): GameLogic_Lottery::sendGuessReviveReq(true)
+    logic<GameLogic_Lottery>().sendGuessReviveReq(true);
 }
 
 void leaveGuessGame(const MsgBoxArgs&) {
     windows().closeWindow(PWN_GUESS_MAIN);
     windows().openWindow(PWN_GUESS_START);
-    // TODO(wire): GameLogic_Lottery::sendGuessTotalAwardReq()
+    logic<GameLogic_Lottery>().sendGuessTotalAwardReq();
 }
 
-void bestirAgainstBoss(const MsgBoxArgs&) {
-    // TODO(wire): GameLogic_Boss::sendBestirReq(args.value)
+void bestirAgainstBoss(const MsgBoxArgs& args) {
+    logic<GameLogic_Boss>().sendBestirReq(args.value);
 }
 
 void clearBossCooldown(const MsgBoxArgs&) {
-    // TODO(wire): GameLogic_Boss::sendClearCombatCDReq()
+    logic<GameLogic_Boss>().sendClearCombatCDReq();
 }
 
 void useTruceItem(const MsgBoxArgs&) {

@@ -81,6 +81,11 @@
 #include "gamemain/windows/social/slave_lists.h"
 #include "gamemain/windows/social/tax_popups.h"
 #include "gamemain/windows/social/teach_tip.h"
+#include "gamemain/windows/boss/boss_active.h"
+#include "gamemain/windows/boss/boss_awards.h"
+#include "gamemain/windows/boss/boss_main.h"
+#include "gamemain/windows/lottery/guess_main.h"
+#include "gamemain/windows/lottery/guess_start.h"
 #include "gamemain/windows/update/update_windows.h"
 
 void WindowManager::initPreDefineWindows() {
@@ -206,6 +211,11 @@ void WindowManager::initPreDefineWindows() {
     addWindow<PWN_KICKBACK, GWindowKickback>();
 
     // Lotteries, games and the world boss
+    addWindow<PWN_BOSS_ACTIVE, GWindowBossActive>();
+    addWindow<PWN_BOSS_MAIN, GWindowBossMain>();
+    addWindow<PWN_BOSS_GET_AWARD, GWindowBossGetAward>();
+    addWindow<PWN_GUESS_START, GWindowGuessStart>();
+    addWindow<PWN_GUESS_MAIN, GWindowGuessMain>();
 
     // Shop and recharge
     addWindow<PWN_GOLD_RECHARGE, GWindowGoldRecharge>();

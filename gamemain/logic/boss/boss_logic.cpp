@@ -74,7 +74,7 @@ void GameLogic_Boss::sendBossActiveInfoReq() {
 
 void GameLogic_Boss::recvBossActiveInfoAns(const qk::CAnsGetGBActiveStatus& answer) {
     if (m_activeStatus == EBS_END && answer.m_ToOpenTime <= 0) {
-        logSevere("------error--------boss active end,m_ToOpenTime should bigger than 0----------");
+        logError("------error--------boss active end,m_ToOpenTime should bigger than 0----------");
         return;
     }
     const int64_t now = engine::wallTime();
@@ -194,7 +194,6 @@ void GameLogic_Boss::recvGetAwardAns(const qk::CAnsGetGBAward& answer) {
         return;
     }
     m_couldGetAward = false;
-    // In this order, since a refresh would end the box's hold on the touches.
-    windows().updateWindow(PWN_BOSS_ACTIVE);
     MsgBoxWith(MSGBOX_NOTICE, {.text = listAwards(answer.m_GBAwards)});
+    windows().updateWindow(PWN_BOSS_ACTIVE);
 }

@@ -9,6 +9,7 @@
 #include "gamemain/ui/timing.h"
 #include "gamemain/ui/widgets/layer_event.h"
 #include "gamemain/ui/window_manager.h"
+#include "gamemain/logic/lottery/lottery_logic.h"
 #include "gamemain/windows/common/count_badge.h"
 
 namespace {
@@ -49,7 +50,7 @@ const sActiveBar* iconsOf(int activityId) {
 
 int shownCount(int type, int count) {
     if (type != ACTIVE_TYPE_GUESS) return count;
-    return count;  // TODO(wire): at most GameLogic_Lottery::getGuessRemainTimes()
+    return std::min(count, logic<GameLogic_Lottery>().getGuessRemainTimes());
 }
 
 void placeBadge(const NodeHandle& badge, engine::Size area, bool chosen) {

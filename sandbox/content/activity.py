@@ -28,15 +28,17 @@ def bar_entry(number, kind, name, sign, colour=GOLD):
              {f"on{number}": bar_sign(sign, colour, True), f"off{number}": bar_sign(sign, colour, False)})
 
 
-def activity_page(title, *children, mood="paper", gap=12):
+def activity_page(title, *children, mood="paper", gap=12, top=PAGE_TOP, **corners):
     """What lies between the bar and the tabs: a title (a text, a label or None) over a column of 688 x 810.
 
-    It hides the home page, which stays open behind it, and takes its touches.
+    It hides the home page, which stays open behind it, and takes its touches. A page that closes the bar
+    starts at `top=BAR_TOP`; `left` and `right` are buttons beside the title.
     """
-    ground = image(pieces.cropped(landscape(mood, horizon=0.62), PAGE_TOP - 8, PAGE_HEIGHT + 16))
-    return stack(ground.at("top", dy=8 - PAGE_TOP),
-                 tap_area().size(SCREEN_WIDTH, PAGE_HEIGHT).at("top", dy=-PAGE_TOP),
-                 page(title, children, top=PAGE_TOP, gap=gap, ground=None))
+    height = SCREEN_HEIGHT - top - TAB_BAR_HEIGHT
+    ground = image(pieces.cropped(landscape(mood, horizon=0.62), top - 8, height + 16))
+    return stack(ground.at("top", dy=8 - top),
+                 tap_area().size(SCREEN_WIDTH, height).at("top", dy=-top),
+                 page(title, children, top=top, gap=gap, ground=None, **corners))
 
 
 ITEM = stack(image().size(SIGN_WIDTH, SIGN_HEIGHT).tag(frame=1002).at("top", dy=-8).holding(

@@ -43,9 +43,7 @@ struct CAnsInAchievements : CAnsMsgBase<kMsgInAchievements> {
 struct CReqAdornTitle : CReqMsgBase<kMsgAdornTitle> {
     int32_t m_AchievementID = 0;
 
-    void fields(auto& wire) {
-        wire(m_AchievementID, "m_AchievementID");
-    }
+    void fields(auto& wire) { wire(m_AchievementID, "m_AchievementID"); }
 };
 
 /// The player wears another title.
@@ -61,9 +59,7 @@ struct CAnsAdornTitle : CAnsMsgBase<kMsgAdornTitle> {
 struct CReqGetAward : CReqMsgBase<kMsgGetAward> {
     int32_t m_AchievementID = 0;
 
-    void fields(auto& wire) {
-        wire(m_AchievementID, "m_AchievementID");
-    }
+    void fields(auto& wire) { wire(m_AchievementID, "m_AchievementID"); }
 };
 
 /// An achievement's reward was claimed.

@@ -43,7 +43,7 @@ struct CReqGetGBActiveStatus : CReqMsgBase<kMsgGetGBActiveStatus> {};
 /// When the fight opens, and how the last one went.
 struct CAnsGetGBActiveStatus : CAnsMsgBase<kMsgGetGBActiveStatus> {
     int32_t m_OpenTime = 0;
-    int32_t m_LastTime = 0;  ///< How long the fight lasts.
+    int32_t m_LastTime = 0;    ///< How long the fight lasts.
     int32_t m_ToOpenTime = 0;  ///< Negative while the event runs.
     int32_t m_LastRank = 0;
     uint8_t m_bCanGet = 0;  ///< 1: an award waits.
@@ -80,9 +80,7 @@ struct CGBAward : CCodeObject {
 struct CReqGetGBAward : CReqMsgBase<kMsgGetGBAward> {
     int16_t m_Type = 0;  ///< Always 1.
 
-    void fields(auto& wire) {
-        wire(m_Type, "m_Type");
-    }
+    void fields(auto& wire) { wire(m_Type, "m_Type"); }
 };
 
 /// The awards of the last fight.
@@ -100,9 +98,7 @@ struct CAnsGetGBAward : CAnsMsgBase<kMsgGetGBAward> {
 struct CReqGBCrazy : CReqMsgBase<kMsgGBCrazy> {
     int16_t m_Type = 0;  ///< 0 and 1 are the two ways to pay; 3 only asks for the bonus.
 
-    void fields(auto& wire) {
-        wire(m_Type, "m_Type");
-    }
+    void fields(auto& wire) { wire(m_Type, "m_Type"); }
 };
 
 /// The player's attack was raised.
@@ -118,9 +114,7 @@ struct CAnsGBCrazy : CAnsMsgBase<kMsgGBCrazy> {
 struct CReqGBAttack : CReqMsgBase<kMsgGBAttack> {
     int16_t m_Reserved1 = 0;
 
-    void fields(auto& wire) {
-        wire(m_Reserved1, "m_Reserved1");
-    }
+    void fields(auto& wire) { wire(m_Reserved1, "m_Reserved1"); }
 };
 
 /// One combat against the boss.
@@ -144,7 +138,7 @@ struct CReqGetGBStartTime : CReqMsgBase<kMsgGetGBStartTime> {};
 
 /// When the fight begins.
 struct CAnsGetGBStartTime : CAnsMsgBase<kMsgGetGBStartTime> {
-    uint8_t m_bOpen = 0;  ///< 1: it is on.
+    uint8_t m_bOpen = 0;        ///< 1: it is on.
     int32_t m_ToStartTime = 0;  ///< Once it is on, the time to its end.
 
     void fields(auto& wire) {

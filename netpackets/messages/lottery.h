@@ -8,7 +8,7 @@
 namespace qk {
 
 struct CReqGamble : CReqMsgBase<kMsgGamble> {
-    int32_t m_Type = 0;  ///< The award sub-type of the souls to play for, 7 to 9.
+    int32_t m_Type = 0;                           ///< The award sub-type of the souls to play for, 7 to 9.
     CArray<CArray<int32_t, 2>, 8> m_GambleItems;  ///< Each bet place, from 1, with its number of bets.
 
     void fields(auto& wire) {
@@ -67,9 +67,7 @@ struct CSoulStatus : CCodeObject {
 struct CReqGetGambleInfo : CReqMsgBase<kMsgGetGambleInfo> {
     int32_t m_BetNum = 0;  ///< On all places together.
 
-    void fields(auto& wire) {
-        wire(m_BetNum, "m_BetNum");
-    }
+    void fields(auto& wire) { wire(m_BetNum, "m_BetNum"); }
 };
 
 /// The player's gold and draws.
@@ -127,9 +125,7 @@ struct CAnsGetGuessNextHero : CAnsMsgBase<kMsgGetGuessNextHero> {
 struct CReqGuessPunch : CReqMsgBase<kMsgGuessPunch> {
     int16_t m_PunchType = 0;  ///< 1 stone, 2 scissors, 3 cloth.
 
-    void fields(auto& wire) {
-        wire(m_PunchType, "m_PunchType");
-    }
+    void fields(auto& wire) { wire(m_PunchType, "m_PunchType"); }
 };
 
 /// The outcome of one guess.

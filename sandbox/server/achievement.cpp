@@ -37,7 +37,8 @@ private:
     int progress(const Row& achievement) const {
         const std::vector<int> condition = achievement.numbers("condition");
         const int64_t percent = kDone * reached(entryAt(condition, 0)) / std::max(entryAt(condition, 1), 1);
-        return m_claimed.contains(achievement.id()) ? kDone : static_cast<int>(std::min<int64_t>(percent, kDone));
+        return m_claimed.contains(achievement.id()) ? kDone
+                                                    : static_cast<int>(std::min<int64_t>(percent, kDone));
     }
 
     qk::CAnsInAchievements list(const qk::CReqInAchievements&) const {
@@ -49,7 +50,8 @@ private:
         }
         int done = answer.m_Achieve.size();
         for (const Rival& rival : feature<Rivals>().around(kTopLevel, answer.m_Heroes.capacity())) {
-            answer.m_Heroes.AddOneItem({.m_Uid = rival.uid, .m_Name = rival.name, .m_Title = done, .m_Num = done});
+            answer.m_Heroes.AddOneItem(
+                {.m_Uid = rival.uid, .m_Name = rival.name, .m_Title = done, .m_Num = done});
             --done;
         }
         return answer;

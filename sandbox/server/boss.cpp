@@ -142,8 +142,9 @@ qk::CAnsGetGBAward WorldBoss::claim(const qk::CReqGetGBAward&) {
         const auto reason = static_cast<int16_t>(row.number("reason"));
         const bool inRanks = m_lastRank >= row.number("from_rank") && m_lastRank <= row.number("to_rank");
         if (reason == kForFighting || (reason == kForRank ? inRanks : m_dealtLastBlow)) {
-            answer.m_GBAwards.AddOneItem(
-                {.m_Type = reason, .m_Data = m_lastRank, .m_Awards = {player().gain(row.awards("award").at(0))}});
+            answer.m_GBAwards.AddOneItem({.m_Type = reason,
+                                          .m_Data = m_lastRank,
+                                          .m_Awards = {player().gain(row.awards("award").at(0))}});
         }
     }
     m_awardWaits = false;

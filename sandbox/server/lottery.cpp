@@ -34,7 +34,8 @@ const Enrol<Tavern> kTavern;
 
 GuessingGame::GuessingGame(GameServer& owner) : Feature(owner) {
     using Self = GuessingGame;
-    handle(&Self::status, &Self::listOpponents, &Self::nextOpponent, &Self::punch, &Self::revive, &Self::giveUp);
+    handle(&Self::status, &Self::listOpponents, &Self::nextOpponent, &Self::punch, &Self::revive,
+           &Self::giveUp);
     feature<ActivityBar>().add(kGuessingActivityId, [this] { return m_runsLeft; });
 }
 
@@ -123,8 +124,9 @@ qk::CAnsGetGuessAward GuessingGame::giveUp(const qk::CReqGetGuessAward&) {
 
 Tavern::Tavern(GameServer& owner) : Feature(owner) {
     handle(&Tavern::quote, &Tavern::draw, [](const qk::CReqGetGambleConf&) {
-        return qk::CAnsGetGambleConf{
-            .m_BlueSoulValue = kSilverPerBet, .m_PurpleSoulValue = kSilverPerBet, .m_OrangeSoulValue = kSilverPerBet};
+        return qk::CAnsGetGambleConf{.m_BlueSoulValue = kSilverPerBet,
+                                     .m_PurpleSoulValue = kSilverPerBet,
+                                     .m_OrangeSoulValue = kSilverPerBet};
     });
 }
 
@@ -160,7 +162,9 @@ qk::CAnsGamble Tavern::draw(const qk::CReqGamble& request) {
     player().spend(award::silver(kSilverPerBet * betCount));
 
     const std::vector<int> places = drawPlaces();
-    qk::CAnsGamble answer{.m_Lucky = places.size() == 1 ? kPlain : places[0] == kPlaceOfNeighbours ? kThreeNeighbours : kSeries};
+    qk::CAnsGamble answer{.m_Lucky = places.size() == 1                ? kPlain
+                                     : places[0] == kPlaceOfNeighbours ? kThreeNeighbours
+                                                                       : kSeries};
     int souls = 0;
     for (const int place : places) {
         const Row& row = content().row(kRing, place);

@@ -44,7 +44,8 @@ std::string listAwards(std::span<const qk::CGBAward> entries) {
     for (const qk::CGBAward& entry : entries) {
         if (entry.m_Awards.empty()) continue;
         ++number;
-        const std::string line = formatText(number == 1 ? "%d.%s" : "\r\n%d.%s", number, describeAward(entry));
+        const std::string line =
+            formatText(number == 1 ? "%d.%s" : "\r\n%d.%s", number, describeAward(entry));
         text += engine::utf8::cutToBytes(line, kMaxLineBytes);
     }
     return std::string(engine::utf8::cutToBytes(text, kMaxNoticeBytes));

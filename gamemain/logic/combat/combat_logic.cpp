@@ -5,6 +5,7 @@
 #include "gamemain/data/hero.h"
 #include "gamemain/logger.h"
 #include "gamemain/logic/arena/arena_logic.h"
+#include "gamemain/logic/boss/boss_logic.h"
 #include "gamemain/logic/combat/combat_results.h"
 #include "gamemain/logic/hero/hero_logic.h"
 #include "gamemain/logic/instance/instance_logic.h"
@@ -15,7 +16,6 @@
 #include "gamemain/ui/tips.h"
 #include "gamemain/ui/window_manager.h"
 #include "netpackets/messages/combat.h"
-#include "gamemain/logic/boss/boss_logic.h"
 #include "netpackets/messages/records.h"
 
 namespace {
@@ -105,9 +105,7 @@ void GameLogic_Combat::sendCombatReq() {
     case COMBAT_TYPE_BOOK_ROB:
         // TODO(wire): GameLogic_Book::sendRobFragReq(m_target, static_cast<int32_t>(m_extraKey))
         break;
-    case COMBAT_TYPE_BOSS:
-        logic<GameLogic_Boss>().sendCombatBossReq();
-        break;
+    case COMBAT_TYPE_BOSS: logic<GameLogic_Boss>().sendCombatBossReq(); break;
     default: break;  // The other types attack without the versus table.
     }
     m_target = 0;

@@ -33,7 +33,7 @@ TavernDraw::Places toPlaces(const qk::CArray<int32_t, 6>& ids, int placeCount) {
 void orderAlongRing(std::span<int, 3> places) {
     std::ranges::sort(places);
     if (places[2] - places[0] > 2)
-        std::ranges::rotate(places, places.begin() + (places[1] - places[0] > 1 ? 1 : 2));
+        std::rotate(places.begin(), places.begin() + (places[1] - places[0] > 1 ? 1 : 2), places.end());
 }
 
 TavernDraw toDraw(const qk::CAnsGamble& answer) {

@@ -49,7 +49,8 @@ std::string titleText(int id) {
 }
 
 std::string conditionText(int kind) {
-    return kind >= 1 && kind <= kConditionKinds ? localized(kFirstConditionKind + (kind - 1)) : LocalizedText();
+    return kind >= 1 && kind <= kConditionKinds ? localized(kFirstConditionKind + (kind - 1))
+                                                : LocalizedText();
 }
 
 }  // namespace
@@ -62,7 +63,8 @@ void GWindowAchivement_EventListener::btnRewardCallback(int achievementId) {
     achievements().sendAchiveRewardReq(achievementId);
 }
 
-GWindowAchivement::GWindowAchivement() : Screen({.name = "GWindowAchivement", .layout = "achivement.layout.xml"}) {}
+GWindowAchivement::GWindowAchivement()
+    : Screen({.name = "GWindowAchivement", .layout = "achivement.layout.xml"}) {}
 
 void GWindowAchivement::onLoad() {
     onTap(kBack, [this] { close(); });

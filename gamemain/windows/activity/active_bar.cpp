@@ -6,10 +6,10 @@
 #include "gamemain/data/event_tables.h"
 #include "gamemain/logger.h"
 #include "gamemain/logic/activity/all_active_logic.h"
+#include "gamemain/logic/lottery/lottery_logic.h"
 #include "gamemain/ui/timing.h"
 #include "gamemain/ui/widgets/layer_event.h"
 #include "gamemain/ui/window_manager.h"
-#include "gamemain/logic/lottery/lottery_logic.h"
 #include "gamemain/windows/common/count_badge.h"
 
 namespace {

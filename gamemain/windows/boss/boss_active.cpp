@@ -8,7 +8,14 @@
 
 namespace {
 
-enum Tag { kHours = 20002, kEnter = 20004, kLastRank = 20006, kExplain = 20007, kClaim = 20008, kCountdown = 20009 };
+enum Tag {
+    kHours = 20002,
+    kEnter = 20004,
+    kLastRank = 20006,
+    kExplain = 20007,
+    kClaim = 20008,
+    kCountdown = 20009
+};
 constexpr TextId kLevelTooLow{551}, kFromTo{552}, kRank{553}, kOpensIn{563};
 
 constexpr int kFirstLevel = 20;
@@ -38,7 +45,8 @@ void GWBossActiveList_EventListener::btnGetAwardCallback() {
     logic<GameLogic_Boss>().sendGetAwardReq(kLastEventAward);
 }
 
-GWindowBossActive::GWindowBossActive() : Screen({.name = "GWindowBossActive", .layout = "bossactive.layout.xml"}) {}
+GWindowBossActive::GWindowBossActive()
+    : Screen({.name = "GWindowBossActive", .layout = "bossactive.layout.xml"}) {}
 
 void GWindowBossActive::onLoad() {
     onTap(kEnter, &Listener::btnEnterCallback);
@@ -50,7 +58,8 @@ void GWindowBossActive::updatecontent() {
     const auto& boss = logic<GameLogic_Boss>();
     const int64_t from = boss.getActiveBeginTimeInDay();
     const int64_t to = from + boss.getActiveLastTime();
-    label(kHours).setText(localized(kFromTo, from / kHour, from % kHour / kMinute, to / kHour, to % kHour / kMinute));
+    label(kHours).setText(
+        localized(kFromTo, from / kHour, from % kHour / kMinute, to / kHour, to % kHour / kMinute));
     if (boss.getLastRank() > 0) label(kLastRank).setText(localized(kRank, boss.getLastRank()));
     button(kEnter).setEnabled(isRunning(boss));
     button(kClaim).setEnabled(boss.getCouldGetAward());
@@ -65,5 +74,6 @@ void GWindowBossActive::onBeforeFrame() {
         button(kEnter).setEnabled(true);
     }
     const LabelHandle countdown = label(kCountdown).setVisible(!isRunning(boss));
-    if (!isRunning(boss)) countdown.setText(localized(kOpensIn, left / kHour, left % kHour / kMinute, left % kMinute));
+    if (!isRunning(boss))
+        countdown.setText(localized(kOpensIn, left / kHour, left % kHour / kMinute, left % kMinute));
 }

@@ -14,8 +14,8 @@ enum Tag { kList = 1000, kOk = 9999, kRow = 10000, kIcon = 100001, kDescription 
 void setBossAwardListUnit(const NodeHandle& row, size_t index) {
     const sBossAward* award = BossAwardTable::instance().getBossAwardByIndex(static_cast<int>(index));
     if (!award) return;
-    logInfo("------setBossAwardListUnit(name = %s,itemid = %d,count = %d)----", award->description, award->itemId,
-            award->count);
+    logInfo("------setBossAwardListUnit(name = %s,itemid = %d,count = %d)----", award->description,
+            award->itemId, award->count);
     showItemIcon(row.node(kIcon), award->itemId);
     row.label(kDescription).setText(award->description);
     row.label(kItem).setText(formatText("%s*%d", itemTable().getItemName(award->itemId), award->count));

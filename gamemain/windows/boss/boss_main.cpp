@@ -45,6 +45,8 @@ enum Tag {
 };
 constexpr TextId kTimeIsUp{555}, kVipTooLow{556}, kBonusIsFull{12114};
 
+/// The entry screen stays open underneath, and its refresh must not bring it to the front.
+constexpr int kZOrder = 1;
 constexpr uint64_t kBossTarget = 1;
 constexpr int kFirstPicturedBoss = 997, kLastPicturedBoss = 999;
 constexpr int kFullBonus = 100;
@@ -103,7 +105,8 @@ void GWBossMainList_EventListener::btnBestirCallback(BestirKind kind) {
         MsgBoxWith(MSGBOX_BOSS_BESTIR, {.value = kind});
 }
 
-GWindowBossMain::GWindowBossMain() : Screen({.name = "GWindowBossMain", .layout = "bossmain.layout.xml"}) {}
+GWindowBossMain::GWindowBossMain()
+    : Screen({.name = "GWindowBossMain", .layout = "bossmain.layout.xml", .zOrder = kZOrder}) {}
 
 void GWindowBossMain::onLoad() {
     onTap(kBack, &Listener::btnBackCallback);
@@ -234,7 +237,8 @@ void GWindowBossMain::showLife() {
     const float share = lifeShare();
     const bool isLow = share <= kLowLifeShare;
     node(kLowLife).setVisible(isLow);
-    label(kLife).setVisible(!isLow).setText(formatText("%d/%d", boss().getBossCurHealth(), boss().getBossTotalHealth()));
+    label(kLife).setVisible(!isLow).setText(
+        formatText("%d/%d", boss().getBossCurHealth(), boss().getBossTotalHealth()));
 
     const engine::TexturePtr fullBar = engine::textures().load(bossPicture("xuetiaobai"));
     auto* bar = sprite(kLifeBar).as<engine::Sprite>();

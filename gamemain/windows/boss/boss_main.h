@@ -12,8 +12,8 @@ struct GWBossMainList_EventListener : ListenerOf<class GWindowBossMain> {
     void btnBestirCallback(BestirKind kind);
 };
 
-/// The fight against the world boss. It is opened with a `BossRedraw`, also by the module's answers, and moves
-/// the phase on when its timer runs out.
+/// The fight against the world boss. It is opened with a `BossRedraw`, also by the module's answers, and
+/// moves the phase on when its timer runs out.
 class GWindowBossMain : public Screen<GWBossMainList_EventListener> {
 public:
     GWindowBossMain();

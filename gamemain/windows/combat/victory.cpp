@@ -8,12 +8,12 @@
 #include "gamemain/data/l10n.h"
 #include "gamemain/game_stage.h"
 #include "gamemain/logger.h"
+#include "gamemain/logic/boss/boss_logic.h"
 #include "gamemain/logic/hero/hero_logic.h"
 #include "gamemain/logic/mission/mission_logic.h"
 #include "gamemain/logic/social/social_logic.h"
-#include "gamemain/ui/widgets/card_button.h"
-#include "gamemain/logic/boss/boss_logic.h"
 #include "gamemain/ui/msg_box.h"
+#include "gamemain/ui/widgets/card_button.h"
 #include "gamemain/windows/common/award_cell.h"
 
 namespace {

@@ -15,11 +15,13 @@
 #include "gamemain/logger.h"
 #include "gamemain/logic/activity/all_active_logic.h"
 #include "gamemain/logic/arena/arena_logic.h"
+#include "gamemain/logic/boss/boss_logic.h"
 #include "gamemain/logic/combat/combat_logic.h"
 #include "gamemain/logic/guide/guide_logic.h"
 #include "gamemain/logic/hero/hero_logic.h"
 #include "gamemain/logic/hero/stored_item.h"
 #include "gamemain/logic/instance/instance_logic.h"
+#include "gamemain/logic/lottery/lottery_logic.h"
 #include "gamemain/logic/mission/mission_logic.h"
 #include "gamemain/logic/shop/gold_logic.h"
 #include "gamemain/logic/social/social_logic.h"
@@ -28,8 +30,6 @@
 #include "gamemain/user_native_data.h"
 #include "gamemain/windows/common/item_records.h"
 #include "gamemain/windows/common/msg_box_kinds.h"
-#include "gamemain/logic/boss/boss_logic.h"
-#include "gamemain/logic/lottery/lottery_logic.h"
 #include "gamemain/windows/common/payment.h"
 
 namespace msgbox {

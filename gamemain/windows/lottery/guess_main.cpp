@@ -90,7 +90,8 @@ void requestNextNpcIdOnRandomAniEnd() {
 }
 
 engine::Action nextOpponentAfterRoulette() {
-    return engine::sequence(engine::delay(kSecondsToNextOpponent), engine::call(requestNextNpcIdOnRandomAniEnd));
+    return engine::sequence(engine::delay(kSecondsToNextOpponent),
+                            engine::call(requestNextNpcIdOnRandomAniEnd));
 }
 
 }  // namespace
@@ -101,7 +102,8 @@ void GWGuessMain_EventListener::btnPunchCallback(GuessPunch punch) {
     lottery().sendGuessPunchReq(punch);
 }
 
-GWindowGuessMain::GWindowGuessMain() : Screen({.name = "GWindowGuessMain", .layout = "caiquanmain.layout.xml"}) {}
+GWindowGuessMain::GWindowGuessMain()
+    : Screen({.name = "GWindowGuessMain", .layout = "caiquanmain.layout.xml"}) {}
 
 void GWindowGuessMain::onLoad() {
     onTap(kStone, &Listener::btnPunchCallback, PUNCH_STONE);
@@ -186,14 +188,17 @@ void GWindowGuessMain::playResult(bool runEnded) {
 
     const int result = lottery().getLastGuessResult();
     sprite(kResult)
-        .setPicture(guessPicture(result == GUESS_WON ? "win" : result == GUESS_DRAWN ? "tie" : "lose"))
+        .setPicture(guessPicture(result == GUESS_WON     ? "win"
+                                 : result == GUESS_DRAWN ? "tie"
+                                                         : "lose"))
         .stopActions()
         .setScale(kPopStartScale)
         .hide()
         .run(sequence(delay(kVerdictDelay), show(), popUp(0.4f)));
 
-    const Action sequel = runEnded ? call([this] { showGamePassAward(); })
-                                   : sequence(call([this] { checkAfterResultAniCallback(); }), nextOpponentAfterRoulette());
+    const Action sequel =
+        runEnded ? call([this] { showGamePassAward(); })
+                 : sequence(call([this] { checkAfterResultAniCallback(); }), nextOpponentAfterRoulette());
     node(kResultGroup).show().run(sequence(delay(kResultSeconds), hide(), sequel));
 }
 
@@ -201,7 +206,8 @@ void GWindowGuessMain::playPunch(int tag, int punch, float degrees) {
     const SpriteHandle hand = sprite(tag).stopActions().setScale(kPopStartScale).setRotation(0);
     if (punch >= PUNCH_STONE && punch <= PUNCH_CLOTH)
         hand.setPicture(guessPicture(kPunchPictures[static_cast<size_t>(punch - PUNCH_STONE)]));
-    hand.run(engine::parallel(popUp(0.3f), engine::elasticIn(engine::rotateTo(kShakeSeconds, degrees), kShakePeriod)));
+    hand.run(engine::parallel(popUp(0.3f),
+                              engine::elasticIn(engine::rotateTo(kShakeSeconds, degrees), kShakePeriod)));
 }
 
 bool GWindowGuessMain::isAnimating() const {

@@ -17,7 +17,8 @@ void GWGuessStart_EventListener::btnStartCallback() {
     windows().openWindow(PWN_GUESS_MAIN, kStartPlaying);
 }
 
-GWindowGuessStart::GWindowGuessStart() : Screen({.name = "GWindowGuessStart", .layout = "caiquanstart.layout.xml"}) {}
+GWindowGuessStart::GWindowGuessStart()
+    : Screen({.name = "GWindowGuessStart", .layout = "caiquanstart.layout.xml"}) {}
 
 void GWindowGuessStart::onLoad() {
     onTap(kStart, &Listener::btnStartCallback);

@@ -94,7 +94,8 @@ TapSound GWJiuguan_EventListener::btnLottCallback() {
     if (tavern.betCount() == 0) {
         windows().openWindow(PWN_JIUGUAN_NO_BET);
     } else if (tavern.isBusy()) {
-        logInfo("btnLottCallback cancel actiontotal:%d running:%d", tavern.m_runs.size(), int{tavern.m_askedAt.has_value()});
+        logInfo("btnLottCallback cancel actiontotal:%d running:%d", tavern.m_runs.size(),
+                int{tavern.m_askedAt.has_value()});
     } else if (tavern.silverLeft() < 0) {
         MsgBox(MSGBOX_MONEY_NOT_ENOUGH);
     } else {
@@ -135,8 +136,8 @@ void GWindowJiuguan::setUserData(const TavernRecord& record) {
     logInfo(
         ".GWindowJiuguan setUserData  lott pos:%d %d %d %d  soulNum:%d soulType:%d back money:%d lucky:%d "
         "winbet:%d %d %d ",
-        lit[0], lit[1], lit[2], lit[3], m_draw.soulCount, m_draw.soulKind, m_draw.silverBack, m_draw.luck, won[0],
-        won[1], won[2]);
+        lit[0], lit[1], lit[2], lit[3], m_draw.soulCount, m_draw.soulKind, m_draw.silverBack, m_draw.luck,
+        won[0], won[1], won[2]);
 }
 
 bool GWindowJiuguan::open(int mode, GameScene* scene) {
@@ -152,7 +153,8 @@ bool GWindowJiuguan::open(int mode, GameScene* scene) {
 
 bool GWindowJiuguan::open(GameScene* scene) {
     m_faceValue = logic<GameLogic_Lottery>().getJiuguanCfgFaceValue(SOUL_BLUE);
-    for (const std::string_view file : {kBackgroundAnimation, kHitAnimation}) animationMgr().loadAnimateEntity(file);
+    for (const std::string_view file : {kBackgroundAnimation, kHitAnimation})
+        animationMgr().loadAnimateEntity(file);
     sound().pauseBackgroundMusic();
     return Screen::open(scene);
 }
@@ -167,13 +169,15 @@ bool GWindowJiuguan::close() {
 void GWindowJiuguan::fill() {
     for (int place = 0; place < kTavernRingPlaces; ++place) lamp(place).hide();
     if (!m_hidesHoldings) showHoldings();
-    for (int place = 0; place < kTavernBetPlaces; ++place) label(kFirstBetCount + place).setNumber(m_bets[place]);
+    for (int place = 0; place < kTavernBetPlaces; ++place)
+        label(kFirstBetCount + place).setNumber(m_bets[place]);
     label(kFaceValue).setText(localized(kOneBetCosts, m_faceValue));
     logic<GameLogic_Guide>().reportJiuguanBetData(m_bets);
 }
 
 void GWindowJiuguan::showHoldings() {
-    label(kSilverLeft).setText(MiscUtils::printMoneyString(static_cast<uint64_t>(std::max<int64_t>(silverLeft(), 0))));
+    label(kSilverLeft)
+        .setText(MiscUtils::printMoneyString(static_cast<uint64_t>(std::max<int64_t>(silverLeft(), 0))));
     label(kBlueSouls).setNumber(hero().getCardSoul(SOUL_BLUE));
     label(kPurpleSouls).setNumber(hero().getCardSoul(SOUL_PURPLE));
     label(kOrangeSouls).setNumber(hero().getCardSoul(SOUL_ORANGE));
@@ -196,7 +200,8 @@ SpriteHandle GWindowJiuguan::lamp(int place) const {
 
 void GWindowJiuguan::resetLamps() {
     for (int place = 0; place < kTavernRingPlaces; ++place) {
-        if (auto* picture = lamp(place).stopActions().as<engine::Sprite>()) picture->setSpriteFrame(m_restingLamp);
+        if (auto* picture = lamp(place).stopActions().as<engine::Sprite>())
+            picture->setSpriteFrame(m_restingLamp);
     }
 }
 
@@ -217,12 +222,13 @@ void GWindowJiuguan::doLottResultNextAction(int runCount) {
 
 void GWindowJiuguan::startLotteryAction(int startPlace, int totalSteps) {
     if (m_runs.size() >= kMostRuns) {
-        logError("GWindowJiuguan::startLotteryAction no enough pos! start:%d dicenum:%d", startPlace, totalSteps);
+        logError("GWindowJiuguan::startLotteryAction no enough pos! start:%d dicenum:%d", startPlace,
+                 totalSteps);
         return;
     }
     const LampRun& run = m_runs.emplace_back(startPlace, totalSteps, engine::tickCount());
-    logInfo("startLotteryAction idx:%d dicenum:%d startpos:%d end pos:%d", m_runs.size() - 1, totalSteps, startPlace,
-            run.finalPlace());
+    logInfo("startLotteryAction idx:%d dicenum:%d startpos:%d end pos:%d", m_runs.size() - 1, totalSteps,
+            startPlace, run.finalPlace());
     lamp(run.place()).show();
 }
 

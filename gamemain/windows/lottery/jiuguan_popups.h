@@ -52,7 +52,8 @@ public:
     GWindowJiuguanRule() : TavernPopup("GWindowJiuguanRule", "jiuguan_rule.layout.xml") {}
 };
 
-class GWindowJiuguanLottSucc : public TavernPopup<GWJiuguannoLottSucc_EventListener>, public TakesRecord<TavernWin> {
+class GWindowJiuguanLottSucc : public TavernPopup<GWJiuguannoLottSucc_EventListener>,
+                               public TakesRecord<TavernWin> {
 public:
     GWindowJiuguanLottSucc() : TavernPopup("GWindowJiuguanLottSucc", "jiuguan_lottsucc.layout.xml") {}
 

@@ -21,7 +21,7 @@ texts({
 bar_entry(3, 1, "World Boss", "sabre", RED)
 
 FOLDER = IMAGES + "boss/"
-BOSS_SIZE = (330, 440)
+BOSS_SIZE = (300, 400)
 BAR_SIZE = (682, 30)
 
 BOSSES = Table("sandbox/bosses.csv", "id card name")
@@ -66,11 +66,11 @@ layout("bossactive", activity_page(
     mood="night"))
 
 RANK_ROW = row(label(size=20).grow().tag(row_name=1006311),
-               label(size=20, align="right").w(168).tag(row_hurt=1006312), gap=0).h(33).tag(row=100631)
+               label(size=20, align="right").w(168).tag(row_hurt=1006312), gap=0).h(44).tag(row=100631)
 
 RANKING = panel(
     heading("Damage ranking", BODY),
-    stack(RANK_ROW.at("top")).h(330).tag(ranking=10063),
+    stack(RANK_ROW.at("top")).h(440).tag(ranking=10063),
     rule(),
     stack(row(caption("Yours"), label(size=SMALL, align="right").tag(own_hurt=100612)).tag(own=10061),
           caption("You have not attacked yet", align="centre").tag(no_hurt=10062)),
@@ -106,4 +106,4 @@ layout("bossgetaward", dialog(
                             label().tag(item=100003), gap=4, justify="centre").grow(), gap=18))
            .h(120).tag(row=10000).at("top")).tag(list=1000),
     buttons(button("OK").tag(ok=9999)),
-    height=920))
+    height=1000))

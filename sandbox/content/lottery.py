@@ -41,11 +41,11 @@ pictures(GUESS, {
 })
 
 layout("caiquanstart", activity_page(
-    "Stone, Scissors, Cloth",
+    "Guessing Game",
     row((image(pieces.layered(pieces.medallion(colour), hand(fingers), 0.76)).size(200, 200)
          for (_, _, fingers), colour in zip(PUNCHES, (RED, JADE, PURPLE))), justify="even").grow(),
     panel(label("Outguess fourteen masters, one after the other. Each win is worth more silver than the last. "
-                "If you lose, pay to play on, or leave with what you have won.", lines=4),
+                "If you lose, pay to play on, or leave with what you have won.", lines=3),
           rule(),
           row(label("Games left today"), image(GUESS + "small9.png").tag(games_left=1003), justify="centre")),
     buttons(button("Play").tag(start=1001)),
@@ -174,10 +174,11 @@ popup("nobet", "Tavern", label("Place a bet first.", align="centre", lines=3))
 popup("rule", "Rules", label(
     "Bet silver on any of the eight signs, and draw. If the lamp stops on your sign, each bet on it wins "
     "as many souls as the sign's odds. A star lights three more lamps. A tenth of the stake is paid back.",
-    lines=6))
+    lines=5))
 popup("lottlose", "No luck", label("The lamp missed your signs.", align="centre", lines=2), paid_back(1011))
 popup("lottsucc", "You win!",
-      row((image(f"{TAVERN}ld01.png").tag(f"place{index}", 1010 + index) for index in range(5)), justify="even"),
+      row((image(f"{TAVERN}ld01.png").tag(f"place{index}", 1010 + index) for index in (3, 1, 0, 2, 4)),
+          justify="even"),
       panel(stat("Souls won", label(align="right").tag(souls=1023),
                  stack(image(path).size(32, 32).tag(f"soul{kind}", 1020 + kind) for kind, path in enumerate(SOULS))
                  .size(32, 32)), tone="well"),

@@ -42,6 +42,7 @@ TEST_F(Achievements, AFinishedOneIsClaimedAndWorn) {
     EXPECT_EQ(server.last<qk::CReqAdornTitle>().m_AchievementID, 1);
     EXPECT_TRUE(isVisible(kWindow, list::kWorn, apprentice));
     EXPECT_EQ(count(kWindow, list::kWorn), 1u);
+    picture(kWindow, "worn");
 
     tap(kWindow, list::kBack);
     EXPECT_FALSE(isOpen(kWindow));

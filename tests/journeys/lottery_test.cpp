@@ -180,6 +180,7 @@ TEST_F(Tavern, ADrawIsWonOrLostOnceTheLampRests) {
     tap(kTavern, table::kBet2);
     EXPECT_EQ(text(kTavern, table::kBets2), "2");
     EXPECT_EQ(text(kTavern, table::kPurpleSouls), "0");
+    picture(kTavern, "running");
     waitFor(PWN_JIUGUAN_LOTT_SUCC);
     EXPECT_EQ(text(PWN_JIUGUAN_LOTT_SUCC, tags::jiuguan_lottsucc::kSouls), "x6");
     EXPECT_THAT(litPlaces(), ElementsAre(3));

@@ -178,7 +178,10 @@ void GWindowBossMain::runFight() {
     }
     const int64_t left = secondsUntil(boss().getCombatBeginTime());
     showPhase("wz2", kRed, left);
-    if (left == 0) boss().setActiveStatus(EBS_END);
+    if (left > 0) return;
+    boss().setActiveStatus(EBS_END);
+    // At once: by the next frame, the entry screen would have opened the old event again.
+    announceTimeUp();
 }
 
 void GWindowBossMain::announceTimeUp() {

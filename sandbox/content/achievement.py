@@ -19,7 +19,8 @@ ACHIEVEMENTS.extend([
 
 
 def top_player(index):
-    return row(label(f"{index + 1}.", SMALL, "accent").w(30), label(size=SMALL).tag(f"name{index}", 1000 + index),
+    return row(label(f"{index + 1}.", SMALL, "accent").w(30),
+               label(size=SMALL).tag(f"name{index}", 1000 + index),
                label(size=SMALL, colour="accent").tag(f"title{index}", 10000 + 10 * index),
                label(size=SMALL, align="right").w(70).tag(f"number{index}", 10002 + 10 * index))
 
@@ -32,14 +33,16 @@ ROW = panel(row(
            row(caption("Progress").tag(progress_caption=3002), label(size=SMALL).tag(progress=3003), gap=8),
            gap=2).grow(),
     image(pieces.stamp("Done", JADE)).w(100).tag(done=3000),
-    stack(column(caption("", align="centre").tag(condition=3004), label(align="centre").tag(amount=3005), gap=2),
+    stack(column(caption("", align="centre").tag(condition=3004),
+                 label(align="centre").tag(amount=3005), gap=2),
           button("Claim", small=True).tag(claim=3008)).w(150),
 )).holding(stack().size(*TITLE_AREA).at("left").tag(unfinished=3009),
            stack().size(*TITLE_AREA).at("left").tag(wear=30000)).h(104).tag(row=300).at("top")
 
 layout("achivement", page(
     "Achievements",
-    panel(row(space(30), caption("Player").grow(), caption("Title").grow(), caption("Done", align="right").w(70)),
+    panel(row(space(30), caption("Player").grow(), caption("Title").grow(),
+              caption("Done", align="right").w(70)),
           (top_player(index) for index in range(5)), tone="ink", gap=4),
     caption("Tap a finished achievement to wear its name as your title.", align="centre"),
     scroll(ROW).tag(list=1002000),

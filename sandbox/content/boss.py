@@ -93,8 +93,8 @@ layout("bossmain", activity_page(
     panel(row(stat("Attack bonus", label(size=LARGE, colour="good").tag(bonus=1009), "sword").grow(),
               button("Rouse: silver", BLUE, small=True).tag(rouse_silver=1011),
               button("Rouse: gold", ORANGE, small=True).tag(rouse_gold=1012), gap=8), tone="ink"),
-    row(space(), tap_area(image(FOLDER + "zhandou3.png").tag(attack_picture=10071)).size(240, 84).tag(attack=1007),
-        stack(COOLDOWN).w(340), space()),
+    row(tap_area(image(FOLDER + "zhandou3.png").tag(attack_picture=10071)).size(240, 84).tag(attack=1007),
+        stack(COOLDOWN).w(340), justify="even"),
     left=button("Back", BROWN, small=True).tag(back=10002),
     right=button("Awards", BLUE, small=True).tag(awards=10001),
     mood="dusk", top=BAR_TOP))

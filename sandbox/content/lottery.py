@@ -17,7 +17,8 @@ bar_entry(2, 2, "Guessing", "dice")
 
 GUESS = IMAGES + "caiquan/"
 # File, name, and how far each of the four fingers is stretched out.
-PUNCHES = [("shitou", "Stone", (0, 0, 0, 0)), ("jiandao", "Scissors", (1, 1, 0, 0)), ("bu", "Cloth", (1, 1, 1, 1))]
+PUNCHES = [("shitou", "Stone", (0, 0, 0, 0)), ("jiandao", "Scissors", (1, 1, 0, 0)),
+           ("bu", "Cloth", (1, 1, 1, 1))]
 
 
 @painter(200, 200)
@@ -25,7 +26,8 @@ def hand(b, w, h, fingers):
     """It points to the right."""
     with b.moved(0, h / 2, scale=w / 200):
         for index, stretched in enumerate(fingers):
-            with b.moved(92, index * 23 - 34, turn=(index - sum(fingers) / 2 + 0.5) * 40 / sum(fingers) if stretched else 0):
+            spread = (index - sum(fingers) / 2 + 0.5) * 40 / sum(fingers) if stretched else 0
+            with b.moved(92, index * 23 - 34, turn=spread):
                 b.rect(0, -12, 98 if stretched else 52, 24, 12).ink(SKIN, 4)
         b.rect(36, -48, 78, 96, 28).ink(SKIN, 4)
         with b.moved(66, -30, turn=-52 if all(fingers) else 22):
@@ -37,15 +39,16 @@ pictures(GUESS, {
     **{name: hand(fingers) for name, _, fingers in PUNCHES},
     **{f"big{digit}": pieces.lettering(str(digit), 90, RED if digit < 4 else GOLD) for digit in range(10)},
     **{name: pieces.lettering(word, 64, colour).sized(320, 86)
-       for name, word, colour in [("win", "You win!", GOLD), ("tie", "A draw", PAPER), ("lose", "You lose", GREY)]},
+       for name, word, colour in [("win", "You win!", GOLD), ("tie", "A draw", PAPER),
+                                  ("lose", "You lose", GREY)]},
 })
 
 layout("caiquanstart", activity_page(
     "Guessing Game",
     row((image(pieces.layered(pieces.medallion(colour), hand(fingers), 0.76)).size(200, 200)
          for (_, _, fingers), colour in zip(PUNCHES, (RED, JADE, PURPLE))), justify="even").grow(),
-    panel(label("Outguess fourteen masters, one after the other. Each win is worth more silver than the last. "
-                "If you lose, pay to play on, or leave with what you have won.", lines=3),
+    panel(label("Outguess fourteen masters, one after the other. Each win is worth more silver than the "
+                "last. If you lose, pay to play on, or leave with what you have won.", lines=3),
           rule(),
           row(label("Games left today"), image(GUESS + "small9.png").tag(games_left=1003), justify="centre")),
     buttons(button("Play").tag(start=1001)),
@@ -134,7 +137,8 @@ animation("jiuguan_lotteryend", 0.15, Action=[lamp(RED), lamp(WHITE)])
 def ring_place(place):
     side, step = divmod(place, 6)
     across, down = [(step, 0), (6, step), (6 - step, 6), (0, 6 - step)][side]
-    return stack(image(f"{TAVERN}ld{place + 1:02}.png"), image(lamp(GOLD)).tag(f"lamp{place}", 10020000 + place)
+    return stack(image(f"{TAVERN}ld{place + 1:02}.png"),
+                 image(lamp(GOLD)).tag(f"lamp{place}", 10020000 + place)
                  ).size(CELL, CELL).at("top-left", across * CELL, -down * CELL)
 
 
@@ -159,7 +163,8 @@ layout("jiuguan", page(
     panel(caption("Tap a sign to bet on it", align="centre"),
           grid((bet_place(place) for place in range(8)), columns=8, gap=4), gap=0),
     buttons(button("Clear bets", BROWN).tag(reset=1002130), button("Draw").tag(draw=1002010)),
-    left=button("Inn", BROWN, small=True).tag(inn=10002), right=button("Rules", BLUE, small=True).tag(rules=10003)))
+    left=button("Inn", BROWN, small=True).tag(inn=10002),
+    right=button("Rules", BLUE, small=True).tag(rules=10003)))
 
 
 def popup(name, title, *children):
@@ -180,6 +185,6 @@ popup("lottsucc", "You win!",
       row((image(f"{TAVERN}ld01.png").tag(f"place{index}", 1010 + index) for index in (3, 1, 0, 2, 4)),
           justify="even"),
       panel(stat("Souls won", label(align="right").tag(souls=1023),
-                 stack(image(path).size(32, 32).tag(f"soul{kind}", 1020 + kind) for kind, path in enumerate(SOULS))
-                 .size(32, 32)), tone="well"),
+                 stack(image(path).size(32, 32).tag(f"soul{kind}", 1020 + kind)
+                       for kind, path in enumerate(SOULS)).size(32, 32)), tone="well"),
       paid_back(1031))

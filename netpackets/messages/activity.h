@@ -35,6 +35,9 @@ struct CActiveDoneInfo : CCodeObject {
     }
 };
 
+/// Asks for the list of activities.
+struct CReqGetActiveInfo : CReqMsgBase<kMsgGetActiveInfo> {};
+
 /// The list of activities.
 struct CAnsGetActiveInfo : CAnsMsgBase<kMsgGetActiveInfo> {
     CArray<CActiveDoneInfo, 30> m_Active;
@@ -43,6 +46,14 @@ struct CAnsGetActiveInfo : CAnsMsgBase<kMsgGetActiveInfo> {
         wire(m_Result, "m_Result");
         wire(m_Active, "m_Active");
     }
+};
+
+/// Claims an activity's award.
+struct CReqGetActiveAward : CReqMsgBase<kMsgGetActiveAward> {
+    int32_t m_Type = 0;
+    int32_t m_ActiveID = 0;
+
+    void fields(auto& wire) { wire(m_Type, "m_Type"); wire(m_ActiveID, "m_ActiveID"); }
 };
 
 /// An activity's award was claimed.
@@ -59,10 +70,13 @@ struct CAnsGetActiveAward : CAnsMsgBase<kMsgGetActiveAward> {
     }
 };
 
+/// Asks about the free boxes.
+struct CReqGetFreeBStatus : CReqMsgBase<kMsgGetFreeBStatus> {};
+
 /// When each of the three free boxes can be opened.
 struct CAnsGetFreeBStatus : CAnsMsgBase<kMsgGetFreeBStatus> {
     int32_t m_CBCDTime = 0;
-    int32_t m_CBLastTimes = 0;  ///< Openings left of the first box.
+    int32_t m_CBLastTimes = 0;  ///< Openings left of the box CB.
     int32_t m_SBCDTime = 0;
     int32_t m_GBCDTime = 0;
 
@@ -73,6 +87,13 @@ struct CAnsGetFreeBStatus : CAnsMsgBase<kMsgGetFreeBStatus> {
         wire(m_SBCDTime, "m_SBCDTime");
         wire(m_GBCDTime, "m_GBCDTime");
     }
+};
+
+/// Opens a free box.
+struct CReqGetFreeBox : CReqMsgBase<kMsgGetFreeBox> {
+    int16_t m_BoxType = 0;  ///< 1 is the box CB, 2 SB and 3 GB.
+
+    void fields(auto& wire) { wire(m_BoxType, "m_BoxType"); }
 };
 
 /// A free box was opened.
@@ -89,6 +110,9 @@ struct CAnsGetFreeBox : CAnsMsgBase<kMsgGetFreeBox> {
     }
 };
 
+/// Asks about the timed reward.
+struct CReqGetChickenStatus : CReqMsgBase<kMsgGetChikenStatus> {};
+
 /// When today's timed reward can be claimed.
 struct CAnsGetChikenStatus : CAnsMsgBase<kMsgGetChikenStatus> {
     int32_t m_ToStartTime = 0;
@@ -102,6 +126,9 @@ struct CAnsGetChikenStatus : CAnsMsgBase<kMsgGetChikenStatus> {
         wire(m_HadGet, "m_HadGet");
     }
 };
+
+/// Claims the timed reward.
+struct CReqGetChickenAward : CReqMsgBase<kMsgGetChickenAward> {};
 
 /// The timed reward was claimed.
 struct CAnsGetChickenAward : CAnsMsgBase<kMsgGetChickenAward> {
@@ -124,6 +151,9 @@ struct MsgLoginDayAwardItem : CCodeObject {
     }
 };
 
+/// Asks for the login-day awards.
+struct CReqLoginDayAwardInfo : CReqMsgBase<kMsgLoginDayAwardInfo> {};
+
 /// The table of login-day awards. No `m_Result` on the wire.
 struct CAnsLoginDayAwardInfo : CAnsMsgBase<kMsgLoginDayAwardInfo> {
     int32_t m_LoginDayTotal = 0;
@@ -135,6 +165,13 @@ struct CAnsLoginDayAwardInfo : CAnsMsgBase<kMsgLoginDayAwardInfo> {
         wire(m_ApplyDayMap, "m_ApplyDayMap");
         wire(m_CfgAward, "m_CfgAward");
     }
+};
+
+/// Claims a login-day award.
+struct CReqLoginDayAwardApply : CReqMsgBase<kMsgLoginDayAwardApply> {
+    int32_t m_ApplyDay = 0;
+
+    void fields(auto& wire) { wire(m_ApplyDay, "m_ApplyDay"); }
 };
 
 /// A login-day award was claimed. No `m_Result` on the wire.
@@ -159,6 +196,9 @@ struct MsgLevelAwardItem : CCodeObject {
     }
 };
 
+/// Asks for the level awards.
+struct CReqLevelAwardInfo : CReqMsgBase<kMsgLevelAwardInfo> {};
+
 /// The table of level awards. No `m_Result` on the wire.
 struct CAnsLevelAwardInfo : CAnsMsgBase<kMsgLevelAwardInfo> {
     CArray<uint8_t, 20> m_ApplyLevMap;  ///< The `Level` of each row taken.
@@ -170,6 +210,13 @@ struct CAnsLevelAwardInfo : CAnsMsgBase<kMsgLevelAwardInfo> {
     }
 };
 
+/// Claims a level award.
+struct CReqLevelAwardApply : CReqMsgBase<kMsgLevelAwardApply> {
+    int32_t m_ApplyLevel = 0;
+
+    void fields(auto& wire) { wire(m_ApplyLevel, "m_ApplyLevel"); }
+};
+
 /// A level award was claimed. No `m_Result` on the wire.
 struct CAnsLevelAwardApply : CAnsMsgBase<kMsgLevelAwardApply> {
     CArray<CAward, 12> m_Award;
@@ -179,6 +226,13 @@ struct CAnsLevelAwardApply : CAnsMsgBase<kMsgLevelAwardApply> {
         wire(m_Award, "m_Award");
         wire(m_ApplyLevMap, "m_ApplyLevMap");
     }
+};
+
+/// Redeems a gift code.
+struct CReqActivationCodeExchange : CReqMsgBase<kMsgActivationCodeExchange> {
+    CSizeString<64> m_Code;
+
+    void fields(auto& wire) { wire(m_Code, "m_Code"); }
 };
 
 /// What a gift code gave.

@@ -7,6 +7,13 @@
 
 namespace qk {
 
+/// Asks for the materials that the player has.
+struct CReqEggGetCurHaveList : CReqMsgBase<kMsgEggGetCurHaveList> {
+    int16_t m_ListType = 0;  ///< 1 or 2.
+
+    void fields(auto& wire) { wire(m_ListType, "m_ListType"); }
+};
+
 /// The materials of the exchange, and the event's period.
 struct CAnsEggGetCurHaveList : CAnsMsgBase<kMsgEggGetCurHaveList> {
     CArray<CAwardWithCurCount, 12> m_curCond;
@@ -19,6 +26,14 @@ struct CAnsEggGetCurHaveList : CAnsMsgBase<kMsgEggGetCurHaveList> {
         wire(m_Begin, "m_Begin");
         wire(m_End, "m_End");
     }
+};
+
+/// Turns in complete sets of a list.
+struct CReqEggExchange : CReqMsgBase<kMsgEggExchange> {
+    int16_t m_ListType = 0;
+    int32_t m_Count = 0;
+
+    void fields(auto& wire) { wire(m_ListType, "m_ListType"); wire(m_Count, "m_Count"); }
 };
 
 /// What an exchange gave.

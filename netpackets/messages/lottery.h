@@ -208,6 +208,13 @@ struct CSccPositionCard : CCodeObject {
     }
 };
 
+/// Scratches cells.
+struct CReqScratchGetCardInfo : CReqMsgBase<kMsgScratchGetCardInfo> {
+    CArray<uint8_t, 9> m_Positions;  ///< Each 1 to 9.
+
+    void fields(auto& wire) { wire(m_Positions, "m_Positions"); }
+};
+
 /// Cells were scratched.
 struct CAnsScratchGetCardInfo : CAnsMsgBase<kMsgScratchGetCardInfo> {
     CArray<CSccPositionCard, 9> m_CardInfo;
@@ -230,6 +237,9 @@ struct CScratchCrad : CCodeObject {
         wire(m_NpcID, "m_NpcID");
     }
 };
+
+/// Asks for the current scratch card.
+struct CReqScratchGetInfo : CReqMsgBase<kMsgScratchGetInfo> {};
 
 /// The current scratch card.
 struct CAnsScratchGetInfo : CAnsMsgBase<kMsgScratchGetInfo> {

@@ -1,0 +1,49 @@
+#include "gamemain/logic/activity/egg_logic.h"
+
+#include <algorithm>
+
+#include "gamemain/awards.h"
+#include "gamemain/data/item_ids.h"
+#include "gamemain/net/packet_dispatcher.h"
+#include "gamemain/ui/window_manager.h"
+#include "netpackets/messages/egg.h"
+
+int EggActiveInfo::completeSets(EggList list) const {
+    return std::ranges::min(eggsOf(list), {}, &AwardItem::count).count;
+}
+
+GameLogic_ActiveEgg::GameLogic_ActiveEgg() {
+    dispatcher().registerPacketHandler(this, &GameLogic_ActiveEgg::recvEggExchangeAns);
+    dispatcher().registerPacketHandler(this, &GameLogic_ActiveEgg::recvGetEggListAns);
+}
+
+bool GameLogic_ActiveEgg::sendGetEggListReq(int16_t list) {
+    mJustExchanged = false;
+    return dispatcher().sendMsg(qk::CReqEggGetCurHaveList{.m_ListType = list});
+}
+
+// The answer does not name its list: each entry's item tells where it belongs.
+void GameLogic_ActiveEgg::recvGetEggListAns(const qk::CAnsEggGetCurHaveList& answer) {
+    mEggInfo.begin = answer.m_Begin;
+    mEggInfo.end = answer.m_End;
+    mJustExchanged = false;
+    for (int slot = 0; slot < answer.m_curCond.size(); ++slot) {
+        const qk::CAwardWithCurCount& entry = answer.m_curCond[slot];
+        const auto id = static_cast<int32_t>(entry.m_Award.m_ItemID);
+        const bool isChristmas = id >= item::kFirstChristmasEgg && id <= item::kLastChristmasEgg;
+        (isChristmas ? mEggInfo.christmasEggs : mEggInfo.newYearEggs)[slot] = {id, entry.m_CurCount};
+    }
+    windows().updateWindow(PWN_ACTIVE_EGG);
+}
+
+bool GameLogic_ActiveEgg::sendGetExchangeReq(int16_t list, int32_t count) {
+    mJustExchanged = false;
+    return dispatcher().sendMsg(qk::CReqEggExchange{.m_ListType = list, .m_Count = count});
+}
+
+void GameLogic_ActiveEgg::recvEggExchangeAns(const qk::CAnsEggExchange& answer) {
+    if (answer.m_Awards.empty()) return;
+    MiscUtils::showQKCAwardListDetail(answer.m_Awards);
+    mJustExchanged = true;
+    windows().updateWindow(PWN_ACTIVE_EGG);
+}

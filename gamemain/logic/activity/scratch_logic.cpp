@@ -1,0 +1,88 @@
+#include "gamemain/logic/activity/scratch_logic.h"
+
+#include <algorithm>
+
+#include "gamemain/game_app.h"
+#include "gamemain/logger.h"
+#include "gamemain/net/packet_dispatcher.h"
+#include "gamemain/ui/server_errors.h"
+#include "gamemain/ui/window_manager.h"
+#include "netpackets/messages/connection.h"
+#include "netpackets/messages/lottery.h"
+
+bool GuaGuaLeInfo::isRevealed() const {
+    return std::ranges::all_of(cells, &Cell::isRevealed);
+}
+
+int32_t GuaGuaLeInfo::winningHero() const {
+    constexpr int kCellsToWin = 3;
+    const auto countOf = [this](const Cell& cell) { return std::ranges::count(cells, cell.heroId, &Cell::heroId); };
+    const Cell& commonest = *std::ranges::max_element(cells, {}, countOf);
+    return countOf(commonest) >= kCellsToWin ? commonest.heroId : 0;
+}
+
+GameLogic_GuaGuaLe::GameLogic_GuaGuaLe() {
+    using Self = GameLogic_GuaGuaLe;
+    PacketDispatcher& net = dispatcher();
+    net.registerPacketHandler(this, &Self::recvGetCardInfoAns);
+    net.registerPacketHandler(this, &Self::recvGetGuaGuaLeAns);
+    net.registerErrorMsgHandler(qk::kMsgScratchGetCardInfo, this, &Self::recvGetCardInfoErr);
+}
+
+void GameLogic_GuaGuaLe::sendGetGuaGuaLeReq() {
+    dispatcher().sendMsg(qk::CReqScratchGetInfo{});
+}
+
+void GameLogic_GuaGuaLe::recvGetGuaGuaLeAns(const qk::CAnsScratchGetInfo& answer) {
+    GuaGuaLeInfo card;
+    for (int i = 0; i < answer.m_CurInfo.size(); ++i)
+        card.cells[i] = {.opened = answer.m_CurInfo[i].m_Scratched, .heroId = answer.m_CurInfo[i].m_NpcID};
+    // The player left a finished card before its reset, and the server has moved on to the next.
+    if (mInfo.isRevealed() && !card.isRevealed()) resetGuaGuaLeInfo();
+
+    mInfo.lastFreeTimes = answer.m_LastFreeTimes;
+    mInfo.cells = card.cells;
+    if (std::ranges::any_of(card.cells, &GuaGuaLeInfo::Cell::heroId)) mNewCard = false;
+    windows().updateWindow(PWN_ACTIVE_GUAGUALE);
+}
+
+void GameLogic_GuaGuaLe::scratch(size_t cell) {
+    if (mInfo.cells[cell].opened || m_requested[cell]) return;
+    const auto position = static_cast<uint8_t>(cell + 1);
+    if (gameApp().getGameState() == GAME_STATE_OFFLINE) {
+        logInfo("Game out of line,sendGetCardInfoReq %d failed ", position);
+        return;
+    }
+    logInfo("sendGetCardInfoReq %d", position);
+    sendGetCardInfoReq(std::array{position});
+    m_requested.set(cell);
+}
+
+void GameLogic_GuaGuaLe::sendGetCardInfoReq(std::span<const uint8_t> positions) {
+    qk::CReqScratchGetCardInfo request;
+    request.m_Positions.assign(positions.first(std::min(positions.size(), GuaGuaLeInfo::kCells)));
+    dispatcher().sendMsg(request);
+}
+
+void GameLogic_GuaGuaLe::recvGetCardInfoAns(const qk::CAnsScratchGetCardInfo& answer) {
+    for (const qk::CSccPositionCard& cell : answer.m_CardInfo) {
+        if (cell.m_Pos >= 1 && cell.m_Pos <= GuaGuaLeInfo::kCells)
+            mInfo.cells[cell.m_Pos - 1] = {.opened = 1, .heroId = cell.m_HeroID};
+    }
+    mNewCard = false;
+    if (!answer.m_Awards.empty()) mInfo.awards.assign(answer.m_Awards.begin(), answer.m_Awards.end());
+    windows().setWindowUserData<PWN_GUAGUALE>({});
+}
+
+void GameLogic_GuaGuaLe::recvGetCardInfoErr(const qk::CErrorAns& refusal) {
+    forgetRequests();
+    showServerError(refusal.m_stResult.iResultID);
+}
+
+void GameLogic_GuaGuaLe::resetGuaGuaLeInfo() {
+    if (mInfo.lastFreeTimes > 0) --mInfo.lastFreeTimes;
+    mInfo.cells = {};
+    mInfo.awards.clear();
+    mNewCard = true;
+    forgetRequests();
+}

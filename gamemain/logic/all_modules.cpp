@@ -2,6 +2,11 @@
 #include "gamemain/account/login_logic.h"
 #include "gamemain/account/register_logic.h"
 #include "gamemain/logic/achievement/achive_logic.h"
+#include "gamemain/logic/activity/scratch_logic.h"
+#include "gamemain/logic/activity/egg_logic.h"
+#include "gamemain/logic/activity/double_one_logic.h"
+#include "gamemain/logic/activity/active_code_logic.h"
+#include "gamemain/logic/activity/active_logic.h"
 #include "gamemain/logic/activity/all_active_logic.h"
 #include "gamemain/logic/arena/arena_logic.h"
 #include "gamemain/logic/boss/boss_logic.h"
@@ -45,7 +50,7 @@ void GameLogicMgr::init() {
 
     create<GameLogic_Arena>();
 
-    // TODO(wire): create<GameLogic_Active>();
+    create<GameLogic_Active>();
 
     // TODO(wire): create<GameLogic_Book>();
 
@@ -53,9 +58,9 @@ void GameLogicMgr::init() {
 
     create<GameLogic_AllActive>();
 
-    // TODO(wire): create<GameLogic_ActiveCode>();
+    create<GameLogic_ActiveCode>();
 
-    // TODO(wire): create<GameLogic_DoubleOneActive>();
+    create<GameLogic_DoubleOneActive>();
 
     // TODO(wire): create<GameLogic_LieliXiuLian>();
 
@@ -63,9 +68,9 @@ void GameLogicMgr::init() {
 
     // TODO(wire): create<GameLogic_Fight>();
 
-    // TODO(wire): create<GameLogic_GuaGuaLe>();
+    create<GameLogic_GuaGuaLe>();
 
     // TODO(wire): create<GameLogic_PromoteQuality>();
 
-    // TODO(wire): create<GameLogic_ActiveEgg>();
+    create<GameLogic_ActiveEgg>();
 }

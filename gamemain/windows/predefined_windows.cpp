@@ -12,6 +12,13 @@
 #include "gamemain/windows/account/splash.h"
 #include "gamemain/windows/account/system_message.h"
 #include "gamemain/windows/account/system_set.h"
+#include "gamemain/windows/activity/active_code.h"
+#include "gamemain/windows/activity/active_list.h"
+#include "gamemain/windows/activity/double_one.h"
+#include "gamemain/windows/activity/egg.h"
+#include "gamemain/windows/activity/milestones.h"
+#include "gamemain/windows/activity/scratch_card.h"
+#include "gamemain/windows/activity/timed_gifts.h"
 #include "gamemain/windows/activity/active_bar.h"
 #include "gamemain/windows/activity/exchange.h"
 #include "gamemain/windows/activity/first_recharge.h"
@@ -209,6 +216,16 @@ void WindowManager::initPreDefineWindows() {
     addWindow<PWN_SHOOT_AWARD_EXPLAIN, GWindowShootAwardExplain>();
     addWindow<PWN_SEVEN_DAY, GWindowSevenDay>();
     addWindow<PWN_KICKBACK, GWindowKickback>();
+    addWindow<PWN_ACTIVE, GWActive>();
+    addWindow<PWN_ACTIVE_BOX, GWindowActiveBox>();
+    addWindow<PWN_JIAOHUAJI, GWindowJiaohuaji>();
+    addWindow<PWN_LOGIN_DAY_AWARD, GWindowLoginDayAward>();
+    addWindow<PWN_LEVEL_AWARD, GWindowLevelAward>();
+    addWindow<PWN_ACTIVE_GUAGUALE, GWindowActiveGuaGuaLe>();
+    addWindow<PWN_GUAGUALE, GWindowGuaGuaLe>();
+    addWindow<PWN_ACTIVE_EGG, GWindowActiveEgg>();
+    addWindow<PWN_ACTIVE_DOUBLE_ONE, GWindowActiveDoubleOne>();
+    addWindow<PWN_ACTIVE_CODE, GWindowActiveCode>();
 
     // Lotteries, games and the world boss
     addWindow<PWN_BOSS_ACTIVE, GWindowBossActive>();

@@ -68,7 +68,7 @@ CARD = tap_area(
     image(wallet()).tag(wallet=30000),
     image().size(44, 44).tag(coin=40000),
     banner("Better luck next time", 480).tag(try_again=50000),
-).size(620, 590).tag(card=20000)
+).size(620, 566).tag(card=20000)
 
 layout("guaguale", activity_page(
     "Rub the Foil Away",
@@ -101,7 +101,7 @@ def _list(index):
     _, shape, first = LISTS[index]
     return column(
         tabs(stack(skin(pieces.tab_face(chosen=place == index))).grow() for place in range(2)),
-        panel(grid([_egg(shape, first + slot, 8000 + 12 * index + slot) for slot in range(12)], columns=4, gap=18),
+        panel(grid([_egg(shape, first + slot, 8000 + 12 * index + slot) for slot in range(12)], columns=4, gap=8),
               justify="centre").grow(), gap=0).tag(f"list{index + 1}", 6000 + 1000 * index)
 
 

@@ -9,7 +9,7 @@ bar_entry(24, 5, "Levels", "trophy")
 bar_entry(25, 7, "Meal", "peach", PINK)
 
 DIGIT = IMAGES + "caiquan/small1.png"
-picture(IMAGES + "caiquan/small00.png", pieces.lettering("0"))
+picture(IMAGES + "caiquan/small00.png", pieces.lettering("0", 34))
 
 
 def _gifts(*pairs):
@@ -41,7 +41,7 @@ def _chest(index, metal, note):
 
 layout("huodongbaoxiang", activity_page(
     "Free Chests",
-    _chest(0, "Bronze", "A heavy one, every two days"), _chest(1, "Silver", "One every eight hours"),
+    _chest(0, "Bronze", "One every two days"), _chest(1, "Silver", "One every eight hours"),
     _chest(2, "Gold", "Ten minutes apart"),
     buttons(button("Back", BROWN).tag(back=1001)), mood="spring"))
 

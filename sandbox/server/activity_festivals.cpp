@@ -76,14 +76,6 @@ public:
         feature<ActivityBar>().add(ACTIVE_ID_EGG, [this] { return hasSet(1) + hasSet(2); });
     }
 
-    /// Two sets of eggs, and lamps with gaps.
-    void makeVeteran() override {
-        for (int slot = 0; slot < kKinds; ++slot) {
-            topUp(itemOf(1, slot), 2 + slot % 3);
-            topUp(itemOf(2, slot), slot % 4);
-        }
-    }
-
 private:
     static constexpr int kKinds = 12;
     static constexpr int kDaysEitherSide = 7;
@@ -91,10 +83,6 @@ private:
     static int itemOf(int list, int slot) {
         require(list == 1 || list == 2);
         return item::kFirstChristmasEgg + (list - 1) * kKinds + slot;
-    }
-
-    void topUp(int itemId, int count) {
-        if (const int lacking = count - player().count(itemId); lacking > 0) player().gain(award::goods(itemId, lacking));
     }
 
     bool hasSet(int list) const {

@@ -28,8 +28,8 @@ GameLogic_DoubleOneActive::GameLogic_DoubleOneActive() {
 
 void GameLogic_DoubleOneActive::recvActiveAns(const qk::CExtraExpGetPush& notice) {
     logInfo("DoubleOneActive extra param : %d, extra exp : %d", notice.m_Param, notice.m_Exp);
-    if (notice.m_Param == kSmallBonusParam) m_actions.push({ActiveExpAction::kSmall, notice.m_Exp});
-    if (notice.m_Param == kLargeBonusParam) m_actions.push({ActiveExpAction::kLarge, notice.m_Exp});
+    if (notice.m_Param == kSmallBonusParam) pushExpAction({ActiveExpAction::kSmall, notice.m_Exp});
+    if (notice.m_Param == kLargeBonusParam) pushExpAction({ActiveExpAction::kLarge, notice.m_Exp});
 }
 
 void GameLogic_DoubleOneActive::onFrameTimer() {
@@ -41,5 +41,5 @@ void GameLogic_DoubleOneActive::checkShowExpAction() {
     if (std::ranges::any_of(kNotToInterrupt, [](WindowId id) { return windows().isOpenWindow(id); })) return;
     const ActiveExpAction& oldest = m_actions.front();
     ShowTip(oldest.kind == ActiveExpAction::kSmall ? kSmallBonus : kLargeBonus, oldest.exp);
-    m_actions.pop();
+    dequeueExpAction();
 }

@@ -30,6 +30,8 @@ public:
 private:
     void recvActiveAns(const qk::CExtraExpGetPush& notice);
     void checkShowExpAction();
+    void pushExpAction(ActiveExpAction action) { m_actions.push(action); }
+    void dequeueExpAction() { m_actions.pop(); }
 
     std::queue<ActiveExpAction> m_actions;
 };

@@ -46,7 +46,7 @@ void GameLogic_GuaGuaLe::recvGetGuaGuaLeAns(const qk::CAnsScratchGetInfo& answer
     windows().updateWindow(PWN_ACTIVE_GUAGUALE);
 }
 
-void GameLogic_GuaGuaLe::scratch(size_t cell) {
+void GameLogic_GuaGuaLe::handTouchEvent(size_t cell) {
     if (mInfo.cells[cell].opened || m_requested[cell]) return;
     const auto position = static_cast<uint8_t>(cell + 1);
     if (gameApp().getGameState() == GAME_STATE_OFFLINE) {

@@ -5,6 +5,8 @@
 #include "engine/scene/sprite.h"
 #include "gamemain/data/event_tables.h"
 #include "gamemain/logger.h"
+#include "gamemain/logic/activity/scratch_logic.h"
+#include "gamemain/logic/activity/egg_logic.h"
 #include "gamemain/logic/activity/all_active_logic.h"
 #include "gamemain/logic/lottery/lottery_logic.h"
 #include "gamemain/ui/timing.h"
@@ -92,7 +94,7 @@ void openActivity(const sActiveInfo& active, bool click) {
     case ACTIVE_TYPE_DOUBLE_ONE: screens.openWindow(PWN_ACTIVE_DOUBLE_ONE, kFreshOpening); break;
     case ACTIVE_TYPE_GUAGUALE:
         screens.openWindow(PWN_ACTIVE_GUAGUALE);
-        // TODO(wire): GameLogic_GuaGuaLe::sendGetGuaGuaLeReq
+        logic<GameLogic_GuaGuaLe>().sendGetGuaGuaLeReq();
         break;
     case ACTIVE_TYPE_SHOOT:
         activities().sendGetShootActiveInfo();
@@ -101,7 +103,8 @@ void openActivity(const sActiveInfo& active, bool click) {
         break;
     case ACTIVE_TYPE_EGG:
         screens.openWindow(PWN_ACTIVE_EGG);
-        // TODO(wire): GameLogic_ActiveEgg::sendGetEggListReq(1), then (2)
+        logic<GameLogic_ActiveEgg>().sendGetEggListReq(EGG_LIST_CHRISTMAS);
+        logic<GameLogic_ActiveEgg>().sendGetEggListReq(EGG_LIST_NEW_YEAR);
         break;
     case ACTIVE_TYPE_SEVEN_DAY: screens.openWindow(PWN_SEVEN_DAY, SEVEN_DAY_REFRESH); break;
     case ACTIVE_TYPE_KICKBACK:

@@ -7,6 +7,7 @@
 #include "gamemain/logic/activity/active_code_logic.h"
 #include "gamemain/misc_utils.h"
 #include "gamemain/parse_number.h"
+#include "gamemain/ui/text_colour.h"
 #include "gamemain/ui/widgets/touch_text_field.h"
 
 namespace {
@@ -16,7 +17,6 @@ enum Tag { kPaste = 20300, kOk = 20302, kCancel = 20303, kClose = 20304, kCode =
 constexpr TextId kHintText{2161};
 constexpr TextId kTooShort{2162};
 constexpr engine::Color kHintColor{168, 228, 121};
-constexpr engine::Color kMessageColor{255, 0, 0};
 
 }  // namespace
 
@@ -47,7 +47,7 @@ void GWindowActiveCode::onLoad() {
     const int length = std::max(parseInt(hint), 0);
     m_codeLength = static_cast<size_t>(length);
     label(kHint).setText(hint).setColor(kHintColor);
-    label(kMessage).setColor(kMessageColor);
+    label(kMessage).setColor(kSignalRed);
     textField(kCode).setMaxLength(length);
     with<TouchTextFieldTTF>(kCode, [](TouchTextFieldTTF& field) { field.setNumberOnly(true); });
 

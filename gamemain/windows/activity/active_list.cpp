@@ -117,9 +117,7 @@ void GWActive::addSVActiveRow(RowList& list, const ActiveUnit& unit) {
     const LabelHandle status = row.label(kStatus).setText(statusText(unit));
     if (isTimed(unit) && unit.status == ActiveUnit::kRunning) m_countdowns.push_back({status, unit.endTime});
 
-    const NodeHandle place = row.node(kTapArea);
-    onClick(addTapAreaLike(row, place).asLayer().setSwallowsTouches(false), &Listener::activeItemCallback);
-    place.remove();
+    onClick(replaceByTapArea(row.node(kTapArea)).asLayer().setSwallowsTouches(false), &Listener::activeItemCallback);
 }
 
 void GWActive::onBeforeFrame() {

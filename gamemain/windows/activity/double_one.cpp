@@ -1,6 +1,6 @@
 #include "gamemain/windows/activity/double_one.h"
 
-#include "engine/scene/label.h"
+#include "engine/text/label.h"
 #include "gamemain/data/l10n.h"
 #include "gamemain/logger.h"
 #include "gamemain/logic/mission/mission_logic.h"

@@ -6,6 +6,7 @@
 #include "gamemain/data/hero.h"
 #include "gamemain/data/item_table.h"
 #include "gamemain/logic/activity/active_logic.h"
+#include "gamemain/ui/placeholder.h"
 #include "gamemain/ui/row_list.h"
 #include "gamemain/ui/widgets/number_image_button.h"
 #include "gamemain/windows/common/award_cell.h"
@@ -68,16 +69,11 @@ NodeHandle replaceWithIcon(const ButtonHandle& placeholder) {
     if (!model) return {};
     auto icon = std::make_shared<NumberImageButton>();
     icon->setPreferredSize(model->preferredSize());
-    icon->setContentSize(model->contentSize());
-    icon->setAnchor(model->anchor());
-    icon->setIgnoreAnchor(model->ignoresAnchor());
     icon->setZoomOnTouch(model->zoomsOnTouch());
     icon->setSwallowsTouches(false);
     icon->setTouchPriority(kIconTouchPriority);
-    const NodeHandle added = placeholder.parent().add(std::move(icon), model->zOrder());
-    added.setPosition(model->position()).setScale(model->scaleX()).setTag(model->tag());
-    placeholder.remove();
-    return added;
+    const int z = model->zOrder();
+    return replaceNode(placeholder, std::move(icon)).setZOrder(z);
 }
 
 /// Shows a row's awards and its state.

@@ -118,7 +118,7 @@ TapSound GWGuaGuaLe_EventListener::btnGuaLayerMoveCallback() {
     if (card().lastFreeTimes == 0 && cards().isNewCard() && !nativeData().getGuaGuaLeNoPrompt())
         askToPay();
     else
-        cards().scratch(*cell);
+        cards().handTouchEvent(*cell);
     return TapSound::None;
 }
 

@@ -13,6 +13,8 @@
 #include "gamemain/game_app.h"
 #include "gamemain/game_stage.h"
 #include "gamemain/logger.h"
+#include "gamemain/logic/activity/scratch_logic.h"
+#include "gamemain/logic/activity/egg_logic.h"
 #include "gamemain/logic/activity/all_active_logic.h"
 #include "gamemain/logic/arena/arena_logic.h"
 #include "gamemain/logic/boss/boss_logic.h"
@@ -353,7 +355,7 @@ TapSound GWMsgBox_EventListener::GuaGuaLe_btnCallback() {
     const auto* asker = window().getUserData().get<msgbox::NoPromptAsker>();
     if (asker && asker->window == PWN_GUAGUALE) {
         nativeData().setGuaGuaLeNoPrompt(window().isNoPromptChecked());
-        // TODO(wire): GameLogic_GuaGuaLe: clear its fresh-card flag
+        logic<GameLogic_GuaGuaLe>().acceptCard();
     } else if (asker && asker->window == PWN_SHOOT_MAIN) {
         activities().setShootCostTip(!window().isNoPromptChecked());
         windows().openWindow(PWN_SHOOT_MAIN, SHOOT_FIRE);
@@ -373,9 +375,8 @@ TapSound GWMsgBox_EventListener::refreshQuality_btnCallback() {
 
 TapSound GWMsgBox_EventListener::eggExchangeOk_btnCallback() {
     const MsgBoxArgs args = closeBox();
-    if (args.get<msgbox::EggExchange>()) {
-        // TODO(wire): GameLogic_ActiveEgg::sendGetExchangeReq(exchange->listType, exchange->count)
-    }
+    if (const auto* exchange = args.get<msgbox::EggExchange>())
+        logic<GameLogic_ActiveEgg>().sendGetExchangeReq(exchange->listType, exchange->count);
     return TapSound::Click;
 }
 

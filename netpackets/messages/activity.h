@@ -53,7 +53,10 @@ struct CReqGetActiveAward : CReqMsgBase<kMsgGetActiveAward> {
     int32_t m_Type = 0;
     int32_t m_ActiveID = 0;
 
-    void fields(auto& wire) { wire(m_Type, "m_Type"); wire(m_ActiveID, "m_ActiveID"); }
+    void fields(auto& wire) {
+        wire(m_Type, "m_Type");
+        wire(m_ActiveID, "m_ActiveID");
+    }
 };
 
 /// An activity's award was claimed.

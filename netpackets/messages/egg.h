@@ -33,7 +33,10 @@ struct CReqEggExchange : CReqMsgBase<kMsgEggExchange> {
     int16_t m_ListType = 0;
     int32_t m_Count = 0;
 
-    void fields(auto& wire) { wire(m_ListType, "m_ListType"); wire(m_Count, "m_Count"); }
+    void fields(auto& wire) {
+        wire(m_ListType, "m_ListType");
+        wire(m_Count, "m_Count");
+    }
 };
 
 /// What an exchange gave.

@@ -56,7 +56,8 @@ private:
         }
         if (std::ranges::all_of(m_cells, &qk::CScratchCrad::m_Scratched)) {
             if (m_winner != 0)
-                answer.m_Awards = {player().gain(award::gold(content().row(kPrizes, m_winner).number("gold")))};
+                answer.m_Awards = {
+                    player().gain(award::gold(content().row(kPrizes, m_winner).number("gold")))};
             m_cells.clear();
             ++m_finished;
         }
@@ -106,8 +107,10 @@ private:
     qk::CAnsEggExchange exchange(const qk::CReqEggExchange& request) {
         const int64_t sets = request.m_Count;
         require(sets > 0);
-        for (int slot = 0; slot < kKinds; ++slot) player().spend(award::goods(itemOf(request.m_ListType, slot), sets));
-        return {.m_Awards = {player().gain(award::gold(60 * sets)), player().gain(award::goods(item::kGreatPill, sets))}};
+        for (int slot = 0; slot < kKinds; ++slot)
+            player().spend(award::goods(itemOf(request.m_ListType, slot), sets));
+        return {.m_Awards = {player().gain(award::gold(60 * sets)),
+                             player().gain(award::goods(item::kGreatPill, sets))}};
     }
 };
 

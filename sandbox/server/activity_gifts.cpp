@@ -18,7 +18,8 @@ constexpr int kSecondsPerDay = 24 * kSecondsPerHour;
 Awards giftsOf(const Row& row) {
     const std::vector<int> numbers = row.numbers("gifts");
     Awards gifts;
-    for (size_t i = 0; i + 1 < numbers.size(); i += 2) gifts.push_back(award::goods(numbers[i], numbers[i + 1]));
+    for (size_t i = 0; i + 1 < numbers.size(); i += 2)
+        gifts.push_back(award::goods(numbers[i], numbers[i + 1]));
     return gifts;
 }
 
@@ -37,7 +38,10 @@ private:
     bool isReady(int type) { return waitFor(type) == 0 && (type != kCB || m_left > 0); }
 
     qk::CAnsGetFreeBStatus describe(const qk::CReqGetFreeBStatus&) {
-        return {.m_CBCDTime = waitFor(kCB), .m_CBLastTimes = m_left, .m_SBCDTime = waitFor(kSB), .m_GBCDTime = waitFor(kGB)};
+        return {.m_CBCDTime = waitFor(kCB),
+                .m_CBLastTimes = m_left,
+                .m_SBCDTime = waitFor(kSB),
+                .m_GBCDTime = waitFor(kGB)};
     }
 
     qk::CAnsGetFreeBox open(const qk::CReqGetFreeBox& request) {
@@ -120,7 +124,8 @@ private:
 /// Every day since the server's start counts.
 class LoginDays : public Milestones {
 public:
-    explicit LoginDays(GameServer& owner) : Milestones(owner, "sandbox/login_days.csv", ACTIVE_ID_LOGIN_DAY_AWARD) {
+    explicit LoginDays(GameServer& owner)
+        : Milestones(owner, "sandbox/login_days.csv", ACTIVE_ID_LOGIN_DAY_AWARD) {
         handle(&LoginDays::describe, &LoginDays::apply);
     }
 
@@ -152,7 +157,8 @@ private:
 
 class LevelGifts : public Milestones {
 public:
-    explicit LevelGifts(GameServer& owner) : Milestones(owner, "sandbox/level_gifts.csv", ACTIVE_ID_LEVEL_AWARD) {
+    explicit LevelGifts(GameServer& owner)
+        : Milestones(owner, "sandbox/level_gifts.csv", ACTIVE_ID_LEVEL_AWARD) {
         handle(&LevelGifts::describe, &LevelGifts::apply);
     }
 

@@ -4,6 +4,7 @@
 
 #include "netpackets/messages/egg.h"
 #include "netpackets/messages/lottery.h"
+#include "netpackets/messages/mission.h"
 #include "netpackets/messages/player_status.h"
 #include "tags/combat.h"
 #include "tags/common.h"
@@ -23,7 +24,8 @@ struct ActivityScratch : ActivityJourney {
     }
     void rubFirstCell() { drag(PWN_GUAGUALE, card::kFace1, {40, 0}); }
     void rubAll() {
-        for (const int first : {card::kFace1, card::kFace4, card::kFace7}) drag(PWN_GUAGUALE, first, {380, 0});
+        for (const int first : {card::kFace1, card::kFace4, card::kFace7})
+            drag(PWN_GUAGUALE, first, {380, 0});
     }
     void takeWinnings() {
         waitFor(PWN_COMBAT_WIN);
@@ -68,7 +70,8 @@ TEST_F(ActivityScratch, TwoCardsAreFreeAndTheThirdAsksFirst) {
 TEST_F(ActivityScratch, TheCommonestHeroIsMarkedAndEachShowsItsGold) {
     constexpr int kHeroes[] = {29, 31, 31, 31, 33, 29, 29, 2, 31};
     qk::CAnsScratchGetCardInfo answer{.m_Awards = {award::gold(5)}};
-    for (uint8_t i = 0; i < 9; ++i) answer.m_CardInfo.AddOneItem({.m_Pos = uint8_t(i + 1), .m_HeroID = kHeroes[i]});
+    for (uint8_t i = 0; i < 9; ++i)
+        answer.m_CardInfo.AddOneItem({.m_Pos = uint8_t(i + 1), .m_HeroID = kHeroes[i]});
     enterGame();
     openCard();
     server.answerNext(answer);
@@ -146,7 +149,7 @@ TEST_F(ActivityFestivals, ExtraExperienceIsToldOneTipAtATimeWhenNothingIsInTheWa
     server.forgetRequests();
     tap(PWN_ACTIVE_DOUBLE_ONE, tags::active_double_one::kJoin);
     EXPECT_FALSE(isOpen(PWN_ACTIVE_DOUBLE_ONE) || isOpen(PWN_ACTIVE_BAR));
-    EXPECT_EQ(server.count(qk::kMsgGetMinMissionInfo), 1);
+    EXPECT_EQ(server.count(qk::CReqGetTaskCurMinInfo::kId), 1);
     ++server.player().story.scenario;
     waitForText(PWN_MSG_TIP, "Festival bonus: 11");
     waitClosed(PWN_MSG_TIP);

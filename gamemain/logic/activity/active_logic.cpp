@@ -188,7 +188,8 @@ void GameLogic_Active::recvGetActiveBoxAns(const qk::CAnsGetFreeBox& answer) {
     MiscUtils::showQKCAwardListDetail(answer.m_Awards);
     if (!answer.m_Awards.empty()) {
         const qk::CAward& first = answer.m_Awards[0];
-        logInfo("Active box award %d %d %d %d", first.m_Type, first.m_SubType, first.m_ItemID, amountOf(first));
+        logInfo("Active box award %d %d %d %d", first.m_Type, first.m_SubType, first.m_ItemID,
+                amountOf(first));
     }
     sendActiveBoxInfo();
     activities().sendAllActivesReq(false);
@@ -261,7 +262,8 @@ bool GameLogic_Active::sendLevelAwardInfoReq() {
 void GameLogic_Active::recvLevelAwardInfoAns(const qk::CAnsLevelAwardInfo& answer) {
     mLevelAwards = {.rows = {}, .applied = {answer.m_ApplyLevMap.begin(), answer.m_ApplyLevMap.end()}};
     for (const uint8_t level : answer.m_ApplyLevMap) logInfo("LevelAwardApplyMap level: %d", level);
-    for (const auto& row : answer.m_CfgAward) mLevelAwards.rows.push_back(makeMilestone(row.Level, row.Award));
+    for (const auto& row : answer.m_CfgAward)
+        mLevelAwards.rows.push_back(makeMilestone(row.Level, row.Award));
     showLevels();
 }
 

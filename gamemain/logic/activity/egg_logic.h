@@ -18,7 +18,9 @@ struct EggActiveInfo {
     /// How many the player has of each kind.
     using Eggs = std::array<AwardItem, kKinds>;
 
-    const Eggs& eggsOf(EggList list) const { return list == EGG_LIST_CHRISTMAS ? christmasEggs : newYearEggs; }
+    const Eggs& eggsOf(EggList list) const {
+        return list == EGG_LIST_CHRISTMAS ? christmasEggs : newYearEggs;
+    }
     /// A set is one egg of each kind.
     int completeSets(EggList list) const;
 

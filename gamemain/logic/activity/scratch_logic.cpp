@@ -16,7 +16,9 @@ bool GuaGuaLeInfo::isRevealed() const {
 
 int32_t GuaGuaLeInfo::winningHero() const {
     constexpr int kCellsToWin = 3;
-    const auto countOf = [this](const Cell& cell) { return std::ranges::count(cells, cell.heroId, &Cell::heroId); };
+    const auto countOf = [this](const Cell& cell) {
+        return std::ranges::count(cells, cell.heroId, &Cell::heroId);
+    };
     const Cell& commonest = *std::ranges::max_element(cells, {}, countOf);
     return countOf(commonest) >= kCellsToWin ? commonest.heroId : 0;
 }

@@ -12,7 +12,15 @@
 
 namespace {
 
-enum Tag { kPaste = 20300, kOk = 20302, kCancel = 20303, kClose = 20304, kCode = 20307, kMessage = 20308, kHint = 20309 };
+enum Tag {
+    kPaste = 20300,
+    kOk = 20302,
+    kCancel = 20303,
+    kClose = 20304,
+    kCode = 20307,
+    kMessage = 20308,
+    kHint = 20309
+};
 
 constexpr TextId kHintText{2161};
 constexpr TextId kTooShort{2162};

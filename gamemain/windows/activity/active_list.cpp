@@ -71,7 +71,8 @@ std::string descriptionText(const ActiveUnit& unit) {
     case kFirstGoal:
     case kSecondGoal: return localized(kGoalProgress, unit.haveDone, unit.target);
     case kPrizeGoal:
-        return waiting ? localized(kPrize, unit.award) : localized(kPrizeProgress, unit.haveDone, unit.target);
+        return waiting ? localized(kPrize, unit.award)
+                       : localized(kPrizeProgress, unit.haveDone, unit.target);
     case kTally: return localized(kCount, unit.haveDone);
     default: return statusText(unit);
     }
@@ -100,7 +101,8 @@ void GWActive::resetScrollView() {
     const auto& module = logic<GameLogic_Active>();
     RowList list(scrollView(kList));
     m_countdowns.clear();
-    for (size_t i = 0; i < module.getActiveTableCount(); ++i) addSVActiveRow(list, *module.getActiveUnitByIdx(i));
+    for (size_t i = 0; i < module.getActiveTableCount(); ++i)
+        addSVActiveRow(list, *module.getActiveUnitByIdx(i));
     list.showTop();
 }
 
@@ -117,7 +119,8 @@ void GWActive::addSVActiveRow(RowList& list, const ActiveUnit& unit) {
     const LabelHandle status = row.label(kStatus).setText(statusText(unit));
     if (isTimed(unit) && unit.status == ActiveUnit::kRunning) m_countdowns.push_back({status, unit.endTime});
 
-    onClick(replaceByTapArea(row.node(kTapArea)).asLayer().setSwallowsTouches(false), &Listener::activeItemCallback);
+    onClick(replaceByTapArea(row.node(kTapArea)).asLayer().setSwallowsTouches(false),
+            &Listener::activeItemCallback);
 }
 
 void GWActive::onBeforeFrame() {

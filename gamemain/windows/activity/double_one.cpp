@@ -32,8 +32,8 @@ void GWindowActiveDoubleOne::onLoad() {
     for (int line = 0; line < kLines; ++line) {
         const LabelHandle lead = label(kFirstLead + 2 * line).setColor(kLeadColor);
         with<engine::Label>(kFirstLead + 2 * line + 1, [&](engine::Label& rest) {
-            const engine::Size leadSize =
-                MiscUtils::calcStringRenderSize(localized(kFirstLeadText + line), rest.style().fontName, fontSize);
+            const engine::Size leadSize = MiscUtils::calcStringRenderSize(localized(kFirstLeadText + line),
+                                                                          rest.style().fontName, fontSize);
             rest.setPositionX(lead.position().x + leadSize.width);
             rest.setColor(kRestColor);
         });

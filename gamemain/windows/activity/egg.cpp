@@ -68,7 +68,8 @@ TapSound GWActiveGeneral_EventListener::btnDuiHuan() {
     return TapSound::None;
 }
 
-GWindowActiveEgg::GWindowActiveEgg() : Screen({.name = "GWindowActiveEgg", .layout = "activeegg.layout.xml"}) {}
+GWindowActiveEgg::GWindowActiveEgg()
+    : Screen({.name = "GWindowActiveEgg", .layout = "activeegg.layout.xml"}) {}
 
 void GWindowActiveEgg::onLoad() {
     mTab = EGG_LIST_CHRISTMAS;
@@ -90,7 +91,8 @@ void GWindowActiveEgg::UpdateWindowContent() const {
     }
     const EggActiveInfo& info = eggs().getActiveInfo();
     const ActivityDate first(info.begin), last(info.end);
-    label(kPeriod).setText(localized(kPeriodText, first.year, first.month, first.day, last.year, last.month, last.day));
+    label(kPeriod).setText(
+        localized(kPeriodText, first.year, first.month, first.day, last.year, last.month, last.day));
 
     int listsToExchange = 0;
     for (const TabTags& tab : kTabs) {

@@ -84,7 +84,8 @@ void showMilestone(const NodeHandle& row, const Milestone& milestone, bool claim
     for (int slot = 0; slot < Milestone::kAwards; ++slot) {
         const int step = slot * kTagsPerAward;
         const bool known = itemTable().hasItem(milestone.awards[slot].itemId);
-        const AwardCell cell{replaceWithIcon(row.button(kIcon + step)), row.label(kName + step).setVisible(known),
+        const AwardCell cell{replaceWithIcon(row.button(kIcon + step)),
+                             row.label(kName + step).setVisible(known),
                              row.label(kCount + step).setVisible(known)};
         cell.show(known ? milestone.awards[slot] : AwardItem{});
     }
@@ -156,7 +157,8 @@ void GWLevelAward_EventListener::btnApplyCallback(int level) {
     milestones().sendLevelAwardApplyReq(level);
 }
 
-GWindowLevelAward::GWindowLevelAward() : Screen({.name = "GWindowLevelAward", .layout = "levelaward.layout.xml"}) {}
+GWindowLevelAward::GWindowLevelAward()
+    : Screen({.name = "GWindowLevelAward", .layout = "levelaward.layout.xml"}) {}
 
 void GWindowLevelAward::onLoad() {
     detachTemplate(kRow);
@@ -176,9 +178,11 @@ bool GWindowLevelAward::open(GameScene* scene) {
 
 void GWindowLevelAward::fill() {
     RowList list(scrollView(kList));
-    list.addRowsByIndex(node(kRow), milestones().getLevelAwardTableSize(), [this](const NodeHandle& row, size_t index) {
-        if (const Milestone* level = milestones().getLevelAwardUnitByIdx(index)) fillRow(row, *level);
-    });
+    list.addRowsByIndex(node(kRow), milestones().getLevelAwardTableSize(),
+                        [this](const NodeHandle& row, size_t index) {
+                            if (const Milestone* level = milestones().getLevelAwardUnitByIdx(index))
+                                fillRow(row, *level);
+                        });
     list.showTop();
 }
 

@@ -44,7 +44,9 @@ void ScratchWallet::attach(const NodeHandle& wallet, const NodeRef& stage, const
     m_coins.resize(std::size(kColumns) * kCoinsPerColumn);
     for (NodeHandle& coin : m_coins) {
         coin = stage.addCopy(coinModel).setZOrder(kCoinZOrder);
-        coin.asSprite().setPicture(WindowManager::getImagePath() + "guaguale/gold.png").setSize(coinModel.size());
+        coin.asSprite()
+            .setPicture(WindowManager::getImagePath() + "guaguale/gold.png")
+            .setSize(coinModel.size());
     }
     reset();
 }
@@ -60,12 +62,14 @@ void ScratchWallet::initGoldSpritePos() const {
     for (size_t i = 0; i < m_coins.size(); ++i) {
         const CoinColumn& column = kColumns[i / kCoinsPerColumn];
         const auto row = static_cast<float>(i % kCoinsPerColumn);
-        m_coins[i].setPosition({middle + column.x + row * column.xStep, GameStage::getCurrStandardScreenSize().height});
+        m_coins[i].setPosition(
+            {middle + column.x + row * column.xStep, GameStage::getCurrStandardScreenSize().height});
     }
 }
 
 void ScratchWallet::runWalletAnimation() const {
-    m_wallet.hide().run(sequence(delay(kSecondsBeforeWallet), popUp(), call([this] { goldDropDownCallback(); })));
+    m_wallet.hide().run(
+        sequence(delay(kSecondsBeforeWallet), popUp(), call([this] { goldDropDownCallback(); })));
 }
 
 void ScratchWallet::goldDropDownCallback() const {
@@ -74,7 +78,8 @@ void ScratchWallet::goldDropDownCallback() const {
         const CoinColumn& column = kColumns[i / kCoinsPerColumn];
         const auto row = static_cast<float>(i % kCoinsPerColumn);
         const Action fall = moveTo(kFallSeconds, {m_coins[i].position().x, rim - row * column.depthStep});
-        m_coins[i].show().run(i == kLeadingCoin ? sequence(fall, call([this] { m_wallet.run(wobble()); }))
-                                                : sequence(delay(column.delay + row * kSecondsBetweenCoins), fall));
+        m_coins[i].show().run(i == kLeadingCoin
+                                  ? sequence(fall, call([this] { m_wallet.run(wobble()); }))
+                                  : sequence(delay(column.delay + row * kSecondsBetweenCoins), fall));
     }
 }

@@ -70,7 +70,8 @@ RANK_ROW = row(label(size=20).grow().tag(row_name=1006311),
 
 RANKING = panel(
     heading("Damage ranking", BODY),
-    stack(RANK_ROW.at("top")).h(440).tag(ranking=10063),
+    stack(image(pieces.plate("gold")).size(360, 46).at("top", dy=-1),  # the client writes the first in red
+          stack(RANK_ROW.at("top")).h(440).tag(ranking=10063)),
     rule(),
     stack(row(caption("Yours"), label(size=SMALL, align="right").tag(own_hurt=100612)).tag(own=10061),
           caption("You have not attacked yet", align="centre").tag(no_hurt=10062)),

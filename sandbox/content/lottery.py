@@ -131,14 +131,14 @@ def turning_rays(b, w, h, progress):
 
 
 animation("jiuguan_backsplash", Action=frames(turning_rays, 4))
-animation("jiuguan_lotteryend", 0.15, Action=[lamp(RED), lamp(WHITE)])
+animation("jiuguan_lotteryend", 0.15, Action=[lamp(RED), lamp(GOLD)])
 
 
 def ring_place(place):
     side, step = divmod(place, 6)
     across, down = [(step, 0), (6, step), (6 - step, 6), (0, 6 - step)][side]
     return stack(image(f"{TAVERN}ld{place + 1:02}.png"),
-                 image(lamp(GOLD)).tag(f"lamp{place}", 10020000 + place)
+                 image(lamp(RED)).tag(f"lamp{place}", 10020000 + place)
                  ).size(CELL, CELL).at("top-left", across * CELL, -down * CELL)
 
 

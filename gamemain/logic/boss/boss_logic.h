@@ -67,26 +67,36 @@ public:
     void setActiveStatus(eBossStatus status) { m_activeStatus = status; }
     /// In seconds after midnight.
     int getActiveBeginTimeInDay() const { return m_activeBeginTimeInDay; }
+    void setActiveBeginTimeInDay(int value) { m_activeBeginTimeInDay = value; }
     /// The length of the fight, in seconds.
     int getActiveLastTime() const { return m_activeLastTime; }
+    void setActiveLastTime(int value) { m_activeLastTime = value; }
     /// The opening.
     int64_t getActiveBeginTime() const { return m_activeBeginTime; }
+    void setActiveBeginTime(int64_t value) { m_activeBeginTime = value; }
     /// The start of the fight while the players gather, and its end after that.
     int64_t getCombatBeginTime() const { return m_combatBeginTime; }
     void setCombatBeginTime(int64_t time) { m_combatBeginTime = time; }
     /// The end of the player's cool-down.
     int64_t getCombatCD() const { return m_combatCD; }
+    void setCombatCD(int64_t value) { m_combatCD = value; }
 
     int getBossId() const { return m_bossId; }
+    void setBossId(int value) { m_bossId = value; }
     int getBossTotalHealth() const { return m_bossTotalHealth; }
+    void setBossTotalHealth(int value) { m_bossTotalHealth = value; }
     int getBossCurHealth() const { return m_bossCurHealth; }
+    void setBossCurHealth(int value) { m_bossCurHealth = value; }
     int getAddPercent() const { return m_addPercent; }
+    void setAddPercent(int value) { m_addPercent = value; }
     /// The player's damage in this event.
     int getHurt() const { return m_hurt; }
     void setHurt(int hurt) { m_hurt = hurt; }
     /// 0 for none.
     int getLastRank() const { return m_lastRank; }
+    void setLastRank(int value) { m_lastRank = value; }
     bool getCouldGetAward() const { return m_couldGetAward; }
+    void setCouldGetAward(bool value) { m_couldGetAward = value; }
 
     int getRankListSize() const { return static_cast<int>(m_ranking.size()); }
     /// Null for an index out of range.

@@ -39,9 +39,13 @@ public:
     /// The silver that one bet stands for; 0 for an unknown kind.
     int getJiuguanCfgFaceValue(int soulKind) const;
     int getPurpleFreeNum() const { return m_purpleFreeNum; }
+    void setPurpleFreeNum(int value) { m_purpleFreeNum = value; }
     int getPurpleCost() const { return m_purpleCost; }
+    void setPurpleCost(int value) { m_purpleCost = value; }
     int getOrangeFreeNum() const { return m_orangeFreeNum; }
+    void setOrangeFreeNum(int value) { m_orangeFreeNum = value; }
     int getOrangeCost() const { return m_orangeCost; }
+    void setOrangeCost(int value) { m_orangeCost = value; }
 
     // The guessing game
 

@@ -116,6 +116,17 @@ TEST_F(Guessing, TheDeadlineSendsOnePunchAndALostOneIsNoDeadEnd) {
     EXPECT_EQ(text(kGame, game::kTotal), "500 Silver");
 }
 
+TEST_F(Guessing, AStatusThatCallsForAFreeRevivalGetsOneOnly) {
+    enterGame();
+    const qk::CAnsGetGuessStatus fallen{.m_LastFreeReviveTimes = 1, .m_NeedRevive = 1};
+    server.answerNext(qk::CAnsGuessRevive{});
+    server.answerNext(fallen);
+    server.forgetRequests();
+    server.push(fallen);
+    settle();
+    EXPECT_THAT(server.receivedIds(), ElementsAre(qk::kMsgGuessRevive, qk::kMsgGetGuessStatus));
+}
+
 struct Tavern : Journey {
     void enterTavern(int silver) {
         addScreen<kTavern, GWindowJiuguan>();

@@ -1,6 +1,7 @@
 #include "gamemain/logic/lottery/lottery_logic.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/platform/clock.h"
 #include "gamemain/awards.h"
@@ -131,7 +132,8 @@ void GameLogic_Lottery::recvGuessStatusAns(const qk::CAnsGetGuessStatus& answer)
             m_remainTimes, m_freeRevives, m_totalAward, answer.m_NeedRevive);
     windows().updateWindow(PWN_GUESS_START);
     windows().updateWindow(PWN_GUESS_MAIN);
-    reviveIfFree();
+    // If a revival did not help, asking again would go on for ever.
+    if (!std::exchange(m_justRevived, false)) reviveIfFree();
 }
 
 void GameLogic_Lottery::sendGuessNpcListReq() {
@@ -215,6 +217,7 @@ void GameLogic_Lottery::sendGuessReviveReq(bool thenNext) {
 
 void GameLogic_Lottery::recvGuessReviveAns(const qk::CAnsGuessRevive& answer) {
     m_needRevive = false;
+    m_justRevived = true;
     sendGuessStatusReq();
     if (m_nextAfterRevive) sendGuessNextNpcIdReq();
     logInfo("GuessRevive cost : %d ", answer.m_Cost);

@@ -111,4 +111,6 @@ private:
     int m_reviveCostGold = 0;
     bool m_needRevive = false;
     bool m_nextAfterRevive = false;
+    /// Until the next status answer.
+    bool m_justRevived = false;
 };

@@ -20,8 +20,9 @@ inline NodeHandle addTapAreaLike(const NodeRef& parent, const NodeRef& model) {
     return area;
 }
 
-/// Puts such a layer in the place of a copied row's node.
+/// Puts such a layer in the place of a copied row's node, unless that is one already.
 inline NodeHandle replaceByTapArea(const NodeRef& model) {
+    if (model.as<LayerEvent>()) return model;
     const NodeHandle area = addTapAreaLike(model.parent(), model);
     model.remove();
     return area;

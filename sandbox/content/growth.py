@@ -79,7 +79,7 @@ layout("intensify", page("Strengthen",
 # Inheritance
 
 CARD_ROW = (LIST_WIDTH - 40, 100)
-CARD_VIEW_HEIGHT = 340
+CARD_VIEW_HEIGHT = 334
 
 
 def card_list(side, view, empty_tag, title, empty_text, marker_height):
@@ -92,7 +92,7 @@ def card_list(side, view, empty_tag, title, empty_text, marker_height):
                gap=4, justify="centre").grow(),
         image(pieces.stamp("In team", JADE)).size(112, 44).tag(f"{side}_in_team", parts + 3),
         label(size=LARGE, align="right").w(110).tag(f"{side}_level", parts + 5), gap=16), tone="well").pad(14, 10)
-    card.size(*CARD_ROW).holding(stack().tag(f"{side}_tap", parts + 7)).tag(f"{side}_row", parts + 1)
+    card.size(*CARD_ROW).holding(tap_area().set(TouchPriority=0).tag(f"{side}_tap", parts + 7)).tag(f"{side}_row", parts + 1)
     mark = image().size(CARD_ROW[0] + 8, marker_height).holding(marker(CARD_ROW[0] + 8, CARD_ROW[1] + 8))
     return panel(heading(title, BODY),
                  stack(scroll(card.at("top"), mark.tag(f"{side}_marker", parts + 8)).tag(f"{side}s", view),
@@ -104,9 +104,8 @@ def payment(text, colour, note, **tag):
     return column(button(text, colour).w(280).tag(**tag), caption(note, align="centre"), gap=4).grow()
 
 
-layout("inherit", tap_area(), page("Inherit",
+layout("inherit", page("Inherit",
     card_list("source", 5000, 10000, "Who gives up their growth?", "No hero has reached level 4.", CARD_ROW[1] + 8),
-    row(icon("arrow", RED, 44).set(Rotation=90), justify="centre"),
     card_list("target", 6000, 20000, "Who receives it?", "The receiver must be under half\nthe giver's level.",
               CARD_VIEW_HEIGHT),
     panel(row(payment("Pay silver", RED, "Passes on half", pay_money=8000),
@@ -114,7 +113,7 @@ layout("inherit", tap_area(), page("Inherit",
     left=button("Back", BROWN, small=True).tag(back=3000),
     right=button("Heroes", BLUE, small=True).holding(
         icon("tick", GOLD, 28).tag(cards_chosen=10002).at("top-right", 6, 8)).tag(cards=1000),
-    bottom=0))
+    gap=8, ground=guarded()))
 
 
 # Results
@@ -131,7 +130,7 @@ def arrow():
 def change_row(name, row_tag, sign, before, after):
     return panel(row(sign, label(size=LARGE).tag(f"{name}_before", before), arrow(),
                      label(size=LARGE, colour="good").w(150).tag(f"{name}_after", after), gap=16),
-                 tone="well").pad(24, 10).tag(f"{name}_row", row_tag)
+                 ).pad(28, 12).tag(f"{name}_row", row_tag)
 
 
 def experience_block():
@@ -146,16 +145,16 @@ def result(name, titles, figure, blocks, rows):
     """The screen is not modal, so its tap layer goes ahead of the controls below, and its button ahead of that."""
     words = [image(pieces.lettering(word, 64)).tag(f"title{tag}", tag) for tag, word in titles.items()]
     level_block = stack(heading(size=TITLE).tag(new_level=60001)).tag(level_block=6000)
-    layout(name, dimmer(0.86), tap_area().set(TouchPriority=-1).tag(tap_layer=1009900), column(
+    layout(name, backdrop(landscape("night", seed=4, horizon=0.62)), dimmer(0.45), tap_area().set(TouchPriority=-1).tag(tap_layer=1009900), column(
         stack(words).h(100),
         stack(image(pieces.rays()).size(460, 460), figure, image().size(256, 256).tag(effect=10001)).h(380),
-        panel(stack(experience_block(), level_block, blocks).h(104), rows).pad(28, 20),
+        column(panel(stack(experience_block(), level_block, blocks).h(104), tone="gold").pad(28, 14), rows, gap=8),
         button("Continue").set(TouchPriority=-2).tag(go_on=10019), justify="centre", gap=18).pad(50, 0))
 
 
 result("intensifyresult", {1000: "Strengthened", 1002: "Inherited", 1003: "Studied", 1004: "Level Up"},
-       column(card_button(170).tag(icon=10000), heading(size=TITLE).on("dark").tag(name=100001),
-              justify="centre").size(520, 260).tag(figure=100211), [],
+       column(card_button(170).tag(icon=10000), banner(heading(size=TITLE).tag(name=100001)),
+              justify="centre").size(520, 270).tag(figure=100211), [],
        [change_row(f"value{index}", tag, image().size(36, 36).tag(f"value{index}_icon", tag * 10 + 1), tag * 10 + 2, tag * 10 + 4)
         for index, tag in enumerate(range(20000, 50001, 10000))])
 

@@ -9,6 +9,7 @@
 #include "gamemain/windows/growth/growth_playback.h"
 #include "netpackets/messages/card.h"
 #include "netpackets/messages/equipment.h"
+#include "tags/formation.h"
 #include "tags/home.h"
 #include "tests/support/journey.h"
 
@@ -106,6 +107,7 @@ TEST_F(Growth, AWornPieceIsIntensifiedLevelByLevel) {
     waitForText(PWN_INTENSIFY_RESULT, "Attack");
     EXPECT_FALSE(isVisible(PWN_INTENSIFY_RESULT, pieceResult::kGoOn));
     tap(PWN_INTENSIFY_RESULT, pieceResult::kGoOn);
+    pass(300ms);
     EXPECT_EQ(text(PWN_INTENSIFY, forge::kStock0), "0");
     EXPECT_EQ(text(PWN_INTENSIFY, forge::kCost), "1100")
         << "the next grade in stock, as far as the silver goes";
@@ -224,6 +226,21 @@ TEST_F(Growth, ACardInheritsFromAnother) {
     EXPECT_THAT(texts(PWN_INHERIT, inherit::kSourceLevel), ElementsAre("Lv 20", "Lv 9", "Lv 7"));
     tap(PWN_INHERIT, inherit::kBack);
     EXPECT_FALSE(isOpen(PWN_INHERIT));
+}
+
+TEST_F(Growth, TheInheritListsScrollOverTheFormation) {
+    server.makeVeteran();
+    enterGame();
+    tap(PWN_MAIN_BOTTOM, tags::mainbottom::kFormation);
+    tap(PWN_CARD_INFO, tags::cardinfo::kDetail);
+    tap(PWN_CARD_DETAIL, tags::carddetail::kInherit);
+    EXPECT_FALSE(tryTap(PWN_CARD_INFO, tags::cardinfo::kDetail));
+    const ScrollHandle targets = windows().getWindow(PWN_INHERIT)->scrollView(inherit::kTargets);
+    const float offset = targets.offset().y;
+    drag(PWN_INHERIT, inherit::kTargets, {0, 150});
+    EXPECT_GT(targets.offset().y, offset + 50);
+    tap(PWN_INHERIT, inherit::kPayGold);
+    EXPECT_EQ(server.last<qk::CReqGetPassHeroCost>().m_SrcHeroID, player.formation[0].card.id);
 }
 
 TEST_F(Growth, InheritanceSendsOnlyCardsThatAreStillChosen) {

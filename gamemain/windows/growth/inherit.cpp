@@ -195,7 +195,8 @@ void GWindowInherit::setInheritUnit(InheritSide side, const NodeHandle& row, con
     row.label(tags[ListTags::kName]).setText(itemTable().getItemName(cardId));
     row.label(tags[ListTags::kLevel]).setText(formatText("Lv %d", candidate.level));
     showStars(row, tags.firstStar(), itemTable().getItemStar(cardId), kMostStars);
-    onTap(replaceByTapArea(row.node(tags[ListTags::kTapArea])), &Listener::btnInheritObjectCallback, side,
+    const LayerHandle area = replaceByTapArea(row.node(tags[ListTags::kTapArea])).asLayer();
+    onTap(area.setSwallowsTouches(false), &Listener::btnInheritObjectCallback, side,
           candidate.entry, candidate.rowsBelow);
 }
 

@@ -15,6 +15,7 @@
 #include "gamemain/logic/shop/gold_logic.h"
 #include "gamemain/logic/social/social_logic.h"
 #include "gamemain/ui/window_manager.h"
+#include "gamemain/logic/trial/fight_logic.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ void sendFirstRequests() {
 
     logic<GameLogic_Hero>().sendPeaceTimeReq();
 
-    // TODO(wire): GameLogic_Fight::sendFightInfoReq
+    logic<GameLogic_Fight>().sendFightInfoReq();
 
     logic<GameLogic_Hero>().sendAttainmentsInfoReq();
     if (hero().getRoleLevel() >= GameLogic_Arena::kFirstLevel) {

@@ -19,6 +19,7 @@
 #include "gamemain/logic/mission/mission_logic.h"
 #include "gamemain/logic/shop/gold_logic.h"
 #include "gamemain/logic/social/social_logic.h"
+#include "gamemain/logic/trial/fight_logic.h"
 
 // The order matters: of two modules that register a handler for the same message, the later one gets it.
 void GameLogicMgr::init() {
@@ -66,7 +67,7 @@ void GameLogicMgr::init() {
 
     // TODO(wire): create<GameLogic_LieliInherit>();
 
-    // TODO(wire): create<GameLogic_Fight>();
+    create<GameLogic_Fight>();
 
     create<GameLogic_GuaGuaLe>();
 

@@ -94,6 +94,10 @@
 #include "gamemain/windows/social/tax_popups.h"
 #include "gamemain/windows/social/teach_tip.h"
 #include "gamemain/windows/update/update_windows.h"
+#include "gamemain/windows/trial/fight.h"
+#include "gamemain/windows/trial/fight_challenge.h"
+#include "gamemain/windows/trial/fight_result.h"
+#include "gamemain/windows/trial/fight_top_list.h"
 
 void WindowManager::initPreDefineWindows() {
     // Common
@@ -151,6 +155,10 @@ void WindowManager::initPreDefineWindows() {
     addWindow<PWN_COMBAT_LOSE_SLAVE, GWindowCombatLoseSlave>();
     addWindow<PWN_COMBAT_WIN_BOOK_ROB, GWindowCombatWinBookRob>();
     addWindow<PWN_COMBAT_LOSE_BOOK_ROB, GWindowCombatLoseBookRob>();
+    addWindow<PWN_FIGHT, GWindowFight>();
+    addWindow<PWN_FIGHT_CHALLENGE, GWindowFightChallenge>();
+    addWindow<PWN_FIGHT_TOP_LIST, GWFightTopList>();
+    addWindow<PWN_FIGHT_RESULT, GWindowFightResult>();
 
     // The formation and its cards
     addWindow<PWN_CARD_INFO, GWindowCardInfo>();

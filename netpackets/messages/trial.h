@@ -7,6 +7,9 @@
 
 namespace qk {
 
+/// Asks for the buffs to choose from.
+struct CReqGetBufInfo : CReqMsgBase<kMsgGetBufInfo> {};
+
 /// The buffs to choose from.
 struct CAnsGetBufInfo : CAnsMsgBase<kMsgGetBufInfo> {
     CArray<CBufItem, 9> m_BufInfo;
@@ -19,8 +22,27 @@ struct CAnsGetBufInfo : CAnsMsgBase<kMsgGetBufInfo> {
     }
 };
 
+/// Chooses the buffs of a run.
+struct CReqBloodySetBuf : CReqMsgBase<kMsgBloodySetBuf> {
+    CArray<uint8_t, 9> m_bufType;
+
+    void fields(auto& wire) { wire(m_bufType, "m_bufType"); }
+};
+
 /// The chosen buff is set.
 struct CAnsBloodySetBuf : CAnsMsgBase<kMsgBloodySetBuf> {};
+
+/// Asks for a section of the trial ranking.
+struct CReqGetBloodyRankList : CReqMsgBase<kMsgGetBloodyRankList> {
+    uint8_t m_Section = 0;   ///< From 1.
+    int32_t m_ListType = 0;  ///< 0 today's, 1 yesterday's.
+
+    void fields(auto& wire) {
+        wire(m_Section, "m_Section");
+        wire.since(1);
+        wire(m_ListType, "m_ListType");
+    }
+};
 
 /// One row of the trial ranking.
 struct CBloodyRankItem : CCodeObject {
@@ -58,6 +80,9 @@ struct CAnsGetBloodyRankList : CAnsMsgBase<kMsgGetBloodyRankList> {
     }
 };
 
+/// Asks for the player's state in the trial.
+struct CReqBloodyGetInfo : CReqMsgBase<kMsgBloodyGetInfo> {};
+
 /// The player's state in the trial.
 struct CAnsBloodyGetInfo : CAnsMsgBase<kMsgBloodyGetInfo> {
     int32_t m_lastTimes = 0;  ///< Attempts left.
@@ -79,6 +104,13 @@ struct CAnsBloodyGetInfo : CAnsMsgBase<kMsgBloodyGetInfo> {
         wire(m_Rank, "m_Rank");
         wire(m_YesdayRank, "m_YesdayRank");
     }
+};
+
+/// Fights the next stage.
+struct CReqBloodyCombat : CReqMsgBase<kMsgBloodyCombat> {
+    uint8_t m_Select = 0;
+
+    void fields(auto& wire) { wire(m_Select, "m_Select"); }
 };
 
 /// A stage was fought.
@@ -110,6 +142,9 @@ struct CAnsBloodyCombat : CAnsMsgBase<kMsgBloodyCombat> {
     }
 };
 
+/// Asks for the enemies of the next stage.
+struct CReqGetBloodyEnemyData : CReqMsgBase<kMsgGetBloodyEnemyData> {};
+
 /// One enemy to choose.
 struct CBloodyDiffItem : CCodeObject {
     uint8_t m_Difficulty = 0;
@@ -132,6 +167,9 @@ struct CAnsGetBloodyEnemyData : CAnsMsgBase<kMsgGetBloodyEnemyData> {
         wire(m_diffInfo, "m_diffInfo");
     }
 };
+
+/// Asks for the buffs that the player has.
+struct CReqGetBloodyCurBuff : CReqMsgBase<kMsgGetBloodyCurBuff> {};
 
 /// The buffs that the player has.
 struct CAnsGetBloodyCurBuff : CAnsMsgBase<kMsgGetBloodyCurBuff> {

@@ -1,0 +1,182 @@
+#include "gamemain/logic/trial/fight_logic.h"
+
+#include <algorithm>
+
+#include "gamemain/awards.h"
+#include "gamemain/logger.h"
+#include "gamemain/logic/combat/combat_logic.h"
+#include "gamemain/logic/trial/trial_result.h"
+#include "gamemain/net/packet_dispatcher.h"
+#include "gamemain/ui/window_manager.h"
+#include "netpackets/messages/trial.h"
+
+namespace {
+
+constexpr size_t kMostAwards = 8;
+constexpr int kRunGoesOn = 1;
+
+template <class Entry>
+const Entry* entryAt(const std::vector<Entry>& list, int index) {
+    return index >= 0 && index < std::ssize(list) ? &list[index] : nullptr;
+}
+
+std::vector<sBuffData> buffsOf(std::span<const qk::CBufItem> sent) {
+    std::vector<sBuffData> buffs;
+    for (const qk::CBufItem& buff : sent) buffs.push_back({buff.m_BufType, buff.m_Value});
+    return buffs;
+}
+
+TrialResult resultOf(const qk::CAnsBloodyCombat& answer) {
+    const auto kind = static_cast<TrialResult::Kind>(std::min<int>(answer.m_type, TrialResult::kRunEnded));
+    AwardList awards = MiscUtils::toAwardList(answer.m_awards);
+    awards.resize(std::min(awards.size(), kMostAwards));
+    return {.kind = kind,
+            .starsShown = kind == TrialResult::kStageWon ? answer.m_getStar : answer.m_curStar,
+            .enemyId = answer.m_enemyID,
+            .stage = answer.m_curStage,
+            .totalStars = answer.m_curStar,
+            .rank = answer.m_currRank,
+            .awards = std::move(awards)};
+}
+
+}  // namespace
+
+GameLogic_Fight::GameLogic_Fight() {
+    using Self = GameLogic_Fight;
+    PacketDispatcher& net = dispatcher();
+    net.registerPacketHandler(this, &Self::recvFightInfoAns);
+    net.registerPacketHandler(this, &Self::recvBuffListAns);
+    net.registerPacketHandler(this, &Self::recvSetBuffAns);
+    net.registerPacketHandler(this, &Self::recvMonsterListAns);
+    net.registerPacketHandler(this, &Self::recvMyBuffListAns);
+    net.registerPacketHandler(this, &Self::recvRankTableAns);
+    net.registerPacketHandler(this, &Self::recvBloodyCombatAns);
+    logInfo("GameLogic_Fight init..ok");
+}
+
+const sBuffData* GameLogic_Fight::getBuffByIndex(int index) const {
+    return entryAt(m_buffChoices, index);
+}
+
+const sBuffData* GameLogic_Fight::getMyBuffByIdx(int index) const {
+    return entryAt(m_ownBuffs, index);
+}
+
+const FightMonster* GameLogic_Fight::getMonsterByIdx(int index) const {
+    return entryAt(m_monsters, index);
+}
+
+const FightRankItem* GameLogic_Fight::getRankItemByIdx(int index) const {
+    return entryAt(m_ranks, index);
+}
+
+void GameLogic_Fight::sendFightInfoReq() {
+    logInfo("----------------sendFightInfoReq()-------------------");
+    dispatcher().sendMsg(qk::CReqBloodyGetInfo());
+}
+
+void GameLogic_Fight::recvFightInfoAns(const qk::CAnsBloodyGetInfo& answer) {
+    logInfo("----------------recvFightInfoAns(m_lastTimes = %d,m_todayTop = %d,m_historyTop = %d)-------------------",
+            answer.m_lastTimes, answer.m_todayTop, answer.m_historyTop);
+    setRemainTimes(answer.m_lastTimes);
+    setTodayHighest(answer.m_todayTop);
+    setHistoryHighest(answer.m_historyTop);
+    setCurStep(answer.m_curStep);
+    setTodayTotal(answer.m_curHasGet);
+    if (getCurStep() > 0 && windows().isOpenWindow(PWN_FIGHT)) {
+        windows().closeWindow(PWN_FIGHT);
+        windows().openWindow(PWN_FIGHT_CHALLENGE, kOpenChallengeAfresh);
+    } else {
+        windows().updateWindow(PWN_FIGHT);
+        windows().updateWindow(PWN_FIGHT_CHALLENGE);
+    }
+}
+
+void GameLogic_Fight::sendBuffListReq() {
+    dispatcher().sendMsg(qk::CReqGetBufInfo());
+}
+
+void GameLogic_Fight::recvBuffListAns(const qk::CAnsGetBufInfo& answer) {
+    logInfo("----------------recvBuffListAns(size = %d)-------------------", answer.m_BufInfo.size());
+    m_buffChoices = buffsOf(answer.m_BufInfo);
+    setYestodayRank(answer.m_Byte1 == 1);
+    windows().updateWindow(PWN_FIGHT);
+}
+
+void GameLogic_Fight::sendSetBuffReq(std::span<const int> types) {
+    logInfo("----------------sendSetBuffReq(len = %d)-------------------", types.size());
+    qk::CReqBloodySetBuf request;
+    for (size_t index = 0; index < types.size(); ++index) {
+        logInfo("----------------sendSetBuffReq(pBuffType[%d] = %d)-------------------", index, types[index]);
+        request.m_bufType.AddOneItem(static_cast<uint8_t>(types[index]));
+    }
+    dispatcher().sendMsg(request);
+}
+
+void GameLogic_Fight::recvSetBuffAns(const qk::CAnsBloodySetBuf&) {
+    logInfo("----------------recvSetBuffAns()-------------------");
+    setCurStep(1);
+    windows().updateWindow(PWN_FIGHT_CHALLENGE);
+}
+
+void GameLogic_Fight::sendMonsterListReq() {
+    dispatcher().sendMsg(qk::CReqGetBloodyEnemyData());
+}
+
+void GameLogic_Fight::recvMonsterListAns(const qk::CAnsGetBloodyEnemyData& answer) {
+    logInfo("GameLogic_Fight::recvMonsterListAns. cnt:%d heroid:%d", answer.m_diffInfo.size(), answer.m_heroID);
+    m_monsters.clear();
+    for (const qk::CBloodyDiffItem& way : answer.m_diffInfo)
+        m_monsters.push_back({answer.m_heroID, way.m_Difficulty, way.m_star});
+    if (m_monsters.size() >= 3 && m_monsters[0].stars < m_monsters[2].stars)
+        std::swap(m_monsters[0], m_monsters[2]);
+    windows().updateWindow(PWN_FIGHT_CHALLENGE);
+}
+
+void GameLogic_Fight::sendMyBuffListReq() {
+    dispatcher().sendMsg(qk::CReqGetBloodyCurBuff());
+}
+
+void GameLogic_Fight::recvMyBuffListAns(const qk::CAnsGetBloodyCurBuff& answer) {
+    logInfo("recvMyBuffListAns. cnt: %d", answer.m_BufInfo.size());
+    m_ownBuffs = buffsOf(answer.m_BufInfo);
+    windows().updateWindow(PWN_FIGHT_CHALLENGE);
+}
+
+void GameLogic_Fight::sendRankTableReq(int section, bool yesterday) {
+    const std::pair ranking(section, yesterday);
+    if (std::exchange(m_askedRanking, ranking) != ranking) m_rankRequests.reset();
+    if (!m_rankRequests.pass()) return;
+    dispatcher().sendMsg(
+        qk::CReqGetBloodyRankList{.m_Section = static_cast<uint8_t>(section), .m_ListType = yesterday});
+}
+
+void GameLogic_Fight::recvRankTableAns(const qk::CAnsGetBloodyRankList& answer) {
+    m_ranks.clear();
+    for (const qk::CBloodyRankItem& row : answer.m_List) {
+        m_ranks.push_back(
+            {row.m_Rank, std::string(row.m_Nick), row.m_Uid, row.m_Level, row.m_Star, row.m_Step, row.m_Gold});
+    }
+    setCurrRank(answer.m_Rank);
+    setYesDayRank(answer.m_YesdayRank);
+    logInfo("recvRankTableAns . size:%d", m_ranks.size());
+    windows().updateWindow(PWN_FIGHT_TOP_LIST);
+}
+
+void GameLogic_Fight::sendBloodyCombatReq(int selection) {
+    dispatcher().sendMsg(qk::CReqBloodyCombat{.m_Select = static_cast<uint8_t>(selection)});
+}
+
+void GameLogic_Fight::recvBloodyCombatAns(const qk::CAnsBloodyCombat& answer) {
+    logic<GameLogic_Combat>().playCombat(answer.m_CombatID, COMBAT_TYPE_TRIAL);
+    sendFightInfoReq();
+    sendMonsterListReq();
+
+    const TrialResult result = resultOf(answer);
+    logInfo("fight award:%d  serv:%d. target id:%d. type:%d curRank:%d", result.awards.size(),
+            result.awards.size(), answer.m_enemyID, answer.m_type, answer.m_currRank);
+    windows().setWindowUserData<PWN_FIGHT_RESULT>(result);
+    if (answer.m_combatRet == kRunGoesOn) return;
+    windows().closeWindow(PWN_FIGHT_CHALLENGE);
+    windows().openWindow(PWN_FIGHT, TRIAL_COUNTERS);
+}

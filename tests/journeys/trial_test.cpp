@@ -1,0 +1,143 @@
+#include "tags/trial.h"
+
+#include "gamemain/logic/trial/fight_logic.h"
+#include "gamemain/logic/trial/trial_result.h"
+#include "netpackets/messages/trial.h"
+#include "sandbox/server/combat.h"
+#include "tags/combat.h"
+#include "tags/home.h"
+#include "tests/support/journey.h"
+
+using testing::ElementsAre;
+
+namespace {
+
+namespace gate = tags::fight;
+namespace challenge = tags::fight_challenge;
+namespace ranking = tags::fighttoplist;
+namespace result = tags::fightcombat_result;
+
+struct Trial : Journey {
+    static GameLogic_Fight& module() { return logic<GameLogic_Fight>(); }
+
+    void openGate() {
+        enterGame();
+        tap(PWN_HOME_PAGE, tags::homepage::kTrials);
+    }
+    void fight(bool won) {
+        server.feature<sandbox::Combats>().forceOutcome(won);
+        tap(PWN_FIGHT_CHALLENGE, challenge::kAttack);
+        pass(2200ms);
+        tap(PWN_COMBAT, tags::combat::kSkip);
+        waitFor(PWN_FIGHT_RESULT);
+    }
+};
+
+TEST_F(Trial, ARunGoesOnUntilTheFirstDefeat) {
+    server.makeVeteran();
+    openGate();
+    EXPECT_EQ(text(PWN_FIGHT, gate::kTodayBest), "18");
+    EXPECT_EQ(text(PWN_FIGHT, gate::kBestEver), "27");
+    tap(PWN_FIGHT, gate::kBegin);
+    EXPECT_EQ(module().getMonsterByIdx(0)->stars, 3) << "the most stars come first";
+    EXPECT_EQ(module().getMonsterByIdx(3), nullptr);
+    const std::string guardian = text(PWN_FIGHT_CHALLENGE, challenge::kName);
+
+    fight(true);
+    EXPECT_EQ(server.last<qk::CReqBloodyCombat>().m_Select, 3);
+    EXPECT_EQ(text(PWN_FIGHT_RESULT, result::kMainText), "You have defeated " + guardian + ".");
+    EXPECT_TRUE(shows(PWN_FIGHT_RESULT, "Stars +3, now 3"));
+    EXPECT_TRUE(shows(PWN_FIGHT_RESULT, "*900"));
+    picture(PWN_FIGHT_RESULT, "won");
+    tap(PWN_FIGHT_RESULT, result::kOk);
+    EXPECT_FALSE(isOpen(PWN_COMBAT));
+    EXPECT_EQ(text(PWN_FIGHT_CHALLENGE, challenge::kStage), "2");
+    EXPECT_NE(text(PWN_FIGHT_CHALLENGE, challenge::kName), guardian);
+
+    fight(false);
+    EXPECT_TRUE(shows(PWN_FIGHT_RESULT, "Stages cleared: 1. Stars earned: 3."));
+    EXPECT_TRUE(shows(PWN_FIGHT_RESULT, "Your rank today"));
+    tapAt({20, 200});
+    EXPECT_FALSE(isOpen(PWN_FIGHT_RESULT) || isOpen(PWN_FIGHT_CHALLENGE));
+    EXPECT_EQ(module().getRemainTimes(), 2);
+    tap(PWN_FIGHT, gate::kBegin);
+}
+
+TEST_F(Trial, AnyOtherVerdictEndsTheRunAndListsEightAwards) {
+    enterGame();
+    qk::CAnsBloodyCombat answer{.m_getStar = 3, .m_type = 5, .m_enemyID = 7, .m_curStage = 10, .m_curStar = 30};
+    for (int egg = 0; egg < 10; ++egg) answer.m_awards.AddOneItem(sandbox::award::goods(item::kFirstChristmasEgg + egg));
+    server.push(answer);
+    settle();
+    windows().openWindow(PWN_FIGHT_RESULT);
+    EXPECT_TRUE(shows(PWN_FIGHT_RESULT, "with 30 stars"));
+    EXPECT_TRUE(shows(PWN_FIGHT_RESULT, "not in today's ranking"));
+    EXPECT_EQ(count(PWN_FIGHT_RESULT, result::kCell), 8u);
+}
+
+TEST_F(Trial, TheCountersDecideWhereTheGateLeads) {
+    openGate();
+    server.push(qk::CAnsBloodyGetInfo{.m_lastTimes = 0});
+    settle();
+    tap(PWN_FIGHT, gate::kBegin);
+    EXPECT_TRUE(isOpen(PWN_MSG_TIP) && isOpen(PWN_FIGHT));
+
+    server.answerNext(qk::CAnsGetBloodyEnemyData());
+    server.push(qk::CAnsBloodyGetInfo{.m_curStep = 2});
+    settle();
+    EXPECT_FALSE(isOpen(PWN_FIGHT));
+    EXPECT_EQ(text(PWN_FIGHT_CHALLENGE, challenge::kStage), "2");
+    EXPECT_FALSE(isVisible(PWN_FIGHT_CHALLENGE, challenge::kAttack)) << "there is nobody to attack";
+}
+
+TEST_F(Trial, UpToThreeBuffsAreChosen) {
+    server.makeVeteran();
+    enterGame();
+    windows().openWindow(PWN_FIGHT, TRIAL_BUFF_CHOICE);
+    module().sendBuffListReq();
+    settle();
+    EXPECT_EQ(text(PWN_FIGHT, gate::kValue1), "+11.25%");
+    for (const int cell : {gate::kCell8, gate::kCell0, gate::kCell4}) tap(PWN_FIGHT, cell);
+    picture(PWN_FIGHT, "buffs");
+    tap(PWN_FIGHT, gate::kCell1);
+    EXPECT_TRUE(shows(PWN_MSG_TIP, "three blessings"));
+    tap(PWN_FIGHT, gate::kCell0);
+    tap(PWN_FIGHT, gate::kCell1);
+
+    qk::CAnsGetBufInfo fewer;
+    for (uint8_t type = 1; type <= 5; ++type) fewer.m_BufInfo.AddOneItem({.m_BufType = type});
+    server.push(fewer);
+    settle();
+    tap(PWN_FIGHT, gate::kConfirm);
+    EXPECT_THAT(server.last<qk::CReqBloodySetBuf>().m_bufType, ElementsAre(2, 5)) << "the ninth cell has no buff";
+    EXPECT_EQ(text(PWN_FIGHT_CHALLENGE, challenge::kStage), "1");
+    EXPECT_EQ(module().getMyBuffCount(), 2);
+}
+
+TEST_F(Trial, ARankingIsAskedForAgainOnlyAfterTwoMinutes) {
+    server.makeVeteran();
+    openGate();
+    const auto requests = [&] { return server.count(qk::kMsgGetBloodyRankList); };
+    tap(PWN_FIGHT, gate::kToday);
+    tap(PWN_FIGHT_TOP_LIST, ranking::kSection2);
+    const std::string rank = text(PWN_FIGHT_TOP_LIST, ranking::kOwnRank);
+    EXPECT_EQ(text(PWN_FIGHT_TOP_LIST, ranking::kRank, inRowOf("Old Master")), "No. " + rank);
+    EXPECT_EQ(text(PWN_FIGHT_TOP_LIST, ranking::kRank), "No. 1");
+    tap(PWN_FIGHT_TOP_LIST, ranking::kSection2);
+    EXPECT_EQ(requests(), 2);
+    fastForward(2min);
+    tap(PWN_FIGHT_TOP_LIST, ranking::kSection2);
+    EXPECT_EQ(requests(), 3);
+    tap(PWN_FIGHT_TOP_LIST, ranking::kClose);
+
+    tap(PWN_FIGHT, gate::kYesterday);
+    const auto request = server.last<qk::CReqGetBloodyRankList>();
+    EXPECT_EQ(request.m_Section, 3);
+    EXPECT_EQ(request.m_ListType, 1);
+    EXPECT_NE(text(PWN_FIGHT_TOP_LIST, ranking::kOwnRank), rank);
+    server.push(qk::CAnsGetBloodyRankList{.m_Rank = -1, .m_YesdayRank = 4});
+    settle();
+    EXPECT_EQ(text(PWN_FIGHT_TOP_LIST, ranking::kOwnRank), "not ranked") << "today's rank decides in both lists";
+}
+
+}  // namespace

@@ -70,10 +70,10 @@ struct Growth : Journey {
 };
 
 TEST(LevelProgress, StaysWithinTheLevelWhateverTheTableSays) {
-    EXPECT_FLOAT_EQ(LevelProgress::of(2, 150, 120, 120).share, 0.25f);
-    EXPECT_EQ(LevelProgress::of(2, 100, 120, 120).share, 0);
-    EXPECT_EQ(LevelProgress::of(2, 999, 120, 120).share, 1);
-    EXPECT_EQ(LevelProgress::of(2, 120, 120, 0).share, 0);
+    EXPECT_FLOAT_EQ(LevelProgress::of(2, 150, 120, 120).share(), 0.25f);
+    EXPECT_EQ(LevelProgress::of(2, 100, 120, 120).share(), 0);
+    EXPECT_EQ(LevelProgress::of(2, 999, 120, 120).share(), 1);
+    EXPECT_EQ(LevelProgress::of(2, 120, 120, 0).share(), 0);
 }
 
 TEST_F(Growth, AWornPieceIsIntensifiedLevelByLevel) {

@@ -63,10 +63,15 @@ ValueChange changeOf(const ItemObject& card, int mode) {
 
 LevelProgress progressOf(const CardAttributes& card) {
     const CardExpTable& levels = CardExpTable::instance();
-    const int start = levels.getNeedTotalExp(card.level);
-    const int need = levels.getNeedExp(saturate(int64_t{card.level} + 1));
-    logInfo("------------GWindowCultivateResult::222(%d,%d,%d)-----------", card.exp, start, need);
-    return LevelProgress::of(card.level, card.exp, start, need);
+    return LevelProgress::of(card.level, card.exp, levels.getNeedTotalExp(card.level),
+                             levels.getNeedExp(saturate(int64_t{card.level} + 1)));
+}
+
+GrowthPlayback::Gain gainOf(const CardAttributes& before, const CardAttributes& after) {
+    const LevelProgress from = progressOf(before), to = progressOf(after);
+    logInfo("------------GWindowCultivateResult::222(%d,%d,%d)-----------", from.level, from.exp, from.span);
+    logInfo("------------GWindowCultivateResult::333(%d,%d,%d)-----------", to.level, to.exp, to.span);
+    return {from, to};
 }
 
 std::string forceText(TextId text, const CardAttributes& card) {
@@ -138,7 +143,7 @@ void GWindowCultivateResult::updateHeroInfo() {
     show.title = node(showBlock(before, card->getCardAttrEx()));
     if (m_mode == CULTIVATE_RESULT_FEED_CARD) {
         m_playback.bar().show();
-        show.gain = {progressOf(before), progressOf(card->getCardAttrEx())};
+        show.gain = gainOf(before, card->getCardAttrEx());
     }
     m_playback.play(std::move(show));
 }

@@ -53,7 +53,7 @@ void showShare(const NodeRef& bar, float share) {
 LevelProgress LevelProgress::of(int level, int exp, int levelStart, int need) {
     const int span = std::max(need, 1);
     const int64_t within = std::clamp<int64_t>(int64_t{exp} - levelStart, 0, span);
-    return {level, static_cast<float>(within) / static_cast<float>(span)};
+    return {level, static_cast<int>(within), span};
 }
 
 void GrowthPlayback::attach(const NodeLookup& screen, const NodeHandle& figure) {
@@ -93,9 +93,9 @@ void GrowthPlayback::skip() {
     m_show.title.setScale(1);
     if (m_show.gain) {
         const LevelProgress& end = m_show.gain->after;
-        logInfo("----------%d,%f----------", end.level, end.share * ProgressBar::kFull);
+        logInfo("----------%d,%d,%f----------", end.exp, end.span, end.share() * ProgressBar::kFull);
         m_level.setNumber(end.level);
-        showShare(m_bar, end.share);
+        showShare(m_bar, end.share());
     }
     for (const NodeHandle& row : m_show.rows) row.show();
     m_continue.show().setEnabled(false).run(
@@ -114,14 +114,14 @@ Action GrowthPlayback::barRun(const Gain& gain) {
     const auto& [before, after] = gain;
     m_shownLevel = before.level;
     m_level.setNumber(m_shownLevel);
-    showShare(m_bar, before.share);
-    if (after.level <= before.level) return stretch(before.share, after.share);
+    showShare(m_bar, before.share());
+    if (after.level <= before.level) return stretch(before.share(), after.share());
 
     const Action levelUp = sequence(onNode(m_flash, sequence(fadeIn(kFlashSeconds), fadeOut(kFlashSeconds))),
                                     call([this] { LevelLabelChangeCallback(); }));
     const int furtherLevels = saturate(int64_t{after.level} - before.level - 1);
-    return sequence(stretch(before.share, 1), levelUp,
-                    repeat(sequence(stretch(0, 1), levelUp), furtherLevels), stretch(0, after.share));
+    return sequence(stretch(before.share(), 1), levelUp,
+                    repeat(sequence(stretch(0, 1), levelUp), furtherLevels), stretch(0, after.share()));
 }
 
 Action GrowthPlayback::reveal() const {

@@ -13,8 +13,12 @@ struct LevelProgress {
     /// From the item's whole experience, that at which its level began, and what the next level takes.
     static LevelProgress of(int level, int exp, int levelStart, int need);
 
+    /// From 0 to 1.
+    float share() const { return static_cast<float>(exp) / static_cast<float>(span); }
+
     int level = 0;
-    float share = 0;  ///< 0 to 1
+    int exp = 0;
+    int span = 1;
 };
 
 /// The show of the two growth result screens, whose layouts tag it alike: the title pops up, the bar runs

@@ -14,8 +14,8 @@
 #include "gamemain/logic/lottery/lottery_logic.h"
 #include "gamemain/logic/shop/gold_logic.h"
 #include "gamemain/logic/social/social_logic.h"
-#include "gamemain/ui/window_manager.h"
 #include "gamemain/logic/trial/fight_logic.h"
+#include "gamemain/ui/window_manager.h"
 
 namespace {
 

@@ -93,11 +93,11 @@
 #include "gamemain/windows/social/slave_lists.h"
 #include "gamemain/windows/social/tax_popups.h"
 #include "gamemain/windows/social/teach_tip.h"
-#include "gamemain/windows/update/update_windows.h"
 #include "gamemain/windows/trial/fight.h"
 #include "gamemain/windows/trial/fight_challenge.h"
 #include "gamemain/windows/trial/fight_result.h"
 #include "gamemain/windows/trial/fight_top_list.h"
+#include "gamemain/windows/update/update_windows.h"
 
 void WindowManager::initPreDefineWindows() {
     // Common

@@ -4,8 +4,6 @@ from combat import award_strip, verdict, victory_head
 from kit import *
 
 texts({
-    300: "No. %d",
-    322: "No challenges are left for today.",
     408: "You can take three blessings at the most.",
     961: "not ranked",
     970: "You have defeated %s.",

@@ -97,7 +97,8 @@ private:
         Awards prize{award::silver(stars * kSilverPerStar)};
         if (stage % kStagesPerPrize == 0) prize.push_back(award::goods(item::kNormalStone));
         if (stage == kStages) {
-            for (const int itemId : {item::kGreatStone, item::kHealthRefill, item::kStaminaRefill, item::kIngots})
+            for (const int itemId :
+                 {item::kGreatStone, item::kHealthRefill, item::kStaminaRefill, item::kIngots})
                 prize.push_back(award::goods(itemId, 2));
         }
         return prize;
@@ -107,7 +108,8 @@ private:
         require(m_tries > 0, kNoTriesLeft);
         require(request.m_Select >= 1 && request.m_Select <= kHardest);
         Run run = m_run.value_or(Run());
-        const Card guardian{.id = guardianOf(run.stage), .level = std::max(player().level * run.stage / 8, 1)};
+        const Card guardian{.id = guardianOf(run.stage),
+                            .level = std::max(player().level * run.stage / 8, 1)};
         const auto guardians = static_cast<size_t>(std::min<int>(request.m_Select, player().openSlots));
         const FightOutcome fight =
             feature<Combats>().fight({content().card(guardian.id).name, std::vector(guardians, guardian)});
@@ -119,7 +121,7 @@ private:
         if (fight.won) {
             answer.m_getStar = request.m_Select;
             answer.m_combatRet = run.stage < kStages;
-            answer.m_type = run.stage == kStages                ? kRunComplete
+            answer.m_type = run.stage == kStages               ? kRunComplete
                             : run.stage % kStagesPerPrize == 0 ? kPrizeWon
                                                                : kStageWon;
         }
@@ -142,14 +144,18 @@ private:
         std::vector<qk::CBloodyRankItem> rows;
         const auto enter = [&](uint64_t uid, const std::string& name, int level, int stars) {
             if (sectionOf(level) != section || stars == 0) return;
-            rows.push_back(
-                {.m_Uid = uid, .m_Nick = name, .m_Level = level, .m_Star = stars, .m_Step = stars / kHardest});
+            rows.push_back({.m_Uid = uid,
+                            .m_Nick = name,
+                            .m_Level = level,
+                            .m_Star = stars,
+                            .m_Step = stars / kHardest});
         };
         enter(player().uid, player().name, player().level, yesterday ? m_best.yesterday : m_best.today);
         for (const Rival& rival : feature<Rivals>().all())
-            enter(rival.uid, rival.name, rival.level, kHardest * ((rival.level + 3 * yesterday) % kStages + 1));
+            enter(rival.uid, rival.name, rival.level,
+                  kHardest * ((rival.level + 3 * yesterday) % kStages + 1));
         std::ranges::stable_sort(rows, std::greater(), &qk::CBloodyRankItem::m_Star);
-        for (int rank = 0; qk::CBloodyRankItem& row : rows) {
+        for (int rank = 0; qk::CBloodyRankItem & row : rows) {
             row.m_Rank = ++rank;
             row.m_Gold = kGoldForFirst / rank;
         }
@@ -163,7 +169,8 @@ private:
     }
 
     qk::CAnsGetBloodyRankList rankList(const qk::CReqGetBloodyRankList& request) const {
-        qk::CAnsGetBloodyRankList answer{.m_Rank = ownRank(false), .m_YesdayRank = std::max(ownRank(true), 0)};
+        qk::CAnsGetBloodyRankList answer{.m_Rank = ownRank(false),
+                                         .m_YesdayRank = std::max(ownRank(true), 0)};
         for (const qk::CBloodyRankItem& row : ranking(request.m_Section, request.m_ListType == 1))
             answer.m_List.AddOneItem(row);
         return answer;

@@ -65,8 +65,10 @@ TEST_F(Trial, ARunGoesOnUntilTheFirstDefeat) {
 
 TEST_F(Trial, AnyOtherVerdictEndsTheRunAndListsEightAwards) {
     enterGame();
-    qk::CAnsBloodyCombat answer{.m_getStar = 3, .m_type = 5, .m_enemyID = 7, .m_curStage = 10, .m_curStar = 30};
-    for (int egg = 0; egg < 10; ++egg) answer.m_awards.AddOneItem(sandbox::award::goods(item::kFirstChristmasEgg + egg));
+    qk::CAnsBloodyCombat answer{
+        .m_getStar = 3, .m_type = 5, .m_enemyID = 7, .m_curStage = 10, .m_curStar = 30};
+    for (int egg = 0; egg < 10; ++egg)
+        answer.m_awards.AddOneItem(sandbox::award::goods(item::kFirstChristmasEgg + egg));
     server.push(answer);
     settle();
     windows().openWindow(PWN_FIGHT_RESULT);
@@ -109,7 +111,8 @@ TEST_F(Trial, UpToThreeBuffsAreChosen) {
     server.push(fewer);
     settle();
     tap(PWN_FIGHT, gate::kConfirm);
-    EXPECT_THAT(server.last<qk::CReqBloodySetBuf>().m_bufType, ElementsAre(2, 5)) << "the ninth cell has no buff";
+    EXPECT_THAT(server.last<qk::CReqBloodySetBuf>().m_bufType, ElementsAre(2, 5))
+        << "the ninth cell has no buff";
     EXPECT_EQ(text(PWN_FIGHT_CHALLENGE, challenge::kStage), "1");
     EXPECT_EQ(module().getMyBuffCount(), 2);
 }
@@ -137,7 +140,8 @@ TEST_F(Trial, ARankingIsAskedForAgainOnlyAfterTwoMinutes) {
     EXPECT_NE(text(PWN_FIGHT_TOP_LIST, ranking::kOwnRank), rank);
     server.push(qk::CAnsGetBloodyRankList{.m_Rank = -1, .m_YesdayRank = 4});
     settle();
-    EXPECT_EQ(text(PWN_FIGHT_TOP_LIST, ranking::kOwnRank), "not ranked") << "today's rank decides in both lists";
+    EXPECT_EQ(text(PWN_FIGHT_TOP_LIST, ranking::kOwnRank), "not ranked")
+        << "today's rank decides in both lists";
 }
 
 }  // namespace

@@ -76,8 +76,10 @@ void GameLogic_Fight::sendFightInfoReq() {
 }
 
 void GameLogic_Fight::recvFightInfoAns(const qk::CAnsBloodyGetInfo& answer) {
-    logInfo("----------------recvFightInfoAns(m_lastTimes = %d,m_todayTop = %d,m_historyTop = %d)-------------------",
-            answer.m_lastTimes, answer.m_todayTop, answer.m_historyTop);
+    logInfo(
+        "----------------recvFightInfoAns(m_lastTimes = %d,m_todayTop = %d,m_historyTop = "
+        "%d)-------------------",
+        answer.m_lastTimes, answer.m_todayTop, answer.m_historyTop);
     setRemainTimes(answer.m_lastTimes);
     setTodayHighest(answer.m_todayTop);
     setHistoryHighest(answer.m_historyTop);
@@ -124,7 +126,8 @@ void GameLogic_Fight::sendMonsterListReq() {
 }
 
 void GameLogic_Fight::recvMonsterListAns(const qk::CAnsGetBloodyEnemyData& answer) {
-    logInfo("GameLogic_Fight::recvMonsterListAns. cnt:%d heroid:%d", answer.m_diffInfo.size(), answer.m_heroID);
+    logInfo("GameLogic_Fight::recvMonsterListAns. cnt:%d heroid:%d", answer.m_diffInfo.size(),
+            answer.m_heroID);
     m_monsters.clear();
     for (const qk::CBloodyDiffItem& way : answer.m_diffInfo)
         m_monsters.push_back({answer.m_heroID, way.m_Difficulty, way.m_star});
@@ -154,8 +157,8 @@ void GameLogic_Fight::sendRankTableReq(int section, bool yesterday) {
 void GameLogic_Fight::recvRankTableAns(const qk::CAnsGetBloodyRankList& answer) {
     m_ranks.clear();
     for (const qk::CBloodyRankItem& row : answer.m_List) {
-        m_ranks.push_back(
-            {row.m_Rank, std::string(row.m_Nick), row.m_Uid, row.m_Level, row.m_Star, row.m_Step, row.m_Gold});
+        m_ranks.push_back({row.m_Rank, std::string(row.m_Nick), row.m_Uid, row.m_Level, row.m_Star,
+                           row.m_Step, row.m_Gold});
     }
     setCurrRank(answer.m_Rank);
     setYesDayRank(answer.m_YesdayRank);

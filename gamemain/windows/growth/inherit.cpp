@@ -196,8 +196,8 @@ void GWindowInherit::setInheritUnit(InheritSide side, const NodeHandle& row, con
     row.label(tags[ListTags::kLevel]).setText(formatText("Lv %d", candidate.level));
     showStars(row, tags.firstStar(), itemTable().getItemStar(cardId), kMostStars);
     const LayerHandle area = replaceByTapArea(row.node(tags[ListTags::kTapArea])).asLayer();
-    onTap(area.setSwallowsTouches(false), &Listener::btnInheritObjectCallback, side,
-          candidate.entry, candidate.rowsBelow);
+    onTap(area.setSwallowsTouches(false), &Listener::btnInheritObjectCallback, side, candidate.entry,
+          candidate.rowsBelow);
 }
 
 void GWindowInherit::markRow(InheritSide side, size_t rowsBelow) const {

@@ -58,7 +58,8 @@ void GWFight_EventListener::btnSelectBuffCallback(int cell) {
 void GWFight_EventListener::btnChallengeCallback() {
     std::vector<int> types;
     for (int cell = 0; cell < GWindowFight::kBuffCells; ++cell)
-        if (const sBuffData* buff = buffOf(cell); buff && window().m_ticked[cell]) types.push_back(buff->type);
+        if (const sBuffData* buff = buffOf(cell); buff && window().m_ticked[cell])
+            types.push_back(buff->type);
     logic<GameLogic_Fight>().sendSetBuffReq(types);
     window().goToChallenge();
 }
@@ -73,7 +74,9 @@ void GWindowFight::onLoad() {
     m_ticked.reset();
     for (int cell = 0; cell < kBuffCells; ++cell) {
         onTap(kFirstCell + cell, &Listener::btnSelectBuffCallback, cell);
-        with<engine::Node>(tagOf(cell, kPicture), [](engine::Node& picture) { picture.setAnchor({0.5f, 0}); });
+        with<engine::Node>(tagOf(cell, kPicture), [](engine::Node& picture) {
+            picture.setAnchor({0.5f, 0});
+        });
         showTick(cell);
     }
 }

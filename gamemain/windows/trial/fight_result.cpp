@@ -47,7 +47,8 @@ void GWindowFightResult::fill() {
     const TrialResult& result = getUserData();
     for (const int tag : {kWonPicture, kOverPicture, kMainText, kSecondText, kStarsSign, kRankSign})
         node(tag).hide();
-    if (const ItemProperty* enemy = itemTable().getItemProperty(result.enemyId)) showVerdict(result, enemy->name);
+    if (const ItemProperty* enemy = itemTable().getItemProperty(result.enemyId))
+        showVerdict(result, enemy->name);
     node(kGroup).setY(m_groupY + (result.awards.size() >= 2 ? kGroupLift : 0));
     m_awards.show(result.awards);
 }
@@ -71,5 +72,7 @@ void GWindowFightResult::showVerdict(const TrialResult& result, const std::strin
     node(over ? kOverPicture : kWonPicture).show();
     if (!over) return;
     node(kRankSign).show();
-    label(kSecondText).show().setText(result.rank != 0 ? localized(kRanked, result.rank) : localized(kNotRanked));
+    label(kSecondText)
+        .show()
+        .setText(result.rank != 0 ? localized(kRanked, result.rank) : localized(kNotRanked));
 }

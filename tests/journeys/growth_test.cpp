@@ -243,6 +243,17 @@ TEST_F(Growth, TheInheritListsScrollOverTheFormation) {
     EXPECT_EQ(server.last<qk::CReqGetPassHeroCost>().m_SrcHeroID, player.formation[0].card.id);
 }
 
+TEST_F(Growth, APriceThatArrivesUnderTheFingerDoesNotLockTheGame) {
+    server.makeVeteran();
+    openInherit();
+    server.delayNext(qk::CReqGetPassHeroCost::kId, 1000);
+    tap(PWN_INHERIT, inherit::kPayMoney);
+    hold(PWN_INHERIT, inherit::kSourceTap, 1500ms, nth(1));
+    tapText(PWN_MSG_BOX, "Cancel");
+    tap(PWN_INHERIT, inherit::kBack);
+    EXPECT_FALSE(isOpen(PWN_INHERIT));
+}
+
 TEST_F(Growth, InheritanceSendsOnlyCardsThatAreStillChosen) {
     player.level = 30;
     player.vip = 5;

@@ -111,6 +111,8 @@ void GWInherit_EventListener::btnInheritObjectCallback(InheritSide side, const S
         screen.m_targetHeight = screen.node(kTargets[ListTags::kMarker]).position().y +
                                 screen.scrollView(kTargets.view).offset().y;
         screen.listTargets();
+        // A box may have opened under the finger; rows that registered as modal with it would lock the game.
+        screen.GameWindow::open(screen.currentScene());
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include "gamemain/data/item_table.h"
 #include "gamemain/data/l10n.h"
+#include "gamemain/logic/boss/boss_logic.h"
+#include "gamemain/ui/msg_box.h"
 
 namespace {
 
@@ -27,7 +29,7 @@ constexpr float kGroupLift = 40;
 
 void GWFightResult_EventListener::btnOkCallback() {
     window().dismiss();
-    // TODO(wire): if (GameLogic_Boss::getActiveStatus() == EBS_END) MsgBox(MSGBOX_NOTICE)
+    if (logic<GameLogic_Boss>().getActiveStatus() == EBS_END) MsgBox(MSGBOX_NOTICE);
 }
 
 GWindowFightResult::GWindowFightResult()

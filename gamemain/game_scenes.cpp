@@ -8,6 +8,7 @@
 #include "gamemain/logic/activity/all_active_logic.h"
 #include "gamemain/logic/arena/arena_logic.h"
 #include "gamemain/logic/boss/boss_logic.h"
+#include "gamemain/logic/book/book_logic.h"
 #include "gamemain/logic/game_logic.h"
 #include "gamemain/logic/guide/guide_logic.h"
 #include "gamemain/logic/hero/hero_logic.h"
@@ -46,7 +47,7 @@ void sendFirstRequests() {
 
     // TODO(wire): GameLogic_Contact::sendGetNotifyMsgListReq
 
-    // TODO(wire): GameLogic_Book::sendOnComposeListReq
+    logic<GameLogic_Book>().sendOnComposeListReq();
 
     // TODO(wire): GameLogic_PromoteQuality::sendGetAllSoulReq
 

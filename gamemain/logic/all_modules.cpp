@@ -10,6 +10,7 @@
 #include "gamemain/logic/activity/scratch_logic.h"
 #include "gamemain/logic/arena/arena_logic.h"
 #include "gamemain/logic/boss/boss_logic.h"
+#include "gamemain/logic/book/book_logic.h"
 #include "gamemain/logic/combat/combat_logic.h"
 #include "gamemain/logic/game_logic.h"
 #include "gamemain/logic/guide/guide_logic.h"
@@ -53,7 +54,7 @@ void GameLogicMgr::init() {
 
     create<GameLogic_Active>();
 
-    // TODO(wire): create<GameLogic_Book>();
+    create<GameLogic_Book>();
 
     create<GameLogic_Boss>();
 

@@ -7,6 +7,13 @@
 
 namespace qk {
 
+/// Starts composing a book; a blank page stands in for each missing fragment.
+struct CReqCompose : CReqMsgBase<kMsgCompose> {
+    int32_t m_SecretID = 0;
+
+    void fields(auto& wire) { wire(m_SecretID, "m_SecretID"); }
+};
+
 /// A book joined the compose queue.
 struct CAnsCompose : CAnsMsgBase<kMsgCompose> {
     int32_t m_LastTime = 0;
@@ -22,9 +29,11 @@ struct CAnsCompose : CAnsMsgBase<kMsgCompose> {
 
 /// One book of the compose queue.
 struct CComposeItem : CCodeObject {
+    static constexpr int32_t kIdle = -1;
+
     int32_t m_SecretID = 0;
     CArray<CArray<int32_t, 2>, 6> m_MateriaStatus;
-    int32_t m_LastTime = 0;  ///< Seconds until it is done; -1 puts it first.
+    int32_t m_LastTime = 0;  ///< Seconds until it is done, or `kIdle`; below that it is done.
 
     void fields(auto& wire) {
         wire(m_SecretID, "m_SecretID");
@@ -32,6 +41,8 @@ struct CComposeItem : CCodeObject {
         wire(m_LastTime, "m_LastTime");
     }
 };
+
+struct CReqGetComposeList : CReqMsgBase<kMsgGetComposeList> {};
 
 /// The compose queue.
 struct CAnsGetComposeList : CAnsMsgBase<kMsgGetComposeList> {
@@ -48,9 +59,9 @@ struct CRobItem : CCodeObject {
     uint64_t m_Uid = 0;
     CSizeString<40> m_Nick;
     int32_t m_Level = 0;
-    uint16_t m_Short1 = 0;
+    uint16_t m_PicKind = 0;
     int32_t m_Sword = 0;
-    uint16_t m_Short2 = 0;
+    uint16_t m_Grade = 0;
     int32_t m_VipLevel = 0;
     int32_t m_GetExp = 0;
     uint8_t m_Byte1 = 0;
@@ -62,9 +73,9 @@ struct CRobItem : CCodeObject {
         wire(m_Uid, "m_Uid");
         wire(m_Nick, "m_Nick");
         wire(m_Level, "m_Level");
-        wire(m_Short1, "m_Short1");
+        wire(m_PicKind, "m_PicKind");
         wire(m_Sword, "m_Sword");
-        wire(m_Short2, "m_Short2");
+        wire(m_Grade, "m_Grade");
         wire(m_VipLevel, "m_VipLevel");
         wire.since(1);
         wire(m_GetExp, "m_GetExp");
@@ -77,6 +88,16 @@ struct CRobItem : CCodeObject {
     }
 };
 
+struct CReqGetRobList : CReqMsgBase<kMsgGetRobList> {
+    int32_t m_MateriaID = 0;
+    int32_t m_Page = 0;  ///< From 1.
+
+    void fields(auto& wire) {
+        wire(m_MateriaID, "m_MateriaID");
+        wire(m_Page, "m_Page");
+    }
+};
+
 /// The players who can be robbed of a fragment.
 struct CAnsGetRobList : CAnsMsgBase<kMsgGetRobList> {
     CArray<CRobItem, 10> m_List;
@@ -85,6 +106,16 @@ struct CAnsGetRobList : CAnsMsgBase<kMsgGetRobList> {
     void fields(auto& wire) {
         wire(m_Result, "m_Result");
         wire(m_List, "m_List");
+        wire(m_MateriaID, "m_MateriaID");
+    }
+};
+
+struct CReqRobMateria : CReqMsgBase<kMsgRobMateria> {
+    uint64_t m_Uid = 0;
+    int32_t m_MateriaID = 0;
+
+    void fields(auto& wire) {
+        wire(m_Uid, "m_Uid");
         wire(m_MateriaID, "m_MateriaID");
     }
 };
@@ -110,6 +141,13 @@ struct CAnsRobMateria : CAnsMsgBase<kMsgRobMateria> {
     }
 };
 
+/// Collects the book that is being composed.
+struct CReqGetSecret : CReqMsgBase<kMsgGetSecret> {
+    uint16_t m_Immediately = 0;  ///< 1 pays gold for the time that is left.
+
+    void fields(auto& wire) { wire(m_Immediately, "m_Immediately"); }
+};
+
 /// A finished book was taken.
 struct CAnsGetSecret : CAnsMsgBase<kMsgGetSecret> {
     int32_t m_SecretID = 0;
@@ -117,6 +155,21 @@ struct CAnsGetSecret : CAnsMsgBase<kMsgGetSecret> {
     void fields(auto& wire) {
         wire(m_Result, "m_Result");
         wire(m_SecretID, "m_SecretID");
+    }
+};
+
+/// Feeds books of the bag to a book. Positions count from 0.
+struct CReqUpSecret : CReqMsgBase<kMsgUpSecret> {
+    static constexpr size_t kMostMaterials = 20;
+
+    uint16_t m_PosType = 0;  ///< 1: a formation card wears it. 0: it is in the bag.
+    uint16_t m_Pos = 0;
+    CArray<uint16_t, kMostMaterials> m_Src;
+
+    void fields(auto& wire) {
+        wire(m_PosType, "m_PosType");
+        wire(m_Pos, "m_Pos");
+        wire(m_Src, "m_Src");
     }
 };
 

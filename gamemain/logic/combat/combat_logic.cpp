@@ -6,6 +6,7 @@
 #include "gamemain/logger.h"
 #include "gamemain/logic/arena/arena_logic.h"
 #include "gamemain/logic/boss/boss_logic.h"
+#include "gamemain/logic/book/book_logic.h"
 #include "gamemain/logic/combat/combat_results.h"
 #include "gamemain/logic/hero/hero_logic.h"
 #include "gamemain/logic/instance/instance_logic.h"
@@ -103,7 +104,7 @@ void GameLogic_Combat::sendCombatReq() {
     case COMBAT_TYPE_ARENA: arena().sendCombatTargetReq(m_extraKey); break;
     case COMBAT_TYPE_ARENA_REVENGE: arena().sendCombatEnemyReq(m_extraKey); break;
     case COMBAT_TYPE_BOOK_ROB:
-        // TODO(wire): GameLogic_Book::sendRobFragReq(m_target, static_cast<int32_t>(m_extraKey))
+        logic<GameLogic_Book>().sendRobFragReq(m_target, static_cast<int32_t>(m_extraKey));
         break;
     case COMBAT_TYPE_BOSS: logic<GameLogic_Boss>().sendCombatBossReq(); break;
     default: break;  // The other types attack without the versus table.

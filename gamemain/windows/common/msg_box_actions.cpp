@@ -19,6 +19,7 @@
 #include "gamemain/logic/arena/arena_logic.h"
 #include "gamemain/logic/boss/boss_logic.h"
 #include "gamemain/logic/combat/combat_logic.h"
+#include "gamemain/logic/book/book_logic.h"
 #include "gamemain/logic/guide/guide_logic.h"
 #include "gamemain/logic/hero/hero_logic.h"
 #include "gamemain/logic/hero/stored_item.h"
@@ -85,12 +86,12 @@ void endGame(const MsgBoxArgs&) {
     gameApp().endGame();
 }
 
-void composeBook(const MsgBoxArgs&) {
-    // TODO(wire): GameLogic_Book::sendComposeBookReq(args.value)
+void composeBook(const MsgBoxArgs& args) {
+    logic<GameLogic_Book>().sendComposeBookReq(args.value);
 }
 
 void finishComposingBook(const MsgBoxArgs&) {
-    // TODO(wire): GameLogic_Book::sendGetComposeCompleteBookReq(true)
+    logic<GameLogic_Book>().sendGetComposeCompleteBookReq(true);
 }
 
 void robBookFragment(const MsgBoxArgs& args) {

@@ -1,10 +1,14 @@
 #include "gamemain/windows/home/home_page.h"
 
+#include <algorithm>
+
 #include "engine/actions/actions.h"
+#include "engine/platform/clock.h"
 #include "gamemain/account/account_platform.h"
 #include "gamemain/data/item_table.h"
 #include "gamemain/logger.h"
 #include "gamemain/logic/activity/all_active_logic.h"
+#include "gamemain/logic/book/book_logic.h"
 #include "gamemain/logic/mission/mission_logic.h"
 #include "gamemain/ui/tips.h"
 #include "gamemain/ui/widgets/card_button.h"
@@ -35,6 +39,13 @@ enum Tag {
 
 constexpr int kFirstActivity = 1;
 constexpr float kDegreesPerSecond = 20;
+
+int finishedBookCount() {
+    const auto isFinished = [](const BookOnComposeItem& book) {
+        return book.completeTime > 0 && book.completeTime < engine::wallTime();
+    };
+    return static_cast<int>(std::ranges::count_if(logic<GameLogic_Book>().composeList(), isFinished));
+}
 
 }  // namespace
 
@@ -128,7 +139,7 @@ void GWindowHomePage::showSlot(int slot) const {
 
 void GWindowHomePage::showOffers() const {
     node(kKickback).setVisible(activities().getKickbackActiveBegin());
-    // TODO(wire): showBadge(kBookBadge, the entries of GameLogic_Book's compose queue with 0 < end < now)
+    showBadge(kBookBadge, finishedBookCount());
     activities().setActiveNum(activities().sumActiveNums());
     showBadge(kActivityBadge, activities().getActiveNum());
     activities().checkSendAllActiveReq();

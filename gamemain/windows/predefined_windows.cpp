@@ -37,6 +37,10 @@
 #include "gamemain/windows/bag/sell_item.h"
 #include "gamemain/windows/bag/skill_notice.h"
 #include "gamemain/windows/bag/use_item.h"
+#include "gamemain/windows/book/compose.h"
+#include "gamemain/windows/book/get_result.h"
+#include "gamemain/windows/book/rob.h"
+#include "gamemain/windows/book/upgrade.h"
 #include "gamemain/windows/boss/boss_active.h"
 #include "gamemain/windows/boss/boss_awards.h"
 #include "gamemain/windows/boss/boss_main.h"
@@ -192,6 +196,11 @@ void WindowManager::initPreDefineWindows() {
     addWindow<PWN_AWARD_ITEM, GWindowAwardItem>();
 
     // Secret books
+    addWindow<PWN_BOOK_COMPOSE, GWindowBookCompose>();
+    addWindow<PWN_BOOK_GET_RESULT, GWindowBookGetResult>();
+    addWindow<PWN_BOOK_ROB, GWindowBookRob>();
+    addWindow<PWN_BOOK_ROB_TIP, GWindowBookRobTip>();
+    addWindow<PWN_BOOK_UPGRADE, GWindowBookUpgrade>();
 
     // Players, slaves and taxes
     addWindow<PWN_PVP_MAIN, GWindowPVPMain>();

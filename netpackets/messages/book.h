@@ -160,11 +160,9 @@ struct CAnsGetSecret : CAnsMsgBase<kMsgGetSecret> {
 
 /// Feeds books of the bag to a book. Positions count from 0.
 struct CReqUpSecret : CReqMsgBase<kMsgUpSecret> {
-    static constexpr size_t kMostMaterials = 20;
-
     uint16_t m_PosType = 0;  ///< 1: a formation card wears it. 0: it is in the bag.
     uint16_t m_Pos = 0;
-    CArray<uint16_t, kMostMaterials> m_Src;
+    CArray<uint16_t, 20> m_Src;
 
     void fields(auto& wire) {
         wire(m_PosType, "m_PosType");

@@ -33,7 +33,7 @@ def _select_all():
 
 
 def _header(title, pick=False):
-    stars = row((icon("star", GOLD, 26).tag(f"star{i}", 1002010 + i) for i in range(MOST_STARS)), gap=0)
+    stars = row((icon("star", GOLD, 26).tag(f"section_star{i}", 1002010 + i) for i in range(MOST_STARS)), gap=0)
     line = row(title.tag(section_title=100200), stars.tag(stars=100201).grow(), pick and _select_all() or None, gap=4)
     return panel(line.grow(), tone="ink").pad(16, 4).size(GRID_WIDTH, 56).tag(header=10020).at("top")
 

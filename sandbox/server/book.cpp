@@ -40,8 +40,9 @@ private:
         qk::CAnsGetComposeList answer;
         for (const auto& [id, piece] : content().equipment()) {
             if (isComposable(piece))
-                answer.m_List.push_back(
-                    {.m_SecretID = id, .m_LastTime = id == m_composing ? secondsLeft() : qk::CComposeItem::kIdle});
+                answer.m_List.AddOneItem(
+                    {.m_SecretID = id,
+                     .m_LastTime = id == m_composing ? secondsLeft() : qk::CComposeItem::kIdle});
         }
         return answer;
     }
@@ -73,7 +74,9 @@ private:
                 .m_Level = rival.level,
                 .m_PicKind = static_cast<uint16_t>(rival.sex),
                 .m_Sword = rival.strength,
-                .m_Grade = lead >= 0 ? kGood : lead >= -5 ? kFair : kSlim,
+                .m_Grade = lead >= 0    ? kGood
+                           : lead >= -5 ? kFair
+                                        : kSlim,
                 .m_VipLevel = rival.vip,
                 .m_GetExp = 10 + rival.level,
                 .m_FailGetExp = 2,
@@ -87,7 +90,7 @@ private:
         qk::CAnsGetRobList answer{.m_MateriaID = request.m_MateriaID};
         const size_t first = static_cast<size_t>(request.m_Page - 1) * kTargetsPerPage;
         for (size_t index = first; index < std::min(first + kTargetsPerPage, holders.size()); ++index)
-            answer.m_List.push_back(offerOf(holders[index]));
+            answer.m_List.AddOneItem(offerOf(holders[index]));
         return answer;
     }
 

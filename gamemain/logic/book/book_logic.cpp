@@ -1,6 +1,7 @@
 #include "gamemain/logic/book/book_logic.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "engine/platform/clock.h"
 #include "gamemain/awards.h"
@@ -64,7 +65,8 @@ void GameLogic_Book::recvOnComposeListAns(const qk::CAnsGetComposeList& answer) 
         m_composeList.push_back(
             {entry.m_SecretID, idle ? 0 : saturate(engine::wallTime() + std::max(entry.m_LastTime, 0))});
     }
-    std::ranges::stable_partition(m_composeList, &BookOnComposeItem::isIdle);
+    std::stable_partition(m_composeList.begin(), m_composeList.end(),
+                          std::mem_fn(&BookOnComposeItem::isIdle));
     m_composeListTick = engine::tickCount();
     windows().updateWindow(PWN_BOOK_COMPOSE);
 }
@@ -148,8 +150,7 @@ void GameLogic_Book::sendUpgradeBookReq(int unifiedIndex, std::span<const int> m
     qk::CReqUpSecret request{.m_PosType = place.field == HERO_FIELD_COMBAT_EQUIP,
                              .m_Pos = static_cast<uint16_t>(place.position)};
     for (const int position : materials) {
-        if (request.m_Src.size() < qk::CReqUpSecret::kMostMaterials)
-            request.m_Src.push_back(static_cast<uint16_t>(position));
+        request.m_Src.AddOneItem(static_cast<uint16_t>(position));
         logInfo("upgrade book push material : %d", position);
     }
     logInfo("upgrade book : %d  postype : %d material count : %d", request.m_Pos, request.m_PosType,

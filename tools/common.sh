@@ -30,6 +30,12 @@ configure() {
     log=$(cmake --preset "$@" 2>&1) || fail "configuring the $1 build failed:"$'\n'"$log"
 }
 
+# configure_with_tests PRESET: ./run may have configured the preset without them.
+configure_with_tests() {
+    grep -qs '^QORVEX_TESTS:BOOL=ON' "build/$1/CMakeCache.txt" && [[ -f build/$1/build.ninja ]] ||
+        configure "$1" -DQORVEX_TESTS=ON
+}
+
 # build PRESET [TARGET...]
 build() {
     local preset=$1

@@ -8,6 +8,7 @@
 #include "gamemain/user_native_data.h"
 #include "tests/support/ordeal.h"
 #include "tests/support/paths.h"
+#include "tests/support/registered_windows.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -50,7 +51,7 @@ struct BrokenContent : Ordeal, testing::WithParamInterface<std::tuple<const char
 TEST_P(BrokenContent, TheClientLives) {
     breakPack();
     logInWithoutTouching();
-    for (const WindowId window : registeredWindows()) {
+    for (const WindowId window : support::registeredWindows()) {
         SCOPED_TRACE(window);
         if (!isPlaying()) logInWithoutTouching();
         windows().closeAllWindow();

@@ -4,6 +4,7 @@
 
 #include "tests/ordeals/extreme_frames.h"
 #include "tests/support/ordeal.h"
+#include "tests/support/registered_windows.h"
 
 namespace {
 
@@ -61,7 +62,7 @@ TEST_P(HostileServer, SendsEveryMessageUnasked) {
 TEST_P(HostileServer, AnswersWhateverEachWindowAsks) {
     for (int round = 0; round < rounds(1); ++round) {
         startAfresh();
-        for (const WindowId window : registeredWindows()) {
+        for (const WindowId window : support::registeredWindows()) {
             SCOPED_TRACE(window);
             if (!isPlaying()) startAfresh();
             windows().closeAllWindow();

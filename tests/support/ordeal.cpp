@@ -11,7 +11,6 @@ namespace {
 using engine::Point;
 
 constexpr int kHighestModalPriority = -1'000'000;
-constexpr int kBeyondWindowIds = 200;
 constexpr const char* kTypedTexts[] = {"7",        "99999999999", "-1",        "Ye Wei",
                                        "天下第一", "%s%n",        "[image=x]", "\n"};
 
@@ -104,12 +103,4 @@ void Ordeal::doSomething() {
 
 bool Ordeal::isPlaying() const {
     return client.isRunning() && gameApp().getGameState() == GAME_STATE_IN_GAME;
-}
-
-std::vector<WindowId> Ordeal::registeredWindows() {
-    std::vector<WindowId> ids;
-    for (int id = 0; id < kBeyondWindowIds; ++id) {
-        if (windows().getWindow(static_cast<WindowId>(id))) ids.push_back(static_cast<WindowId>(id));
-    }
-    return ids;
 }

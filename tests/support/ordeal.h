@@ -26,7 +26,6 @@ protected:
     /// A tap, or now and then a drag, some typing, the back key or a wait.
     void doSomething();
     bool isPlaying() const;
-    static std::vector<WindowId> registeredWindows();
 
     std::mt19937 m_random;
 

@@ -13,6 +13,7 @@
 #include "gamemain/logic/guide/guide_logic.h"
 #include "gamemain/logic/hero/hero_logic.h"
 #include "gamemain/logic/lottery/lottery_logic.h"
+#include "gamemain/logic/quality/quality_logic.h"
 #include "gamemain/logic/shop/gold_logic.h"
 #include "gamemain/logic/social/social_logic.h"
 #include "gamemain/logic/trial/fight_logic.h"
@@ -49,7 +50,7 @@ void sendFirstRequests() {
 
     logic<GameLogic_Book>().sendOnComposeListReq();
 
-    // TODO(wire): GameLogic_PromoteQuality::sendGetAllSoulReq
+    logic<GameLogic_PromoteQuality>().sendGetAllSoulReq();
 
     logic<GameLogic_Boss>().sendBossActiveInfoReq();
     logic<GameLogic_Boss>().sendBeginTimeReq();

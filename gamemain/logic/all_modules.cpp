@@ -18,6 +18,8 @@
 #include "gamemain/logic/instance/instance_logic.h"
 #include "gamemain/logic/lottery/lottery_logic.h"
 #include "gamemain/logic/mission/mission_logic.h"
+#include "gamemain/logic/quality/inner_force_logic.h"
+#include "gamemain/logic/quality/quality_logic.h"
 #include "gamemain/logic/shop/gold_logic.h"
 #include "gamemain/logic/social/social_logic.h"
 #include "gamemain/logic/trial/fight_logic.h"
@@ -64,15 +66,15 @@ void GameLogicMgr::init() {
 
     create<GameLogic_DoubleOneActive>();
 
-    // TODO(wire): create<GameLogic_LieliXiuLian>();
+    create<GameLogic_LieliXiuLian>();
 
-    // TODO(wire): create<GameLogic_LieliInherit>();
+    create<GameLogic_LieliInherit>();
 
     create<GameLogic_Fight>();
 
     create<GameLogic_GuaGuaLe>();
 
-    // TODO(wire): create<GameLogic_PromoteQuality>();
+    create<GameLogic_PromoteQuality>();
 
     create<GameLogic_ActiveEgg>();
 }

@@ -85,6 +85,7 @@
 #include "gamemain/windows/mission/mission_box.h"
 #include "gamemain/windows/mission/scenario_list.h"
 #include "gamemain/windows/mission/startup_story.h"
+#include "gamemain/windows/quality/card_soul.h"
 #include "gamemain/windows/shop/buy_tip.h"
 #include "gamemain/windows/shop/gold_recharge.h"
 #include "gamemain/windows/shop/need_health_tip.h"
@@ -173,6 +174,7 @@ void WindowManager::initPreDefineWindows() {
     addWindow<PWN_ATTAINMENTS, GWindowAttainments>();
     addWindow<PWN_CARD_TRAIN, GWindowCardTrain>();
     addWindow<PWN_CARD_RANDOM, GWindowCardRandom>();
+    addWindow<PWN_CARD_SOUL, GWindowCardSoul>();
 
     // Cards, bags and growth
     addWindow<PWN_INV_CARD, GWindowInvCard>();

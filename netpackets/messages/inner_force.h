@@ -7,6 +7,12 @@
 
 namespace qk {
 
+struct CReqUpHeroInner : CReqMsgBase<kMsgUpHeroInner> {
+    int32_t m_Index = 0;  ///< The formation slot, from 0.
+
+    void fields(auto& wire) { wire(m_Index, "m_Index"); }
+};
+
 /// A formation card cultivated.
 struct CAnsUpHeroInner : CAnsMsgBase<kMsgUpHeroInner> {
     int32_t m_Index = 0;
@@ -48,6 +54,22 @@ struct CAnsGetHeroInnerInfo : CAnsMsgBase<kMsgGetHeroInnerInfo> {
         wire(m_NextDefenseAdd, "m_NextDefenseAdd");
         wire(m_CostSilver, "m_CostSilver");
         wire(m_CostEnergy, "m_CostEnergy");
+    }
+};
+
+struct CReqHeroInnerPass : CReqMsgBase<kMsgHeroInnerPass> {
+    int32_t m_SrcIndex = 0;      ///< Position + 1 in its field.
+    int16_t m_SrcFieldType = 0;  ///< 1: in the formation. 0: in the card bag.
+    int32_t m_DestIndex = 0;
+    int16_t m_DestFieldType = 0;
+    int16_t m_Mode = 0;  ///< Above 0: paid with gold, which keeps more.
+
+    void fields(auto& wire) {
+        wire(m_SrcIndex, "m_SrcIndex");
+        wire(m_SrcFieldType, "m_SrcFieldType");
+        wire(m_DestIndex, "m_DestIndex");
+        wire(m_DestFieldType, "m_DestFieldType");
+        wire(m_Mode, "m_Mode");
     }
 };
 

@@ -7,6 +7,16 @@
 
 namespace qk {
 
+struct CReqQuailtyReset : CReqMsgBase<kMsgQuailtyReset> {
+    uint8_t m_Pos = 0;     ///< 1: in the formation. 0: in the card bag.
+    int32_t m_iIndex = 0;  ///< From 0.
+
+    void fields(auto& wire) {
+        wire(m_Pos, "m_Pos");
+        wire(m_iIndex, "m_iIndex");
+    }
+};
+
 /// A card's quality was reset.
 struct CAnsQuailtyReset : CAnsMsgBase<kMsgQuailtyReset> {
     uint8_t m_Byte1 = 0;
@@ -18,6 +28,16 @@ struct CAnsQuailtyReset : CAnsMsgBase<kMsgQuailtyReset> {
         wire(m_Byte1, "m_Byte1");
         wire(m_iIndex, "m_iIndex");
         wire(m_Byte2, "m_Byte2");
+    }
+};
+
+struct CReqQualityUp : CReqMsgBase<kMsgQualityUp> {
+    uint8_t m_Pos = 0;     ///< 1: in the formation. 0: in the card bag.
+    int32_t m_iIndex = 0;  ///< From 0.
+
+    void fields(auto& wire) {
+        wire(m_Pos, "m_Pos");
+        wire(m_iIndex, "m_iIndex");
     }
 };
 
@@ -33,6 +53,12 @@ struct CAnsQualityUp : CAnsMsgBase<kMsgQualityUp> {
     }
 };
 
+struct CReqQualityExchange : CReqMsgBase<kMsgQualityExchange> {
+    int32_t m_HeroID = 0;
+
+    void fields(auto& wire) { wire(m_HeroID, "m_HeroID"); }
+};
+
 /// The card that souls were exchanged for.
 struct CAnsQualityExchange : CAnsMsgBase<kMsgQualityExchange> {
     CAward m_Award;
@@ -42,6 +68,8 @@ struct CAnsQualityExchange : CAnsMsgBase<kMsgQualityExchange> {
         wire(m_Award, "m_Award");
     }
 };
+
+struct CReqQualityGetHeroSoul : CReqMsgBase<kMsgQualityGetHeroSoul> {};
 
 /// The souls that the player has of one card.
 struct CHeroSoulItem : CCodeObject {
@@ -64,6 +92,12 @@ struct CAnsQualityGetHeroSoul : CAnsMsgBase<kMsgQualityGetHeroSoul> {
         wire(m_HeroSoul, "m_HeroSoul");
         wire(m_SoulAllUseCount, "m_SoulAllUseCount");
     }
+};
+
+struct CReqHeroSoulSell : CReqMsgBase<kMsgHeroSoulSell> {
+    int32_t m_HeroID = 0;
+
+    void fields(auto& wire) { wire(m_HeroID, "m_HeroID"); }
 };
 
 /// Souls were sold.

@@ -63,7 +63,7 @@ pictures(IMAGES, {
 })
 
 
-def _slot(index):
+def formation_slot(index):
     first = 40000 + 10 * index
     card = picture_button(pieces.blank(), kind="CardButton").size(ICON, ICON).tag(f"slot{index}", first)
     return image(IMAGES + "card/gridback.png").holding(image(selection()).tag(f"selected{index}", first + 1), card)
@@ -124,7 +124,7 @@ VALUES = panel(
 
 layout("cardinfo", page(
     None,
-    panel(row(map(_slot, range(5)), justify="even", gap=0).h(116), tone="ink").pad(6, 12),
+    panel(row(map(formation_slot, range(5)), justify="even", gap=0).h(116), tone="ink").pad(6, 12),
     NAME_PLATE, STAGE.grow(), VALUES,
     gap=8, ground=guarded(lambda: backdrop(landscape("spring", seed=7, horizon=0.52)))))
 

@@ -5,15 +5,18 @@
 #include "gamemain/logic/lottery/lottery_logic.h"
 #include "gamemain/windows/lottery/jiuguan.h"
 #include "gamemain/windows/lottery/jiuguan_popups.h"
+#include "gamemain/windows/quality/soul_type_select.h"
 #include "sandbox/server/lottery.h"
 #include "tags/combat.h"
 #include "tags/common.h"
+#include "tags/explore.h"
 #include "tests/support/activity_journey.h"
 
 namespace {
 
 namespace game = tags::caiquanmain;
 namespace table = tags::jiuguan;
+namespace soul = tags::soultypeselect;
 namespace box = tags::msgbox;
 using sandbox::GuessingGame;
 using testing::ElementsAre;
@@ -134,6 +137,7 @@ struct Tavern : Journey {
         addScreen<PWN_JIUGUAN_LOTT_SUCC, GWindowJiuguanLottSucc>();
         addScreen<PWN_JIUGUAN_LOTT_LOSE, GWindowJiuguanLottLose>();
         addScreen<PWN_JIUGUAN_RULE, GWindowJiuguanRule>();
+        addScreen<PWN_SOUL_TYPE_SELECT, GWindowSoulTypeSelect>();
         server.player().silver = silver;
         enterGame();
         windows().closeAllFullScreenWindow();
@@ -143,8 +147,8 @@ struct Tavern : Journey {
     void draw(std::vector<int> places) {
         server.feature<sandbox::Tavern>().forcePlaces(std::move(places));
         tap(kTavern, table::kDraw);
-        module().sendJiuguanLottReq(1);  // TODO(wire): GWindowSoulTypeSelect
-        settle();
+        tap(PWN_SOUL_TYPE_SELECT, soul::kPurple);
+        tap(PWN_SOUL_TYPE_SELECT, soul::kOk);
     }
 
     /// From 1.
@@ -175,6 +179,22 @@ TEST_F(Tavern, BetsAreLimitedByTheSilverAndToNinetyNine) {
 
     tap(kTavern, table::kReset);
     EXPECT_EQ(text(kTavern, table::kSilver), "10050");
+}
+
+TEST_F(Tavern, FreeGoldComesOffASoulsPrice) {
+    enterTavern(1000);
+    tap(kTavern, table::kBet2);
+    server.answerNext(qk::CAnsGetGambleInfo{
+        .m_HoldGold = 70, .m_SoulStatus = {{.m_Num = 10, .m_Cost = 4}, {.m_Num = 10, .m_Cost = 120}}});
+    tap(kTavern, table::kDraw);
+    EXPECT_EQ(text(PWN_SOUL_TYPE_SELECT, soul::kPurplePrice), "0");
+    EXPECT_EQ(text(PWN_SOUL_TYPE_SELECT, soul::kOrangePrice), "110");
+    tap(PWN_SOUL_TYPE_SELECT, soul::kOrange);
+    EXPECT_EQ(node(PWN_SOUL_TYPE_SELECT, soul::kMarker).position(),
+              node(PWN_SOUL_TYPE_SELECT, soul::kOrange).position());
+    picture(PWN_SOUL_TYPE_SELECT, "orange");
+    tap(PWN_SOUL_TYPE_SELECT, soul::kCancel);
+    EXPECT_EQ(server.count(qk::kMsgGamble), 0);
 }
 
 TEST_F(Tavern, ADrawIsWonOrLostOnceTheLampRests) {

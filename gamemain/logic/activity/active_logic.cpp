@@ -7,6 +7,7 @@
 #include "gamemain/data/hero.h"
 #include "gamemain/logger.h"
 #include "gamemain/logic/activity/all_active_logic.h"
+#include "gamemain/logic/quality/quality_logic.h"
 #include "gamemain/net/packet_dispatcher.h"
 #include "gamemain/ui/tips.h"
 #include "gamemain/ui/window_manager.h"
@@ -180,7 +181,7 @@ void GameLogic_Active::recvActiveBoxInfo(const qk::CAnsGetFreeBStatus& answer) {
 bool GameLogic_Active::sendGetActiveBoxReq(int box) {
     const BoxType type = box == 0 ? kBoxGB : box == 1 ? kBoxSB : kBoxCB;
     const bool sent = dispatcher().sendMsg(qk::CReqGetFreeBox{.m_BoxType = type});
-    // TODO(wire): GameLogic_PromoteQuality::setDelaySoulTip(true)
+    logic<GameLogic_PromoteQuality>().setDelaySoulTip(true);
     return sent;
 }
 

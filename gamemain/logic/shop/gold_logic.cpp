@@ -9,6 +9,7 @@
 #include "gamemain/data/item_table.h"
 #include "gamemain/logger.h"
 #include "gamemain/logic/hero/hero_logic.h"
+#include "gamemain/logic/quality/quality_logic.h"
 #include "gamemain/net/packet_dispatcher.h"
 #include "gamemain/ui/server_errors.h"
 #include "gamemain/ui/window_manager.h"
@@ -164,7 +165,7 @@ void GameLogic_Gold::handGetChipListRep(const qk::CAnsGetChipExchangeList& answe
 
 bool GameLogic_Gold::sendChipExchangeReq(int goodsId) {
     logInfo("---------------sendChipExchangeReq(goodid = %d)-----------------", goodsId);
-    // TODO(wire): GameLogic_PromoteQuality::setDelaySoulTip(true)
+    logic<GameLogic_PromoteQuality>().setDelaySoulTip(true);
     return dispatcher().sendMsg(qk::CReqChipExchange{.m_ItemID = goodsId});
 }
 

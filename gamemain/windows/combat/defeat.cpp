@@ -4,6 +4,7 @@
 #include "gamemain/logger.h"
 #include "gamemain/logic/guide/guide_logic.h"
 #include "gamemain/logic/hero/hero_logic.h"
+#include "gamemain/logic/quality/inner_force_logic.h"
 #include "gamemain/ui/tips.h"
 #include "gamemain/windows/common/card_picture.h"
 #include "gamemain/windows/common/scroll_arrows.h"
@@ -172,8 +173,8 @@ TapSound GWindowCombatLose::feedCard() {
 
 void GWindowCombatLose::breakAgain() {
     dismiss();
-    // TODO(wire): GameLogic_LieliXiuLian::sendUpgrageReq with the lineup index of
-    // getUpgrateDataByID(getLastBreakIndex())
+    auto& cultivation = logic<GameLogic_LieliXiuLian>();
+    cultivation.sendUpgrageReq(cultivation.getUpgrateDataByID(cultivation.getLastBreakIndex()).lineupIndex);
 }
 
 GWindowCombatLoseSlave::GWindowCombatLoseSlave()

@@ -11,6 +11,7 @@
 #include "gamemain/logic/boss/boss_logic.h"
 #include "gamemain/logic/hero/hero_logic.h"
 #include "gamemain/logic/mission/mission_logic.h"
+#include "gamemain/logic/quality/quality_logic.h"
 #include "gamemain/logic/social/social_logic.h"
 #include "gamemain/ui/msg_box.h"
 #include "gamemain/ui/widgets/card_button.h"
@@ -70,7 +71,7 @@ void GWindowCombatWin::fill() {
     if (titleNumber >= 1) label(kCustomTitle).setText(localized(kCustomTitles + titleNumber));
     m_awards.show(getUserData());
     node(kBox).show().stopActions().setScale(kStartScale).run(engine::scaleTo(kPopUpSeconds, 1));
-    // TODO(wire): GameLogic_PromoteQuality::checkShowDelaySoulTip()
+    logic<GameLogic_PromoteQuality>().checkShowDelaySoulTip();
 }
 
 void GWindowCombatWin::confirm() {

@@ -3,6 +3,8 @@
 #include "gamemain/data/hero.h"
 #include "gamemain/ui/tips.h"
 #include "gamemain/ui/widgets/card_button.h"
+#include "gamemain/ui/window_manager.h"
+#include "gamemain/windows/common/award_cell.h"
 
 namespace {
 
@@ -33,4 +35,15 @@ void showNoCard(const ButtonHandle& slotButton) {
     button->setCardStar(0);
     button->setCardLev(0);
     button->setCardQuality(CardMarks::kNoQuality);
+}
+
+void showFormationSlot(const ButtonHandle& slotButton, int slot) {
+    const bool locked = slot >= hero().getCombatCardUsableNum();
+    slotButton.parent().asSprite().show().setPicture(
+        WindowManager::getImagePath() + (locked ? "card/gridbacklock.png" : "card/gridback.png"));
+    const ItemObject& card = hero().getCombatCardGrid(slot)->card;
+    if (locked || card.isEmpty()) return showNoCard(slotButton);
+
+    showItemIcon(slotButton, card.itemId);
+    if (auto* marks = slotButton.as<CardButton>()) marks->setCardLev(card.getLevel());
 }

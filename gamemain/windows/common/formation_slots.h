@@ -15,3 +15,6 @@ void explainLockedSlot(int slot);
 
 /// Takes the card and its marks off a slot's button, so that the frame behind it shows.
 void showNoCard(const ButtonHandle& slotButton);
+
+/// Shows a slot's card with its level on the button, and on the button's parent the open or the locked frame.
+void showFormationSlot(const ButtonHandle& slotButton, int slot);

@@ -26,6 +26,8 @@
 #include "gamemain/logic/instance/instance_logic.h"
 #include "gamemain/logic/lottery/lottery_logic.h"
 #include "gamemain/logic/mission/mission_logic.h"
+#include "gamemain/logic/quality/inner_force_logic.h"
+#include "gamemain/logic/quality/quality_logic.h"
 #include "gamemain/logic/shop/gold_logic.h"
 #include "gamemain/logic/social/social_logic.h"
 #include "gamemain/ui/tips.h"
@@ -125,8 +127,8 @@ void continueDownload(const MsgBoxArgs&) {
     updater().notify_continueDownload();
 }
 
-void exchangeAttainments(const MsgBoxArgs&) {
-    // TODO(wire): GameLogic_PromoteQuality::sendExchangeZaoyiReq(args.value)
+void exchangeAttainments(const MsgBoxArgs& args) {
+    logic<GameLogic_PromoteQuality>().sendExchangeZaoyiReq(args.value);
 }
 
 }  // namespace msgbox
@@ -346,8 +348,9 @@ TapSound GWMsgBox_EventListener::LieLiInherit_btnCallback() {
         const int source = inheritance->source.place.position + 1;
         const int target = inheritance->target.place.position + 1;
         logInfo("LieLiInherit_btnCallback:index1 = %d,index2 = %d", source, target);
-        // TODO(wire): GameLogic_LieliInherit::sendLieLiInheritReq(source, its inLineup, target, its inLineup,
-        // payMode)
+        logic<GameLogic_LieliInherit>().sendLieLiInheritReq(source, inheritance->source.inLineup(), target,
+                                                            inheritance->target.inLineup(),
+                                                            inheritance->payMode);
     }
     return TapSound::None;
 }
@@ -367,8 +370,9 @@ TapSound GWMsgBox_EventListener::GuaGuaLe_btnCallback() {
 
 TapSound GWMsgBox_EventListener::refreshQuality_btnCallback() {
     const MsgBoxArgs args = closeBox();
-    if (args.get<msgbox::CardPlace>()) {
-        // TODO(wire): GameLogic_PromoteQuality::sendRefreshQualityReq(card->positionType, card->index)
+    if (const auto* card = args.get<msgbox::CardPlace>()) {
+        logic<GameLogic_PromoteQuality>().sendRefreshQualityReq(static_cast<uint8_t>(card->positionType),
+                                                                card->index);
     }
     windows().closeWindow(PWN_CARD_DETAIL);
     return TapSound::None;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "gamemain/data/force_level.h"
 #include "gamemain/data/hero.h"
 #include "gamemain/data/item_table.h"
 #include "gamemain/logic/hero/hero_logic.h"
@@ -116,14 +117,13 @@ void fillInherit(const NodeLookup& box, const MsgBoxArgs& args) {
 void fillForceInherit(const NodeLookup& box, const MsgBoxArgs& args) {
     constexpr int kLabel = 20300;
     constexpr TextId kPlain{2215}, kDear{2216};
-    constexpr int64_t kStepsPerStage = 100, kPlainLoss = 400, kDearLoss = 200;
     const auto order = detailOrBlank<InheritOrder>(args);
     const std::string source = itemTable().getItemName(order.source.itemId);
     const std::string target = itemTable().getItemName(order.target.itemId);
     const bool dear = order.payMode != 0;
-    const int64_t kept = order.source.getCardAttrEx().innerLevel - (dear ? kDearLoss : kPlainLoss);
-    box.label(kLabel).setText(localized(dear ? kDear : kPlain, source, target, target, kept / kStepsPerStage,
-                                        kept % kStepsPerStage, source));
+    const int64_t kept = force_level::inherited(order.source.getCardAttrEx().innerLevel, dear);
+    box.label(kLabel).setText(localized(dear ? kDear : kPlain, source, target, target,
+                                        force_level::stageOf(kept), force_level::stepOf(kept), source));
 }
 
 void fillBossBestir(const NodeLookup& box, const MsgBoxArgs& args) {

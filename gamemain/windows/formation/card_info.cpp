@@ -113,7 +113,7 @@ void GWindowCardInfo::onLoad() {
 void GWindowCardInfo::fill() {
     logInfo("usableNum = %d ----------------------------", hero().getCombatCardUsableNum());
     for (int slot = 0; slot < Hero::kFormationSlots; ++slot) {
-        showSlot(slot);
+        showFormationSlot(button(kFirstSlot + kStride * slot), slot);
         if (!holdsCard(mCurrCardIdx) && holdsCard(slot)) mCurrCardIdx = slot;
     }
     logInfo("-------------- mCurrCardIdx = %d----------------", mCurrCardIdx);
@@ -123,18 +123,6 @@ void GWindowCardInfo::fill() {
 
 const CombatCardGrid& GWindowCardInfo::selectedSlot() const {
     return *hero().getCombatCardGrid(mCurrCardIdx);
-}
-
-void GWindowCardInfo::showSlot(int slot) const {
-    const ButtonHandle icon = button(kFirstSlot + kStride * slot);
-    const bool locked = slot >= hero().getCombatCardUsableNum();
-    icon.parent().asSprite().show().setPicture(WindowManager::getImagePath() +
-                                               (locked ? "card/gridbacklock.png" : "card/gridback.png"));
-    if (locked || !holdsCard(slot)) return showNoCard(icon);
-
-    const ItemObject& card = hero().getCombatCardGrid(slot)->card;
-    showItemIcon(icon, card.itemId);
-    if (auto* marks = icon.as<CardButton>()) marks->setCardLev(card.getLevel());
 }
 
 void GWindowCardInfo::showSelectedCard() {

@@ -26,7 +26,6 @@ private:
     void fill() override;
 
     const CombatCardGrid& selectedSlot() const;
-    void showSlot(int slot) const;
     void showSelectedCard();
     void showElement(int element) const;
     void showValues(const CombatCardGrid& slot) const;

@@ -1,10 +1,12 @@
 #include "gamemain/windows/growth/cultivate_result.h"
 
+#include "gamemain/data/force_level.h"
 #include "gamemain/data/l10n.h"
 #include "gamemain/data/level_tables.h"
 #include "gamemain/data/saturate.h"
 #include "gamemain/logger.h"
 #include "gamemain/logic/hero/hero_logic.h"
+#include "gamemain/logic/quality/inner_force_logic.h"
 #include "gamemain/ui/widgets/card_marks.h"
 #include "gamemain/ui/widgets/layer_event.h"
 #include "gamemain/ui/window_manager.h"
@@ -41,7 +43,6 @@ constexpr std::array kRows{ValueRow{2000, 10008, 10010, {148}}, ValueRow{3000, 1
                            ValueRow{4000, 10016, 10018, {150}}};
 
 constexpr TextId kExpGained{151}, kLevelNow{165}, kForceReached{2210}, kForceInherited{2217};
-constexpr int kStepsPerStage = 100;
 constexpr int kOpenCultivateAfresh = 3;
 
 struct ValueChange {
@@ -49,16 +50,20 @@ struct ValueChange {
     std::array<int, kRows.size()> after;
 };
 
+ValueChange changeBetween(const auto& before, const auto& after) {
+    return {{before.life, before.attack, before.defence}, {after.life, after.attack, after.defence}};
+}
+
 ValueChange changeOf(const ItemObject& card, int mode) {
     if (mode == CULTIVATE_RESULT_LIELI_BREAK) {
-        // TODO(wire): return the values of GameLogic_LieliXiuLian::getUpgrateDataByID(card.itemId)
+        const UpgrateData data = logic<GameLogic_LieliXiuLian>().getUpgrateDataByID(card.itemId);
+        return changeBetween(data.before, data.after);
     }
     if (mode == CULTIVATE_RESULT_LIELI_INHERIT) {
-        // TODO(wire): return GameLogic_LieliInherit's m_PreLife ... m_BackDefense
+        const auto& inheritance = logic<GameLogic_LieliInherit>();
+        return changeBetween(inheritance.valuesBefore(), inheritance.valuesAfter());
     }
-    const CardAttributes& before = logic<GameLogic_Hero>().getIntensifyPreData().getCardAttrEx();
-    const CardAttributes& after = card.getCardAttrEx();
-    return {{before.life, before.attack, before.defence}, {after.life, after.attack, after.defence}};
+    return changeBetween(logic<GameLogic_Hero>().getIntensifyPreData().getCardAttrEx(), card.getCardAttrEx());
 }
 
 LevelProgress progressOf(const CardAttributes& card) {
@@ -75,7 +80,7 @@ GrowthPlayback::Gain gainOf(const CardAttributes& before, const CardAttributes& 
 }
 
 std::string forceText(TextId text, const CardAttributes& card) {
-    return localized(text, card.innerLevel / kStepsPerStage, card.innerLevel % kStepsPerStage);
+    return localized(text, force_level::stageOf(card.innerLevel), force_level::stepOf(card.innerLevel));
 }
 
 bool hasPicture(int quality) {

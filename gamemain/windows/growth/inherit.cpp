@@ -10,6 +10,7 @@
 #include "gamemain/ui/tips.h"
 #include "gamemain/ui/window_manager.h"
 #include "gamemain/windows/common/award_cell.h"
+#include "gamemain/windows/common/inheritance.h"
 #include "gamemain/windows/common/star_strip.h"
 #include "gamemain/windows/growth/marker.h"
 
@@ -30,9 +31,7 @@ struct ListTags {
 constexpr ListTags kSources{5000, 10000};
 constexpr ListTags kTargets{6000, 20000};
 
-constexpr TextId kChooseBoth{140}, kNeedsVip{155};
-enum PayMode { kWithMoney = 0, kWithGold = 1 };
-constexpr int kVipForGold = 5;
+constexpr TextId kChooseBoth{140};
 constexpr int kLowestSourceLevel = 4;
 constexpr int kHighestSourceLevel = 150;
 constexpr int kMostStars = 5;
@@ -40,10 +39,6 @@ constexpr int kMarkerZ = 1000;
 
 const ListTags& tagsOf(InheritSide side) {
     return side == InheritSide::Source ? kSources : kTargets;
-}
-
-const ItemObject* cardOf(const std::optional<StoredItem>& entry) {
-    return entry ? entry->find() : nullptr;
 }
 
 int levelOf(const std::optional<StoredItem>& entry) {
@@ -81,10 +76,7 @@ void GWInherit_EventListener::btnInheritTypeCallback() {
 
 TapSound GWInherit_EventListener::btnInheritSubmitCallback(int payMode) {
     GWindowInherit& screen = window();
-    if (payMode == kWithGold && hero().getVip() < kVipForGold) {
-        ShowTip(kNeedsVip, kVipForGold);
-        return TapSound::None;
-    }
+    if (!mayInheritWith(payMode)) return TapSound::None;
     if (!screen.m_pInheritObj || !screen.m_target) {
         ShowTip(kChooseBoth);
         return TapSound::None;
@@ -121,8 +113,8 @@ GWindowInherit::GWindowInherit() : Screen({.name = "GWindowInherit", .layout = "
 void GWindowInherit::onLoad() {
     onTap(kBack, &Listener::btnBackCallback);
     onTap(kCardsButton, &Listener::btnInheritTypeCallback);
-    onTap(kPayMoney, &Listener::btnInheritSubmitCallback, kWithMoney);
-    onTap(kPayGold, &Listener::btnInheritSubmitCallback, kWithGold);
+    onTap(kPayMoney, &Listener::btnInheritSubmitCallback, INHERIT_WITH_MONEY);
+    onTap(kPayGold, &Listener::btnInheritSubmitCallback, INHERIT_WITH_GOLD);
     for (const ListTags& tags : {kSources, kTargets}) {
         scrollView(tags.view).setVertical();
         detachTemplate(tags[ListTags::kMarker]);

@@ -236,8 +236,8 @@ def _write(box, x, y, width, height, surface, depth, lines, tags):
         lines.append(f"{indent}</Window>")
 
 
-def layout(name, *children):
-    """Declares "<name>.layout.xml": the children stacked on the whole screen."""
+def layout(name, *children, ending=".layout.xml"):
+    """Declares the file of that name and ending: the children stacked on the whole screen."""
     tags, where = {}, pack.origin()
     pack.TAGS.define(name, tags)
 
@@ -249,4 +249,4 @@ def layout(name, *children):
             raise ContentError(f"{where}: layout {name}: {error}") from None
         return "\n".join(lines + ["</Layout>\n"])
 
-    pack.file(f"layout/xhdpi/{name}.layout.xml", text)
+    pack.file(f"layout/xhdpi/{name}{ending}", text)

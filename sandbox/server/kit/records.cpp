@@ -9,6 +9,7 @@ namespace sandbox {
 namespace {
 
 constexpr std::string_view kSkills = "config/etc/skill.csv";
+constexpr std::string_view kQualities = "config/etc/qualitylevel.csv";
 constexpr std::string_view kInternalForce = "config/etc/neili.csv";
 enum SkillUnlock { kWithCard = 1, kWithPiece = 2 };
 constexpr uint16_t kCardSubType = 1;
@@ -139,6 +140,10 @@ qk::CHeroInfo cardInfo(const Content& content, const Card& card) {
                        .m_lifeAdd = static_cast<int16_t>(card.trained[0]),
                        .m_attackAdd = static_cast<int16_t>(card.trained[1]),
                        .m_defenseAdd = static_cast<int16_t>(card.trained[2])};
+    if (const Row* quality = card.quality > 0 ? content.findRow(kQualities, card.quality) : nullptr) {
+        for (int32_t* value : {&info.m_life, &info.m_attack, &info.m_defense})
+            *value += *value * quality->number("bonus") / 100;
+    }
     info.m_sword = powerOf(ownValues(content, info));
     return info;
 }

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "gamemain/ui/screen.h"
+
+struct GWCardSoul_EventListener : UIEventListener {
+    void btnBuyCardCallback(int cardId);
+    void btnSellSoulsCallback(int cardId);
+};
+
+/// Lists the cards of which the player has souls, to buy the card with them or to sell them.
+class GWindowCardSoul : public Screen<GWCardSoul_EventListener> {
+public:
+    GWindowCardSoul();
+    using Screen::open;
+    bool open(GameScene* scene) override;
+
+private:
+    void onLoad() override;
+    void fill() override;
+    void fillRow(const NodeHandle& row, int cardId);
+};

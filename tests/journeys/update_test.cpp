@@ -198,6 +198,15 @@ TEST_F(Update, WithAKeyALibraryNeedsItsSignature) {
     EXPECT_EQ(library(), "genuine");
 }
 
+TEST_F(Update, WithAKeyNoLibraryComesInAsAResource) {
+    // With the external storage blocked, resources and libraries share the private folder.
+    writeFile(devicePath("external"), "");
+    atEachLaunch([] { updater().setSettings({.libraryKey = std::string(64, '1')}); });
+    updates.offerResources(2, {{"updatelib/libgame.so", "unsigned"}});
+    EXPECT_EQ(update(), 2001);
+    EXPECT_EQ(library(), "");
+}
+
 TEST_F(Update, TheArchiveSurvivesFaultsAndTakesThePlaceOfLooseFiles) {
     updates.offerResources(2, {{"pic/b.png", "older"}});
     ASSERT_EQ(update(), kJoined);

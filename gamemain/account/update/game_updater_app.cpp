@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr const char* kLibraryFolder = "updatelib/";
 constexpr TextId kDownloadingApp{2051};
 
 /// The entry of a downloaded zip that is named like the library.

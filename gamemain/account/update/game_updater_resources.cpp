@@ -54,6 +54,9 @@ void GameUpdater::onResFileList(const Answer& answer) {
     if (!document.root()) return;
     auto plan = ResourcePlan::read(document.root(), m_record);
     if (!plan) return reportError(kCannotStore);
+    // Resources carry no signature, so none may stand in for a library that needs one.
+    if (!m_settings.libraryKey.empty() && std::ranges::any_of(plan->listedPaths, isInLibraryFolder))
+        return reportError(kCannotStore);
 
     m_resources = {.plan = std::move(*plan), .listText = answer.body};
     m_resources.filesToDownload = std::ssize(m_resources.plan.downloads);

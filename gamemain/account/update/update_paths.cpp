@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <filesystem>
 
 #include <fmt/format.h>
 
@@ -22,6 +23,10 @@ std::optional<std::string> confinedPath(std::string_view path) {
 std::optional<std::string> confinedName(std::string_view name) {
     const auto path = confinedPath(name);
     return path && !contains(*path, "/") ? path : std::nullopt;
+}
+
+bool isInLibraryFolder(const std::string& path) {
+    return std::filesystem::path(path).lexically_normal().string().starts_with(kLibraryFolder);
 }
 
 std::string storedResourceName(const std::string& path) {

@@ -7,11 +7,15 @@
 // Where downloads are stored, relative to the resource directory. The server chooses parts of these names.
 
 inline constexpr const char* kUpdatesFolder = "updates";
+/// In the private folder, which is also the resource directory of a device without external storage.
+inline constexpr const char* kLibraryFolder = "updatelib/";
 
 /// The path without leading slashes; none for one that could leave its folder.
 std::optional<std::string> confinedPath(std::string_view path);
 /// The same for a name that must not lead into a subfolder either.
 std::optional<std::string> confinedName(std::string_view name);
+/// Whether a confined path leads into `kLibraryFolder`, however it is spelt.
+bool isInLibraryFolder(const std::string& path);
 
 /// Pictures get the ending ".bin", which keeps them out of the phone's gallery.
 std::string storedResourceName(const std::string& path);

@@ -11,7 +11,7 @@ struct UpdateProgress {
 
     /// 0 to 100.
     int percent() const {
-        return total > 0 ? static_cast<int>(std::clamp<int64_t>(done * 100 / total, 0, 100)) : 0;
+        return static_cast<int>(std::clamp<int64_t>(done * 100 / std::max<int64_t>(total, 1), 0, 100));
     }
 
     int64_t done = 0;

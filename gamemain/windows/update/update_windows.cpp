@@ -39,7 +39,7 @@ void GWindowReleaseResource::fill() {
 void GWindowReleaseResource::setUserData(const ReleaseProgress& progress) {
     TakesRecord::setUserData(progress);
     label(kProgressText).setText("");
-    setProgressPercent(UpdateProgress{progress.done, std::max(progress.total, 1)}.percent());
+    setProgressPercent(UpdateProgress{progress.done, progress.total}.percent());
 }
 
 void GWindowReleaseResource::onBeforeFrame() {
@@ -76,8 +76,9 @@ void GWindowUpdateDownload::onBeforeFrame() {
     if (++m_frames % kFramesPerTick == 0) updater().onTimerCallBack();
 }
 
-void GWUpdateMsgBox_EventListener::updateTip_btnOKCallback() {
+TapSound GWUpdateMsgBox_EventListener::updateTip_btnOKCallback() {
     MiscUtils::restartGame();
+    return TapSound::None;
 }
 
 GWindowUpdateMsgBox::GWindowUpdateMsgBox()

@@ -37,7 +37,7 @@ private:
 };
 
 struct GWUpdateMsgBox_EventListener : UIEventListener {
-    void updateTip_btnOKCallback();
+    TapSound updateTip_btnOKCallback();
 };
 
 /// The updater's last word. The only way on is a restart.

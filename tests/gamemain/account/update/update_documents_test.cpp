@@ -18,6 +18,8 @@ TEST(UpdatePaths, NameDownloadsAsEarlierVersionsDid) {
     EXPECT_EQ(storedResourceName("pic/c.jpg.old"), "pic/c.jpg.old.bin");
     EXPECT_EQ(storedResourceName("pic/a.png.bin"), "pic/a.png.bin");
     EXPECT_EQ(confinedPath("//a/..b/c.."), "a/..b/c..");
+    EXPECT_TRUE(isInLibraryFolder(".//updatelib/./libgame.so"));
+    EXPECT_FALSE(isInLibraryFolder("pic/updatelib/a.png"));
 }
 
 TEST(VersionOffer, FindsItsFileListByTextAndInDocumentOrder) {
@@ -48,6 +50,7 @@ TEST(ResourcePlan, SkipsRecordedFilesOnlyOnceCheckCrcIsSet) {
 TEST(UpdateProgress, CountsLargeDownloadsWithoutOverflow) {
     EXPECT_EQ((UpdateProgress{150'000'000, 200'000'000}).percent(), 75);
     EXPECT_EQ((UpdateProgress{0, 0}).percent(), 0);
+    EXPECT_EQ((UpdateProgress{5, 0}).percent(), 100);
 }
 
 }  // namespace

@@ -51,6 +51,8 @@ struct Account : Journey {
 TEST_F(Account, ANewPlayerRegistersPicksAServerAndCreatesARole) {
     launch();
     waitFor(PWN_SYMBOL);
+    waitUntil("the set-up runs", [this] { return isOpen(PWN_RELEASE_RESOURCE); });
+    picture(PWN_RELEASE_RESOURCE, "set-up");
     tap(PWN_LOGIN, login::kEnter);
     EXPECT_EQ(text(PWN_LOGIN, login::kVersion), "ver 0.7.2.6(4270)P13");
     const std::string name = text(PWN_CHANGE_ACCOUNT, form::kAccount);

@@ -31,6 +31,8 @@ TEST_F(Settings, ShowThePlayerAndRememberTheSwitches) {
     openSettings();
     EXPECT_TRUE(isVisible(PWN_SYSTEM_SET, settings::kMusicOff));
     EXPECT_TRUE(isVisible(PWN_SYSTEM_SET, settings::kEffectsOn));
+    tap(PWN_SYSTEM_SET, settings::kRecharge);
+    EXPECT_TRUE(isOpen(PWN_GOLD_RECHARGE));
 }
 
 TEST_F(Settings, TheExitBoxLiesAboveEveryOtherBox) {

@@ -45,7 +45,7 @@ engine::Sprite* replaceCardMark(engine::Node& owner, CardMarkTag tag, std::strin
     return picture.get();
 }
 
-void replaceStarFrame(engine::Node& owner, int stars) {
+void createBackFrameChildNode(engine::Node& owner, int stars) {
     replaceCardMark(owner, kStarFrameTag, starFrameFile(stars));
 }
 
@@ -57,7 +57,7 @@ void CardMarks::setWuxingValue(int element) {
 
 void CardMarks::setCardStar(int stars) {
     if (!change(m_stars, stars)) return;
-    replaceStarFrame(m_owner, m_stars);
+    createBackFrameChildNode(m_owner, m_stars);
     adjustEmbedChildNodePos();
 }
 

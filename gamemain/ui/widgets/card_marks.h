@@ -22,7 +22,7 @@ enum CardMarkTag {
 /// file name or a missing picture leaves none, and gives null.
 engine::Sprite* replaceCardMark(engine::Node& owner, CardMarkTag tag, std::string_view file);
 /// Replaces the frame behind the owner by the one for this many stars.
-void replaceStarFrame(engine::Node& owner, int stars);
+void createBackFrameChildNode(engine::Node& owner, int stars);
 
 /// What a card shows beside its picture: element, star frame, level and quality.
 /// `CardButton` and `CardSprite` both derive from it. Setting a value that is unchanged does nothing.

@@ -46,7 +46,7 @@ void NumberImageButton::setNumberValue(int value, bool force) {
 }
 
 void NumberImageButton::setItemStar(int stars) {
-    if (std::exchange(m_stars, stars) != stars) replaceStarFrame(*this, stars);
+    if (std::exchange(m_stars, stars) != stars) createBackFrameChildNode(*this, stars);
 }
 
 void NumberImageButton::needsLayout() {

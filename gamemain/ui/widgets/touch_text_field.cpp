@@ -6,6 +6,7 @@
 #include "engine/platform/utf8.h"
 #include "engine/scene/color_layer.h"
 #include "gamemain/logger.h"
+#include "gamemain/misc_utils.h"
 
 namespace {
 
@@ -15,7 +16,7 @@ constexpr float kCursorRestSeconds = 0.5f;
 constexpr char kPasswordStar = '*';
 
 size_t countCharacters(std::string_view text) {
-    return text.size() - static_cast<size_t>(std::ranges::count_if(text, engine::utf8::isContinuation));
+    return static_cast<size_t>(MiscUtils::utf8_calcCharCountPure(text));
 }
 
 bool isDigits(std::string_view text) {

@@ -19,13 +19,18 @@ void setSubData(const NodeHandle& row, const sSystemMsg& message) {
 
 }  // namespace
 
+TapSound GWindowSystemMessage_EventListener::btnButtonOKCallback() {
+    window().close();
+    return TapSound::None;
+}
+
 void GWindowSystemMessage::onLoad() {
     onTap(kOk, &Listener::btnButtonOKCallback);
     scrollView(kList).setVertical();
     detachTemplate(kRow);
 }
 
-void GWindowSystemMessage::fill() {
+void GWindowSystemMessage::setSystemMessageList() {
     RowList list(scrollView(kList));
     list.addRows(node(kRow), logic<GameLogic_Login>().getSystemAnnouncementList(), setSubData,
                  node(kRow).size().height / kGapsPerRow);

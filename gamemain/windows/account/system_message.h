@@ -3,7 +3,7 @@
 #include "gamemain/ui/screen.h"
 
 struct GWindowSystemMessage_EventListener : UIEventListener {
-    void btnButtonOKCallback() { window().close(); }
+    TapSound btnButtonOKCallback();
 };
 
 /// The server's announcements.
@@ -14,5 +14,6 @@ public:
 
 private:
     void onLoad() override;
-    void fill() override;
+    void fill() override { setSystemMessageList(); }
+    void setSystemMessageList();
 };

@@ -86,7 +86,7 @@ void GWindowSystemSet::onLoad() {
     onTap(kExit, &Listener::btnExitCallback);
 }
 
-void GWindowSystemSet::fill() {
+void GWindowSystemSet::updateContent() {
     label(kAccount).setText(accountText());
     label(kPlayerId).setText(unlessConcealed(std::to_string(static_cast<int32_t>(hero().getUID()))));
     showSwitches();

@@ -20,7 +20,8 @@ private:
     friend Listener;
 
     void onLoad() override;
-    void fill() override;
+    void fill() override { updateContent(); }
+    void updateContent();
     void showSwitches();
     void highlight(const engine::Node& item);
 };

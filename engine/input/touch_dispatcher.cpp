@@ -53,10 +53,26 @@ bool TouchDispatcher::setPriorityValveEnable(bool enable) {
 
 // Registration
 
+void TouchDispatcher::noteRulesFor(const std::shared_ptr<Node>& root) {
+    std::erase_if(m_subtreeRules, [](const auto& noted) { return noted.first.expired(); });
+    m_subtreeRules[root] = m_rules;
+}
+
+int TouchDispatcher::effectivePriority(const TouchHandler& handler, int ownPriority) const {
+    const int present = m_rules.effectivePriority(ownPriority);
+    for (auto* node = dynamic_cast<const Node*>(&handler); node; node = node->parent()) {
+        const auto noted = m_subtreeRules.find(node->weak_from_this());
+        if (noted == m_subtreeRules.end()) continue;
+        const int earlier = noted->second.effectivePriority(ownPriority);
+        return (earlier <= kLastModalPriority) == (present <= kLastModalPriority) ? present : earlier;
+    }
+    return present;
+}
+
 void TouchDispatcher::add(TouchHandler& handler, int priority, bool swallows) {
     remove(handler);
     handler.m_everRegistered = true;
-    Entry entry{&handler, m_rules.effectivePriority(priority), swallows, false, {}};
+    Entry entry{&handler, effectivePriority(handler, priority), swallows, false, {}};
     if (m_tracing) console("Touch handler {} has priority {}", static_cast<void*>(&handler), entry.priority);
     if (m_lockDepth > 0) {
         m_additions.push_back(std::move(entry));

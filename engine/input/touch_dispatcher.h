@@ -45,6 +45,9 @@ public:
 
     const TouchRules& rules() const { return m_rules; }
     void setRules(const TouchRules& rules) { m_rules = rules; }
+    /// Notes the present rules for a subtree. A control that joins it later falls back on them when the rules
+    /// of that moment would make it modal and these would not, or the other way round.
+    void noteRulesFor(const std::shared_ptr<Node>& root);
     /// True raises the valve's count by one, false sets it to 0. Returns whether it is open.
     bool setPriorityValveEnable(bool enable);
     bool getPriorityValveEnable() const { return m_rules.valve != 0; }
@@ -77,6 +80,7 @@ private:
     using TouchCallback = void (TouchHandler::*)(const Touch&);
     enum class Claim { Keep, Release };
 
+    int effectivePriority(const TouchHandler& handler, int ownPriority) const;
     void forget(const TouchHandler& handler);
     void insert(Entry entry);
     void continueTouch(int id, Point location, TouchCallback callback, Claim claim);
@@ -85,6 +89,7 @@ private:
     void applyChanges();
 
     TouchRules m_rules;
+    std::map<std::weak_ptr<const Node>, TouchRules, std::owner_less<>> m_subtreeRules;
     std::vector<Entry> m_entries;
     std::vector<Entry> m_additions;
     std::map<int, Touch> m_touches;

@@ -78,6 +78,7 @@ bool GameWindow::openInPlace() {
     if (!m_root) return false;
     m_root->setVisible(true);
     switchToPlainTouchRules();
+    engine::touches().noteRulesFor(m_root);
     m_root->enter();
     m_closedAt.reset();
     fill();
@@ -104,6 +105,7 @@ void GameWindow::switchTouchRules() const {
     else
         switchToPlainTouchRules();
     engine::touches().setSpecialPriorityBase(m_info.touchPriorityBase);
+    engine::touches().noteRulesFor(m_root);
 }
 
 bool GameWindow::isInOtherScene() const {

@@ -9,6 +9,7 @@
 #include "gamemain/ui/msg_box.h"
 #include "gamemain/ui/row_list.h"
 #include "gamemain/ui/screen.h"
+#include "gamemain/ui/tips.h"
 #include "hosts/desktop/script.h"
 #include "tags/common.h"
 #include "tests/support/journey.h"
@@ -115,6 +116,23 @@ TEST_F(Windows, AModalWindowBlocksWhatLiesBelowUntilShortlyAfterItCloses) {
     EXPECT_EQ(text(kPage, kStatus), "0") << "the second half of a double tap fell through";
     tapAt(button);
     EXPECT_EQ(text(kPage, kStatus), "1");
+}
+
+TEST_F(Windows, AControlThatJoinsLaterIsModalOnlyIfItsWindowIs) {
+    const auto addButtonTo = [](WindowId id) {
+        const GameWindow& window = *windows().getWindow(id);
+        window.root().addCopy(window.node(kButton)).setPosition({20, 20}).setTag(kRowButton);
+    };
+    windows().openWindow(kDialog);
+    addButtonTo(kPage);
+    EXPECT_FALSE(tryTap(kPage, kRowButton));
+    ShowTip("A plain window opens");
+    addButtonTo(kDialog);
+    EXPECT_TRUE(tryTap(kDialog, kRowButton));
+
+    tap(kDialog, kButton);
+    waitClosed(PWN_MSG_TIP);
+    EXPECT_TRUE(tryTap(kPage, kButton));
 }
 
 TEST_F(Windows, ModalWindowsAreFreedOneByOne) {

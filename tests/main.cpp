@@ -2,6 +2,11 @@
 
 #include <gmock/gmock.h>
 
+/// Keeps the GL driver loaded, whose own tables would otherwise look like leaks to the sanitizer.
+extern "C" [[gnu::visibility("default")]] int dlclose(void*) {
+    return 0;
+}
+
 int main(int argc, char** argv) {
     // Tests need neither a display nor a sound card.
     setenv("SDL_VIDEODRIVER", "offscreen", 1);

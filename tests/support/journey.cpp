@@ -220,10 +220,7 @@ void Journey::skipGallery() {
 }
 
 std::vector<std::string> Journey::takeMisses() {
-    std::vector<std::string> misses = m_world->misses.take();
-    // TODO(wire): drop this line once the pack has every table
-    std::erase_if(misses, [](const std::string& miss) { return miss.starts_with("file config/"); });
-    return misses;
+    return m_world->misses.take();
 }
 
 bool Journey::logged(std::string_view text) const {

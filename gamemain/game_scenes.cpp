@@ -18,6 +18,7 @@
 #include "gamemain/logic/social/social_logic.h"
 #include "gamemain/logic/trial/fight_logic.h"
 #include "gamemain/ui/window_manager.h"
+#include "gamemain/logic/chat/contact_logic.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ void sendFirstRequests() {
 
     logic<GameLogic_Achive>().sendAchiveTopListReq();
 
-    // TODO(wire): GameLogic_Contact::sendOfflineChatMsgReq
+    contact().sendOfflineChatMsgReq();
 
     logic<GameLogic_Hero>().sendPeaceTimeReq();
 
@@ -46,7 +47,7 @@ void sendFirstRequests() {
 
     activities().sendAllActivesReq(true);
 
-    // TODO(wire): GameLogic_Contact::sendGetNotifyMsgListReq
+    contact().sendGetNotifyMsgListReq();
 
     logic<GameLogic_Book>().sendOnComposeListReq();
 
@@ -118,5 +119,5 @@ void GameScene_Main::onEnter() {
 }
 
 void GameScene_Main::onLeave() {
-    // TODO(wire): GameLogic_Contact::cleanMessage(CHAN_BROADCAST)
+    contact().cleanMessage(CHAN_BROADCAST);
 }

@@ -23,6 +23,7 @@
 #include "gamemain/logic/shop/gold_logic.h"
 #include "gamemain/logic/social/social_logic.h"
 #include "gamemain/logic/trial/fight_logic.h"
+#include "gamemain/logic/chat/contact_logic.h"
 
 // The order matters: of two modules that register a handler for the same message, the later one gets it.
 void GameLogicMgr::init() {
@@ -44,7 +45,7 @@ void GameLogicMgr::init() {
 
     create<GameLogic_Register>();
 
-    // TODO(wire): create<GameLogic_Contact>();
+    create<GameLogic_Contact>();
 
     create<GameLogic_Guide>();
 

@@ -103,6 +103,9 @@
 #include "gamemain/windows/trial/fight_result.h"
 #include "gamemain/windows/trial/fight_top_list.h"
 #include "gamemain/windows/update/update_windows.h"
+#include "gamemain/windows/chat/chat_window.h"
+#include "gamemain/windows/chat/whisper_dialogs.h"
+#include "gamemain/windows/chat/mailbox.h"
 
 void WindowManager::initPreDefineWindows() {
     // Common
@@ -217,6 +220,10 @@ void WindowManager::initPreDefineWindows() {
     addWindow<PWN_WORSHIP, GWindowWorship>();
 
     // Chat and mail
+    addWindow<PWN_CHAT, GWindowChat>();
+    addWindow<PWN_CHAT_TARGET_NAME, GWindowChatTargetName>();
+    addWindow<PWN_CHAT_TARGET_CONTENT, GWindowChatTargetContent>();
+    addWindow<PWN_NOTIFY_MSG, GWindowNotifyMsg>();
 
     // Arena and rankings
     addWindow<PWN_ARENA, GWArena>();

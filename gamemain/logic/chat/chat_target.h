@@ -5,6 +5,9 @@
 
 #include "gamemain/ui/window_record.h"
 
+/// The argument that the chat is opened with.
+enum ChatTab : int { CHAT_TAB_WORLD = 0, CHAT_TAB_PRIVATE = 1 };
+
 /// Whom a whisper goes to.
 struct ChatTargetData {
     uint64_t uid = 0;  ///< 0 when only the name is known.

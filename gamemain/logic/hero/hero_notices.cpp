@@ -11,6 +11,7 @@
 #include "gamemain/logic/social/social_logic.h"
 #include "gamemain/ui/tips.h"
 #include "gamemain/ui/window_manager.h"
+#include "gamemain/logic/chat/contact_logic.h"
 #include "netpackets/messages/card.h"
 #include "netpackets/messages/egg.h"
 #include "netpackets/messages/equipment.h"
@@ -144,7 +145,7 @@ void GameLogic_Hero::recvNotifyNotice(const qk::CNoticeClient& notice) {
     switch (notice.m_MsgId) {
     case kUsableSlots: hero().setCombatCardUsableNum(static_cast<int32_t>(notice.m_Data1)); break;
     case kNewOfflineMessage:
-        // TODO(wire): GameLogic_Contact::setHaveNewNotifyMsg(true)
+        contact().setHaveNewNotifyMsg(true);
         break;
     case kLevelCheck:
         if (notice.m_Data1 > kLastGuestLevel && logic<GameLogic_Login>().needRegisterWhenLevelUp()) {

@@ -1,5 +1,7 @@
 #include "gamemain/windows/home/chat_bubble.h"
 
+#include "gamemain/logic/chat/contact_logic.h"
+#include "gamemain/logic/chat/chat_target.h"
 #include "gamemain/windows/home/navigation.h"
 
 namespace {
@@ -12,7 +14,7 @@ constexpr int kTouchBase = -999998;
 }  // namespace
 
 void GWindowDragLayerClickDelegate::OnClick(const engine::Touch&) {
-    openFullScreen(PWN_CHAT, 0);
+    openFullScreen(PWN_CHAT, CHAT_TAB_WORLD);
     playButtonClickSound();
 }
 
@@ -30,7 +32,7 @@ void GWindowDragChatLayer::onLoad() {
 }
 
 void GWindowDragChatLayer::updatecontent() const {
-    const bool unread = false;  // TODO(wire): GameLogic_Contact::getNewChatType() >= 0
+    const bool unread = contact().getNewChatType() >= 0;
     sprite(kPicture).setPicture(WindowManager::getImagePath() +
                                 (unread ? "homepage/liaotian1.png" : "homepage/liaotian.png"));
 }

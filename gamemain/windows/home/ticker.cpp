@@ -3,6 +3,7 @@
 #include "engine/platform/clock.h"
 #include "gamemain/misc_utils.h"
 #include "gamemain/windows/home/navigation.h"
+#include "gamemain/logic/chat/contact_logic.h"
 
 namespace {
 
@@ -31,9 +32,18 @@ void GWindowMainBbs::btnSeeChatCallback() const {
 }
 
 void GWindowMainBbs::onBeforeFrame() {
-    // TODO(wire): when GameLogic_Contact::getLastChatRecordRecvTime() differs from the one last seen and
-    // PWN_CHAT is not open, remember it, and takeMessage() of getChatMsgByIdx(getLastOtherPlayerChatRecord())
+    takeNewBroadcast();
     if (m_shownAt && engine::tickCount() - *m_shownAt > kPieceMs) showNextPiece();
+}
+
+void GWindowMainBbs::takeNewBroadcast() {
+    const uint32_t receivedAt = contact().getLastChatRecordRecvTime();
+    if (receivedAt == m_lastReceivedAt || windows().isOpenWindow(PWN_CHAT)) return;
+    m_lastReceivedAt = receivedAt;
+    const int newest = contact().getLastOtherPlayerChatRecord();
+    if (newest < 0) return;
+    const ChatMsg& line = *contact().getChatMsgByIdx(static_cast<unsigned>(newest));
+    takeMessage(line.time, line.senderName, line.text);
 }
 
 void GWindowMainBbs::takeMessage(int64_t time, std::string_view nickname, std::string_view text) {

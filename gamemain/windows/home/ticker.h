@@ -20,9 +20,11 @@ private:
     void onLoad() override;
     void onBeforeFrame() override;
     void btnSeeChatCallback() const;
+    void takeNewBroadcast();
     void showNextPiece();
 
     std::deque<std::string> m_pieces;
     std::optional<uint32_t> m_shownAt;
+    uint32_t m_lastReceivedAt = 0;
     int64_t m_lastMessageTime = 0;
 };

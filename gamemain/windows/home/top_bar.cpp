@@ -6,6 +6,7 @@
 #include "gamemain/logic/social/social_logic.h"
 #include "gamemain/ui/tips.h"
 #include "gamemain/windows/home/navigation.h"
+#include "gamemain/logic/chat/contact_logic.h"
 
 namespace {
 
@@ -60,7 +61,7 @@ TapSound GWMainTopBar_EventListener::btnMasterCallback() {
 }
 
 void GWMainTopBar_EventListener::btnMessagesCallback() {
-    // TODO(wire): GameLogic_Contact::sendGetNotifyMsgListReq()
+    contact().sendGetNotifyMsgListReq();
     windows().openWindow(PWN_NOTIFY_MSG);
 }
 
@@ -116,8 +117,7 @@ void GWindowMainTopBar::fill() {
         logInfo(".. GWindowMainTopBar. guide need special window. move it2");
         scrollView(kStrip).setOffset({});
     }
-    const int newMessages = 0;  // TODO(wire): GameLogic_Contact::getNewMsgNum()
-    node(kNewMessage).parent().setVisible(newMessages > 0);
+    node(kNewMessage).parent().setVisible(contact().getNewMsgNum() > 0);
 }
 
 void GWindowMainTopBar::scrollBy(float distance) const {

@@ -13,7 +13,6 @@ namespace {
 constexpr TextId kTimeLeft{46};
 constexpr TextId kWorshipCount{120};
 constexpr TextId kTooEarlyToTeach{595};
-constexpr int kPrivateChat = 1;
 
 void showProfile(const NodeLookup& place, int manTag, int nameTag, const PlayerProfile& player,
                  std::string_view levelPrefix) {
@@ -89,7 +88,7 @@ void PlayerCardListener::btnUnfollowCallback() {
 
 void PlayerCardListener::btnSendMsgCallback() {
     window().close();
-    windows().openWindowWith<PWN_CHAT>(shownPlayer(), kPrivateChat);
+    windows().openWindowWith<PWN_CHAT>(shownPlayer(), CHAT_TAB_PRIVATE);
 }
 
 void player_card::show(const NodeLookup& card, const PlayerProfile& player, std::string_view levelPrefix) {

@@ -1,0 +1,117 @@
+#include "sandbox/server/mail.h"
+
+#include "gamemain/logic/chat/contact_logic.h"
+#include "tags/chat.h"
+#include "tags/combat.h"
+#include "tags/home.h"
+#include "tags/social.h"
+#include "tests/support/journey.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+namespace box = tags::notifymsg;
+
+struct Mailbox : Journey {
+    sandbox::Mail& mail() { return server.feature<sandbox::Mail>(); }
+    void openMailbox() { tap(PWN_MAIN_TOP_BAR, tags::maintopbar::kMessages); }
+    void enterAsVeteran() {
+        server.makeVeteran();
+        enterGame();
+        openMailbox();
+    }
+    std::vector<std::string> titles() { return texts(PWN_NOTIFY_MSG, box::kTitle); }
+    bool isMarked() { return isVisible(PWN_MAIN_TOP_BAR, tags::maintopbar::kNewMessage); }
+};
+
+TEST_F(Mailbox, TabsFilterTheNoticesButNotTheUnreadCount) {
+    enterAsVeteran();
+    EXPECT_EQ(titles().size(), 8U);
+    tap(PWN_NOTIFY_MSG, box::kFightsTab);
+    EXPECT_THAT(titles(), ElementsAre(HasSubstr("North Wind"), HasSubstr("Iron Abbot")));
+    tap(PWN_NOTIFY_MSG, box::kFriendsTab);
+    EXPECT_THAT(titles(), ElementsAre(HasSubstr("Lady Wei"), HasSubstr("Snow Lotus")));
+    tap(PWN_NOTIFY_MSG, box::kSystemTab);
+    EXPECT_THAT(titles(), ElementsAre(HasSubstr("arena"), HasSubstr("Welcome"), HasSubstr("rested")));
+    EXPECT_TRUE(isVisible(PWN_NOTIFY_MSG, box::kSystemMarker));
+    EXPECT_FALSE(isVisible(PWN_NOTIFY_MSG, box::kAllMarker));
+    EXPECT_EQ(contact().getNewMsgNum(), 6);
+
+    tap(PWN_NOTIFY_MSG, box::kOpen);
+    EXPECT_TRUE(isOpen(PWN_HERO_STATE));
+    EXPECT_FALSE(isOpen(PWN_NOTIFY_MSG));
+    EXPECT_EQ(contact().getNewMsgNum(), 6) << "that one had been read";
+    EXPECT_TRUE(isMarked());
+}
+
+TEST_F(Mailbox, AttachmentsStandOnTopAndOnlyTheyRepeat) {
+    enterGame();
+    const auto head = [](uint32_t id, const char* title, bool attached) {
+        return qk::UniversalMsgHead{.m_Title = title, .m_MsgID = id, .m_HasAttachment = attached};
+    };
+    server.answerNext(qk::CAnsGetMailList{
+        .m_MailList = {head(1, "A", false), head(4, "D", true), head(2, "B", false), head(1, "A again", false),
+                       head(5, "E", true), head(4, "D again", false)},
+        .m_Type = qk::kMailNotice});
+    openMailbox();
+    EXPECT_THAT(titles(), ElementsAre("D", "E", "A", "B", "D again"));
+}
+
+TEST_F(Mailbox, ANoticeLeadsToItsPlayerAndIsReadAfterwards) {
+    enterAsVeteran();
+    tap(PWN_NOTIFY_MSG, box::kOpen, inRowOf("North Wind"));
+    EXPECT_EQ(text(PWN_PLAYER_DETAIL, tags::playerdetail::kName), "North Wind");
+    EXPECT_EQ(contact().getNewMsgNum(), 5);
+    tap(PWN_PLAYER_DETAIL, tags::playerdetail::kClose);
+    openMailbox();
+    EXPECT_EQ(contact().getNewMsgNum(), 5) << "the server was told";
+}
+
+TEST_F(Mailbox, ReplyingLooksUpTheSendersName) {
+    enterAsVeteran();
+    tap(PWN_NOTIFY_MSG, box::kReply);
+    waitForText(PWN_CHAT, "Lady Wei", 1s);
+    EXPECT_TRUE(isVisible(PWN_CHAT, tags::chat::kWhispersMarker));
+    EXPECT_FALSE(isOpen(PWN_NOTIFY_MSG));
+    EXPECT_EQ(server.count(qk::kMsgUpdateStatus), 1);
+}
+
+TEST_F(Mailbox, AnAttachmentIsTakenOnceUnlessThatIsRefused) {
+    enterGame();
+    const int gold = hero().getGold();
+    openMailbox();
+    server.refuseNext(qk::kMsgGetNoticeAttachment, sandbox::kBagFull);
+    tap(PWN_NOTIFY_MSG, box::kTake);
+    EXPECT_TRUE(shows(PWN_MSG_TIP, "full"));
+    EXPECT_FALSE(isMarked());
+
+    tap(PWN_NOTIFY_MSG, box::kTake);
+    tap(PWN_COMBAT_WIN, tags::combatwin::kOk);
+    EXPECT_EQ(hero().getGold(), gold + 20);
+    tap(PWN_NOTIFY_MSG, box::kTake);
+    tap(PWN_NOTIFY_MSG, box::kSystemTab);
+    tap(PWN_NOTIFY_MSG, box::kTaken);
+    EXPECT_EQ(server.count(qk::kMsgGetNoticeAttachment), 2);
+}
+
+TEST_F(Mailbox, AnswersAboutAttachmentsAreMatchedInOrder) {
+    mail().post({.title = "Second", .attachment = {sandbox::award::gold(1)}});
+    enterGame();
+    const auto isTaken = [](unsigned index) { return contact().getSysNotifyMsgByIdx(index)->attachmentTaken; };
+    server.refuseNext(qk::kMsgGetNoticeAttachment, sandbox::kBagFull);
+    contact().sendExtractAttachment(1);
+    contact().sendExtractAttachment(2);
+    settle();
+    EXPECT_FALSE(isTaken(0));
+    EXPECT_TRUE(isTaken(1));
+
+    server.ignoreNext(qk::kMsgGetNoticeAttachment);
+    contact().sendExtractAttachment(1);
+    settle();
+    EXPECT_TRUE(isTaken(0));
+    server.dropLink();
+    waitUntil("the new connection frees the attachment", [&] { return !isTaken(0); }, 60s);
+}
+
+}  // namespace

@@ -1,0 +1,28 @@
+#include "netpackets/messages/mail.h"
+
+#include <gtest/gtest.h>
+
+#include "netpackets/frame.h"
+#include "netpackets/messages/chat.h"
+#include "tests/support/hex.h"
+
+namespace {
+
+using support::hex;
+
+TEST(ChatAndMailRequests, MatchTheirBytes) {
+    EXPECT_EQ(qk::encodeFrame(qk::CReqChatSendMsg{.m_RecvName = "A", .m_Type = 6, .m_Msg = "hi"}),
+              hex("0000003d  00000018 00000000 0426 0001 0000000000000000 00000000  00000021 00000000"
+                  "0000000000000000 00000002 4100 00000006 00000003 686900"));
+    EXPECT_EQ(qk::encodeFrame(qk::CReqUpdateStatus{.m_Type = 2, .m_MsgID = 258, .m_Status = 1}),
+              hex("00000030  00000018 00000000 0437 0001 0000000000000000 00000000  00000014 00000000"
+                  "00000002 00000102 00000001"));
+    EXPECT_EQ(qk::encodeFrame(qk::CReqSendPersonalMail{.m_Mail = {.m_Head = {.m_RecvName = "A", .m_SendUid = 7}}}),
+              hex("00000078  00000018 00000000 0428 0001 0000000000000000 00000000  0000005c 00000000"
+                  "00000054 00000000"
+                  "0000003b 00000002 0000000000000000 0000000000000007 0000000100 00000000 0000000100"
+                  "00000000 0000000100 00000000 00000000 0000 0000"
+                  "00000011 00000000 0000000100 00000000"));
+}
+
+}  // namespace

@@ -111,7 +111,8 @@ TEST_F(Mailbox, AnswersAboutAttachmentsAreMatchedInOrder) {
     settle();
     EXPECT_TRUE(isTaken(0));
     server.dropLink();
-    waitUntil("the new connection frees the attachment", [&] { return !isTaken(0); }, 60s);
+    tapText(PWN_MSG_BOX, "Reconnect");
+    waitUntil("the new connection frees the attachment", [&] { return !isTaken(0); });
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "gamemain/logic/chat/contact_logic.h"
 #include "gamemain/logic/social/social_logic.h"
 #include "gamemain/ui/widgets/layer_event.h"
+#include "gamemain/ui/tips.h"
 #include "gamemain/ui/widgets/touch_text_field.h"
 #include "gamemain/windows/chat/chat_markup.h"
 #include "gamemain/windows/chat/whisper_dialogs.h"
@@ -175,6 +176,6 @@ void GWindowChat::keyboardWillHide() {
 void GWindowChat::onBeforeFrame() {
     ChatTargetData& target = getUserData();
     if (++m_frames % kFramesPerNameLookup != 0 || !namesPlayer(target.uid) || !target.name.empty()) return;
-    target.name = social().requestPlayerDetail(target.uid).name;
+    target.name = logic<GameLogic_Social>().requestPlayerDetail(target.uid).name;
     if (!target.name.empty()) setWindowContentTarget();
 }

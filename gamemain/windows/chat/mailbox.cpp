@@ -40,7 +40,7 @@ constexpr std::array kAboutOwnState{17, 18, 23};
 
 void openScreenOf(const SysNotifyMsg& notice) {
     if (std::ranges::count(kAboutPlayer, notice.subType) > 0) {
-        social().openPlayerDetailWindow(notice.playerUid);
+        logic<GameLogic_Social>().openPlayerDetailWindow(notice.playerUid);
     } else if (std::ranges::count(kAboutOwnState, notice.subType) > 0) {
         windows().openWindow(PWN_HERO_STATE);
     } else if (notice.subType == kMessageLeft) {
@@ -88,7 +88,7 @@ void GWNotifyMsg_EventListener::btnReplyCallback(unsigned index) {
     if (!notice) return;
     window().close();
     contact().sendSetMailReadState(notice->msgId);
-    const ChatTargetData sender{notice->playerUid, social().requestPlayerDetail(notice->playerUid).name};
+    const ChatTargetData sender{notice->playerUid, logic<GameLogic_Social>().requestPlayerDetail(notice->playerUid).name};
     windows().openWindowWith<PWN_CHAT>(sender, CHAT_TAB_PRIVATE);
 }
 

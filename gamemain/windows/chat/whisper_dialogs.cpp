@@ -1,6 +1,7 @@
 #include "gamemain/windows/chat/whisper_dialogs.h"
 
 #include "gamemain/logic/chat/contact_logic.h"
+#include "gamemain/ui/tips.h"
 #include "gamemain/ui/widgets/touch_text_field.h"
 #include "gamemain/windows/chat/chat_markup.h"
 #include "gamemain/windows/home/navigation.h"

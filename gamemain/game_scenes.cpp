@@ -9,6 +9,7 @@
 #include "gamemain/logic/arena/arena_logic.h"
 #include "gamemain/logic/book/book_logic.h"
 #include "gamemain/logic/boss/boss_logic.h"
+#include "gamemain/logic/chat/contact_logic.h"
 #include "gamemain/logic/game_logic.h"
 #include "gamemain/logic/guide/guide_logic.h"
 #include "gamemain/logic/hero/hero_logic.h"
@@ -18,7 +19,6 @@
 #include "gamemain/logic/social/social_logic.h"
 #include "gamemain/logic/trial/fight_logic.h"
 #include "gamemain/ui/window_manager.h"
-#include "gamemain/logic/chat/contact_logic.h"
 
 namespace {
 

@@ -11,6 +11,7 @@
 #include "gamemain/logic/arena/arena_logic.h"
 #include "gamemain/logic/book/book_logic.h"
 #include "gamemain/logic/boss/boss_logic.h"
+#include "gamemain/logic/chat/contact_logic.h"
 #include "gamemain/logic/combat/combat_logic.h"
 #include "gamemain/logic/game_logic.h"
 #include "gamemain/logic/guide/guide_logic.h"
@@ -23,7 +24,6 @@
 #include "gamemain/logic/shop/gold_logic.h"
 #include "gamemain/logic/social/social_logic.h"
 #include "gamemain/logic/trial/fight_logic.h"
-#include "gamemain/logic/chat/contact_logic.h"
 
 // The order matters: of two modules that register a handler for the same message, the later one gets it.
 void GameLogicMgr::init() {

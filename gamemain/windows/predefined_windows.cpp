@@ -44,6 +44,9 @@
 #include "gamemain/windows/boss/boss_active.h"
 #include "gamemain/windows/boss/boss_awards.h"
 #include "gamemain/windows/boss/boss_main.h"
+#include "gamemain/windows/chat/chat_window.h"
+#include "gamemain/windows/chat/mailbox.h"
+#include "gamemain/windows/chat/whisper_dialogs.h"
 #include "gamemain/windows/combat/book_rob_result.h"
 #include "gamemain/windows/combat/defeat.h"
 #include "gamemain/windows/combat/playback.h"
@@ -103,9 +106,6 @@
 #include "gamemain/windows/trial/fight_result.h"
 #include "gamemain/windows/trial/fight_top_list.h"
 #include "gamemain/windows/update/update_windows.h"
-#include "gamemain/windows/chat/chat_window.h"
-#include "gamemain/windows/chat/whisper_dialogs.h"
-#include "gamemain/windows/chat/mailbox.h"
 
 void WindowManager::initPreDefineWindows() {
     // Common

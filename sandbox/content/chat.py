@@ -30,7 +30,7 @@ def marked_tabs(titles, first_tab, first_marker):
 
 # Chat
 
-LINE = stack(label(size=SMALL + 2).h(32).tag(text=1002002),
+LINE = stack(label(size=SMALL).h(30).set(TextVertAligned="Top").tag(text=1002002),
              tap_area().size(340, 36).tag(sender=1002009).at("left")).h(40).tag(row=100200).at("top")
 
 WORLD_TOOLS = stack(caption("Tap a name, then Whispers, to talk in private.", align="centre"))
@@ -71,7 +71,7 @@ pictures(IMAGES + "chatmsg/", {"weichakan": pieces.plate("gold").sized(*NOTICE_S
 
 NOTICE_BUTTONS = [("Open", BLUE), ("Reply", JADE), ("Avenge", RED), ("Take", RED), ("Taken", GREY)]
 NOTICE = row(
-    label(size=SMALL + 2, lines=2).tag(title=1002001),
+    label(size=SMALL + 2, lines=2).set(TextVertAligned="Center").tag(title=1002001),
     icon("chest", size=52).tag(attachment=1002007),
     stack(button(title, colour, small=True).w(130).tag(title.lower(), 1002002 + index)
           for index, (title, colour) in enumerate(NOTICE_BUTTONS)).w(130),

@@ -21,23 +21,22 @@ struct Gossip {
 
 constexpr std::array kGossip{
     Gossip{"Noodle Boy", "Hot noodles by the ferry!"},
-    Gossip{"Little Qing", "How do I get a second card into my formation?"},
-    Gossip{"Bamboo Hermit", "Follow the story, child. Places open as you go, and patience opens the rest."},
+    Gossip{"Little Qing", "How do I field a second card?"},
+    Gossip{"Bamboo Hermit", "Follow the story, child."},
     Gossip{"小燕 Swallow", "大家好！有人一起闯江湖吗？"},
     Gossip{"Lazy Tiger", "Wake me when the boss is here."},
     Gossip{"Herald", "Lady Tempest has won a book!", qk::kChatBroadcast},
-    Gossip{"Sword Saint", "Is there nobody left to fight?"},
-    Gossip{"Drunken Scribe", "Who took my last fragment? I put it down for one cup. Two, perhaps."},
+    Gossip{"Sword Saint", "Who will fight me?"},
+    Gossip{"Drunken Scribe", "Who took my last fragment?"},
     Gossip{"Crimson Fox", "Not I."},
-    Gossip{"Auntie Pepper", "A good master feeds her disciples."},
+    Gossip{"Auntie Pepper", "Feed your disciples!"},
     Gossip{"白鹤 Crane", "山高水长，后会有期。"},
-    Gossip{"Iron Abbot", "Strengthen your armour before you blame your luck."},
+    Gossip{"Iron Abbot", "Mend your armour."},
     Gossip{"Herald", "Old Thunder has taken a seat.", qk::kChatBroadcast},
     Gossip{"Straw Sandal", "I won a duel! A real one!"},
 };
 
-constexpr std::array kAnswers{"Well met, traveller.", "Ha! Say that again in the arena.", "So they say.",
-                              "Let us talk it over with tea."};
+constexpr std::array kAnswers{"Well met, traveller.", "Say that in the arena.", "So they say.", "Tea first."};
 
 /// The rivals' names are longer than the client lets a player type.
 const Rival& addressee(const Rivals& rivals, std::string_view start) {
@@ -56,7 +55,7 @@ Chat::Chat(GameServer& owner) : Feature(owner) {
 void Chat::liven() {
     m_lively = true;
     for (int count = 0; count < kBacklogLines; ++count) m_backlog.push_back(nextGossip());
-    m_backlog.push_back(line(qk::kChatWhisper, "Lady Wei", "Look into your mail, friend."));
+    m_backlog.push_back(line(qk::kChatWhisper, "Lady Wei", "Look into your mail."));
 }
 
 void Chat::onEnterGame() {
@@ -75,7 +74,8 @@ qk::CChatRecord Chat::nextGossip() {
 }
 
 qk::CChatRecord Chat::line(qk::ChatType type, std::string_view speaker, std::string_view text) const {
-    qk::CChatRecord record{.m_Type = type, .m_Time = now(), .m_Uid = kServerUid, .m_NickName = speaker, .m_Msg = text};
+    qk::CChatRecord record{
+        .m_Type = type, .m_Time = now(), .m_Uid = kServerUid, .m_NickName = speaker, .m_Msg = text};
     if (type == qk::kChatWhisper) record.m_RecvName = player().name;
     if (const Rival* rival = feature<Rivals>().find(speaker)) {
         record.m_Uid = rival->uid;
@@ -88,7 +88,8 @@ qk::CChatRecord Chat::line(qk::ChatType type, std::string_view speaker, std::str
 qk::CAnsChatSendMsg Chat::send(const qk::CReqChatSendMsg& request) {
     const Rivals& rivals = feature<Rivals>();
     const bool whispered = request.m_Type == qk::kChatWhisper;
-    const Rival hearer = whispered ? addressee(rivals, request.m_RecvName) : rivals.around(player().level, 1).front();
+    const Rival hearer =
+        whispered ? addressee(rivals, request.m_RecvName) : rivals.around(player().level, 1).front();
     answerLater(whispered ? qk::kChatWhisper : qk::kChatWorld, hearer);
     say({.m_Type = request.m_Type,
          .m_RecvName = whispered ? hearer.name : "",

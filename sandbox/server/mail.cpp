@@ -7,7 +7,15 @@ namespace {
 
 const Enrol<Mail> kMail;
 
-enum SubType { kAttacked = 1, kFreed = 3, kFollowed = 5, kMessageLeft = 6, kGift = 7, kRested = 17, kRobbed = 26 };
+enum SubType {
+    kAttacked = 1,
+    kFreed = 3,
+    kFollowed = 5,
+    kMessageLeft = 6,
+    kGift = 7,
+    kRested = 17,
+    kRobbed = 26
+};
 constexpr int kRobbedFragment = 4011;
 
 }  // namespace
@@ -15,19 +23,28 @@ constexpr int kRobbedFragment = 4011;
 Mail::Mail(GameServer& owner) : Feature(owner) {
     handle(&Mail::list, &Mail::markRead, &Mail::takeAttachment,
            [](const qk::CReqSendPersonalMail&) { return qk::CAnsSendPersonalMail{}; });
-    post({.subType = kGift, .title = "Welcome! Here is something for the road.",
+    post({.subType = kGift,
+          .title = "Welcome! Here is something for the road.",
           .attachment = {award::gold(20), award::silver(2000)}});
 }
 
 void Mail::makeVeteran() {
     post({.subType = kRested, .title = "You are rested, and ready to travel on.", .read = true});
-    post({.subType = kFreed, .title = "Iron Abbot has set a friend of yours free.", .about = "Iron Abbot", .read = true});
+    post({.subType = kFreed,
+          .title = "Iron Abbot has set a friend of yours free.",
+          .about = "Iron Abbot",
+          .read = true});
     post({.subType = kFollowed, .title = "Snow Lotus follows you now.", .about = "Snow Lotus"});
-    post({.subType = kRobbed, .title = "Crimson Fox has robbed you of a fragment.", .about = "Crimson Fox",
+    post({.subType = kRobbed,
+          .title = "Crimson Fox has robbed you of a fragment.",
+          .about = "Crimson Fox",
           .value = kRobbedFragment});
-    post({.subType = kAttacked, .title = "North Wind challenged you, and was beaten off.", .about = "North Wind"});
+    post({.subType = kAttacked,
+          .title = "North Wind challenged you, and was beaten off.",
+          .about = "North Wind"});
     post({.subType = kMessageLeft, .title = "Lady Wei has left you a message.", .about = "Lady Wei"});
-    post({.subType = kGift, .title = "The arena thanks you for a season of fine duels.",
+    post({.subType = kGift,
+          .title = "The arena thanks you for a season of fine duels.",
           .attachment = {award::gold(100), award::goods(3026, 3)}});
 }
 

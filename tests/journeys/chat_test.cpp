@@ -26,7 +26,9 @@ struct Chat : Journey {
         talk().say(record);
         settle();
     }
-    void hear(std::string_view speaker, std::string_view words) { hear(talk().line(qk::kChatWorld, speaker, words)); }
+    void hear(std::string_view speaker, std::string_view words) {
+        hear(talk().line(qk::kChatWorld, speaker, words));
+    }
     void send(std::string_view words) {
         typeInto(PWN_CHAT, chat::kInput, words);
         tap(PWN_CHAT, chat::kSend);
@@ -171,7 +173,10 @@ TEST_F(Chat, ANewLineDropsTheOldestOfEightyAndLeavesRowsAndTypingAlone) {
 
 TEST_F(Chat, WhatPlayersWriteIsNoMarkup) {
     enterChat();
-    hear({.m_Type = 5, .m_NickName = "[a=x]\\", .m_TitleName = "[ol", .m_Msg = "[image=x.png][color=000000]\\"});
+    hear({.m_Type = 5,
+          .m_NickName = "[a=x]\\",
+          .m_TitleName = "[ol",
+          .m_Msg = "[image=x.png][color=000000]\\"});
     hear({.m_Type = 4, .m_NickName = "[b", .m_Msg = "c", .m_VipLevel = 3});
     hear({.m_Type = 6, .m_RecvName = "[d", .m_Uid = hero().getUID(), .m_Msg = "e"});
     hear({.m_Type = 9, .m_Msg = "f"});
@@ -181,8 +186,9 @@ TEST_F(Chat, WhatPlayersWriteIsNoMarkup) {
 
 TEST_F(Chat, PersonalMailsBecomeWhispersAndAreMarkedRead) {
     enterGame();
-    server.push(qk::CAnsGetMailList{.m_MailList = {{.m_SendNickName = "Wen", .m_Title = "Come home", .m_MsgID = 1}},
-                                    .m_Type = qk::kMailPersonal});
+    server.push(
+        qk::CAnsGetMailList{.m_MailList = {{.m_SendNickName = "Wen", .m_Title = "Come home", .m_MsgID = 1}},
+                            .m_Type = qk::kMailPersonal});
     settle();
     EXPECT_EQ(server.last<qk::CReqUpdateStatus>().m_MsgID, 1);
     openChat();

@@ -1,6 +1,7 @@
 #include "sandbox/server/mail.h"
 
 #include "gamemain/logic/chat/contact_logic.h"
+#include "netpackets/messages/book.h"
 #include "tags/chat.h"
 #include "tags/combat.h"
 #include "tags/home.h"
@@ -51,8 +52,8 @@ TEST_F(Mailbox, AttachmentsStandOnTopAndOnlyTheyRepeat) {
         return qk::UniversalMsgHead{.m_Title = title, .m_MsgID = id, .m_HasAttachment = attached};
     };
     server.answerNext(qk::CAnsGetMailList{
-        .m_MailList = {head(1, "A", false), head(4, "D", true), head(2, "B", false), head(1, "A again", false),
-                       head(5, "E", true), head(4, "D again", false)},
+        .m_MailList = {head(1, "A", false), head(4, "D", true), head(2, "B", false),
+                       head(1, "A again", false), head(5, "E", true), head(4, "D again", false)},
         .m_Type = qk::kMailNotice});
     openMailbox();
     EXPECT_THAT(titles(), ElementsAre("D", "E", "A", "B", "D again"));
@@ -66,6 +67,13 @@ TEST_F(Mailbox, ANoticeLeadsToItsPlayerAndIsReadAfterwards) {
     tap(PWN_PLAYER_DETAIL, tags::playerdetail::kClose);
     openMailbox();
     EXPECT_EQ(contact().getNewMsgNum(), 5) << "the server was told";
+}
+
+TEST_F(Mailbox, ARobberyIsAvengedAtOnce) {
+    enterAsVeteran();
+    tap(PWN_NOTIFY_MSG, box::kAvenge);
+    waitFor(PWN_COMBAT);
+    EXPECT_EQ(server.last<qk::CReqRobMateria>().m_MateriaID, 4011);
 }
 
 TEST_F(Mailbox, ReplyingLooksUpTheSendersName) {
@@ -98,7 +106,9 @@ TEST_F(Mailbox, AnAttachmentIsTakenOnceUnlessThatIsRefused) {
 TEST_F(Mailbox, AnswersAboutAttachmentsAreMatchedInOrder) {
     mail().post({.title = "Second", .attachment = {sandbox::award::gold(1)}});
     enterGame();
-    const auto isTaken = [](unsigned index) { return contact().getSysNotifyMsgByIdx(index)->attachmentTaken; };
+    const auto isTaken = [](unsigned index) {
+        return contact().getSysNotifyMsgByIdx(index)->attachmentTaken;
+    };
     server.refuseNext(qk::kMsgGetNoticeAttachment, sandbox::kBagFull);
     contact().sendExtractAttachment(1);
     contact().sendExtractAttachment(2);

@@ -44,7 +44,8 @@ ChatChanNo GameLogic_Contact::chatChanNoServ2Client(int32_t serverType) {
 
 bool GameLogic_Contact::sendChatMsgToTarget(const std::string& text, const std::string& receiverName) {
     const qk::ChatType type = receiverName.empty() ? qk::kChatWorld : qk::kChatWhisper;
-    return dispatcher().sendMsg(qk::CReqChatSendMsg{.m_RecvName = receiverName, .m_Type = type, .m_Msg = text});
+    return dispatcher().sendMsg(
+        qk::CReqChatSendMsg{.m_RecvName = receiverName, .m_Type = type, .m_Msg = text});
 }
 
 bool GameLogic_Contact::sendChatMsgToGM(const std::string& text) {
@@ -96,7 +97,8 @@ void GameLogic_Contact::showNewLines() {
 }
 
 void GameLogic_Contact::cleanMessage(ChatChanNo channel) {
-    std::erase_if(mChatMsgs, [channel](const ChatMsg& line) { return channel < 0 || line.channel == channel; });
+    std::erase_if(mChatMsgs,
+                  [channel](const ChatMsg& line) { return channel < 0 || line.channel == channel; });
 }
 
 const ChatMsg* GameLogic_Contact::getChatMsgByIdx(unsigned index) const {

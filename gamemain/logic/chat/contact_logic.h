@@ -36,8 +36,8 @@ public:
     bool sendChatMsgToGM(const std::string& text);
     void sendOfflineChatMsgReq();
     /// Adds a line that only this client sees.
-    void insertChatMsg(const std::string& text, const std::string& senderName, const std::string& receiverName,
-                       ChatChanNo channel);
+    void insertChatMsg(const std::string& text, const std::string& senderName,
+                       const std::string& receiverName, ChatChanNo channel);
     /// A negative channel stands for all.
     void cleanMessage(ChatChanNo channel);
 

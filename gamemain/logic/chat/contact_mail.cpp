@@ -133,9 +133,10 @@ void GameLogic_Contact::markAttachment(uint32_t msgId, bool taken) {
 
 void GameLogic_Contact::sendMailToPlayer(const std::string& receiverName, const std::string& title,
                                          const std::string& text) {
-    dispatcher().sendMsg(qk::CReqSendPersonalMail{.m_Mail = {.m_Head = {.m_RecvName = receiverName,
-                                                                        .m_SendUid = hero().getUID(),
-                                                                        .m_SendNickName = hero().getRoleName(),
-                                                                        .m_Title = title},
-                                                             .m_Content = {.m_StringMsg = text}}});
+    dispatcher().sendMsg(
+        qk::CReqSendPersonalMail{.m_Mail = {.m_Head = {.m_RecvName = receiverName,
+                                                       .m_SendUid = hero().getUID(),
+                                                       .m_SendNickName = hero().getRoleName(),
+                                                       .m_Title = title},
+                                            .m_Content = {.m_StringMsg = text}}});
 }

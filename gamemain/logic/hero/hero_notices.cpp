@@ -5,13 +5,13 @@
 #include "gamemain/awards.h"
 #include "gamemain/data/grid_id.h"
 #include "gamemain/logger.h"
+#include "gamemain/logic/chat/contact_logic.h"
 #include "gamemain/logic/combat/combat_logic.h"
 #include "gamemain/logic/hero/hero_logic.h"
 #include "gamemain/logic/hero/hero_records.h"
 #include "gamemain/logic/social/social_logic.h"
 #include "gamemain/ui/tips.h"
 #include "gamemain/ui/window_manager.h"
-#include "gamemain/logic/chat/contact_logic.h"
 #include "netpackets/messages/card.h"
 #include "netpackets/messages/egg.h"
 #include "netpackets/messages/equipment.h"
@@ -144,9 +144,7 @@ void GameLogic_Hero::recvNotifyNotice(const qk::CNoticeClient& notice) {
     logInfo(".. recvNotifyNotice msg:%d", notice.m_MsgId);
     switch (notice.m_MsgId) {
     case kUsableSlots: hero().setCombatCardUsableNum(static_cast<int32_t>(notice.m_Data1)); break;
-    case kNewOfflineMessage:
-        contact().setHaveNewNotifyMsg(true);
-        break;
+    case kNewOfflineMessage: contact().setHaveNewNotifyMsg(true); break;
     case kLevelCheck:
         if (notice.m_Data1 > kLastGuestLevel && logic<GameLogic_Login>().needRegisterWhenLevelUp()) {
             windows().closeWindow(PWN_LEVELUP_BOX);

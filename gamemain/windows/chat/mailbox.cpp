@@ -88,11 +88,13 @@ void GWNotifyMsg_EventListener::btnReplyCallback(unsigned index) {
     if (!notice) return;
     window().close();
     contact().sendSetMailReadState(notice->msgId);
-    const ChatTargetData sender{notice->playerUid, logic<GameLogic_Social>().requestPlayerDetail(notice->playerUid).name};
+    const ChatTargetData sender{notice->playerUid,
+                                logic<GameLogic_Social>().requestPlayerDetail(notice->playerUid).name};
     windows().openWindowWith<PWN_CHAT>(sender, CHAT_TAB_PRIVATE);
 }
 
-GWindowNotifyMsg::GWindowNotifyMsg() : Screen({.name = "GWindowNotifyMsg", .layout = "notifymsg.layout.xml"}) {}
+GWindowNotifyMsg::GWindowNotifyMsg()
+    : Screen({.name = "GWindowNotifyMsg", .layout = "notifymsg.layout.xml"}) {}
 
 void GWindowNotifyMsg::onLoad() {
     for (int tab = 0; tab < kTabs; ++tab) onClick(kFirstTab + tab, &Listener::btnSkipCallback, tab);
@@ -106,7 +108,8 @@ bool GWindowNotifyMsg::open(int filter, GameScene* scene) {
 }
 
 void GWindowNotifyMsg::fill() {
-    for (int tab = 0; tab < kTabs; ++tab) node(kFirstMarker + kMarkerStep * tab).setVisible(m_filter == 1 << tab);
+    for (int tab = 0; tab < kTabs; ++tab)
+        node(kFirstMarker + kMarkerStep * tab).setVisible(m_filter == 1 << tab);
     RowList list(scrollView(kList), kBottomMargin);
     for (unsigned index = 0; const SysNotifyMsg* notice = contact().getSysNotifyMsgByIdx(index); ++index) {
         if (notice->tabMask & m_filter) addSVPlayerRow(list, *notice, index);
@@ -119,7 +122,8 @@ void GWindowNotifyMsg::addSVPlayerRow(RowList& list, const SysNotifyMsg& notice,
     const auto ground = std::make_shared<engine::Sprite>();
     ground->setIgnoreAnchor(true);
     SpriteHandle(ground.get())
-        .setPicture(WindowManager::getImagePath() + (notice.isRead ? "chatmsg/yichakan.png" : "chatmsg/weichakan.png"))
+        .setPicture(WindowManager::getImagePath() +
+                    (notice.isRead ? "chatmsg/yichakan.png" : "chatmsg/weichakan.png"))
         .setSize(model.size())
         .setX(model.position().x);
     const NodeHandle row = list.addRow(ground);

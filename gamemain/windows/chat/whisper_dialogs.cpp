@@ -48,7 +48,8 @@ void GWindowChatTargetName::btnWndTargetName_OKCallback() {
 }
 
 GWindowChatTargetContent::GWindowChatTargetContent()
-    : ChatDialog({.name = "GWindowChatTargetContent", .layout = "chatinputtargettext.layout.xml", .modal = true}) {}
+    : ChatDialog(
+          {.name = "GWindowChatTargetContent", .layout = "chatinputtargettext.layout.xml", .modal = true}) {}
 
 void GWindowChatTargetContent::onLoad() {
     textField(kInput).setMaxLength(kLongestWhisper);

@@ -1,7 +1,7 @@
 #include "gamemain/windows/home/chat_bubble.h"
 
-#include "gamemain/logic/chat/contact_logic.h"
 #include "gamemain/logic/chat/chat_target.h"
+#include "gamemain/logic/chat/contact_logic.h"
 #include "gamemain/windows/home/navigation.h"
 
 namespace {

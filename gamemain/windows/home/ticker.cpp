@@ -1,9 +1,9 @@
 #include "gamemain/windows/home/ticker.h"
 
 #include "engine/platform/clock.h"
+#include "gamemain/logic/chat/contact_logic.h"
 #include "gamemain/misc_utils.h"
 #include "gamemain/windows/home/navigation.h"
-#include "gamemain/logic/chat/contact_logic.h"
 
 namespace {
 

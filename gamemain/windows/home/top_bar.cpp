@@ -2,11 +2,11 @@
 
 #include "engine/actions/actions.h"
 #include "gamemain/logger.h"
+#include "gamemain/logic/chat/contact_logic.h"
 #include "gamemain/logic/guide/guide_logic.h"
 #include "gamemain/logic/social/social_logic.h"
 #include "gamemain/ui/tips.h"
 #include "gamemain/windows/home/navigation.h"
-#include "gamemain/logic/chat/contact_logic.h"
 
 namespace {
 

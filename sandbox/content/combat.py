@@ -201,10 +201,12 @@ CARD_EXP_FONT = gain_font("Exp", 20)
 layout("combatwin",
     dimmer(), modal_tap_area().tag(tap_area=1008),
     dialog(None,
+        space(16),
         victory_head(verdict("Rewards").tag(title=888),
                      label(size=LARGE, colour="accent", align="centre", lines=2).tag(custom_title=999)),
         award_strip(),
-        buttons(button("OK").tag(ok=1001)), dim=False).tag(box=100))
+        buttons(button("OK").tag(ok=1001)),
+        gap=28, dim=False).tag(box=100))  # tall enough to hide a level-up box that waits behind it
 
 
 def formation_card(slot):

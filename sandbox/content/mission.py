@@ -4,7 +4,7 @@ from kit import *
 
 texts({
     1: "Chapter %d: %s", 8: "Experience", 9: "Silver", 24: "\u3000",
-    190: "You have not reached this chapter yet.", 372: "Finish this chapter first.",
+    190: "You have not reached this chapter yet.", 372: "The next chapter is not open yet.",
     501: "%s is open now.", 510: "Hero: %s", 511: "Prize: %s", 512: "A hero may join you",
     513: "You may find equipment", 902: "%s x%d",
     12024: "The story goes no further for now.", 12025: "Finish this scenario first.",
@@ -55,6 +55,12 @@ NEXT_CHAPTER = stack(image(pieces.brush_stroke()).tag(next_picture=7000),
                      label("On to the next chapter", LARGE, align="centre").tag(next_title=7001),
                      tap_area().tag(next_chapter=7002)).on("dark").h(76)
 
+
+def _over_the_chapters():
+    """They stay open behind the list. The guard yields to the tap area that the client adds (priority 2)."""
+    return stack(backdrop(), stack(touch_guard().set(TouchPriority=3)).pad(0, top=UNDER_HERO_BAR, bottom=TAB_BAR_HEIGHT))
+
+
 layout("missionscenario", page(
     label(size=BODY, align="centre").tag(title=501),
     panel(row(stack(item_slot().tag(extra_icon=401)).group().size(ICON, ICON),
@@ -62,7 +68,8 @@ layout("missionscenario", page(
                      justify="centre").grow(),
               button("Claim", JADE, small=True).tag(claim=402)), tone="gold").pad(18, 6),
     scroll(SCENARIO.h(140).tag(row=601).at("top"), NEXT_CHAPTER.tag(next_row=700).at("bottom")).tag(list=60),
-    left=button("Back", BROWN, small=True).tag(back=10), top=UNDER_HERO_BAR))
+    left=button("Back", BROWN, small=True).tag(back=10), top=UNDER_HERO_BAR,
+    ground=_over_the_chapters))
 
 
 def _speech(position):

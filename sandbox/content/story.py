@@ -24,7 +24,7 @@ CHAPTERS, *_ = [
                     "- - extra_award chapter_exp chapter_silver icon", *STEPS, *PROMISES]))
     for difficulty in range(5)]
 
-TREASURE, COMBAT, WALK_IN, DIALOGUE = 1, 2, 3, 4  # the kinds of step
+TREASURE, COMBAT, DIALOGUE = 1, 2, 4  # the kinds of step
 
 
 # Figures
@@ -57,10 +57,6 @@ def talk(*lines):
     for number, (speaker, text) in enumerate(lines, first):
         LINES.add(number, *speaker, 0 if number == first + len(lines) - 1 else number + 1, text)
     return DIALOGUE, first
-
-
-def enters(speaker):
-    return WALK_IN, speaker[1]
 
 
 def _awards(prize, count, exp, silver):
@@ -101,8 +97,8 @@ chapter(
          (YOU, "It weighs as much as three oxen. It will have left tracks."),
          (WEN, "Then follow them, pupil. And take Mei: somebody has to do the thinking.")),
     [
-        [enters(BANDIT), talk((BANDIT, "This road is mine. There is a toll for walking on it."),
-                              (YOU, "Then I shall try to stay in the air.")),
+        [talk((BANDIT, "This road is mine. There is a toll for walking on it."),
+              (YOU, "Then I shall try to stay in the air.")),
          fight("Road Bandit", 1, "Iron Sword")],
         [talk((MEI, "Something has fallen off the cart. And somebody has come back for it!")),
          chest("Small Pill", 3), fight("Pickpocket Qi", 1, "Tea Girl Mei")],
@@ -114,8 +110,8 @@ chapter(
         [chest("Lucky Knot")],
         [fight("Road Bandit", 4, "Fine Pill", 2)],
         [fight("Butcher Tu", 2, "Willow Sabre")],
-        [enters(THIEF), talk((THIEF, "A bell? I never saw one. And it was very heavy."),
-                             (MEI, "He is standing on the rope.")),
+        [talk((THIEF, "A bell? I never saw one. And it was very heavy."),
+              (MEI, "He is standing on the rope.")),
          fight("Masked Thief", 3, "Ferrywoman Lu")],
         [talk((THIEF, "Enough! I only carried it to the river. A lady in purple paid me."),
               (YOU, "Then her money can pay for a new rope.")),
@@ -140,8 +136,8 @@ chapter(
         [fight("Dice Queen Bo", 7, "Willow Yun")],
         [fight("Fisherman Gu, Gate Guard", 7, "Fine Pill", 5)],
         [chest("River Pearl")],
-        [enters(VIPER), talk((VIPER, "You have come such a long way. Do have some tea."),
-                             (MEI, "It is poisoned. Worse: it has been left to stew.")),
+        [talk((VIPER, "You have come such a long way. Do have some tea."),
+              (MEI, "It is poisoned. Worse: it has been left to stew.")),
          fight("Viper Zhu, Masked Thief", 8, "Captain Luo")],
         [talk((VIPER, "It is on the mountain by now. My buyer did not want it rung. She wanted it quiet."),
               (YOU, "Who pays that much for silence?")),
@@ -166,9 +162,9 @@ chapter(
         [fight("Iron Ox Meng, Butcher Tu", 15, "Great Pill", 2)],
         [fight("Flute Qing, Willow Yun", 16, "Lion Cuirass")],
         [chest("Gold Chest")],
-        [enters(FROST), talk((FROST, "Each dawn your bell rings, and each dawn the snow falls on my people."),
-                             (YOU, "Without it, mine have no rain."),
-                             (FROST, "Then one of us will be sorry. Draw.")),
+        [talk((FROST, "Each dawn your bell rings, and each dawn the snow falls on my people."),
+              (YOU, "Without it, mine have no rain."),
+              (FROST, "Then one of us will be sorry. Draw.")),
          fight("Lady Frost, General Huo, Willow Yun", 18, "Lady Frost")],
         [talk((MEI, "What if we hung it facing the other way?"),
               (FROST, "..."),

@@ -108,9 +108,12 @@ private:
 
     qk::CAnsPlayerAdvance advance(const qk::CReqPlayerAdvance&) {
         require(attempt().steps.empty(), kScenarioUnfinished);
-        const Position next = furthest().next();
-        if (score(furthest()) > 0 && content().findRow(kChapters, next.chapter)) moveTo(next);
         m_attempt.reset();
+        const Position next = furthest().next();
+        if (score(furthest()) > 0 && content().findRow(kChapters, next.chapter)) {
+            moveTo(next);
+            push(progress({}));  // Only this moves the position by which the client opens the forge.
+        }
         const qk::CTaskData reached = furthest().record();
         return {.m_TaskMap = reached.m_TaskMap,
                 .m_TaskPos = reached.m_TaskPos,
@@ -177,6 +180,9 @@ private:
         if (position == furthest() && position.scenario == kScenarios && score(position) == 0)
             passChapter(chapter);
         score(position) = std::max(score(position), static_cast<uint8_t>(stars));
+        qk::CAnsTaskGetScoreList scores;
+        scores.m_ScoreList.assign(player().story.scores);
+        push(scores);
         for (Slot& slot : player().formation) slot.card.exp += slot.card.id != 0 ? chapter.number("exp") : 0;
         return player().gain(
             Awards{award::experience(chapter.number("exp")), award::silver(chapter.number("silver"))});

@@ -1,4 +1,4 @@
-// The trial: three runs of up to ten stages, buffs, and the rankings among the rivals.
+// The trial: runs of up to ten stages, buffs, and the rankings among the rivals.
 
 #include "netpackets/messages/trial.h"
 
@@ -10,6 +10,7 @@ namespace sandbox {
 namespace {
 
 constexpr int kTries = 3;
+constexpr uint32_t kTryReturnsMs = 120'000;  ///< Nobody leaves a sandbox running until the next day.
 constexpr int kStages = 10;
 constexpr int kStagesPerPrize = 3;
 constexpr int kHardest = 3;  ///< A way to attack is also the stars that it earns.
@@ -41,7 +42,6 @@ public:
     void makeVeteran() override { m_best = {.today = 18, .yesterday = 24, .ever = 27}; }
 
 private:
-    /// Buffs start a run as its first fight does; a try is used up when the run ends.
     struct Run {
         int stage = 1;
         int stars = 0;
@@ -74,7 +74,12 @@ private:
         return {};
     }
 
-    qk::CAnsGetBloodyCurBuff ownBuffs(const qk::CReqGetBloodyCurBuff&) const {
+    /// The client asks this as it comes before a guardian, so a run without buffs starts here.
+    qk::CAnsGetBloodyCurBuff ownBuffs(const qk::CReqGetBloodyCurBuff&) {
+        if (!m_run && m_tries > 0) {
+            m_run = Run();
+            push(info({}));
+        }
         qk::CAnsGetBloodyCurBuff answer;
         for (const int type : m_run.value_or(Run()).buffTypes) answer.m_BufInfo.AddOneItem(buff(type));
         return answer;
@@ -134,10 +139,18 @@ private:
         m_best.today = std::max(m_best.today, run.stars);
         m_best.ever = std::max(m_best.ever, run.stars);
         m_run = answer.m_combatRet ? std::optional(run) : std::nullopt;
-        if (!m_run) --m_tries;
+        if (!m_run) useTry();
         answer.m_curStar = run.stars;
         answer.m_currRank = std::max(ownRank(false), 0);
         return answer;
+    }
+
+    void useTry() {
+        --m_tries;
+        server().later(kTryReturnsMs, [this] {
+            ++m_tries;
+            push(info({}));
+        });
     }
 
     std::vector<qk::CBloodyRankItem> ranking(int section, bool yesterday) const {

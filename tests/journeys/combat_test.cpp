@@ -70,7 +70,7 @@ struct Combat : Journey {
         module().playCombat(77, COMBAT_TYPE_BOSS);
     }
 
-    /// A result screen that is not registered only leaves a line in the log.
+    /// A screen that is not registered only leaves a line in the log.
     bool wasAskedFor(WindowId window) const {
         return isOpen(window) || logged("not exist wnd:" + std::to_string(window));
     }
@@ -129,7 +129,7 @@ TEST_F(Combat, EachTypeEndsInItsOwnResult) {
         {COMBAT_TYPE_BOOK_ROB, PWN_COMBAT_WIN_BOOK_ROB, PWN_COMBAT_LOSE_BOOK_ROB, "You seized", "Bandit Gu"},
         {COMBAT_TYPE_BOSS, PWN_COMBAT_WIN, PWN_COMBAT_WIN, "*40", "Iron Sword"},
         {COMBAT_TYPE_LIELI_BREAK, PWN_CULTIVATE_RESULT, PWN_COMBAT_LOSE, "", "Try again"},
-        {COMBAT_TYPE_TRIAL, PWN_FIGHT_RESULT, PWN_FIGHT_RESULT},
+        {COMBAT_TYPE_BLOODY, PWN_FIGHT_RESULT, PWN_FIGHT_RESULT},
         {COMBAT_TYPE_SEAT_ROB, PWN_COMBAT_WIN_EX, PWN_COMBAT_LOSE, "+40", "Formation"},
     };
     enterGame();
@@ -139,7 +139,7 @@ TEST_F(Combat, EachTypeEndsInItsOwnResult) {
             const WindowId result = won ? expected.won : expected.lost;
             const std::string words = won ? expected.wonText : expected.lostText;
             fight(expected.type, won);
-            ASSERT_TRUE(wasAskedFor(result));
+            ASSERT_TRUE(isOpen(result));
             EXPECT_TRUE(words.empty() || shows(result, words));
             EXPECT_THAT(audio->take(), Contains(HasSubstr(won ? "win.mp3" : "lose.mp3")));
             windows().closeWindow(result);
@@ -324,7 +324,7 @@ TEST_F(Combat, TheForgeShortcutWaitsForTheStory) {
 
     hero().setNormalMissionChapterNo(2, 5);
     tap(PWN_COMBAT_LOSE, tags::combatlose::kForge);
-    EXPECT_TRUE(wasAskedFor(PWN_INTENSIFY));
+    EXPECT_TRUE(isOpen(PWN_INTENSIFY));
 }
 
 TEST_F(Combat, AwardsStandInSlotsOrScrollWithinTheirStrip) {

@@ -9,6 +9,7 @@
 #include "tags/account.h"
 #include "tags/combat.h"
 #include "tags/home.h"
+#include "tags/shop.h"
 #include "tests/support/journey.h"
 
 namespace {
@@ -111,10 +112,12 @@ TEST_F(Mission, ANewRoleReadsTheOpeningAndWinsTheFirstScenario) {
     waitFor(PWN_MISSION_DIALOG);
     skipDialogue();
     skipCombat();
-    tapText(PWN_LEVELUP_BOX, "OK");
     tap(PWN_COMBAT_WIN_EX, tags::combatwinex::kNext);
     tap(PWN_COMBAT_WIN, tags::combatwin::kOk);
+    tapText(PWN_LEVELUP_BOX, "OK");
     EXPECT_EQ(passed(), Position(1, 2));
+    EXPECT_EQ(hero().getNormalMissionInfo(), 12);
+    EXPECT_EQ(count(kScenarios, list::kStar3), 1u);
 }
 
 TEST_F(Mission, AScenarioPlaysItsDialogueTreasureAndFightThenAdvances) {
@@ -152,12 +155,17 @@ TEST_F(Mission, ALostFightLeavesTheScenarioToBeTriedAgain) {
     EXPECT_EQ(passed(), Position(1, 5));
 }
 
-TEST_F(Mission, TooLittleEnergyOffersARefillAndAsksForNoSteps) {
+TEST_F(Mission, TooLittleEnergyAsksForNoStepsUntilARefillIsUsed) {
     server.player().health = 4;
     enterAt(1, 4);
     tap(kScenarios, kCurrentChallenge);
-    EXPECT_TRUE(isOpen(PWN_NEED_HEALTH_TIP) || logged("not exist wnd:95"));
     EXPECT_EQ(server.count(qk::kMsgGetTaskStageInfo), 0);
+    tap(PWN_NEED_HEALTH_TIP, tags::needhealthtip::kBuy);
+    tap(PWN_SHOP_BUY_TIP, tags::shopbuytip::kBuy);
+    tap(PWN_NEED_HEALTH_TIP, tags::needhealthtip::kUse);
+    pass(500ms);
+    tap(kScenarios, kCurrentChallenge);
+    EXPECT_TRUE(isOpen(PWN_COMBAT));
 }
 
 TEST_F(Mission, TheTenthScenarioLeadsToTheNextChapterAndItsExtraAwardIsClaimedOnce) {
@@ -165,7 +173,7 @@ TEST_F(Mission, TheTenthScenarioLeadsToTheNextChapterAndItsExtraAwardIsClaimedOn
     tap(kScenarios, list::kClaim);
     EXPECT_TRUE(shows(PWN_MSG_TIP, "too early"));
     tapText(kScenarios, "next chapter");
-    EXPECT_TRUE(shows(PWN_MSG_TIP, "Finish this chapter"));
+    EXPECT_TRUE(shows(PWN_MSG_TIP, "not open yet"));
     waitClosed(PWN_MSG_TIP);
 
     tap(kScenarios, kCurrentChallenge);
@@ -198,6 +206,9 @@ TEST_F(Mission, AnEarlierChapterIsReplayedFromTheGridAndALaterOneIsLocked) {
     tapText(PWN_MISSION_CHAPTER_LIST, "The Silent Bell");
     EXPECT_EQ(count(kScenarios, list::kStar2), 10u);
     EXPECT_EQ(count(kScenarios, list::kStar3), 0u);
+    EXPECT_TRUE(isOpen(PWN_MISSION_CHAPTER_LIST));
+    tapAt(desktop::centreOf(node(PWN_MISSION_CHAPTER_LIST, 2)));
+    EXPECT_TRUE(shows(kScenarios, "Chapter 1")) << "the grid behind the list takes no touches";
 
     server.ignoreNext(qk::kMsgSetUserTaskInfo);
     tap(kScenarios, 10003);

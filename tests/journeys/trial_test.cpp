@@ -41,6 +41,7 @@ TEST_F(Trial, ARunGoesOnUntilTheFirstDefeat) {
     tap(PWN_FIGHT, gate::kBegin);
     EXPECT_EQ(module().getMonsterByIdx(0)->stars, 3) << "the most stars come first";
     EXPECT_EQ(module().getMonsterByIdx(3), nullptr);
+    EXPECT_EQ(text(PWN_FIGHT_CHALLENGE, challenge::kStage), "1");
     const std::string guardian = text(PWN_FIGHT_CHALLENGE, challenge::kName);
 
     fight(true);
@@ -60,6 +61,9 @@ TEST_F(Trial, ARunGoesOnUntilTheFirstDefeat) {
     tapAt({20, 200});
     EXPECT_FALSE(isOpen(PWN_FIGHT_RESULT) || isOpen(PWN_FIGHT_CHALLENGE));
     EXPECT_EQ(module().getRemainTimes(), 2);
+    fastForward(2min);
+    settle();
+    EXPECT_EQ(module().getRemainTimes(), 3) << "the sandbox gives a try back";
     tap(PWN_FIGHT, gate::kBegin);
 }
 
@@ -84,12 +88,13 @@ TEST_F(Trial, TheCountersDecideWhereTheGateLeads) {
     tap(PWN_FIGHT, gate::kBegin);
     EXPECT_TRUE(isOpen(PWN_MSG_TIP) && isOpen(PWN_FIGHT));
 
-    server.answerNext(qk::CAnsGetBloodyEnemyData());
+    server.answerNext(qk::CAnsGetBloodyEnemyData{.m_heroID = 990, .m_diffInfo = {{.m_star = 1}}});
+    server.answerNext(qk::CAnsGetBloodyCurBuff());
     server.push(qk::CAnsBloodyGetInfo{.m_curStep = 2});
     settle();
     EXPECT_FALSE(isOpen(PWN_FIGHT));
     EXPECT_EQ(text(PWN_FIGHT_CHALLENGE, challenge::kStage), "2");
-    EXPECT_FALSE(isVisible(PWN_FIGHT_CHALLENGE, challenge::kAttack)) << "there is nobody to attack";
+    EXPECT_FALSE(isVisible(PWN_FIGHT_CHALLENGE, challenge::kAttack)) << "no card has that id";
 }
 
 TEST_F(Trial, UpToThreeBuffsAreChosen) {
@@ -103,6 +108,7 @@ TEST_F(Trial, UpToThreeBuffsAreChosen) {
     picture(PWN_FIGHT, "buffs");
     tap(PWN_FIGHT, gate::kCell1);
     EXPECT_TRUE(shows(PWN_MSG_TIP, "three blessings"));
+    waitClosed(PWN_MSG_TIP);
     tap(PWN_FIGHT, gate::kCell0);
     tap(PWN_FIGHT, gate::kCell1);
 

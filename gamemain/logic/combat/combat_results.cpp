@@ -74,7 +74,7 @@ bool openCombatResult(const CombatRecord& record) {
     case COMBAT_TYPE_RESIST: return openSlaveResult(record, SLAVE_RESULT_RESIST);
     case COMBAT_TYPE_BOOK_ROB: return openBookRobResult(record);
     case COMBAT_TYPE_BOSS: return windows().openWindowWith<PWN_COMBAT_WIN>(awardsOf(record));
-    case COMBAT_TYPE_TRIAL: return windows().openWindow(PWN_FIGHT_RESULT);
+    case COMBAT_TYPE_BLOODY: return windows().openWindow(PWN_FIGHT_RESULT);
     default: return record.isWon() ? openVictory(record) : openDefeat(record);
     }
 }

@@ -13,6 +13,6 @@ enum eCombatType : int {
     COMBAT_TYPE_BOOK_ROB = 8,
     COMBAT_TYPE_BOSS = 9,
     COMBAT_TYPE_LIELI_BREAK = 10,  ///< A break-through of internal force.
-    COMBAT_TYPE_TRIAL = 11,
+    COMBAT_TYPE_BLOODY = 11,       ///< A stage of the trial.
     COMBAT_TYPE_SEAT_ROB = 12,
 };

@@ -171,7 +171,7 @@ void GameLogic_Fight::sendBloodyCombatReq(int selection) {
 }
 
 void GameLogic_Fight::recvBloodyCombatAns(const qk::CAnsBloodyCombat& answer) {
-    logic<GameLogic_Combat>().playCombat(answer.m_CombatID, COMBAT_TYPE_TRIAL);
+    logic<GameLogic_Combat>().playCombat(answer.m_CombatID, COMBAT_TYPE_BLOODY);
     sendFightInfoReq();
     sendMonsterListReq();
 

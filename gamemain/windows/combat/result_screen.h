@@ -17,6 +17,7 @@ public:
 
 protected:
     static constexpr int kZOrder = 10'000;
+    static constexpr int kTouchPriorityBase = -1'000'001;
 
     using Screen<ListenerType>::Screen;
 

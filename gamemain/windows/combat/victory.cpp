@@ -19,7 +19,6 @@
 
 namespace {
 
-constexpr int kTouchPriorityBase = -1'000'001;
 constexpr float kPopUpSeconds = 0.1f;
 
 namespace list {
@@ -37,12 +36,15 @@ enum Tag {
     kContinue = 2700,
     kMaleAvatar = 3000,
     kFemaleAvatar = 3001,
-    kCard = 7000,      // Steps by 4000 from slot to slot.
-    kNamePlate = 700,  // These four step by 400.
+    kCard = 7000,
+    kNamePlate = 700,
     kCardName = 800,
     kExperienceSign = 900,
     kCardExperience = 1000,
 };
+/// From one formation slot's tags to the next one's.
+constexpr int kCardStep = 4000;
+constexpr int kCaptionStep = 400;
 constexpr std::array kDecorations{200, 210, 220, 230, 240};
 constexpr float kStartWidth = 0.2f;
 }  // namespace formation
@@ -122,8 +124,8 @@ void GWindowCombatWinEx::fill() {
 void GWindowCombatWinEx::showCard(int slot, const std::string& experience) const {
     using namespace formation;
     const ItemObject& card = *hero().getItem(HERO_FIELD_COMBAT_CARD, slot);
-    const int icon = kCard + 4000 * slot;
-    const int step = 400 * slot;
+    const int icon = kCard + kCardStep * slot;
+    const int step = kCaptionStep * slot;
     for (const int tag :
          {icon, kNamePlate + step, kCardName + step, kExperienceSign + step, kCardExperience + step})
         node(tag).setVisible(!card.isEmpty());

@@ -96,6 +96,7 @@ void GWindowInstanceDetail::fill() {
     logInfo("-------------pLogic->getCurFbStep() = %d--------------", instances.getCurFbStep());
     const InstanceUnit* next = instances.getInstUnitDataByIdx(instances.getCurFbStep());
     showOnly(next ? kNextUnitPanel : kAllPassedPanel, {kNextUnitPanel, kAllPassedPanel});
+    logInfo("bossIconStr :%s,%s", itemTable().getItemIconFilePath(instance->bossItemId), instance->name);
     showItemIcon(sprite(kBossIcon), instance->bossItemId);
     label(kName).setText(instance->name);
     if (next) showNextUnit(*next);
@@ -132,7 +133,10 @@ void GWindowInstanceDetail::showNextUnit(const InstanceUnit& unit) const {
 void GWindowInstanceDetail::showDrop(int firstTag, const CarbonAward::AwardItem& drop) const {
     logInfo("----------id = (%d),type = %d----------", drop.itemId, drop.kind);
     const bool drops = drop.itemId > 0;
-    if (drops) showItemIcon(sprite(firstTag + kDropIcon), drop.itemId);
+    if (drops) {
+        logInfo("------filename = %s-------", itemTable().getItemIconFilePath(drop.itemId));
+        showItemIcon(sprite(firstTag + kDropIcon), drop.itemId);
+    }
     node(firstTag + kDropIcon).setVisible(drops);
     label(firstTag + kDropName).setText(itemTable().getItemName(drop.itemId)).setVisible(drops);
     node(firstTag + kDropByChance).setVisible(drops && drop.chance < kCertain);

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <array>
-
 #include "gamemain/data/instance_table.h"
 #include "gamemain/logic/instance/instance_logic.h"
 #include "gamemain/ui/screen.h"

@@ -15,11 +15,15 @@ constexpr TextId kMoney{9};
 }  // namespace
 
 std::optional<ChapterAward> ChapterAward::of(const MissionProperty& chapter) {
-    const std::string images = WindowManager::getImagePath();
     if (const int id = chapter.awardItemId; itemTable().hasItem(id)) {
         return ChapterAward{itemTable().getItemName(id), chapter.awardItemCount,
                             itemTable().getItemIconFilePath(id), itemTable().getItemStar(id), true};
     }
+    return amountOf(chapter);
+}
+
+std::optional<ChapterAward> ChapterAward::amountOf(const MissionProperty& chapter) {
+    const std::string images = WindowManager::getImagePath();
     if (chapter.awardExp > 0)
         return ChapterAward{localized(kExperience), chapter.awardExp, images + "common/exp.png"};
     if (chapter.awardMoney > 0)

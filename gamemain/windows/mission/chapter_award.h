@@ -11,6 +11,8 @@ struct MissionProperty;
 struct ChapterAward {
     /// Nothing for a chapter without one.
     static std::optional<ChapterAward> of(const MissionProperty& chapter);
+    /// The same without regard to the item.
+    static std::optional<ChapterAward> amountOf(const MissionProperty& chapter);
 
     void showIcon(const SpriteHandle& icon) const;
 

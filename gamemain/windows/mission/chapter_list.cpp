@@ -30,7 +30,6 @@ constexpr float kNumberScale = 0.8f;
 void GWMissionChapterList_EventListener::btnChapterSelectCallback(int chapter) {
     logInfo("btnChapterSelectCallback : id = %d", chapter);
     if (chapter > hero().getMissionPassChapterNo()) return ShowTip(kChapterLocked);
-    window().close();
     windows().openWindow(PWN_MISSION_SCENARIO_LIST, chapter);
 }
 

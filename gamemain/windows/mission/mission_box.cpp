@@ -72,8 +72,9 @@ void GWindowMissionSubmit::showAmount(int titleTag, int valueTag, int amount) co
 }
 
 void GWindowMissionSubmit::showAward(const MissionProperty& chapter) const {
-    const auto award = ChapterAward::of(chapter);
-    if (!award || award->count == 0) return;
+    const auto award =
+        chapter.awardItemCount != 0 ? ChapterAward::of(chapter) : ChapterAward::amountOf(chapter);
+    if (!award) return;
     label(kAwardText).setText(formatText(award->isItem ? "%sx%d" : "%s x%d", award->name, award->count));
     award->showIcon(sprite(kAwardIcon));
 }

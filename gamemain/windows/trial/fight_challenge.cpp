@@ -44,10 +44,10 @@ bool GWindowFightChallenge::open(GameScene* scene) {
 
 void GWindowFightChallenge::showOpponent() const {
     const FightMonster* opponent = logic<GameLogic_Fight>().getMonsterByIdx(0);
-    const ItemProperty* card = opponent ? itemTable().getItemProperty(opponent->heroId) : nullptr;
-    m_attack.parent().setVisible(card != nullptr);
-    if (!card) return;
+    const bool isKnown = opponent && itemTable().hasItem(opponent->heroId);
+    m_attack.parent().setVisible(isKnown);
+    if (!isKnown) return;
     m_attack.show();
     showItemIcon(node(kIcon), opponent->heroId);
-    label(kName).setText(card->name);
+    label(kName).setText(itemTable().getItemName(opponent->heroId));
 }

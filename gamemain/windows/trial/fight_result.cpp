@@ -21,7 +21,6 @@ enum Tag {
 
 constexpr TextId kDefeatedEnemy{970}, kPrizeForStars{971}, kStagesCleared{972}, kRunComplete{973};
 constexpr TextId kStarsGained{974}, kRanked{975}, kNotRanked{976};
-constexpr int kTouchPriorityBase = -1'000'001;
 /// Two awards or more need this much more room.
 constexpr float kGroupLift = 40;
 
@@ -49,8 +48,7 @@ void GWindowFightResult::fill() {
     const TrialResult& result = getUserData();
     for (const int tag : {kWonPicture, kOverPicture, kMainText, kSecondText, kStarsSign, kRankSign})
         node(tag).hide();
-    if (const ItemProperty* enemy = itemTable().getItemProperty(result.enemyId))
-        showVerdict(result, enemy->name);
+    if (itemTable().hasItem(result.enemyId)) showVerdict(result, itemTable().getItemName(result.enemyId));
     node(kGroup).setY(m_groupY + (result.awards.size() >= 2 ? kGroupLift : 0));
     m_awards.show(result.awards);
 }

@@ -15,7 +15,7 @@ enum Tag {
     kYesterdayTitle = 1020,
     kTodayTitle = 1022,
     kRow = 10020,
-    kPlainTab = 10030,  // These two step by 10 from tab to tab.
+    kPlainTab = 10030,
     kChosenTab = 10031,
 };
 enum RowTag {
@@ -31,6 +31,7 @@ enum RowTag {
 
 constexpr TextId kRankNumber{300}, kUnranked{961}, kGoldName{2105};
 constexpr int kSections = 3;
+constexpr int kTabStep = 10;
 
 }  // namespace
 
@@ -69,8 +70,8 @@ void GWFightTopList::fill() {
     else
         label(kOwnRank).setNumber(m_yesterday ? trial.getYesDayRank() : trial.getCurrRank());
     for (int section = 0; section < kSections; ++section) {
-        node(kChosenTab + 10 * section).setVisible(section == m_section);
-        node(kPlainTab + 10 * section).setVisible(section != m_section);
+        node(kChosenTab + kTabStep * section).setVisible(section == m_section);
+        node(kPlainTab + kTabStep * section).setVisible(section != m_section);
     }
     RowList list(scrollView(kList));
     list.addRows(node(kRow), trial.getRankTable(), &fillRow, 0);

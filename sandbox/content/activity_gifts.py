@@ -84,7 +84,7 @@ def _slot(index):
     tag = 500200 + 10 * index
     return image().size(118, 146).tag(f"slot{index}", 50020 + index).holding(
         card_button(88, "NumberButton").tag(f"icon{index}", tag).at("top"),
-        label("", 34, align="centre").h(28).tag(f"name{index}", tag + 1).at("bottom", dy=28),
+        label("", 18, align="centre").h(28).tag(f"name{index}", tag + 1).at("bottom", dy=28),
         label("", 20, "good", "centre").tag(f"count{index}", tag + 2).at("bottom"))
 
 

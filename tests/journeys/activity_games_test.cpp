@@ -3,6 +3,7 @@
 #include "netpackets/messages/activity_games.h"
 
 #include "gamemain/logic/activity/all_active_logic.h"
+#include "gamemain/ui/game_window.h"
 #include "tags/activity_games.h"
 #include "tags/combat.h"
 #include "tags/common.h"
@@ -137,6 +138,8 @@ TEST_F(Archery, FreeShotsThenPaidOnes) {
 TEST_F(Archery, ARefusedPaidShotIsNotRepeatedByTheNextEntry) {
     enterGame();
     enterRange();
+    tap(PWN_SHOOT_MAIN, tags::shootmain::kPrizes);
+    tap(PWN_SHOOT_AWARD_EXPLAIN, tags::shootawardexplain::kConfirm);
     useFreeShots();
     server.refuseNext(qk::kMsgShoot, sandbox::kNoTriesLeft);
     touchTarget(6);
@@ -148,9 +151,13 @@ TEST_F(Archery, ARefusedPaidShotIsNotRepeatedByTheNextEntry) {
     EXPECT_FALSE(isOpen(PWN_MSG_BOX)) << "the shot counts as under way for five seconds";
 
     leaveAndUnload();
+    EXPECT_FALSE(windows().getWindow(PWN_SHOOT_AWARD_EXPLAIN)->isInited());
     enterRange();
     pass(5s);
     EXPECT_EQ(shots(), 4);
+    tap(PWN_SHOOT_MAIN, tags::shootmain::kPrizes);
+    tap(PWN_SHOOT_AWARD_EXPLAIN, tags::shootawardexplain::kConfirm);
+    EXPECT_FALSE(isOpen(PWN_SHOOT_AWARD_EXPLAIN));
     EXPECT_EQ(text(PWN_SHOOT_MAIN, tags::shootmain::kName6), "Gate Guard");
     EXPECT_TRUE(isVisible(PWN_SHOOT_MAIN, tags::shootmain::kMarker4));
     touchTarget(7);

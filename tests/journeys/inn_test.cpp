@@ -46,6 +46,7 @@ TEST_F(Inn, BetterCardsWaitForTheirLevels) {
     enterInn();
     tapText(PWN_KEZHAN, "4 stars");
     EXPECT_TRUE(shows(PWN_MSG_TIP, "level 40"));
+    waitClosed(PWN_MSG_TIP);
 
     windows().openWindow(PWN_KEZHAN_BUY_DETAIL, 31);
     EXPECT_EQ(text(PWN_KEZHAN_BUY_DETAIL, confirm::kLevelNeeded), "Level 20");

@@ -162,6 +162,7 @@ struct Tavern : Journey {
 
 TEST_F(Tavern, BetsAreLimitedByTheSilverAndToNinetyNine) {
     enterTavern(10'050);
+    EXPECT_EQ(server.count(qk::kMsgGetGambleConf), 1);
     EXPECT_EQ(text(kTavern, table::kFaceValue), "One bet: 100 silver");
     tap(kTavern, table::kRules);
     tap(PWN_JIUGUAN_RULE, tags::jiuguan_rule::kOk);

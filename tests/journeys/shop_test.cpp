@@ -165,6 +165,7 @@ TEST_F(Shop, AnotherUsableItemIsUsedAtOnceWhenAsked) {
 TEST_F(Shop, ChipsAreExchangedAtMostOnceIn800Milliseconds) {
     server.player().gain(award::goods(kGinseng, 12));
     enterGame();
+    windows().closeAllFullScreenWindow();
     windows().openWindow(PWN_SHOP, SHOP_TAB_CHIPS);
     EXPECT_TRUE(shows(PWN_SHOP, "12/5", inRowOf("Wild Ginseng")));
     picture(PWN_SHOP, "chips");

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <string>
 
 #include "gamemain/data/hero.h"
 #include "gamemain/data/item_table.h"
@@ -84,10 +85,11 @@ void showMilestone(const NodeHandle& row, const Milestone& milestone, bool claim
     for (int slot = 0; slot < Milestone::kAwards; ++slot) {
         const int step = slot * kTagsPerAward;
         const bool known = itemTable().hasItem(milestone.awards[slot].itemId);
-        const AwardCell cell{replaceWithIcon(row.button(kIcon + step)),
-                             row.label(kName + step).setVisible(known),
-                             row.label(kCount + step).setVisible(known)};
-        cell.show(known ? milestone.awards[slot] : AwardItem{});
+        const AwardItem award = known ? milestone.awards[slot] : AwardItem{};
+        showItemIcon(replaceWithIcon(row.button(kIcon + step)), award.itemId);
+        // Every name keeps the layout's size, so that the three of a row match.
+        row.label(kName + step).setVisible(known).setText(known ? itemTable().getItemName(award.itemId) : "");
+        row.label(kCount + step).setVisible(known).setText("*" + std::to_string(award.count));
     }
 }
 

@@ -22,8 +22,8 @@ struct UniversalMsgHead : CCodeObject {
     CSizeString<100> m_Time;     ///< As text to show.
     int32_t m_ReadStatus = 0;    ///< `kMailRead`, or unread.
     CArray<uint64_t, 2> m_Data;  ///< The uid that a notice is about, and a value.
-    int16_t m_HasAttachment = 0;
-    int16_t m_AttachmentTaken = 0;
+    uint16_t m_HasAttachment = 0;
+    uint16_t m_AttachmentTaken = 0;
 
     void fields(auto& wire) {
         wire(m_RecvUid, "m_RecvUid");

@@ -185,7 +185,7 @@ TEST_F(Social, AFreePlayerIsEnslavedTaughtAndReleased) {
     waitForText(PWN_SLAVE_DETAIL, "00:29:55");
     picture(PWN_SLAVE_DETAIL, "resting");
     tap(PWN_SLAVE_DETAIL, disciple::kRelease);
-    EXPECT_THAT(social().slaves(), IsEmpty());
+    EXPECT_EQ(social().getSlaveCount(), 0U);
     EXPECT_TRUE(isVisible(PWN_PVP_MAIN, finder::kSearchFree));
 }
 
@@ -316,7 +316,7 @@ TEST_F(Social, GoldBuysEscapeRescueRobberyAndPunishment) {
     askPrice(GameLogic_Social::SOT_ESCAPE, "Night Orchid");
     EXPECT_TRUE(shows(PWN_MSG_BOX, "Pay 20 gold"));
     tap(PWN_MSG_BOX, tags::msgbox::kEscapeOk);
-    EXPECT_EQ(social().myOwner().uid, 0U);
+    EXPECT_EQ(social().getMyOwnerUID(), 0U);
 
     askPrice(GameLogic_Social::SOT_SAVE, "Ferry Boss");
     tap(PWN_MSG_BOX, tags::msgbox::kRescueOk);
@@ -396,7 +396,7 @@ TEST_F(Taxes, ASlavesTaxIsCollectedWhenItsCountdownEnds) {
     slavery().bind(uidOf("Lazy Tiger"), uidOf("Night Orchid"));
     askSlaveTax("Lazy Tiger");
     expectTip("no longer your disciple");
-    EXPECT_EQ(social().slaves().size(), 1U);
+    EXPECT_EQ(social().getSlaveCount(), 1U);
 }
 
 TEST_F(Taxes, AllAreCollectedAtOnce) {

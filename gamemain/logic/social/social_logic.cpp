@@ -132,6 +132,22 @@ void GameLogic_Social::handleUnfollowPlayerAns(const qk::CAnsCancleAttention& an
     if (found != m_followed.end()) m_followed.erase(found);
 }
 
+const PVPPlayerListUnit* GameLogic_Social::getPVPRecommendPlayerByIdx(unsigned index) const {
+    return entryAt(m_recommended, index);
+}
+
+const PVPPlayerListUnit* GameLogic_Social::getPVPSearchPlayerByIdx(unsigned index) const {
+    return entryAt(m_found, index);
+}
+
+const PVPPlayerListUnit* GameLogic_Social::getFollowPlayerByIdx(unsigned index) const {
+    return entryAt(m_followed, index);
+}
+
+const PVPPlayerListUnit* GameLogic_Social::getExtraPlayerByIdx(unsigned index) const {
+    return entryAt(m_extra, index);
+}
+
 bool GameLogic_Social::isMyFollowPlayer(uint64_t uid) const {
     return findByUid(m_followed, uid) != nullptr;
 }

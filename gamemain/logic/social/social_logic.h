@@ -74,11 +74,16 @@ public:
     void sendFollowPlayer(uint64_t uid);
     void sendUnfollowPlayer(uint64_t uid);
 
-    const PlayerList& recommendList() const { return m_recommended; }
-    const PlayerList& searchList() const { return m_found; }
-    const PlayerList& followList() const { return m_followed; }
+    // Each entry is null for an index past the end.
+    size_t getPVPRecommendListCount() const { return m_recommended.size(); }
+    const PVPPlayerListUnit* getPVPRecommendPlayerByIdx(unsigned index) const;
+    size_t getPVPSearchListCount() const { return m_found.size(); }
+    const PVPPlayerListUnit* getPVPSearchPlayerByIdx(unsigned index) const;
+    size_t getFollowListCount() const { return m_followed.size(); }
+    const PVPPlayerListUnit* getFollowPlayerByIdx(unsigned index) const;
     /// The players whose detail was asked for by uid alone.
-    const PlayerList& extraList() const { return m_extra; }
+    size_t getExtraPlayerListCount() const { return m_extra.size(); }
+    const PVPPlayerListUnit* getExtraPlayerByIdx(unsigned index) const;
     bool isMyFollowPlayer(uint64_t uid) const;
     /// Searches the four lists in the order above.
     const PVPPlayerListUnit* findPlayerUnit(uint64_t uid) const;
@@ -119,10 +124,16 @@ public:
     void sendSlaveEscape();
 
     int getSlaveNumLimit() const { return m_slaveLimit; }
-    const std::vector<SlaveUnit>& slaves() const { return m_slaves; }
+    size_t getSlaveCount() const { return m_slaves.size(); }
+    /// Null past the end.
+    const SlaveUnit* getSlaveByIdx(unsigned index) const;
     const SlaveUnit* findMySlave(uint64_t uid) const;
-    /// The uid is 0 while the player has none.
-    const PlayerProfile& myOwner() const { return m_owner; }
+    /// 0 while the player has no owner.
+    uint64_t getMyOwnerUID() const { return m_owner.uid; }
+    const std::string& getMyOwnerName() const { return m_owner.name; }
+    int getMyOwnerSex() const { return m_owner.sex; }
+    int getMyOwnerLevel() const { return m_owner.level; }
+    int getMyOwnerIconIdx() const { return m_owner.iconIndex; }
     int64_t getMyReleaseTime() const { return m_releaseTime; }
     int64_t getFlatterTime() const { return m_flatterTime; }
     int64_t getProtectTime() const { return m_protectTime; }

@@ -14,6 +14,12 @@ auto* findByUid(List& list, uint64_t uid) {
     return found == list.end() ? nullptr : &*found;
 }
 
+/// The entry at that index, or null.
+template <class List>
+auto* entryAt(List& list, unsigned index) {
+    return index < list.size() ? &list[index] : nullptr;
+}
+
 /// The server counts in seconds from now.
 inline int64_t timeAfter(int32_t seconds) {
     return engine::wallTime() + seconds;

@@ -57,6 +57,10 @@ void GameLogic_Social::registerSlaveHandlers() {
     net.registerErrorMsgHandler(qk::kMsgFlatterOwner, this, &Self::handleTeachOrFlatterErr);
 }
 
+const SlaveUnit* GameLogic_Social::getSlaveByIdx(unsigned index) const {
+    return entryAt(m_slaves, index);
+}
+
 const SlaveUnit* GameLogic_Social::findMySlave(uint64_t uid) const {
     return findByUid(m_slaves, uid);
 }

@@ -109,7 +109,7 @@ void GWindowMyOwnerDetail::onLoad() {
 }
 
 void GWindowMyOwnerDetail::fill() {
-    m_owner = social().myOwner();
+    m_owner = myOwner();
     player_card::show(*this, m_owner, "Lv ");
     showCountdowns();
     if (const int64_t wait = secondsUntil(social().getFlatterTime()); wait > 0) {

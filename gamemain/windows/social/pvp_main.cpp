@@ -108,12 +108,12 @@ NodeHandle GWPVPPage::fillRow(const NodeHandle& row, const PVPPlayerListUnit& pl
     return row.node(first + kTapArea);
 }
 
-RowList GWPVPPage::listPlayers(const GameLogic_Social::PlayerList& players,
-                               void (Listener::*callback)(uint64_t)) {
+RowList GWPVPPage::listPlayers(std::vector<PVPPlayerListUnit> players, void (Listener::*callback)(uint64_t)) {
     RowList list(listView(), GameStage::getCurrStandardScreenSize().height / 20);
-    list.addRows(node(m_tags.row), players, [this, callback](const NodeHandle& row, const auto& player) {
-        onClick(fillRow(row, player), callback, player.uid);
-    });
+    list.addRows(node(m_tags.row), std::move(players),
+                 [this, callback](const NodeHandle& row, const auto& player) {
+                     onClick(fillRow(row, player), callback, player.uid);
+                 });
     return list;
 }
 
@@ -140,10 +140,12 @@ void GWPVPRecommPage::onLoad() {
 
 void GWPVPRecommPage::fill() {
     using namespace recommend;
-    const size_t count = social().recommendList().size();
+    std::vector<PVPPlayerListUnit> players =
+        copyList(social().getPVPRecommendListCount(), &GameLogic_Social::getPVPRecommendPlayerByIdx);
+    const size_t count = players.size();
     RowList list(listView());
     onTap(list.addRow(node(kMore)), &Listener::btnRecommendMoreCallback);
-    list.addRows(node(kTags.row), social().recommendList(),
+    list.addRows(node(kTags.row), std::move(players),
                  [this, count](const NodeHandle& row, const PVPPlayerListUnit& player, size_t index) {
                      onClick(fillRow(row, player), &Listener::recommendItemCallback, player)
                          .setTag(kLowestRowTag + static_cast<int>(count - 1 - index));
@@ -166,7 +168,9 @@ void GWPVPSearchPage::onLoad() {
 }
 
 void GWPVPSearchPage::fill() {
-    listPlayers(social().searchList(), &Listener::searchItemCallback).showTop();
+    listPlayers(copyList(social().getPVPSearchListCount(), &GameLogic_Social::getPVPSearchPlayerByIdx),
+                &Listener::searchItemCallback)
+        .showTop();
     listView().dropTouch();
     textField(search::kInput).setText("");
 }
@@ -191,7 +195,9 @@ void GWPVPFollowPage::onLoad() {
 }
 
 void GWPVPFollowPage::fill() {
-    RowList list = listPlayers(social().followList(), &Listener::followItemCallback);
+    RowList list =
+        listPlayers(copyList(social().getFollowListCount(), &GameLogic_Social::getFollowPlayerByIdx),
+                    &Listener::followItemCallback);
     if (list.previousOffset() <= 0 && list.height() >= list.previousHeight())
         list.keepPlace();
     else

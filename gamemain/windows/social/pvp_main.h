@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "gamemain/logic/social/social_logic.h"
 #include "gamemain/ui/row_list.h"
@@ -43,7 +44,7 @@ protected:
     /// Fills a row, and returns its tap area.
     NodeHandle fillRow(const NodeHandle& row, const PVPPlayerListUnit& player) const;
     /// Rebuilds a list that has nothing but players; the caller sets the scroll position.
-    RowList listPlayers(const GameLogic_Social::PlayerList& players, void (Listener::*callback)(uint64_t));
+    RowList listPlayers(std::vector<PVPPlayerListUnit> players, void (Listener::*callback)(uint64_t));
 
 private:
     Tags m_tags;

@@ -101,13 +101,13 @@ void GWSlaveList::onLoad() {
 void GWSlaveList::fill() {
     using namespace own;
     RowList list(scrollView(kList));
-    if (social().myOwner().uid != 0) {
+    if (social().getMyOwnerUID() != 0) {
         addOwnerRow(list);
-    } else if (social().slaves().empty()) {
+    } else if (social().getSlaveCount() == 0) {
         addEmptyRow(list);
     } else {
         int index = 0;
-        for (const SlaveUnit& slave : social().slaves()) addSlaveRow(list, slave, index++);
+        for (const SlaveUnit& slave : mySlaves()) addSlaveRow(list, slave, index++);
     }
     showNearTop(list, scrollView(kList));
     label(kLimit).setNumber(social().getSlaveNumLimit());
@@ -117,7 +117,7 @@ void GWSlaveList::addOwnerRow(RowList& list) {
     using namespace own;
     const NodeHandle row = list.addRow(node(kRow));
     const int64_t seconds = secondsUntil(social().getMyReleaseTime());
-    showProfileRow(row, kProfile, social().myOwner());
+    showProfileRow(row, kProfile, myOwner());
     row.showOnly(kOwnerIcon, {kOwnerIcon, kSlaveIcon, kTeach});
     row.label(kCountdown)
         .setText(

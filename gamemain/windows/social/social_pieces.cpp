@@ -23,6 +23,15 @@ void showProfile(const NodeLookup& place, int manTag, int nameTag, const PlayerP
 
 }  // namespace
 
+PlayerProfile myOwner() {
+    const GameLogic_Social& module = social();
+    return {.uid = module.getMyOwnerUID(),
+            .name = module.getMyOwnerName(),
+            .level = module.getMyOwnerLevel(),
+            .sex = module.getMyOwnerSex(),
+            .iconIndex = module.getMyOwnerIconIdx()};
+}
+
 void showProfileRow(const NodeLookup& row, int firstTag, const PlayerProfile& player,
                     std::string_view levelPrefix) {
     showProfile(row, firstTag, firstTag + 2, player, levelPrefix);

@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "gamemain/logic/chat/chat_target.h"
 #include "gamemain/logic/social/social_logic.h"
@@ -17,6 +18,22 @@
 inline GameLogic_Social& social() {
     return logic<GameLogic_Social>();
 }
+
+/// A copy of a list of the module, taken through its count and its getter by index. A missing entry is
+/// skipped, and the rows stay as they are when the list changes until the next refresh.
+template <class Entry>
+std::vector<Entry> copyList(size_t count, const Entry* (GameLogic_Social::*entryAt)(unsigned) const) {
+    std::vector<Entry> entries;
+    for (unsigned index = 0; index < count; ++index) {
+        if (const Entry* entry = (social().*entryAt)(index)) entries.push_back(*entry);
+    }
+    return entries;
+}
+inline std::vector<SlaveUnit> mySlaves() {
+    return copyList(social().getSlaveCount(), &GameLogic_Social::getSlaveByIdx);
+}
+/// The player's own owner; the uid is 0 while he has none.
+PlayerProfile myOwner();
 
 /// Fills four consecutive tags: a man's portrait, a woman's, the name, and the level after its prefix.
 void showProfileRow(const NodeLookup& row, int firstTag, const PlayerProfile& player,

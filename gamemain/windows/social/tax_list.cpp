@@ -71,7 +71,7 @@ void GWindowTax::fill() {
     m_countdowns.clear();
     RowList list(scrollView(kList));
     int index = 0;
-    for (const SlaveUnit& slave : social().slaves()) fillRow(list.addRow(node(kRow)), slave, index++);
+    for (const SlaveUnit& slave : mySlaves()) fillRow(list.addRow(node(kRow)), slave, index++);
     showNearTop(list, scrollView(kList));
 }
 

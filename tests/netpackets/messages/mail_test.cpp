@@ -18,6 +18,12 @@ TEST(ChatAndMailRequests, MatchTheirBytes) {
               hex("00000030  00000018 00000000 0437 0001 0000000000000000 00000000  00000014 00000000"
                   "00000002 00000102 00000001"));
     EXPECT_EQ(
+        qk::encodeFrame(qk::CReqGetMailList{.m_Type = 2}),
+        hex("00000028  00000018 00000000 0429 0001 0000000000000000 00000000  0000000c 00000000 00000002"));
+    EXPECT_EQ(
+        qk::encodeFrame(qk::CReqGetNoticeAttachment{.m_MsgID = 9}),
+        hex("00000028  00000018 00000000 04c4 0001 0000000000000000 00000000  0000000c 00000000 00000009"));
+    EXPECT_EQ(
         qk::encodeFrame(qk::CReqSendPersonalMail{.m_Mail = {.m_Head = {.m_RecvName = "A", .m_SendUid = 7}}}),
         hex("00000074  00000018 00000000 0428 0001 0000000000000000 00000000  00000058 00000000"
             "00000050 00000000"

@@ -181,7 +181,7 @@ layout("msgtip",
         caption("paid to heal your team", align="centre").tag(healing=1002).at("bottom"),
         column(caption("Received", align="centre").tag(list_caption=1010),
                heading(size=BODY).tag(list=1011), justify="centre", gap=4)),
-        tone="ink").pad(18, 8).size(640, 130).tag(strip=100).at("centre", dy=120))
+        tone="ink").pad(18, 8).size(640, 130).tag(strip=100).at("centre", dy=-280))
 
 layout("pleasewait",
     dimmer(),

@@ -94,6 +94,16 @@ TEST_F(Common, ASecondBoxReplacesTheFirstAndItsAction) {
     EXPECT_FALSE(client.isRunning());
 }
 
+TEST_F(Common, AMissingTextOpensNeitherBoxNorTip) {
+    constexpr TextId kAbsent{987654};
+    ShowTip(kAbsent, 5);
+    MsgBox(localized(kAbsent));
+    MsgBox(MSGBOX_OK_CANCEL, localized(kAbsent), 3);
+    settle();
+    EXPECT_THAT(desktop::openWindows(), ElementsAre());
+    EXPECT_THAT(takeMisses(), testing::Each(testing::Eq("text 987654")));
+}
+
 TEST_F(Common, AButtonDoesNothingOnceItsRecordWasReplaced) {
     windows().setWindowUserData<PWN_MSG_BOX>(sampleFor(MSGBOX_RECHARGE_GOLD));
     MsgBox("In between");

@@ -44,7 +44,7 @@ GameLogic_Combat::GameLogic_Combat() {
     dispatcher().registerPacketHandler(this, &GameLogic_Combat::handleCombatResult);
     dispatcher().registerPacketHandler(this, &GameLogic_Combat::handleGetCompareListRep);
     dispatcher().registerPacketHandler(this, &GameLogic_Combat::handleFullHPRep);
-    dispatcher().registerErrorMsgHandler(qk::kMsgBlood, this, &GameLogic_Combat::handleFullHPError);
+    dispatcher().registerErrorMsgHandler(qk::kMsgBlood, this, &GameLogic_Combat::handleFullHPRepErr);
     logInfo("GameLogic_Combat init..ok");
 }
 
@@ -126,7 +126,7 @@ void GameLogic_Combat::handleFullHPRep(const qk::CAnsblood& answer) {
     if (answer.m_needmoney > 0) ShowTip(TIP_HEALTH_COST, answer.m_needmoney);
 }
 
-void GameLogic_Combat::handleFullHPError(const qk::CErrorAns& error) {
+void GameLogic_Combat::handleFullHPRepErr(const qk::CErrorAns& error) {
     if (m_target != 0 && !windows().isOpenWindow(PWN_VS_TABLE)) notify_VSTableCancel();
     if (error.m_stResult.iResultID == kErrorNotEnoughMoney) MsgBox(MSGBOX_MONEY_NOT_ENOUGH);
 }

@@ -87,7 +87,7 @@ private:
     void handleCombatResult(const qk::CCombatResult& notice);
     void handleGetCompareListRep(const qk::CAnsGetCompareList& answer);
     void handleFullHPRep(const qk::CAnsblood& answer);
-    void handleFullHPError(const qk::CErrorAns& error);
+    void handleFullHPRepErr(const qk::CErrorAns& error);
 
     CombatRecord* findRecord(uint32_t combatId);
     void setCombatType(uint32_t combatId, eCombatType type);

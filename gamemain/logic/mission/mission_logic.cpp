@@ -48,7 +48,7 @@ GameLogic_Mission::GameLogic_Mission() {
     net.registerErrorMsgHandler(qk::kMsgCombatTaskStage, this, &Self::handleCombatReqError);
     net.registerErrorMsgHandler(qk::kMsgGetTalkDownInfo, this, &Self::recvNotifyDialogEndErr);
     net.registerErrorMsgHandler(qk::kMsgGetTaskInfo, this, &Self::handleGetMissionInfoError);
-    net.registerErrorMsgHandler(qk::kMsgGetTaskSubPosAward, this, &Self::recvScenarioAwardErr);
+    net.registerErrorMsgHandler(qk::kMsgGetTaskSubPosAward, this, &Self::handleScenarioAwardError);
     logInfo("GameLogic_Mission init..ok");
 }
 

@@ -154,7 +154,7 @@ private:
     void recvJumpToMissionPos(const qk::CAnsSetUserTaskInfo& answer);
     void recvReceiveExAward(const qk::CAnsTaskGetExAward& answer);
     void recvScenarioAward(const qk::CAnsGetTaskSubPosAward&) {}
-    void recvScenarioAwardErr(const qk::CErrorAns&) {}
+    void handleScenarioAwardError(const qk::CErrorAns&) {}
 
     std::deque<MStep> mCurrSteps;
     std::deque<MStep> mSavedSteps;  ///< from a cancelled combat on, until the player continues

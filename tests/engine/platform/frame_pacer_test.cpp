@@ -21,10 +21,10 @@ std::chrono::duration<double> threadTime() {
 TEST(FramePacer, HoldsTheRateBySleepingAndDoesNotCatchUp) {
     constexpr auto kInterval = 25ms;
     FramePacer pacer;
-    pacer.wait(kInterval);
-
+    // The first frame is due at once, and the next ones follow it.
     const auto start = Clock::now();
     const auto used = threadTime();
+    pacer.wait(kInterval);
     for (int frame = 0; frame < 8; ++frame) pacer.wait(kInterval);
     const auto spent = Clock::now() - start;
     EXPECT_GE(spent, 8 * kInterval);

@@ -59,9 +59,9 @@ struct CRobItem : CCodeObject {
     uint64_t m_Uid = 0;
     CSizeString<40> m_Nick;
     int32_t m_Level = 0;
-    uint16_t m_PicKind = 0;
+    uint16_t m_Short1 = 0;  ///< The picture kind: not 0 shows the second row picture.
     int32_t m_Sword = 0;
-    uint16_t m_Grade = 0;
+    uint16_t m_Short2 = 0;  ///< The grade of the odds that a win brings the fragment.
     int32_t m_VipLevel = 0;
     int32_t m_GetExp = 0;
     uint8_t m_Byte1 = 0;
@@ -73,9 +73,9 @@ struct CRobItem : CCodeObject {
         wire(m_Uid, "m_Uid");
         wire(m_Nick, "m_Nick");
         wire(m_Level, "m_Level");
-        wire(m_PicKind, "m_PicKind");
+        wire(m_Short1, "m_Short1");
         wire(m_Sword, "m_Sword");
-        wire(m_Grade, "m_Grade");
+        wire(m_Short2, "m_Short2");
         wire(m_VipLevel, "m_VipLevel");
         wire.since(1);
         wire(m_GetExp, "m_GetExp");

@@ -15,7 +15,7 @@ struct UserListItem : CCodeObject {
     int32_t m_Status = 0;  ///< 2 a slave, 3 an owner of slaves, else free.
     int16_t m_Sex = 0;
     int32_t m_Sword = 0;
-    uint8_t m_VipLevel = 0;
+    uint8_t m_Reserved1 = 0;  ///< The player's VIP level; read only from a detail answer.
 
     void fields(auto& wire) {
         wire(m_Uid, "m_Uid");
@@ -27,7 +27,7 @@ struct UserListItem : CCodeObject {
         wire.since(1);
         wire(m_Sword, "m_Sword");
         wire.since(2);
-        wire(m_VipLevel, "m_VipLevel");
+        wire(m_Reserved1, "m_Reserved1");
     }
 };
 

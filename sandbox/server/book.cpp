@@ -72,11 +72,11 @@ private:
         return {.m_Uid = rival.uid,
                 .m_Nick = rival.name,
                 .m_Level = rival.level,
-                .m_PicKind = static_cast<uint16_t>(rival.sex),
+                .m_Short1 = static_cast<uint16_t>(rival.sex),
                 .m_Sword = rival.strength,
-                .m_Grade = lead >= 0    ? kGood
-                           : lead >= -5 ? kFair
-                                        : kSlim,
+                .m_Short2 = lead >= 0    ? kGood
+                            : lead >= -5 ? kFair
+                                         : kSlim,
                 .m_VipLevel = rival.vip,
                 .m_GetExp = 10 + rival.level,
                 .m_FailGetExp = 2,
@@ -107,7 +107,7 @@ private:
         Awards spoils{award::experience(fight.won ? offer.m_GetExp : offer.m_FailGetExp)};
         if (fight.won) {
             spoils.push_back(award::silver(offer.m_SuccGetSilver));
-            answer.m_Ret = random().between(kSlim, kGood) <= offer.m_Grade;
+            answer.m_Ret = random().between(kSlim, kGood) <= offer.m_Short2;
             if (answer.m_Ret) spoils.push_back(award::goods(request.m_MateriaID));
         } else {
             answer.m_CostSilver = std::min(offer.m_FailGetSilver, player().silver);

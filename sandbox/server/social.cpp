@@ -41,7 +41,7 @@ private:
                 .m_Status = feature<Slavery>().statusOf(uid),
                 .m_Sex = static_cast<int16_t>(who.sex),
                 .m_Sword = who.strength,
-                .m_VipLevel = static_cast<uint8_t>(who.vip)};
+                .m_Reserved1 = static_cast<uint8_t>(who.vip)};
     }
 
     /// The rivals are dealt out to the pages like cards, so that each page begins with an equal.

@@ -32,6 +32,15 @@ TEST(Wiredump, PrintsTheWireFieldsOfEachFrame) {
 {"id":1171,"class":"CAnsLoginDayAwardApply","fields":{"m_Award":[{"m_Type":1,"m_SubType":2,"m_ItemID":0,)"
               R"("m_ItemCount":-1}],"m_ApplyDayMap":[200]}}
 )");
+    // A record of an older sender, with 16-bit fields between the named ones.
+    EXPECT_EQ(
+        dump("0000004e 0000000c 00000000 0467 0002  0000003e 00000000 00000000 00000001"
+             "0000002a 00000001 0000000000000007 00000002 'ab' 0000001e 0001 00000384 ffff 00000002 "
+             "00000028  00000005"),
+        R"({"id":1127,"class":"CAnsGetRobList","fields":{"m_Result":0,"m_List":[{"m_Uid":7,"m_Nick":"ab",)"
+        R"("m_Level":30,"m_Short1":1,"m_Sword":900,"m_Short2":65535,"m_VipLevel":2,"m_GetExp":40,)"
+        R"("m_Byte1":0,"m_FailGetExp":0,"m_SuccGetSilver":0,"m_FailGetSilver":0}],"m_MateriaID":5}}
+)");
 }
 
 TEST(Wiredump, SaysWhyAFrameIsDroppedAndGoesOn) {

@@ -70,9 +70,12 @@ void GameLogic_Hero::handleEquipCombatEquipAns(const qk::CAnsReplaceEquip& answe
                 piece.m_Self.m_ItemID);
     }
     const bool hasCard = answer.m_CHeroGridID > 0;
-    if (hasCard)
+    if (hasCard) {
         storeSlot(answer.m_CHeroGridID, answer.m_CombatHeroInfo);
-    else
+        const qk::CHero& card = answer.m_CombatHeroInfo.m_heroBase;
+        logInfo(".. handleEquipCombatEquipAns grid pos:%d itemid:%d %d", int64_t{answer.m_CHeroGridID} - 1,
+                card.m_Self.m_ItemID, card.m_heroInfo.m_level);
+    } else
         logInfo("handleEquipCombatEquipAns error idx:%d", int64_t{answer.m_CHeroGridID} - 1);
     if (hasPiece || hasCard) hero().updateSortInv();
 

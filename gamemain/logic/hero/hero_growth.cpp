@@ -93,8 +93,10 @@ void GameLogic_Hero::sendIntensifyEquipReq(ItemPlace piece, int stones, eVitalit
 }
 
 void GameLogic_Hero::recvIntensifyEquipAns(const qk::CAnsUpEquip& answer) {
+    logInfo("---------recvIntensifyEquipAns(type[%d],cost[%d])---------", answer.m_stoneType, answer.m_cost);
     const eVitalityType grade = gradeOf(answer.m_stoneType);
     hero().setStoneNum(grade, saturate(int64_t{hero().getStoneNum(grade)} - answer.m_cost));
+    logInfo("---------hero.getStoneNum(%d)---------", hero().getStoneNum(grade));
     windows().closeWindow(PWN_LOADING);
     windows().openWindow(PWN_INTENSIFY_RESULT);
 }
@@ -108,6 +110,8 @@ void GameLogic_Hero::sendVitalityNumReq() {
 }
 
 void GameLogic_Hero::recvVitalityAns(const qk::CAnsGetUpHeroInfo& answer) {
+    logInfo("--------------recvVitalityAns(%d,%d,%d)------------", answer.m_littleDan, answer.m_normalDan,
+            answer.m_greatDan);
     hero().setVitalityNum(VITALITY_LITTLE, answer.m_littleDan);
     hero().setVitalityNum(VITALITY_NORMAL, answer.m_normalDan);
     hero().setVitalityNum(VITALITY_GREAT, answer.m_greatDan);
@@ -120,6 +124,8 @@ void GameLogic_Hero::sendFeedCard(int cardId, eVitalityType grade, int pills) {
 }
 
 void GameLogic_Hero::recvFeedCardAns(const qk::CAnsUpHero& answer) {
+    logInfo("--------------recvFeedCardAns(%d,%d,%d)------------", answer.m_Short1, answer.m_DanType,
+            answer.m_Cost);
     const eVitalityType grade = gradeOf(answer.m_DanType);
     hero().setVitalityNum(grade, saturate(int64_t{hero().getVitalityNum(grade)} - answer.m_Cost));
     windows().closeWindow(PWN_LOADING);
@@ -147,10 +153,14 @@ void GameLogic_Hero::sendEquipInheritReq(ItemPlace source, ItemPlace target, int
 }
 
 void GameLogic_Hero::recvHeroInheritCostAns(const qk::CAnsGetPassHeroCost& answer) {
+    logInfo("-------------recvHeroInheritCostAns(m_CostSilver = %d,m_CostGold = %d)------------------",
+            answer.m_CostSilver, answer.m_CostGold);
     offerInheritance(answer.m_CostGold, answer.m_CostSilver);
 }
 
 void GameLogic_Hero::recvEquipInheritCostAns(const qk::CAnsGetPassEquipCost& answer) {
+    logInfo("-------------recvEquipInheritCostAns(m_CostSilver = %d,m_CostGold = %d)------------------",
+            answer.m_CostSilver, answer.m_CostGold);
     offerInheritance(answer.m_CostGold, answer.m_CostSilver);
 }
 
@@ -160,7 +170,11 @@ void GameLogic_Hero::offerInheritance(int gold, int money) {
     MsgBox(MSGBOX_INHERIT);
 }
 
-void GameLogic_Hero::recvHeroInheritAns(const qk::CAnsPassHero&) {
+void GameLogic_Hero::recvHeroInheritAns(const qk::CAnsPassHero& answer) {
+    logInfo("-------------recvHeroInheritAns(m_SrcType = %d,m_DestType = %d)------------------",
+            answer.m_SrcType, answer.m_DestType);
+    logInfo("--------------recvHeroInheritAns(Src.Level = %d,Des.Level = %d)------------",
+            answer.m_SrcHero.m_heroBase.m_heroInfo.m_level, answer.m_DestHero.m_heroBase.m_heroInfo.m_level);
     windows().openWindow(PWN_CULTIVATE_RESULT, CULTIVATE_RESULT_HERO_INHERIT);
 }
 

@@ -102,8 +102,8 @@ void GameLogic_Hero::sendResolveEquipReq(std::span<const ResolveEntry> pieces) {
 
 void GameLogic_Hero::recvResolveEquipAns(const qk::CAnsResolveEquip& answer) {
     windows().closeWindow(PWN_LOADING);
-    logInfo("-----------recvResolveEquipAns(%d,%d,%d)--------------", answer.m_LStone, answer.m_NStone,
-            answer.m_HStone);
+    logInfo("--------recvResolveEquipAns(m_LStone(%d),m_NStone(%d),m_HStone(%d)--------------",
+            answer.m_LStone, answer.m_NStone, answer.m_HStone);
     m_resolvedStones = {answer.m_LStone, answer.m_NStone, answer.m_HStone};
     for (const eVitalityType grade : {VITALITY_LITTLE, VITALITY_NORMAL, VITALITY_GREAT})
         hero().setStoneNum(grade, saturate(int64_t{hero().getStoneNum(grade)} + m_resolvedStones[grade]));

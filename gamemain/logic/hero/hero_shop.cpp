@@ -76,7 +76,7 @@ void GameLogic_Hero::sendExchangeSoulReq(int sourceType, int targetType, int cou
 }
 
 void GameLogic_Hero::recvExchangeSoulAns(const qk::CAnsExchangeSoul& answer) {
-    logInfo("-----------recvExchangeSoulAns(DestType = %d,GetCount = %d)---------", answer.m_DestType,
+    logInfo("-----------recvExchangeSoulAns(m_DestType = %d,m_GetCount = %d)---------", answer.m_DestType,
             answer.m_GetCount);
     const int64_t grade = int64_t{answer.m_DestType} - kBlueSoulType;
     if (grade < SOUL_BLUE || grade > SOUL_ORANGE) return;

@@ -37,7 +37,7 @@ void applyDetail(PVPPlayerListUnit& unit, const qk::CAnsGetPVPDetail& detail) {
     else
         unit.owner.uid = 0;
     unit.relation = GameLogic_Social::servSStatusToClient(detail.m_BaseData.m_Status);
-    unit.vipLevel = detail.m_BaseData.m_VipLevel;
+    unit.vipLevel = detail.m_BaseData.m_Reserved1;  // the detail answer carries the VIP level there
     unit.detailTick = engine::tickCount();
 }
 

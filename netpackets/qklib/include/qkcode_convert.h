@@ -51,7 +51,7 @@ public:
     }
 
     /// Steps over the next `count` bytes and returns them, or fails the stream and returns null.
-    Byte* take(size_t count) {
+    [[gnu::always_inline]] Byte* take(size_t count) {
         if (count > size() - m_position) fail(CodeError::BufferTooShort);
         if (!ok()) return nullptr;
         return m_buffer.data() + std::exchange(m_position, m_position + count);
@@ -120,8 +120,9 @@ CodeError CodeConvert(Writer& stream, T value) {
     return stream.error();
 }
 
+// Inlined into every field list: calls would take a third of the decoding time.
 template <WireNumber T>
-inline CodeError CodeConvert(Reader& stream, T& value) {
+[[gnu::always_inline]] inline CodeError CodeConvert(Reader& stream, T& value) {
     if (const uint8_t* bytes = stream.take(sizeof(T))) value = detail::load<T>(bytes);
     return stream.error();
 }
@@ -211,7 +212,7 @@ public:
     }
 
     template <class T>
-    void operator()(T& field, const char* /*name*/) {
+    [[gnu::always_inline]] void operator()(T& field, const char* /*name*/) {
         if (m_stream.position() < m_fieldsEnd) CodeConvert(m_stream, field);
     }
 

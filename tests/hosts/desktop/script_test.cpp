@@ -9,22 +9,56 @@
 
 namespace {
 
+/// The program's exit status with these options, and all that it printed.
+std::pair<int, std::string> run(const support::TempFolder& folder, std::string_view options,
+                                std::string_view environment = "") {
+    const std::string command =
+        fmt::format("{} '{}' {} > '{}' 2>&1", environment, (paths::build() / "bin/qorvex").string(), options,
+                    folder.path("out"));
+    const int status = std::system(command.c_str());
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, support::readFile(folder.path("out"))};
+}
+
 /// The program's exit status after a script, and all that it printed.
 std::pair<int, std::string> play(std::string_view script) {
     const support::TempFolder folder;
     support::writeFile(folder.path("script"), script);
-    const std::string command =
-        fmt::format("'{}' --headless --package '{}' --home '{}' --script '{}' > '{}' 2>&1",
-                    (paths::build() / "bin/qorvex").string(), paths::content().string(), folder.path("home"),
-                    folder.path("script"), folder.path("out"));
-    const int status = std::system(command.c_str());
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, support::readFile(folder.path("out"))};
+    return run(folder, fmt::format("--headless --package '{}' --home '{}' --script '{}'",
+                                   paths::content().string(), folder.path("home"), folder.path("script")));
 }
 
 TEST(Script, EndsTheProgramWithItsOutcome) {
     EXPECT_EQ(play("wait 66\nsleep 50\n").first, 0);
     EXPECT_THAT(play("sleep 50\ntext 54 1\n"),
                 testing::Pair(1, testing::HasSubstr("line 2, text: tag 1 of window 54")));
+}
+
+TEST(CommandLine, ExplainsItselfAndRefusesWhatItCannotUse) {
+    const support::TempFolder folder;
+    const auto [status, help] = run(folder, "--help");
+    EXPECT_EQ(status, 0);
+    for (const char* option : {"--package", "--home", "--size", "--headless", "--script", "screenshot FILE"})
+        EXPECT_THAT(help, testing::HasSubstr(option));
+
+    const std::string home = "--home '" + folder.path("home") + "'";
+    const std::string package = "--package '" + paths::content().string() + "'";
+    const std::pair<std::string, const char*> refused[] = {
+        {home, "--package is required"},
+        {package + " " + home + " --size 720", "expected WIDTHxHEIGHT"},
+        {package + " " + home + " --size 100x1280", "expected WIDTHxHEIGHT"},
+        {"--package '" + folder.path("none") + "' " + home, "does not exist"},
+        {package + " " + home + " --script '" + folder.path("none") + "'", "does not exist"},
+    };
+    for (const auto& [options, complaint] : refused) {
+        const auto [refusal, said] = run(folder, options);
+        EXPECT_NE(refusal, 0) << options;
+        EXPECT_THAT(said, testing::HasSubstr(complaint)) << options;
+    }
+
+    const auto [blind, said] =
+        run(folder, package + " " + home, "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER");
+    EXPECT_NE(blind, 0);
+    EXPECT_THAT(said, testing::HasSubstr("--headless runs the client without one"));
 }
 
 }  // namespace

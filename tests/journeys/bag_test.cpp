@@ -209,6 +209,14 @@ TEST_F(Bag, SellingPartOfAStack) {
     tap(PWN_SELL_ITEM, kSell);
     EXPECT_EQ(server.last<qk::CReqSoldItem>().m_GridID, 2);
     EXPECT_EQ(hero().countInvItem(kGinseng), 5);
+
+    // The server, not the dialog, refuses a sale of nothing.
+    tapCell(PWN_INV_ITEM, "Wild Ginseng");
+    tap(PWN_ITEM_DETAIL, tags::itemdetail::kSell);
+    typeInto(PWN_SELL_ITEM, kCount, "0");
+    tap(PWN_SELL_ITEM, kSell);
+    EXPECT_EQ(server.last<qk::CReqSoldItem>().m_ItemNum, 0);
+    EXPECT_EQ(hero().countInvItem(kGinseng), 5);
 }
 
 TEST_F(Bag, WhatSlidIntoAShownPositionIsLeftAlone) {

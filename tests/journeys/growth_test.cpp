@@ -315,7 +315,8 @@ TEST_F(Growth, ThePieceResultShowsBooksAndInheritance) {
     });
     skipToEnd(PWN_INTENSIFY_RESULT);
     EXPECT_TRUE(showsTitle(PWN_INTENSIFY_RESULT, pieceResult::kTitle1004));
-    EXPECT_THAT(text(PWN_INTENSIFY_RESULT, pieceResult::kValue0Before), testing::HasSubstr(":"));
+    EXPECT_EQ(text(PWN_INTENSIFY_RESULT, pieceResult::kValue0Before), "Attack:9%");
+    EXPECT_EQ(text(PWN_INTENSIFY_RESULT, pieceResult::kValue0After), "9%");
     picture(PWN_INTENSIFY_RESULT, "book");
     tap(PWN_INTENSIFY_RESULT, pieceResult::kGoOn);
     EXPECT_FALSE(isOpen(PWN_INTENSIFY) || isOpen(PWN_INHERIT));

@@ -124,10 +124,12 @@ std::vector<NodeHandle> GWindowIntensifyResult::fillBookRows(const EquipAttribut
     for (int type = 0; type < kAttributeTypeCount && rows.size() < kRows.size(); ++type) {
         if (after.values[type] == 0) continue;
         const std::string unit = after.valueKinds[type] == kPercentValueKind ? "%" : "";
-        rows.push_back(
-            fillRow(rows.size(), type,
-                    formatText("%s:%d", localized(kAttributeNames + type), before.values[type]) + unit,
-                    std::to_string(after.values[type]) + unit));
+        // Names end in a blank where other screens put a number straight after them; none belongs before a
+        // colon.
+        std::string name = localized(kAttributeNames + type);
+        name.erase(name.find_last_not_of(' ') + 1);
+        rows.push_back(fillRow(rows.size(), type, formatText("%s:%d", name, before.values[type]) + unit,
+                               std::to_string(after.values[type]) + unit));
     }
     return rows;
 }

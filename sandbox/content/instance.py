@@ -45,6 +45,7 @@ pictures(IMAGES + "instancedetail/", {
     "xiangzikong": pieces.greyed(thing("chest", BROWN).sized(MARKER)),
 })
 animation("carbon_combat", 0.12, Action=[thing("sword", RED, 12 * n).sized(MARKER) for n in (0, -1, -2, 1)])
+animation("carbon_button", 0.2, Action=[thing("chest", GOLD, 6 * n).sized(MARKER) for n in (0, 1, 0, -1)])
 
 
 def _tile(index):

@@ -6,6 +6,7 @@
 #include "gamemain/awards.h"
 #include "gamemain/logic/combat/combat_logic.h"
 #include "gamemain/net/packet_dispatcher.h"
+#include "gamemain/ui/game_window.h"
 #include "tags/combat.h"
 #include "tests/support/journey.h"
 #include "tests/support/test_host.h"
@@ -237,6 +238,12 @@ TEST_F(Combat, HealingBeforeAFightShowsItsCostOrTheLackOfSilver) {
 TEST_F(Combat, ADuelAgainstAnEmptySlotPlaysOn) {
     enterGame();
     playDuel({{{}, 0, 0, 0, 200, 200, 80, 40}}, 5);
+    pass(1500ms + 300ms);
+    // The slot is hidden, and its bar must still hold a number.
+    const auto* bar =
+        dynamic_cast<engine::ProgressBar*>(windows().getWindow(PWN_COMBAT)->node(playback::kFoeLife4).get());
+    ASSERT_TRUE(bar);
+    EXPECT_EQ(bar->percentage(), 0);
     waitClosed(PWN_COMBAT, 3s);
     EXPECT_FALSE(module().hasReadyCombat());
 }

@@ -188,6 +188,41 @@ TEST_F(HeroModule, SellingAndResolvingEmptyTheBags) {
     expectBagsAsOnServer();
 }
 
+TEST_F(HeroModule, TheBagsHaveChangedWhenTheAnswerArrives) {
+    player.level = 10;
+    player.silver = 20'000;
+    player.items = {{3005, 1}, {item::kNormalStone, 2}, {item::kLittlePill, 1}};
+    player.equipment = {{.id = kIronSword}};
+    player.cards.assign(2, {.id = 1});
+    player.formation[0].worn[1] = {.id = kGuardSpear};
+    enterGame();
+    constexpr std::string_view kReceived = "net recv msg : ";
+    const size_t earlier = loggedLines(kReceived).size();
+
+    module().sendSellItem(HERO_FIELD_ITEM, 0, 1);
+    settle();
+    EXPECT_EQ(hero().countInvItem(3005), 0);
+    module().sendSellItem(HERO_FIELD_EQUIP, 0, 1);
+    settle();
+    module().sendSellCard(std::array{ResolveEntry{0, 0}});
+    settle();
+    module().sendFeedCard(kIronOx, VITALITY_LITTLE, 1);
+    settle();
+    module().sendIntensifyEquipReq({HERO_FIELD_COMBAT_EQUIP, 1}, 2, VITALITY_NORMAL);
+    settle();
+
+    // Whatever an answer changed is known when its handler runs.
+    const std::vector<std::string> lines = loggedLines(kReceived);
+    std::vector<int> received;
+    for (size_t index = earlier; index < lines.size(); ++index) {
+        const int id = std::stoi(lines[index].substr(lines[index].find(kReceived) + kReceived.size()));
+        if (id == 3001 || id == 3006 || id == 3007 || (id > 1000 && id < 1200)) received.push_back(id);
+    }
+    EXPECT_THAT(received,
+                ElementsAre(3001, 1082, 3001, 1052, 3001, 1051, 3001, 3006, 1104, 3001, 3007, 3006, 1106));
+    expectBagsAsOnServer();
+}
+
 /// Notes which state of the sorted bag it was last filled from.
 struct ResolveProbe : GameWindow {
     bool init() override {

@@ -229,6 +229,14 @@ bool Journey::logged(std::string_view text) const {
         m_world->console, [text](const std::string& line) { return line.find(text) != std::string::npos; });
 }
 
+std::vector<std::string> Journey::loggedLines(std::string_view text) const {
+    const std::lock_guard lock(m_world->consoleMutex);
+    std::vector<std::string> found;
+    for (const std::string& line : m_world->console)
+        if (line.find(text) != std::string::npos) found.push_back(line);
+    return found;
+}
+
 std::string Journey::devicePath(std::string_view name) const {
     return m_world->device + std::string(name);
 }

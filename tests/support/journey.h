@@ -85,6 +85,8 @@ protected:
     std::vector<std::string> takeMisses();
     /// Whether a line of the client's console contains the text.
     bool logged(std::string_view text) const;
+    /// The console's lines that contain the text, in the order they were written.
+    std::vector<std::string> loggedLines(std::string_view text) const;
     /// The full path of a name in the device folder, which holds "private/" and "external/".
     std::string devicePath(std::string_view name = {}) const;
 

@@ -37,6 +37,8 @@ constexpr int kLockStep = 10;
 
 constexpr int kUnitEnergy = 5;
 constexpr int kCertain = 100;
+constexpr std::string_view kFightEffect = "carbon_combat.ani.xml";
+constexpr std::string_view kButtonEffect = "carbon_button.ani.xml";
 
 std::string picturePath(std::string_view name) {
     return formatText("%sinstancedetail/%s.png", WindowManager::getImagePath(), name);
@@ -58,7 +60,7 @@ void placeMarker(const SpriteHandle& marker, const NodeRef& tile, const Instance
     marker.setX(tile.position().x + (tile.size().width - marker.size().width) / 2);
     marker.setY(tile.position().y + tile.size().height / 3);
     if (unit.state != InstanceUnit::kEnemyReady) return;
-    if (const auto animation = animationMgr().findAnimation("carbon_combat.ani.xml"))
+    if (const auto animation = animationMgr().findAnimation(kFightEffect))
         marker.run(engine::forever(engine::animate(animation)));
 }
 
@@ -86,6 +88,7 @@ void GWindowInstanceDetail::onLoad() {
 }
 
 void GWindowInstanceDetail::fill() {
+    for (const std::string_view file : {kFightEffect, kButtonEffect}) animationMgr().loadAnimateEntity(file);
     logInfo("GWindowInstanceDetail updateWindowContent");
     const auto& instances = logic<GameLogic_Instance>();
     const Carbon* instance = InstanceTable::instance().getCardData(instances.getFbId());

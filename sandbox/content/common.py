@@ -172,11 +172,13 @@ def tip_caption(text, **tag):
 layout("msgtip",
     panel(stack(
         label(size=BODY + 2, align="centre", lines=3).tag(text=1008),
-        row(stack(tip_caption("Silver", money=1004), tip_caption("Experience", experience=1005),
-                  tip_caption("Gold", gold=1009), tip_caption("Received", item=1007)).w(240),
-            stack(icon("coin", GOLD, 56).tag(money_icon=1000),
-                  icon("scroll", JADE, 56).tag(experience_icon=1001),
-                  icon("ingot", GOLD, 56).tag(gold_icon=1003)),
+        # A mode without its icon (an item, the cost of healing) leaves no hole before the amount: each icon
+        # stands before its caption, and all of them end where the amount begins.
+        row(stack(row(icon("coin", GOLD, 56).tag(money_icon=1000), tip_caption("Silver", money=1004), justify="end"),
+                  row(icon("scroll", JADE, 56).tag(experience_icon=1001), tip_caption("Experience", experience=1005),
+                      justify="end"),
+                  row(icon("ingot", GOLD, 56).tag(gold_icon=1003), tip_caption("Gold", gold=1009), justify="end"),
+                  tip_caption("Received", item=1007)).w(308),
             heading(align="left").tag(amount=1006)),
         caption("paid to heal your team", align="centre").tag(healing=1002).at("bottom"),
         column(caption("Received", align="centre").tag(list_caption=1010),

@@ -4,6 +4,7 @@
 #include "gamemain/ui/game_window.h"
 #include "netpackets/messages/activity_bar.h"
 #include "netpackets/messages/activity_games.h"
+#include "netpackets/messages/announcement.h"
 #include "tags/account.h"
 #include "tags/activity_offers.h"
 #include "tags/combat.h"
@@ -91,8 +92,8 @@ TEST_F(ActivityBar, PagesAndKeepsTheSelectionInView) {
     EXPECT_EQ(offset(), 0);
     tap(PWN_MAIN_BOTTOM, tags::mainbottom::kHome);
 
-    openWith({entry(kMarket, 1, "A", 0), entry(26, 2, "B", 0), entry(39, 3, "C", 0), entry(41, 4, "D", 0),
-              entry(42, 5, "E", 0)});
+    openWith({entry(kMarket, 1, "Market", 0), entry(26, 2, "First Gift", 0), entry(39, 3, "Archery", 0),
+              entry(41, 4, "Lucky Card", 0), entry(42, 5, "Rebate", 0)});
     tap(PWN_ACTIVE_BAR, tags::activebar::kRight);
     EXPECT_EQ(offset(), -128);
     tap(PWN_ACTIVE_BAR, tags::activebar::kLeft);
@@ -101,8 +102,14 @@ TEST_F(ActivityBar, PagesAndKeepsTheSelectionInView) {
 
     windows().openWindow(PWN_ACTIVE_BAR, 42);
     EXPECT_NEAR(offset(), 538 - 5 * 129.28, 0.1);
+    server.push(
+        qk::CAnnouncementExPush{.m_Announcement = {{.m_Column = "Event",
+                                                    .m_Title = "Archery week",
+                                                    .m_Content = "Every hit at the range counts twice."}}});
+    settle();
+    tap(PWN_SYSTEM_MESSAGE, tags::systemmessage::kOk);
     tap(PWN_ACTIVE_BAR, tags::activebar::kNotices);
-    EXPECT_TRUE(isOpen(PWN_SYSTEM_MESSAGE));
+    EXPECT_THAT(texts(PWN_SYSTEM_MESSAGE, tags::systemmessage::kTitle), testing::ElementsAre("Archery week"));
 }
 
 TEST_F(ActivityBar, ShowsOneActivityAtATime) {

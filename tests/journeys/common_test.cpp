@@ -3,11 +3,13 @@
 #include "tags/common.h"
 
 #include "gamemain/game_app.h"
+#include "gamemain/logic/social/social_logic.h"
 #include "gamemain/net/packet_dispatcher.h"
 #include "gamemain/ui/msg_box_args.h"
 #include "gamemain/ui/tips.h"
 #include "gamemain/user_native_data.h"
 #include "gamemain/windows/common/msg_box_kinds.h"
+#include "netpackets/messages/slave.h"
 #include "tests/support/journey.h"
 
 namespace {
@@ -53,6 +55,8 @@ TEST_F(Common, EachKindOfBoxShowsItsOwnPanelAndCancelCloses) {
     const std::map<MsgBoxKind, std::string> expected{
         {MSGBOX_NOTICE, "Spend 20 gold on this?"},
         {MSGBOX_PUNISH_DISCIPLE, "disciple 100%s 小龙?"},
+        {MSGBOX_RESCUE_DISCIPLE, "It costs 30 gold."},
+        {MSGBOX_RUN_AWAY, "Pay 30 gold to leave your master?"},
         {MSGBOX_ABOUT, "About"},
         {MSGBOX_RECHARGE_GOLD, "Bonus: 45"},
         {MSGBOX_TWO_ITEMS, "Duel Token x 5"},
@@ -64,6 +68,9 @@ TEST_F(Common, EachKindOfBoxShowsItsOwnPanelAndCancelCloses) {
         {MSGBOX_CARD_TRAIN, "+12"},
     };
     hero().setLevel(12);
+    // The boxes about disciples show the price that the server named when it was asked.
+    logic<GameLogic_Social>().setOperateType(GameLogic_Social::SOT_PUNISH);
+    dispatcher().handlePackcet(qk::CAnsGetSlaveCostGold{.m_Gold = 30});
     for (const msgbox::Kind& row : msgbox::allKinds()) {
         SCOPED_TRACE(row.kind);
         MsgBoxWith(row.kind, sampleFor(row.kind));

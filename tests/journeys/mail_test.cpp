@@ -52,11 +52,13 @@ TEST_F(Mailbox, AttachmentsStandOnTopAndOnlyTheyRepeat) {
         return qk::UniversalMsgHead{.m_Title = title, .m_MsgID = id, .m_HasAttachment = attached};
     };
     server.answerNext(qk::CAnsGetMailList{
-        .m_MailList = {head(1, "A", false), head(4, "D", true), head(2, "B", false),
-                       head(1, "A again", false), head(5, "E", true), head(4, "D again", false)},
+        .m_MailList = {head(1, "Lanterns at the inn", false), head(4, "Your arena prize", true),
+                       head(2, "Snow on the pass", false), head(1, "Lanterns at the inn, again", false),
+                       head(5, "A gift for the road", true), head(4, "Your arena prize, again", false)},
         .m_Type = qk::kMailNotice});
     openMailbox();
-    EXPECT_THAT(titles(), ElementsAre("D", "E", "A", "B", "D again"));
+    EXPECT_THAT(titles(), ElementsAre("Your arena prize", "A gift for the road", "Lanterns at the inn",
+                                      "Snow on the pass", "Your arena prize, again"));
 }
 
 TEST_F(Mailbox, ANoticeLeadsToItsPlayerAndIsReadAfterwards) {

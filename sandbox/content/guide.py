@@ -31,7 +31,8 @@ TALK = panel(row(image(portrait(LOOKS[item_id("Tea Girl Mei")], JADE)).w(132),
 
 layout("guideintro",
        tap_area().tag(go_on=109),
-       TALK.tag(panel=102).at("top", dy=-420).holding(
+       # Low on the screen, where the route's targets are not: between a notice's button and a result's.
+       TALK.tag(panel=102).at("bottom", dy=215).holding(
            image(thing("chevron", RED, 90)).size(32, 32).tag(arrow=10202).at("bottom-right", -44, 26)),
        image(focus_frame(0.14, 0.14)).tag(frame=104),
        image(focus_frame(0.07, 0.16)).size(348, 106).tag(marker=105),
@@ -98,6 +99,6 @@ touch(1118, TOP_BAR, TOP_FORGE, OPENS, FORGE, text="The forge is in the menu of 
 
 touch(1300, FORGE, FORGE_LARGEST, OPENS, FORGE_RESULT, text="Put in all the stones that you have.")
 touch(1301, FORGE, FORGE_GO, OPENS, FORGE_RESULT, text="Now strike!")
-touch(1302, FORGE_RESULT, FORGE_GO_ON, CLOSES, FORGE_RESULT, text="See how it has grown. Tap to go on.")
+touch(1302, FORGE_RESULT, FORGE_GO_ON, CLOSES, FORGE_RESULT, text="See how it has grown. Then tap Continue.")
 
 talk(1310, "That is all that I can teach you. The bell is still missing: let us go and find it!")

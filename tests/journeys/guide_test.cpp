@@ -217,11 +217,15 @@ TEST_F(Route, LeadsANewPlayerThroughTheStoryAndTheFirstFightToASword) {
     expectTalk("Welcome, pupil");
     tap(PWN_GUIDE_INTRO);
     expectTalk("cart tracks");
+    pass(500ms);
+    picture(PWN_GUIDE_INTRO, "challenge");
     EXPECT_FALSE(tryTap(PWN_MAIN_BOTTOM, tags::mainbottom::kShop));
     winCurrentScenario(false);
 
     expectTalk("Iron Sword");
     EXPECT_TRUE(isOpen(PWN_LEVELUP_BOX));
+    pass(500ms);
+    picture(PWN_GUIDE_INTRO, "won");
     tap(PWN_GUIDE_INTRO);
     tapText(PWN_LEVELUP_BOX, "OK");
     expectTalk("stand in the formation");
@@ -232,6 +236,8 @@ TEST_F(Route, LeadsANewPlayerThroughTheStoryAndTheFirstFightToASword) {
     expectTalk("place for a weapon");
     tap(PWN_CARD_INFO, tags::cardinfo::kWeapon);
     expectTalk("Take the Iron Sword");
+    pass(500ms);
+    picture(PWN_GUIDE_INTRO, "picker");
     tap(PWN_CHOICE_EQUIP, support::cellTag(PWN_CHOICE_EQUIP, "Iron Sword"));
     expectTalk("Much better");
     tap(PWN_GUIDE_INTRO);
@@ -267,6 +273,8 @@ TEST_F(Route, LeadsTheRoleOnToASecondCardTheForgeAndItsLastWord) {
     tapText(PWN_LEVELUP_BOX, "OK");
     tap(PWN_MAIN_BOTTOM, tags::mainbottom::kFormation);
     expectTalk("empty second place");
+    pass(500ms);
+    picture(PWN_GUIDE_INTRO, "slot");
     tap(PWN_CARD_INFO, tags::cardinfo::kSlot1);
     expectTalk("Choose a fighter");
     tap(PWN_CHOICE_CARD, support::cellTag(PWN_CHOICE_CARD, "Tea Girl Mei"));
@@ -276,13 +284,21 @@ TEST_F(Route, LeadsTheRoleOnToASecondCardTheForgeAndItsLastWord) {
     expectTalk("back home");
     tap(PWN_MAIN_BOTTOM, tags::mainbottom::kHome);
     expectTalk("forge is in the menu");
+    pass(500ms);
+    picture(PWN_GUIDE_INTRO, "menu");
     tap(PWN_MAIN_TOP_BAR, tags::maintopbar::kIntensify);
     expectTalk("all the stones");
+    pass(500ms);
+    picture(PWN_GUIDE_INTRO, "forge");
     tap(PWN_INTENSIFY, tags::intensify::kLargest);
     expectTalk("strike");
     tap(PWN_INTENSIFY, tags::intensify::kIntensify);
     expectTalk("how it has grown");
     tapAt({20, 640});
+    waitUntil("the result can be left",
+              [&] { return isVisible(PWN_INTENSIFY_RESULT, tags::intensifyresult::kGoOn); });
+    pass(500ms);
+    picture(PWN_GUIDE_INTRO, "result");
     tap(PWN_INTENSIFY_RESULT, tags::intensifyresult::kGoOn);
     expectTalk("That is all");
     EXPECT_GT(player.formation[0].worn[1].level, 1);

@@ -41,7 +41,8 @@ layout("guideintro",
 
 # The route. Steps are numbered from 1000, since servers move lower positions to the end. A player who
 # leaves halfway comes back to a screen from which the step can be taken up; the fight's dialogue and the
-# steps on the forge cannot be, so they lie in ranges that a login moves past (1025-1026, 1300-1307).
+# steps on the forge cannot be, so they lie in ranges that a login moves past (1025-1026, 1300-1307), and
+# every other step lies outside them but for the start of the first lesson (1208-1210).
 
 HOME, STORY = 20000, 20001  # where a login in the middle of a talk returns to
 AFTER_THE_STORY = 1
@@ -78,24 +79,25 @@ touch(1025, SCENARIOS, FIRST_CHALLENGE, DIALOGUE,
       text="The cart tracks lead up the road. Tap the first scenario and follow them.")
 
 # A talk, rather than a wait for the level-up notice to close: a quick player may close it before the guide
-# looks, and the notice stays above the guide's mask anyway.
-talk(1030, "Well fought! The bandit dropped an Iron Sword. Let us put it in your fighter's hands.",
+# looks, and the notice stays above the guide's mask anyway. A login at 1208 to 1210 comes back to 1208 done,
+# over the home page, and shows the way to the formation again.
+talk(1208, "Well fought! The bandit dropped an Iron Sword. Let us put it in your fighter's hands.",
      after=(1, 1, 99))
-touch(1031, BOTTOM_BAR, BOTTOM_FORMATION, OPENS, CARD_INFO, text="Your fighters stand in the formation.")
-touch(1032, CARD_INFO, FORMATION_WEAPON, OPENS, CHOOSE_EQUIP, text="Tap the place for a weapon.")
-touch(1033, CHOOSE_EQUIP, FIRST_OF_ONE_STAR, WEARS, 0, WEAPON_PLACE, item_id("Iron Sword"),
+touch(1209, BOTTOM_BAR, BOTTOM_FORMATION, OPENS, CARD_INFO, text="Your fighters stand in the formation.")
+touch(1210, CARD_INFO, FORMATION_WEAPON, OPENS, CHOOSE_EQUIP, text="Tap the place for a weapon.")
+touch(1211, CHOOSE_EQUIP, FIRST_OF_ONE_STAR, WEARS, 0, WEAPON_PLACE, item_id("Iron Sword"),
       text="Take the Iron Sword.")
-talk(1034, "Much better. Play on through the story: when your formation has room for a second fighter, "
+talk(1212, "Much better. Play on through the story: when your formation has room for a second fighter, "
            "I shall be back.")
 
-talk(1112, "A second place in your formation has opened, and I would like to come along!",
+talk(1213, "A second place in your formation has opened, and I would like to come along!",
      after=(2, 1, 99))
-touch(1113, BOTTOM_BAR, BOTTOM_FORMATION, OPENS, CARD_INFO, text="Open the formation again.")
-touch(1114, CARD_INFO, FORMATION_SLOT_1, OPENS, CHOOSE_CARD, text="Tap the empty second place.")
-touch(1115, CHOOSE_CARD, FIRST_OF_ONE_STAR, FILLS, 1, text="Choose a fighter to stand beside yours.")
-talk(1116, "Now the sword. The stones that you have won make it stronger at the forge.")
-touch(1117, BOTTOM_BAR, BOTTOM_HOME, OPENS, HOME_PAGE, text="Go back home first.")
-touch(1118, TOP_BAR, TOP_FORGE, OPENS, FORGE, text="The forge is in the menu of ways to grow stronger.")
+touch(1214, BOTTOM_BAR, BOTTOM_FORMATION, OPENS, CARD_INFO, text="Open the formation again.")
+touch(1215, CARD_INFO, FORMATION_SLOT_1, OPENS, CHOOSE_CARD, text="Tap the empty second place.")
+touch(1216, CHOOSE_CARD, FIRST_OF_ONE_STAR, FILLS, 1, text="Choose a fighter to stand beside yours.")
+talk(1217, "Now the sword. The stones that you have won make it stronger at the forge.")
+touch(1218, BOTTOM_BAR, BOTTOM_HOME, OPENS, HOME_PAGE, text="Go back home first.")
+touch(1219, TOP_BAR, TOP_FORGE, OPENS, FORGE, text="The forge is in the menu of ways to grow stronger.")
 
 touch(1300, FORGE, FORGE_LARGEST, OPENS, FORGE_RESULT, text="Put in all the stones that you have.")
 touch(1301, FORGE, FORGE_GO, OPENS, FORGE_RESULT, text="Now strike!")

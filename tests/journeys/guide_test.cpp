@@ -233,6 +233,9 @@ TEST_F(Route, LeadsANewPlayerThroughTheStoryAndTheFirstFightToASword) {
     expectTalk("place for a weapon");
     server.dropLink();
     tapText(PWN_MSG_BOX, "Reconnect");
+    expectTalk("stand in the formation");  // a new entry into the game goes back to the home page
+    EXPECT_TRUE(isOpen(PWN_HOME_PAGE));
+    tap(PWN_MAIN_BOTTOM, tags::mainbottom::kFormation);
     expectTalk("place for a weapon");
     tap(PWN_CARD_INFO, tags::cardinfo::kWeapon);
     expectTalk("Take the Iron Sword");
@@ -242,7 +245,7 @@ TEST_F(Route, LeadsANewPlayerThroughTheStoryAndTheFirstFightToASword) {
     expectTalk("Much better");
     tap(PWN_GUIDE_INTRO);
     waitClosed(PWN_GUIDE_MASKINPUT);
-    EXPECT_EQ(storedPosition(), 10349) << "waiting for the second place";
+    EXPECT_EQ(storedPosition(), 12129) << "waiting for the second place";
     EXPECT_EQ(server.player().formation[0].worn[1].id, kIronSword);
 }
 
@@ -255,7 +258,7 @@ TEST_F(Route, LeadsTheRoleOnToASecondCardTheForgeAndItsLastWord) {
     player.formation[0].worn[1].id = kIronSword;
     player.cards.push_back({.id = kTeaGirl});
     player.gain(sandbox::award::goods(item::kLittleStone, 5));
-    player.customData[0] = 10349;
+    player.customData[0] = 12129;
     enterGame();
     EXPECT_FALSE(isOpen(PWN_GUIDE_MASKINPUT));
     tap(PWN_HOME_PAGE, tags::homepage::kStory);
@@ -270,7 +273,7 @@ TEST_F(Route, LeadsTheRoleOnToASecondCardTheForgeAndItsLastWord) {
     expectTalk("second place");
     tap(PWN_GUIDE_INTRO);
     expectTalk("formation again");
-    tapText(PWN_LEVELUP_BOX, "OK");
+    tapText(PWN_LEVELUP_BOX, "OK");  // it lies above the mask
     tap(PWN_MAIN_BOTTOM, tags::mainbottom::kFormation);
     expectTalk("empty second place");
     pass(500ms);
@@ -311,26 +314,34 @@ TEST_F(Route, LeadsTheRoleOnToASecondCardTheForgeAndItsLastWord) {
 }
 
 TEST_F(Route, ALoginHalfwayComesBackToAScreenFromWhichTheRouteGoesOn) {
+    /// After a new start at `stored`: the talk shown (none: the guide waits unmasked), the control that it
+    /// points at (a picker's cell by its name, or the talk itself), and the next talk.
     struct Case {
         int stored;
         std::string_view talk;
         WindowId window;
         int tag;
+        std::string_view cell;
         std::string_view next;
     };
     const Case cases[] = {
-        {10321, "place for a weapon", PWN_CARD_INFO, tags::cardinfo::kWeapon, "Take the Iron Sword"},
-        {10331, "Take the Iron Sword", PWN_CHOICE_EQUIP, 0, "Much better"},
-        {11151, "Choose a fighter", PWN_CHOICE_CARD, 0, "Now the sword"},
-        {11181, "forge is in the menu", PWN_MAIN_TOP_BAR, tags::maintopbar::kIntensify, "all the stones"},
-        {13011, "That is all", PWN_GUIDE_INTRO, 0, ""},          // the forge is passed over
-        {10252, "", PWN_HOME_PAGE, tags::homepage::kStory, ""},  // and so is the first fight's dialogue
+        {10001, "Welcome, pupil", PWN_GUIDE_INTRO, 0, "", "cart tracks"},  // back to the story
+        {10252, "", PWN_HOME_PAGE, tags::homepage::kStory, "", ""},  // the fight's dialogue is passed over
+        {12091, "stand in the formation", PWN_MAIN_BOTTOM, tags::mainbottom::kFormation, "", "for a weapon"},
+        // and so is the way to the weapon, which starts again over the home page
+        {12101, "stand in the formation", PWN_MAIN_BOTTOM, tags::mainbottom::kFormation, "", "for a weapon"},
+        {12111, "Take the Iron Sword", PWN_CHOICE_EQUIP, 0, "Iron Sword", "Much better"},
+        {12141, "formation again", PWN_MAIN_BOTTOM, tags::mainbottom::kFormation, "", "empty second place"},
+        {12151, "empty second place", PWN_CARD_INFO, tags::cardinfo::kSlot1, "", "Choose a fighter"},
+        {12161, "Choose a fighter", PWN_CHOICE_CARD, 0, "Tea Girl Mei", "Now the sword"},
+        {12191, "forge is in the menu", PWN_MAIN_TOP_BAR, tags::maintopbar::kIntensify, "", "all the stones"},
+        {13011, "That is all", PWN_GUIDE_INTRO, 0, "", ""},  // and so is the forge
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.stored);
         sandbox::Player& player = server.player();
         player.level = 8;
-        const bool isAtTheStart = each.stored / 10 < 1030;
+        const bool isAtTheStart = each.stored / 10 < 1213;
         player.story = {.chapter = isAtTheStart ? 1 : 2, .scenario = isAtTheStart ? 1 : 2};
         player.story.scores.assign(isAtTheStart ? 0 : 11, 2);
         player.formation[0].worn = {};
@@ -345,10 +356,11 @@ TEST_F(Route, ALoginHalfwayComesBackToAScreenFromWhichTheRouteGoesOn) {
         } else {
             expectTalk(each.talk);
         }
-        if (each.window == PWN_CHOICE_EQUIP)
-            tap(each.window, support::cellTag(each.window, "Iron Sword"));
-        else if (each.window == PWN_CHOICE_CARD)
-            tap(each.window, support::cellTag(each.window, "Tea Girl Mei"));
+        if (each.stored / 10 >= 1209 && each.stored / 10 <= 1210) {
+            EXPECT_TRUE(isOpen(PWN_HOME_PAGE));
+        }
+        if (!each.cell.empty())
+            tap(each.window, support::cellTag(each.window, each.cell));
         else if (each.window == PWN_GUIDE_INTRO)
             tap(each.window);
         else

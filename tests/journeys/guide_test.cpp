@@ -1,9 +1,17 @@
 #include "tags/guide.h"
 
+#include "gamemain/data/item_ids.h"
 #include "gamemain/logic/guide/guide_logic.h"
 #include "gamemain/ui/game_window.h"
 #include "netpackets/messages/player_status.h"
+#include "sandbox/server/combat.h"
+#include "tags/account.h"
+#include "tags/combat.h"
+#include "tags/formation.h"
+#include "tags/growth.h"
 #include "tags/home.h"
+#include "tags/mission.h"
+#include "tests/support/grid_cells.h"
 #include "tests/support/journey.h"
 
 namespace {
@@ -153,6 +161,211 @@ TEST_F(Guide, EnteringTheGameMovesPositionsThatCannotBeTakenUpHalfway) {
         hero().setCustomData(0, stored, false);
         guide().onEnterGameScene();
         EXPECT_EQ(hero().getCustomData(0), resumed) << stored;
+    }
+}
+
+/// The pack's own route, as a new player meets it.
+struct Route : Journey {
+    Route() { enableGuide(); }
+
+    int storedPosition() { return server.player().customData[0]; }
+
+    void readDialogue() {
+        for (pass(400ms); isOpen(PWN_MISSION_DIALOG); pass(400ms))
+            tap(PWN_MISSION_DIALOG, tags::missiondialog::kNext);
+    }
+    /// Fights the scenario that the list offers, and takes its awards up to the guide's next word.
+    void winCurrentScenario(bool closesLevelUp) {
+        tap(PWN_MISSION_SCENARIO_LIST, kCurrentChallenge);
+        waitUntil("the dialogue or the fight",
+                  [&] { return isOpen(PWN_MISSION_DIALOG) || isOpen(PWN_COMBAT); });
+        readDialogue();
+        tap(PWN_COMBAT, tags::combat::kSkip);
+        waitClosed(PWN_COMBAT);
+        for (int i = 0; i < 10 && !isOpen(PWN_GUIDE_INTRO); ++i) {
+            settle();
+            if (isOpen(PWN_COMBAT_WIN_EX))
+                tap(PWN_COMBAT_WIN_EX, tags::combatwinex::kNext);
+            else if (isOpen(PWN_COMBAT_WIN))
+                tap(PWN_COMBAT_WIN, tags::combatwin::kOk);
+            else if (isOpen(PWN_LEVELUP_BOX) && closesLevelUp)
+                tapText(PWN_LEVELUP_BOX, "OK");
+            else
+                break;
+        }
+    }
+    /// The talk's text, once the guide has shown it.
+    void expectTalk(std::string_view words) { waitForText(PWN_GUIDE_INTRO, words); }
+
+    static constexpr int kCurrentChallenge = 3000, kIronSword = 1001, kTeaGirl = 2;
+};
+
+TEST_F(Route, LeadsANewPlayerThroughTheStoryAndTheFirstFightToASword) {
+    launchToLogin();
+    withoutPictures([this] {
+        tap(PWN_LOGIN, tags::login::kEnter);
+        tap(PWN_CREATE_ROLE, tags::createrole::kJoin);
+    });
+    waitFor(PWN_STARTUP_STORY);
+    EXPECT_FALSE(isOpen(PWN_GUIDE_MASKINPUT));
+    tap(PWN_STARTUP_STORY);
+    tap(PWN_STARTUP_STORY);
+    readDialogue();
+    EXPECT_FALSE(isOpen(PWN_GUIDE_INTRO) || isOpen(PWN_GUIDE_MASKINPUT));
+    tap(PWN_MISSION_SUBMIT, tags::missionsubmit::kAccept);
+
+    expectTalk("Welcome, pupil");
+    tap(PWN_GUIDE_INTRO);
+    expectTalk("cart tracks");
+    pass(500ms);
+    picture(PWN_GUIDE_INTRO, "challenge");
+    EXPECT_FALSE(tryTap(PWN_MAIN_BOTTOM, tags::mainbottom::kShop));
+    winCurrentScenario(false);
+
+    expectTalk("Iron Sword");
+    EXPECT_TRUE(isOpen(PWN_LEVELUP_BOX));
+    pass(500ms);
+    picture(PWN_GUIDE_INTRO, "won");
+    tap(PWN_GUIDE_INTRO);
+    tapText(PWN_LEVELUP_BOX, "OK");
+    expectTalk("stand in the formation");
+    tap(PWN_MAIN_BOTTOM, tags::mainbottom::kFormation);
+    expectTalk("place for a weapon");
+    server.dropLink();
+    tapText(PWN_MSG_BOX, "Reconnect");
+    expectTalk("stand in the formation");  // a new entry into the game goes back to the home page
+    EXPECT_TRUE(isOpen(PWN_HOME_PAGE));
+    tap(PWN_MAIN_BOTTOM, tags::mainbottom::kFormation);
+    expectTalk("place for a weapon");
+    tap(PWN_CARD_INFO, tags::cardinfo::kWeapon);
+    expectTalk("Take the Iron Sword");
+    pass(500ms);
+    picture(PWN_GUIDE_INTRO, "picker");
+    tap(PWN_CHOICE_EQUIP, support::cellTag(PWN_CHOICE_EQUIP, "Iron Sword"));
+    expectTalk("Much better");
+    tap(PWN_GUIDE_INTRO);
+    waitClosed(PWN_GUIDE_MASKINPUT);
+    EXPECT_EQ(storedPosition(), 12129) << "waiting for the second place";
+    EXPECT_EQ(server.player().formation[0].worn[1].id, kIronSword);
+}
+
+/// Where the first journey stops, with the story won up to the second chapter, as a role has it by then.
+TEST_F(Route, LeadsTheRoleOnToASecondCardTheForgeAndItsLastWord) {
+    sandbox::Player& player = server.player();
+    player.level = 8;
+    player.story = {.chapter = 2, .scenario = 1, .backgroundId = 2};
+    player.story.scores.assign(10, 2);
+    player.formation[0].worn[1].id = kIronSword;
+    player.cards.push_back({.id = kTeaGirl});
+    player.gain(sandbox::award::goods(item::kLittleStone, 5));
+    player.customData[0] = 12129;
+    enterGame();
+    EXPECT_FALSE(isOpen(PWN_GUIDE_MASKINPUT));
+    tap(PWN_HOME_PAGE, tags::homepage::kStory);
+
+    server.feature<sandbox::Combats>().forceOutcome(false);
+    tap(PWN_MISSION_SCENARIO_LIST, kCurrentChallenge);
+    tap(PWN_COMBAT, tags::combat::kSkip);
+    tap(PWN_COMBAT_LOSE, tags::combatlose::kOk);
+    EXPECT_FALSE(isOpen(PWN_GUIDE_MASKINPUT)) << "a lost fight leaves the guide waiting";
+    server.feature<sandbox::Combats>().forceOutcome(true);
+    winCurrentScenario(true);
+    expectTalk("second place");
+    tap(PWN_GUIDE_INTRO);
+    expectTalk("formation again");
+    tapText(PWN_LEVELUP_BOX, "OK");  // it lies above the mask
+    tap(PWN_MAIN_BOTTOM, tags::mainbottom::kFormation);
+    expectTalk("empty second place");
+    pass(500ms);
+    picture(PWN_GUIDE_INTRO, "slot");
+    tap(PWN_CARD_INFO, tags::cardinfo::kSlot1);
+    expectTalk("Choose a fighter");
+    tap(PWN_CHOICE_CARD, support::cellTag(PWN_CHOICE_CARD, "Tea Girl Mei"));
+    expectTalk("Now the sword");
+    EXPECT_EQ(player.formation[1].card.id, kTeaGirl);
+    tap(PWN_GUIDE_INTRO);
+    expectTalk("back home");
+    tap(PWN_MAIN_BOTTOM, tags::mainbottom::kHome);
+    expectTalk("forge is in the menu");
+    pass(500ms);
+    picture(PWN_GUIDE_INTRO, "menu");
+    tap(PWN_MAIN_TOP_BAR, tags::maintopbar::kIntensify);
+    expectTalk("all the stones");
+    pass(500ms);
+    picture(PWN_GUIDE_INTRO, "forge");
+    tap(PWN_INTENSIFY, tags::intensify::kLargest);
+    expectTalk("strike");
+    tap(PWN_INTENSIFY, tags::intensify::kIntensify);
+    expectTalk("how it has grown");
+    tapAt({20, 640});
+    waitUntil("the result can be left",
+              [&] { return isVisible(PWN_INTENSIFY_RESULT, tags::intensifyresult::kGoOn); });
+    pass(500ms);
+    picture(PWN_GUIDE_INTRO, "result");
+    tap(PWN_INTENSIFY_RESULT, tags::intensifyresult::kGoOn);
+    expectTalk("That is all");
+    EXPECT_GT(player.formation[0].worn[1].level, 1);
+    tap(PWN_GUIDE_INTRO);
+    waitClosed(PWN_GUIDE_MASKINPUT);
+    EXPECT_EQ(storedPosition(), 13109) << "the last step, done";
+    EXPECT_FALSE(logic<GameLogic_Guide>().isOnGuideStep());
+    tap(PWN_MAIN_BOTTOM, tags::mainbottom::kHome);
+    EXPECT_TRUE(tryTap(PWN_MAIN_BOTTOM, tags::mainbottom::kShop));
+}
+
+TEST_F(Route, ALoginHalfwayComesBackToAScreenFromWhichTheRouteGoesOn) {
+    /// After a new start at `stored`: the talk shown (none: the guide waits unmasked), the control that it
+    /// points at (a picker's cell by its name, or the talk itself), and the next talk.
+    struct Case {
+        int stored;
+        std::string_view talk;
+        WindowId window;
+        int tag;
+        std::string_view cell;
+        std::string_view next;
+    };
+    const Case cases[] = {
+        {10001, "Welcome, pupil", PWN_GUIDE_INTRO, 0, "", "cart tracks"},  // back to the story
+        {10252, "", PWN_HOME_PAGE, tags::homepage::kStory, "", ""},  // the fight's dialogue is passed over
+        {12091, "stand in the formation", PWN_MAIN_BOTTOM, tags::mainbottom::kFormation, "", "for a weapon"},
+        // and so is the way to the weapon, which starts again over the home page
+        {12101, "stand in the formation", PWN_MAIN_BOTTOM, tags::mainbottom::kFormation, "", "for a weapon"},
+        {12111, "Take the Iron Sword", PWN_CHOICE_EQUIP, 0, "Iron Sword", "Much better"},
+        {12141, "formation again", PWN_MAIN_BOTTOM, tags::mainbottom::kFormation, "", "empty second place"},
+        {12151, "empty second place", PWN_CARD_INFO, tags::cardinfo::kSlot1, "", "Choose a fighter"},
+        {12161, "Choose a fighter", PWN_CHOICE_CARD, 0, "Tea Girl Mei", "Now the sword"},
+        {12191, "forge is in the menu", PWN_MAIN_TOP_BAR, tags::maintopbar::kIntensify, "", "all the stones"},
+        {13011, "That is all", PWN_GUIDE_INTRO, 0, "", ""},  // and so is the forge
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.stored);
+        sandbox::Player& player = server.player();
+        player.level = 8;
+        const bool isAtTheStart = each.stored / 10 < 1213;
+        player.story = {.chapter = isAtTheStart ? 1 : 2, .scenario = isAtTheStart ? 1 : 2};
+        player.story.scores.assign(isAtTheStart ? 0 : 11, 2);
+        player.formation[0].worn = {};
+        player.formation[1].card = {};
+        player.equipment = {{.id = kIronSword}};
+        player.cards = {{.id = kTeaGirl}};
+        player.customData[0] = each.stored;
+        withoutPictures([this] { enterGame(); });
+        if (each.talk.empty()) {
+            pass(2s);
+            EXPECT_FALSE(isOpen(PWN_GUIDE_MASKINPUT));
+        } else {
+            expectTalk(each.talk);
+        }
+        if (each.stored / 10 >= 1209 && each.stored / 10 <= 1210) {
+            EXPECT_TRUE(isOpen(PWN_HOME_PAGE));
+        }
+        if (!each.cell.empty())
+            tap(each.window, support::cellTag(each.window, each.cell));
+        else if (each.window == PWN_GUIDE_INTRO)
+            tap(each.window);
+        else
+            tap(each.window, each.tag);
+        if (!each.next.empty()) expectTalk(each.next);
     }
 }
 

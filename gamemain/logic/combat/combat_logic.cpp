@@ -64,7 +64,7 @@ void GameLogic_Combat::runCombatVSTable(uint64_t target, uint64_t extra, eCombat
 }
 
 void GameLogic_Combat::sendGetCompareListReq() const {
-    logWarn("---------uid(%d)----mCombatType(%d)-----", m_target, mCombatType);
+    logWarn("---------uid(%d)----mCombatType(%d)-----", static_cast<uint32_t>(m_target), mCombatType);
     dispatcher().sendMsg(
         qk::CReqGetCompareList{.m_CombatType = static_cast<int16_t>(mCombatType), .m_Id = m_target});
 }

@@ -94,7 +94,8 @@ std::pair<Tag, Tag> wordsOf(int mode) {
 
 void DefeatScreen::bindShortcut(int tag, WindowId target, int level) {
     onClick(button(tag).setSwallowsTouches(false), [this, target, level] {
-        if (!passesLevelGate(level)) return TapSound::None;
+        // The level tip is an answer to the tap, and clicks like one.
+        if (!passesLevelGate(level)) return TapSound::Click;
         close();
         windows().closeAllFullScreenWindow();
         windows().openWindow(target);
@@ -165,7 +166,7 @@ TapSound GWindowCombatLose::forge() {
 
 TapSound GWindowCombatLose::feedCard() {
     if (logic<GameLogic_Guide>().isOnGuideStep()) return TapSound::None;
-    if (!passesLevelGate(lose::kFeedLevel)) return TapSound::None;
+    if (!passesLevelGate(lose::kFeedLevel)) return TapSound::Click;
     dismiss();
     windows().openWindow(PWN_CULTIVATE);
     return TapSound::Click;

@@ -44,9 +44,10 @@ const RoleCardProperty* cardOf(const ItemObject* item) {
     return item && !item->isEmpty() ? itemTable().findCard(item->itemId) : nullptr;
 }
 
-/// The experience of one stone or pill; 0 for an item without a definition.
+/// The experience of one stone or pill; 0 for an item that is not defined as one of the other items.
 int expOfOne(int itemId) {
-    if (itemTable().hasItem(itemId)) return itemTable().findEtc(itemId)->effectAmount;
+    const EtcProperty* definition = itemTable().hasItem(itemId) ? itemTable().findEtc(itemId) : nullptr;
+    if (definition) return definition->effectAmount;
     logInfo("---------etcprop error!----------");
     return 0;
 }

@@ -245,6 +245,7 @@ TEST_F(RedPackets, EachOpensOnce) {
 }
 
 TEST_F(RedPackets, CountOnlyCurrenciesInTheTip) {
+    skipGallery();
     enterGame();
     tap(PWN_HOME_PAGE, tags::homepage::kKickback);
     // Items that share the numbers under which the currencies are shown.

@@ -168,13 +168,15 @@ TEST_F(Archery, TheFirstAnswerFixesTheTargets) {
     skipGallery();
     enterGame();
     server.answerNext(qk::CAnsShootGetLastWinner{});
-    server.answerNext(qk::CAnsShootGetInfo{.m_Npcs = {9, 0, 40}});
+    // No card has the number 998: its target keeps its blank face.
+    server.answerNext(qk::CAnsShootGetInfo{.m_Npcs = {9, 0, 998}});
     openActivity("Archery");
     EXPECT_FALSE(isVisible(PWN_SHOOT_ACTIVE, tags::shootactive::kLastWinner));
     enterRange();
     server.push(qk::CAnsShootGetInfo{.m_Npcs = {1, 2, 3, 4}, .m_hasShootNpcIndex = {2, 3, 200}});
     pass(10s);
     EXPECT_EQ(text(PWN_SHOOT_MAIN, tags::shootmain::kName1), "Scholar Pei");
+    EXPECT_EQ(text(PWN_SHOOT_MAIN, tags::shootmain::kName3), "");
     EXPECT_TRUE(isVisible(PWN_SHOOT_MAIN, tags::shootmain::kMarker3));
     EXPECT_FALSE(isVisible(PWN_SHOOT_MAIN, tags::shootmain::kMarker4));
     touchTarget(1);

@@ -1,5 +1,6 @@
 // The activity bar, and the activities that give for collecting and for recharging.
 
+#include "gamemain/data/item_ids.h"
 #include "gamemain/logic/activity/all_active_logic.h"
 #include "gamemain/ui/game_window.h"
 #include "netpackets/messages/activity_bar.h"
@@ -241,6 +242,19 @@ TEST_F(RedPackets, EachOpensOnce) {
     EXPECT_EQ(server.count(qk::kMsgMommonGetAward), 1) << "neither a hasty touch nor an open packet asks";
     EXPECT_EQ(hero().getGold(), gold + 38);
     EXPECT_EQ(badgeOf("Rebate"), "11");
+}
+
+TEST_F(RedPackets, CountOnlyCurrenciesInTheTip) {
+    skipGallery();
+    enterGame();
+    tap(PWN_HOME_PAGE, tags::homepage::kKickback);
+    // Items that share the numbers under which the currencies are shown.
+    const qk::CAward ingotsItem{.m_Type = award::kItem, .m_ItemID = item::kIngots, .m_ItemCount = 7};
+    const qk::CAward silverItem{.m_Type = award::kItem, .m_ItemID = item::kMoney, .m_ItemCount = 5};
+    server.answerNext(qk::CAnsMommonGetAward{
+        .m_Awards = {award::gold(38), ingotsItem, award::silver(4000), silverItem}, .m_iIndex = 6});
+    touchPacket(6);
+    waitForText(PWN_MSG_TIP, "38 gold and 4000 silver");
 }
 
 TEST_F(RedPackets, StayShutDuringTheFestival) {

@@ -1,6 +1,8 @@
 // The rebate on recharges, paid in a red packet for each day.
 
-#include "gamemain/data/item_ids.h"
+#include <optional>
+#include <span>
+
 #include "gamemain/logger.h"
 #include "gamemain/logic/activity/all_active_logic.h"
 #include "gamemain/net/packet_dispatcher.h"
@@ -12,11 +14,16 @@ namespace {
 
 constexpr TextId kPacketHolds{944};
 
-int64_t totalOf(std::span<const qk::CAward> awards, int itemId) {
+constexpr uint16_t kAmountAward = 1;
+constexpr uint16_t kSilverAmount = 1;
+constexpr uint16_t kGoldAward = 5;
+
+/// Goes by the kind of award alone, so that an item that happens to share a currency's number is not counted.
+int64_t totalOf(std::span<const qk::CAward> awards, uint16_t kind, std::optional<uint16_t> subType = {}) {
     int64_t total = 0;
     for (const qk::CAward& award : awards) {
-        const sItemData given = GameLogic_AllActive::getItemIdAndCountByCAwards(award);
-        if (given.itemId == itemId) total += given.count;
+        if (award.m_Type == kind && (!subType || award.m_SubType == *subType))
+            total += static_cast<int32_t>(award.m_ItemCount);
     }
     return total;
 }
@@ -59,7 +66,8 @@ void GameLogic_AllActive::sendGetKickback(int index) {
 
 void GameLogic_AllActive::recvGetKickback(const qk::CAnsMommonGetAward& answer) {
     logInfo("----------------recvGetKickback(size = %d)-----------------", answer.m_Awards.size());
-    ShowTip(kPacketHolds, totalOf(answer.m_Awards, item::kIngots), totalOf(answer.m_Awards, item::kMoney));
+    ShowTip(kPacketHolds, totalOf(answer.m_Awards, kGoldAward),
+            totalOf(answer.m_Awards, kAmountAward, kSilverAmount));
     markTaken(m_kickback.days, answer.m_iIndex);
     if (m_kickback.daysToCome == 0)
         showActiveNum(ACTIVE_ID_KICKBACK, getActiveNumById(ACTIVE_ID_KICKBACK) - 1);

@@ -181,7 +181,8 @@ void GWindowShootMain::fill() {
 void GWindowShootMain::showTargets() const {
     for (int index = 0; index < kTargets; ++index) {
         const sShootCardUnit* card = activities().getCardIdByIndex(index);
-        if (!card || card->cardId == item::kNone) continue;
+        // A card that the tables do not know leaves its target as it was.
+        if (!card || !itemTable().hasItem(card->cardId)) continue;
         showItemIcon(m_targets[index].picture, card->cardId);
         m_targets[index].name.setText(itemTable().getItemName(card->cardId));
     }

@@ -2,7 +2,9 @@
 
 #include "gamemain/ui/msg_box.h"
 #include "netpackets/messages/announcement.h"
+#include "sandbox/server/announcements.h"
 #include "tags/account.h"
+#include "tags/activity.h"
 #include "tags/home.h"
 #include "tests/support/journey.h"
 
@@ -84,6 +86,18 @@ TEST_F(Settings, AnnouncementsOpenInTheirOrderButNotForANewPlayer) {
     hero().setIsNew(true);
     announce({festival});
     EXPECT_FALSE(isOpen(PWN_SYSTEM_MESSAGE));
+}
+
+TEST_F(Settings, TheServerAnnouncesOnEntryAndTheNewsButtonShowsItAgain) {
+    server.feature<sandbox::Announcements>().liven();
+    enterGame();
+    const auto titles = [this] { return texts(PWN_SYSTEM_MESSAGE, tags::systemmessage::kTitle); };
+    EXPECT_THAT(titles(), testing::ElementsAre("The Harvest Market is open", "Snow Peak is closed"));
+    tap(PWN_SYSTEM_MESSAGE, tags::systemmessage::kOk);
+
+    tap(PWN_HOME_PAGE, tags::homepage::kActivities);
+    tap(PWN_ACTIVE_BAR, tags::activebar::kNotices);
+    EXPECT_EQ(titles().size(), 2U);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "sandbox/server/announcements.h"
 
+#include <utility>
+
 #include "netpackets/messages/announcement.h"
 
 namespace sandbox {
@@ -10,7 +12,16 @@ const Enrol<Announcements> kAnnouncements;
 }  // namespace
 
 void Announcements::onEnterGame() {
+    if (m_lively && !std::exchange(m_toldNewRole, false)) announce();
+}
+
+void Announcements::greetNewRole() {
     if (!m_lively) return;
+    announce();
+    m_toldNewRole = true;
+}
+
+void Announcements::announce() const {
     push(qk::CAnnouncementExPush{
         .m_Announcement = {
             {.m_OrderID = 1,

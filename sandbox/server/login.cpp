@@ -4,6 +4,7 @@
 
 #include "netpackets/messages/connection.h"
 #include "netpackets/messages/player_data.h"
+#include "sandbox/server/announcements.h"
 #include "sandbox/server/kit/feature.h"
 
 namespace sandbox {
@@ -79,6 +80,7 @@ private:
         require(!player().hasRole() && !request.m_RoleName.empty());
         player().name = request.m_RoleName.view();
         player().sex = request.m_Sex;
+        server().later(0, [this] { feature<Announcements>().greetNewRole(); });
         return {.m_RoleName = request.m_RoleName};
     }
 

@@ -7,6 +7,7 @@
 #include "engine/files/key_value_store.h"
 #include "gamemain/user_native_data.h"
 #include "hosts/desktop/desktop_host.h"
+#include "sandbox/server/announcements.h"
 #include "sandbox/server/chat.h"
 #include "sandbox/server/sandbox.h"
 
@@ -60,6 +61,7 @@ int main(int argc, char** argv) {
     servers.offerFirstUpdate(content.front());
     if (veteran) servers.game.makeVeteran();
     servers.game.feature<sandbox::Chat>().liven();
+    servers.game.feature<sandbox::Announcements>().liven();
     if (!home.empty() && !storeAccount(home)) return fail("cannot store the account in " + home);
     if (!servers.writePackage(package)) return fail("cannot write the package " + package);
 

@@ -1,8 +1,11 @@
 // The settings, the announcements and the exit box.
 
+#include "gamemain/account/login_logic.h"
 #include "gamemain/ui/msg_box.h"
 #include "netpackets/messages/announcement.h"
+#include "sandbox/server/announcements.h"
 #include "tags/account.h"
+#include "tags/activity.h"
 #include "tags/home.h"
 #include "tests/support/journey.h"
 
@@ -84,6 +87,25 @@ TEST_F(Settings, AnnouncementsOpenInTheirOrderButNotForANewPlayer) {
     hero().setIsNew(true);
     announce({festival});
     EXPECT_FALSE(isOpen(PWN_SYSTEM_MESSAGE));
+}
+
+TEST_F(Settings, TheServerGreetsAReturningPlayerWithTheNewsAndANewRoleFindsThemBehindTheButton) {
+    server.feature<sandbox::Announcements>().liven();
+    const auto titles = [this] { return texts(PWN_SYSTEM_MESSAGE, tags::systemmessage::kTitle); };
+    enterGame();
+    EXPECT_THAT(titles(), testing::ElementsAre("The Harvest Market is open", "Snow Peak is closed"));
+    tap(PWN_SYSTEM_MESSAGE, tags::systemmessage::kOk);
+    tap(PWN_HOME_PAGE, tags::homepage::kActivities);
+    tap(PWN_ACTIVE_BAR, tags::activebar::kNotices);
+    EXPECT_EQ(titles().size(), 2U);
+
+    server.player().name.clear();
+    launchToLogin();
+    tap(PWN_LOGIN, tags::login::kEnter);
+    tap(PWN_CREATE_ROLE, tags::createrole::kJoin);
+    waitUntilInGame();
+    EXPECT_FALSE(isOpen(PWN_SYSTEM_MESSAGE)) << "not over the opening story";
+    EXPECT_EQ(logic<GameLogic_Login>().getSystemAnnouncementSize(), 2);
 }
 
 }  // namespace

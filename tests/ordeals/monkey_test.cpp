@@ -30,8 +30,14 @@ struct Monkey : Ordeal, testing::WithParamInterface<int> {
     }
 
     bool reachesHome() {
-        return isPlaying() && isOpen(PWN_MAIN_BOTTOM) && tryTap(PWN_MAIN_BOTTOM, tags::mainbottom::kHome) &&
-               isOpen(PWN_HOME_PAGE);
+        try {
+            return isPlaying() && isOpen(PWN_MAIN_BOTTOM) &&
+                   tryTap(PWN_MAIN_BOTTOM, tags::mainbottom::kHome) && isOpen(PWN_HOME_PAGE);
+        } catch (const desktop::DriverError&) {
+            // The player may have confirmed the exit box just before: the game then ends under the tap.
+            if (client.isRunning()) throw;
+            return false;
+        }
     }
 
     /// Left in peace, a player must find the way back to the home page.

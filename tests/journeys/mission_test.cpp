@@ -290,6 +290,25 @@ TEST_F(Mission, TheContinueButtonResumesACancelledCombat) {
     EXPECT_EQ(server.count(qk::kMsgGetTaskStageInfo), 1);
 }
 
+TEST_F(Mission, ALateLineUpForAFightThatWasLeftStopsNoDialogue) {
+    enterAt(1, 4);
+    server.delayNext(qk::kMsgGetCompareList, 8000);
+    play({{Step::MStep_Combat, 1}});
+    waitClosed(PWN_LOADING, 6s);
+    // While the fight's line-up is still awaited, the player replays an earlier scenario.
+    server.answerNext(
+        qk::CAnsGetTaskStageInfo{.m_TaskStage = {{Step::MStep_Dialog, 1}, {Step::MStep_Combat, 1}}});
+    tap(kScenarios, 10002);
+    waitFor(PWN_MISSION_DIALOG);
+    pass(3s);
+    EXPECT_TRUE(isOpen(PWN_MISSION_DIALOG));
+    EXPECT_EQ(server.count(qk::kMsgCombatTaskStage), 0);
+
+    skipDialogue();
+    skipCombat();
+    EXPECT_TRUE(isOpen(PWN_MAIN_BOTTOM));
+}
+
 TEST_F(Mission, AnInstanceIntroductionAnnouncesTheAwardAndTheInstance) {
     enterAt(1, 4);
     play({{Step::MStep_IntroInst, 1}});

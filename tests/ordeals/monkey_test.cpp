@@ -46,6 +46,7 @@ struct Monkey : Ordeal, testing::WithParamInterface<int> {
         for (int move = 0; move < kMovesToGetFree; ++move) {
             if (!client.isRunning()) enterGame();
             if (reachesHome()) return;
+            if (!client.isRunning()) continue;
             tapSomething();
             fastForward(1s);
         }

@@ -4,6 +4,7 @@
 
 #include "gamemain/logic/mission/mission_logic.h"
 #include "gamemain/logic/mission/mission_records.h"
+#include "gamemain/ui/game_window.h"
 #include "netpackets/messages/mission.h"
 #include "sandbox/server/combat.h"
 #include "tags/account.h"
@@ -138,6 +139,27 @@ TEST_F(Mission, AScenarioPlaysItsDialogueTreasureAndFightThenAdvances) {
     EXPECT_EQ(hero().getHealth(), 195);
     EXPECT_TRUE(isEnabled(kScenarios, 10002));
     EXPECT_TRUE(isVisible(kScenarios, list::kCurrent, inRowOf("Hemp Robe")));
+}
+
+TEST_F(Mission, ATapOnTheChatBubbleThatADialogueHidesOpensNoChat) {
+    enterAt(1, 2);
+    server.delayNext(qk::kMsgGetTaskStageInfo, 1000);
+    tap(kScenarios, kCurrentChallenge);
+    // The finger is on the bubble when the dialogue begins and hides it, and lifts afterwards.
+    const engine::Point bubble = windows()
+                                     .getWindow(PWN_DRAG_CHAT_LAYER)
+                                     ->getNodeByID(tags::dragchat::kBubble)
+                                     ->worldBoundingBox()
+                                     .center();
+    ASSERT_FALSE(isOpen(PWN_MISSION_DIALOG));
+    client.engine().touchBegan(0, bubble);
+    // Frame by frame: a hidden screen keeps its controls, and the finger's touch, for a moment only.
+    for (int frame = 0; frame < 80 && !isOpen(PWN_MISSION_DIALOG); ++frame) pass(25ms);
+    ASSERT_FALSE(isOpen(PWN_DRAG_CHAT_LAYER));
+    client.engine().touchEnded(0, bubble);
+    settle();
+    EXPECT_FALSE(isOpen(PWN_CHAT));
+    EXPECT_TRUE(isOpen(PWN_MISSION_DIALOG));
 }
 
 TEST_F(Mission, ALostFightLeavesTheScenarioToBeTriedAgain) {

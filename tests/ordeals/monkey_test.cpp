@@ -34,8 +34,9 @@ struct Monkey : Ordeal, testing::WithParamInterface<int> {
             return isPlaying() && isOpen(PWN_MAIN_BOTTOM) &&
                    tryTap(PWN_MAIN_BOTTOM, tags::mainbottom::kHome) && isOpen(PWN_HOME_PAGE);
         } catch (const desktop::DriverError&) {
-            // The player may have confirmed the exit box just before: the game then ends under the tap.
-            if (client.isRunning()) throw;
+            // The player may have confirmed the exit box just before, and the game ends under the tap; or a
+            // dialogue of the story that was asked for begins, and hides the bar.
+            if (client.isRunning() && isOpen(PWN_MAIN_BOTTOM)) throw;
             return false;
         }
     }

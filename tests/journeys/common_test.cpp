@@ -86,6 +86,8 @@ TEST_F(Common, EachKindOfBoxShowsItsOwnPanelAndCancelCloses) {
             tapText(PWN_MSG_BOX, "Cancel");
             EXPECT_FALSE(isOpen(PWN_MSG_BOX));
         }
+        // The offer to reconnect gives way to no other box.
+        if (row.kind == MSGBOX_NET_LOSE) windows().closeWindow(PWN_MSG_BOX);
     }
 }
 

@@ -1,10 +1,13 @@
 // Logging in to the game server, and staying there.
 
+#include "engine/scene/node.h"
 #include "gamemain/game_app.h"
 #include "gamemain/game_stage.h"
+#include "gamemain/ui/game_window.h"
 #include "netpackets/messages/login.h"
 #include "netpackets/messages/player_data.h"
 #include "tags/account.h"
+#include "tags/home.h"
 #include "tests/support/journey.h"
 
 namespace {
@@ -121,6 +124,27 @@ TEST_F(Connection, ALostLinkIsResumedWithoutLoadingThePlayerAgain) {
     tapReconnect();
     expectOfflineAtLogin();
     expectAFreshLoginToWork();
+}
+
+TEST_F(Connection, NoOtherBoxTakesThePlaceOfTheOfferToReconnect) {
+    enterGame();
+    tap(PWN_MAIN_TOP_BAR, tags::maintopbar::kSettings);
+    // A finger is on a button that opens a box when the link drops, and lifts after the offer has come.
+    const engine::Point about = windows()
+                                    .getWindow(PWN_SYSTEM_SET)
+                                    ->getNodeByID(tags::systemset::kAbout)
+                                    ->worldBoundingBox()
+                                    .center();
+    client.engine().touchBegan(0, about);
+    server.dropLink();
+    waitForText(PWN_MSG_BOX, "Reconnect");
+    client.engine().touchEnded(0, about);
+    pass(1s);
+    EXPECT_TRUE(shows(PWN_MSG_BOX, "Reconnect"));
+
+    tapReconnect();
+    waitClosed(PWN_PLEASE_WAIT);
+    EXPECT_EQ(gameApp().getGameState(), GAME_STATE_IN_GAME);
 }
 
 TEST_F(Connection, ReconnectingGivesUpAfterTenTimedAttempts) {

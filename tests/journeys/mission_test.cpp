@@ -4,6 +4,7 @@
 
 #include "gamemain/logic/mission/mission_logic.h"
 #include "gamemain/logic/mission/mission_records.h"
+#include "gamemain/ui/game_window.h"
 #include "netpackets/messages/mission.h"
 #include "sandbox/server/combat.h"
 #include "tags/account.h"
@@ -138,6 +139,27 @@ TEST_F(Mission, AScenarioPlaysItsDialogueTreasureAndFightThenAdvances) {
     EXPECT_EQ(hero().getHealth(), 195);
     EXPECT_TRUE(isEnabled(kScenarios, 10002));
     EXPECT_TRUE(isVisible(kScenarios, list::kCurrent, inRowOf("Hemp Robe")));
+}
+
+TEST_F(Mission, ATapOnTheChatBubbleThatADialogueHidesOpensNoChat) {
+    enterAt(1, 2);
+    server.delayNext(qk::kMsgGetTaskStageInfo, 1000);
+    tap(kScenarios, kCurrentChallenge);
+    // The finger is on the bubble when the dialogue begins and hides it, and lifts afterwards.
+    const engine::Point bubble = windows()
+                                     .getWindow(PWN_DRAG_CHAT_LAYER)
+                                     ->getNodeByID(tags::dragchat::kBubble)
+                                     ->worldBoundingBox()
+                                     .center();
+    ASSERT_FALSE(isOpen(PWN_MISSION_DIALOG));
+    client.engine().touchBegan(0, bubble);
+    // Frame by frame: a hidden screen keeps its controls, and the finger's touch, for a moment only.
+    for (int frame = 0; frame < 80 && !isOpen(PWN_MISSION_DIALOG); ++frame) pass(25ms);
+    ASSERT_FALSE(isOpen(PWN_DRAG_CHAT_LAYER));
+    client.engine().touchEnded(0, bubble);
+    settle();
+    EXPECT_FALSE(isOpen(PWN_CHAT));
+    EXPECT_TRUE(isOpen(PWN_MISSION_DIALOG));
 }
 
 TEST_F(Mission, ALostFightLeavesTheScenarioToBeTriedAgain) {
@@ -288,6 +310,25 @@ TEST_F(Mission, TheContinueButtonResumesACancelledCombat) {
     EXPECT_TRUE(isOpen(PWN_COMBAT));
     EXPECT_FALSE(isOpen(PWN_MISSION_DO_NEXT));
     EXPECT_EQ(server.count(qk::kMsgGetTaskStageInfo), 1);
+}
+
+TEST_F(Mission, ALateLineUpForAFightThatWasLeftStopsNoDialogue) {
+    enterAt(1, 4);
+    server.delayNext(qk::kMsgGetCompareList, 8000);
+    play({{Step::MStep_Combat, 1}});
+    waitClosed(PWN_LOADING, 6s);
+    // While the fight's line-up is still awaited, the player replays an earlier scenario.
+    server.answerNext(
+        qk::CAnsGetTaskStageInfo{.m_TaskStage = {{Step::MStep_Dialog, 1}, {Step::MStep_Combat, 1}}});
+    tap(kScenarios, 10002);
+    waitFor(PWN_MISSION_DIALOG);
+    pass(3s);
+    EXPECT_TRUE(isOpen(PWN_MISSION_DIALOG));
+    EXPECT_EQ(server.count(qk::kMsgCombatTaskStage), 0);
+
+    skipDialogue();
+    skipCombat();
+    EXPECT_TRUE(isOpen(PWN_MAIN_BOTTOM));
 }
 
 TEST_F(Mission, AnInstanceIntroductionAnnouncesTheAwardAndTheInstance) {

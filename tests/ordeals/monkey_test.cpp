@@ -30,8 +30,15 @@ struct Monkey : Ordeal, testing::WithParamInterface<int> {
     }
 
     bool reachesHome() {
-        return isPlaying() && isOpen(PWN_MAIN_BOTTOM) && tryTap(PWN_MAIN_BOTTOM, tags::mainbottom::kHome) &&
-               isOpen(PWN_HOME_PAGE);
+        try {
+            return isPlaying() && isOpen(PWN_MAIN_BOTTOM) &&
+                   tryTap(PWN_MAIN_BOTTOM, tags::mainbottom::kHome) && isOpen(PWN_HOME_PAGE);
+        } catch (const desktop::DriverError&) {
+            // The player may have confirmed the exit box just before, and the game ends under the tap; or a
+            // dialogue of the story that was asked for begins, and hides the bar.
+            if (client.isRunning() && isOpen(PWN_MAIN_BOTTOM)) throw;
+            return false;
+        }
     }
 
     /// Left in peace, a player must find the way back to the home page.
@@ -40,6 +47,7 @@ struct Monkey : Ordeal, testing::WithParamInterface<int> {
         for (int move = 0; move < kMovesToGetFree; ++move) {
             if (!client.isRunning()) enterGame();
             if (reachesHome()) return;
+            if (!client.isRunning()) continue;
             tapSomething();
             fastForward(1s);
         }

@@ -86,6 +86,11 @@ void GameLogic_Combat::handleGetCompareListRep(const qk::CAnsGetCompareList& ans
     logWarn("handleGetCompareListRep enemy list:%d", m_enemyHeroes.size());
 
     if (m_target == 0) return;
+    // The player has since left that fight for other steps, such as a dialogue of another scenario.
+    if (mCombatType == COMBAT_TYPE_MISSION && !logic<GameLogic_Mission>().isFighting()) {
+        m_target = 0;
+        return;
+    }
     windows().closeWindow(PWN_VS_TABLE);
     windows().closeWindow(PWN_MISSION_DIALOG);
     sendCombatReq();

@@ -75,6 +75,8 @@ public:
     bool isStepRunning() const { return m_bStepRunning; }
     /// Whether the server last said that the current scenario is played through.
     bool isReachCurrStepServ() const { return m_bReachCurrStepServ; }
+    /// Whether the running step is a fight, which waits for the line-up of the two sides.
+    bool isFighting() const;
 
     // What screens and the combat module report. Each does nothing unless its step is running.
     void onAwardWindowClose();

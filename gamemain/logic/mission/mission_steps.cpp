@@ -39,6 +39,11 @@ GameLogic_Mission::MStep* GameLogic_Mission::runningStep(MStepType type) {
     return head.type == type && head.state == StepState::Running ? &head : nullptr;
 }
 
+bool GameLogic_Mission::isFighting() const {
+    return !mCurrSteps.empty() && mCurrSteps.front().type == MStep_Combat &&
+           mCurrSteps.front().state == StepState::Running;
+}
+
 void GameLogic_Mission::finishStep(MStepType type) {
     if (MStep* step = runningStep(type)) step->state = StepState::Done;
 }

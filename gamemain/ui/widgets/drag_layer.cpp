@@ -25,6 +25,8 @@ void DragLayer::onTouchMoved(const engine::Touch& touch) {
 }
 
 void DragLayer::onTouchEnded(const engine::Touch& touch) {
+    // A layer that was hidden under the finger, as its screen closed, is not clicked.
+    if (!isVisible()) return;
     const engine::Touch local{.location = inParent(touch.location), .previous = {}, .start = m_touchStart};
     if (m_clickDelegate && local.isClick()) m_clickDelegate->OnClick(touch);
 }

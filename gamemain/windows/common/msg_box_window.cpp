@@ -52,6 +52,11 @@ bool GWindowMsgBox::open(GameScene* scene) {
     return Screen::open(scene);
 }
 
+bool GWindowMsgBox::open(int kind, GameScene* scene) {
+    if (isOpen() && this->kind() == MSGBOX_NET_LOSE && kind != MSGBOX_NET_LOSE) return false;
+    return Screen::open(kind, scene);
+}
+
 void GWindowMsgBox::showKind() const {
     const msgbox::Kind* shown = msgbox::findKind(kind());
     for (const msgbox::Kind& row : msgbox::allKinds()) {

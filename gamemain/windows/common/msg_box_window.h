@@ -51,6 +51,9 @@ public:
 
     using Screen::open;
     bool open(GameScene* scene) override;
+    /// While the box offers to reconnect, no other kind takes its place: it is the only way back into the
+    /// game.
+    bool open(int kind, GameScene* scene) override;
 
 private:
     friend Listener;

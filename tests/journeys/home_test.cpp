@@ -1,5 +1,7 @@
 #include "tags/home.h"
 
+#include <algorithm>
+
 #include "engine/scene/progress_bar.h"
 #include "gamemain/data/level_tables.h"
 #include "gamemain/logic/mission/mission_records.h"
@@ -54,6 +56,24 @@ TEST_F(Home, ShowsTheVeteranAndFollowsTheServersChanges) {
     settle();
     EXPECT_EQ(text(PWN_HERO_BAR, tags::mainherobar::kGold), "77");
     EXPECT_EQ(text(PWN_HERO_BAR, tags::mainherobar::kMoney), "4321");
+}
+
+TEST_F(Home, EnteringTheWorldAsksForItInOneOrderAndForTheArenaFromLevelTen) {
+    const std::vector<int> before{1039, 1054, 1071, 1058, 1087, 1139, 1193, 1202};
+    const std::vector<int> after{1122, 1197, 1157, 1065, 1126, 1206, 1143, 1150, 1184, 1222};
+    for (const int level : {9, 10}) {
+        SCOPED_TRACE(level);
+        server.forgetRequests();
+        enterAtLevel(level);
+        std::vector<int> expected = before;
+        if (level >= 10) expected.insert(expected.end(), {1110, 1117});
+        expected.insert(expected.end(), after.begin(), after.end());
+
+        const std::vector<int> ids = server.receivedIds();
+        const auto first = std::find(ids.begin(), ids.end(), expected.front());
+        ASSERT_GE(ids.end() - first, std::ssize(expected));
+        EXPECT_EQ(std::vector<int>(first, first + std::ssize(expected)), expected);
+    }
 }
 
 TEST_F(Home, TheHeroBarOpensTheStateWithRecoveryTimes) {

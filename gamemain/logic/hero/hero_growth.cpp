@@ -102,6 +102,7 @@ void GameLogic_Hero::recvIntensifyEquipAns(const qk::CAnsUpEquip& answer) {
 }
 
 void GameLogic_Hero::recvIntensifyEquipErr(const qk::CErrorAns& error) {
+    logInfo("---------recvIntensifyEquip[Err = %d]---------", error.m_stResult.iResultID);
     showRefusal(error, kIntensifyRefusals);
 }
 
@@ -133,6 +134,7 @@ void GameLogic_Hero::recvFeedCardAns(const qk::CAnsUpHero& answer) {
 }
 
 void GameLogic_Hero::recvFeedCardErr(const qk::CErrorAns& error) {
+    logInfo("-----------recvFeedCardErr,Errid = %d-------------", error.m_stResult.iResultID);
     showRefusal(error, kFeedRefusals);
 }
 

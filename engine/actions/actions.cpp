@@ -126,10 +126,6 @@ Action fadeOut(float seconds) {
     return reverse(fadeIn(seconds));
 }
 
-Action fadeTo(float seconds, uint8_t opacity) {
-    return tween(seconds, [opacity](Node& node) { return fading(node, node.opacity(), opacity); });
-}
-
 Action blink(float seconds, int times) {
     const TweenStart start = [times](Node& node) -> TweenStep {
         return [&node, times](float progress) {

@@ -31,7 +31,6 @@ Action turn(float seconds, float fromDegrees, float byDegrees);
 Action fadeIn(float seconds);
 /// From opaque to transparent, whatever the opacity was.
 Action fadeOut(float seconds);
-Action fadeTo(float seconds, uint8_t opacity);
 /// Hides and shows the node so many times, and leaves it shown.
 Action blink(float seconds, int times);
 /// These two move a `ProgressBar`'s percentage; on another node they only take their time.

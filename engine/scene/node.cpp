@@ -276,10 +276,6 @@ void Node::schedule(std::string_view name, float interval, TimerCallback callbac
     activity().schedule(name, interval, true, std::move(callback));
 }
 
-void Node::scheduleOnce(std::string_view name, float delay, TimerCallback callback) {
-    activity().schedule(name, delay, false, std::move(callback));
-}
-
 void Node::unschedule(std::string_view name) {
     if (m_activity) m_activity->unschedule(name);
 }

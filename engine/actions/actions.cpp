@@ -161,7 +161,7 @@ Action call(std::function<void()> callback) {
     return call([callback = std::move(callback)](Node&) { callback(); });
 }
 
-Action call(std::function<void(Node&)> callback) {
+Action call(const std::function<void(Node&)>& callback) {
     return instant(callback, callback);
 }
 

@@ -44,7 +44,7 @@ Action hide();
 Action place(Point position);
 Action call(std::function<void()> callback);
 /// The callback is given the node that runs the action.
-Action call(std::function<void(Node&)> callback);
+Action call(const std::function<void(Node&)>& callback);
 /// Removes the node with clean-up, which stops its actions: make this the last step.
 Action removeSelf();
 

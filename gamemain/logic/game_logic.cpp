@@ -1,7 +1,5 @@
 #include "gamemain/logic/game_logic.h"
 
-#include <ranges>
-
 GameLogic* GameLogicMgr::getLogic(int id) const {
     return id >= 0 && id < LOGIC_ID_END ? m_modules[id].get() : nullptr;
 }
@@ -19,5 +17,5 @@ void GameLogicMgr::onEnterGameScene() {
 }
 
 void GameLogicMgr::destroy() {
-    for (auto& module : std::views::reverse(m_modules)) module.reset();
+    for (auto module = m_modules.rbegin(); module != m_modules.rend(); ++module) module->reset();
 }

@@ -114,6 +114,7 @@ void Node::addInternalChild(NodePtr child, int z) {
     attach(std::move(child), z);
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): the copy keeps the child alive while it enters.
 void Node::attach(NodePtr child, int z) {
     for (const Node* node = this; node; node = node->m_parent) ENGINE_CHECK(node != child.get());
     if (child->m_parent) child->removeFromParent(Cleanup::Keep);

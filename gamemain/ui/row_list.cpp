@@ -1,6 +1,7 @@
 #include "gamemain/ui/row_list.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/input/touch_dispatcher.h"
 #include "gamemain/ui/node_copy.h"

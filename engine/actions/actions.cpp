@@ -126,10 +126,6 @@ Action fadeOut(float seconds) {
     return reverse(fadeIn(seconds));
 }
 
-Action fadeTo(float seconds, uint8_t opacity) {
-    return tween(seconds, [opacity](Node& node) { return fading(node, node.opacity(), opacity); });
-}
-
 Action blink(float seconds, int times) {
     const TweenStart start = [times](Node& node) -> TweenStep {
         return [&node, times](float progress) {
@@ -165,7 +161,7 @@ Action call(std::function<void()> callback) {
     return call([callback = std::move(callback)](Node&) { callback(); });
 }
 
-Action call(std::function<void(Node&)> callback) {
+Action call(const std::function<void(Node&)>& callback) {
     return instant(callback, callback);
 }
 

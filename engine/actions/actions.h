@@ -31,7 +31,6 @@ Action turn(float seconds, float fromDegrees, float byDegrees);
 Action fadeIn(float seconds);
 /// From opaque to transparent, whatever the opacity was.
 Action fadeOut(float seconds);
-Action fadeTo(float seconds, uint8_t opacity);
 /// Hides and shows the node so many times, and leaves it shown.
 Action blink(float seconds, int times);
 /// These two move a `ProgressBar`'s percentage; on another node they only take their time.
@@ -45,7 +44,7 @@ Action hide();
 Action place(Point position);
 Action call(std::function<void()> callback);
 /// The callback is given the node that runs the action.
-Action call(std::function<void(Node&)> callback);
+Action call(const std::function<void(Node&)>& callback);
 /// Removes the node with clean-up, which stops its actions: make this the last step.
 Action removeSelf();
 

@@ -1,6 +1,5 @@
 #include "engine/controls/listener_table.h"
 
-#include <algorithm>
 #include <utility>
 
 #include "engine/scene/node.h"
@@ -17,11 +16,6 @@ void ListenerTable::remove(unsigned events, const void* owner) {
         if (!owner || binding->owner == owner) binding->events &= ~events;
     }
     std::erase_if(m_bindings, [](const auto& binding) { return binding->events == 0; });
-}
-
-bool ListenerTable::listensTo(unsigned events) const {
-    return std::any_of(m_bindings.begin(), m_bindings.end(),
-                       [events](const auto& binding) { return (binding->events & events) != 0; });
 }
 
 void ListenerTable::send(Node& sender, unsigned events) const {

@@ -17,7 +17,6 @@ public:
     void add(unsigned events, Listener listener, const void* owner = nullptr);
     /// Unbinds the owner's listeners from these events; without an owner, all listeners.
     void remove(unsigned events, const void* owner = nullptr);
-    bool listensTo(unsigned events) const;
 
     /// Calls the listeners by rising event bit, then in the order of binding. A listener may change the
     /// table and may remove the sender, which stays alive until the last one has returned.

@@ -73,7 +73,6 @@ void TouchDispatcher::add(TouchHandler& handler, int priority, bool swallows) {
     remove(handler);
     handler.m_everRegistered = true;
     Entry entry{&handler, effectivePriority(handler, priority), swallows, false, {}};
-    if (m_tracing) console("Touch handler {} has priority {}", static_cast<void*>(&handler), entry.priority);
     if (m_lockDepth > 0) {
         m_additions.push_back(std::move(entry));
     } else {

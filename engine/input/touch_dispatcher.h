@@ -54,8 +54,6 @@ public:
     void stepNextActiveNodeExtraPriority() { ++m_rules.step; }
     void setSpecialPriorityBase(int base) { m_rules.specialBase = base; }
     int getSpecialPriorityBase() const { return m_rules.specialBase; }
-    /// Writes each registration and its priority to the console. Off by default: a list has hundreds.
-    void setTracing(bool tracing) { m_tracing = tracing; }
 
     // What the host reports, in world points. An id names one finger from its beginning to its end.
     void touchBegan(int id, Point location);
@@ -96,7 +94,6 @@ private:
     std::vector<std::weak_ptr<Node>> m_lastClaimants;
     int m_lockDepth = 0;
     bool m_unsorted = false;
-    bool m_tracing = false;
 };
 
 inline TouchDispatcher& touches() {

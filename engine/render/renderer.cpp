@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "engine/files/disk.h"
 #include "engine/render/gl_device.h"
 
 namespace engine {
@@ -28,11 +27,6 @@ void Renderer::contextRebuilt() {
 
 Image Renderer::readFrame() const {
     return GlDevice::read(m_viewport);
-}
-
-bool Renderer::saveFrame(const std::string& path) const {
-    const std::vector<uint8_t> png = encodePng(readFrame());
-    return !png.empty() && disk::write(path, std::string(png.begin(), png.end()));
 }
 
 size_t Renderer::textureBytes() const {

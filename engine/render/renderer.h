@@ -41,8 +41,6 @@ public:
 
     /// The RGB pixels of the last frame's viewport. Call it before the host swaps buffers.
     Image readFrame() const;
-    /// Writes `readFrame()` as a PNG file.
-    [[nodiscard]] bool saveFrame(const std::string& path) const;
 
     /// What the last frame drew.
     const DrawList& drawList() const { return m_list; }

@@ -6,18 +6,10 @@
 namespace engine {
 
 TexturePtr TextureCache::load(std::string_view path) {
-    return load(path, Need::Required);
-}
-
-TexturePtr TextureCache::loadOptional(std::string_view path) {
-    return load(path, Need::Optional);
-}
-
-TexturePtr TextureCache::load(std::string_view path, Need need) {
     if (path.empty()) return nullptr;
     if (const auto found = m_textures.find(path); found != m_textures.end()) return found->second;
 
-    const auto data = need == Need::Required ? files().read(path) : files().readOptional(path);
+    const auto data = files().read(path);
     const auto info = data ? inspectImage(asBytes(*data), path) : std::nullopt;
     if (!info) return nullptr;
 

@@ -14,8 +14,6 @@ class TextureCache : public Service<TextureCache> {
 public:
     /// Null for an empty path, and null with a console line for a missing or malformed file.
     TexturePtr load(std::string_view path);
-    /// Like `load`, for a picture whose absence is no fault.
-    TexturePtr loadOptional(std::string_view path);
     /// Makes a texture that has no file loadable under a path.
     void add(std::string_view path, TexturePtr texture);
 
@@ -24,9 +22,6 @@ public:
     size_t size() const { return m_textures.size(); }
 
 private:
-    enum class Need { Required, Optional };
-    TexturePtr load(std::string_view path, Need need);
-
     std::map<std::string, TexturePtr, std::less<>> m_textures;
 };
 

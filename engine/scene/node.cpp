@@ -114,6 +114,7 @@ void Node::addInternalChild(NodePtr child, int z) {
     attach(std::move(child), z);
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): the copy keeps the child alive while it enters.
 void Node::attach(NodePtr child, int z) {
     for (const Node* node = this; node; node = node->m_parent) ENGINE_CHECK(node != child.get());
     if (child->m_parent) child->removeFromParent(Cleanup::Keep);
@@ -274,10 +275,6 @@ int Node::runningActionCount() const {
 
 void Node::schedule(std::string_view name, float interval, TimerCallback callback) {
     activity().schedule(name, interval, true, std::move(callback));
-}
-
-void Node::scheduleOnce(std::string_view name, float delay, TimerCallback callback) {
-    activity().schedule(name, delay, false, std::move(callback));
 }
 
 void Node::unschedule(std::string_view name) {

@@ -168,7 +168,6 @@ public:
 
     /// Calls back every `interval` seconds, or each frame for 0. Replaces this node's timer of that name.
     void schedule(std::string_view name, float interval, TimerCallback callback);
-    void scheduleOnce(std::string_view name, float delay, TimerCallback callback);
     void unschedule(std::string_view name);
     void unscheduleAll();
     bool isScheduled(std::string_view name) const;

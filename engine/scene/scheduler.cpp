@@ -24,6 +24,7 @@ void Scheduler::update(float seconds) {
 
 void Scheduler::advanceAll(TaskList& tasks, float seconds) {
     // By index: a task may add others.
+    // NOLINTNEXTLINE(modernize-loop-convert)
     for (size_t i = 0, count = tasks.size(); i < count; ++i) {
         const auto task = tasks[i].lock();
         if (!task || task->advance(seconds)) continue;

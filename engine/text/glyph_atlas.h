@@ -26,7 +26,6 @@ public:
     /// Renders the glyph when it is new.
     Entry find(const Glyph& glyph, const GlyphRaster& raster);
     const TexturePtr& page(size_t index) const { return m_pages[index]; }
-    size_t pageCount() const { return m_pages.size(); }
 
     /// Empties an atlas that has grown too large. Quads already in the draw list keep their pages.
     void makeRoom();

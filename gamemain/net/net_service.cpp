@@ -39,6 +39,7 @@ bool NetService::connSendData(int id, std::span<const uint8_t> bytes) {
 
 void NetService::networkProcessRead() {
     // By index, as a callback may add a connection; that one joins the next pass.
+    // NOLINTNEXTLINE(modernize-loop-convert)
     for (size_t i = 0, count = m_connections.size(); i < count; ++i) m_connections[i]->processRead();
     checkClearDeadConn();
 }

@@ -12,7 +12,7 @@ void placeLike(engine::Node& widget, const NodeRef& placeholder) {
 
 NodeHandle replaceNode(const NodeRef& placeholder, engine::NodePtr widget) {
     placeLike(*widget, placeholder);
-    const NodeHandle added = placeholder.parent().add(std::move(widget)).setTag(placeholder.tag());
+    NodeHandle added = placeholder.parent().add(std::move(widget)).setTag(placeholder.tag());
     placeholder.remove();
     return added;
 }

@@ -1,6 +1,7 @@
 #include "gamemain/ui/row_list.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/input/touch_dispatcher.h"
 #include "gamemain/ui/node_copy.h"
@@ -84,7 +85,7 @@ NodeHandle RowList::addRow(const NodeRef& rowTemplate, std::optional<float> gap)
 }
 
 NodeHandle RowList::addRow(engine::NodePtr row, std::optional<float> gap) {
-    const NodeHandle added = m_view.add(std::move(row));
+    NodeHandle added = m_view.add(std::move(row));
     if (added) {
         m_height += gapBelow(added, gap);
         added.setY(m_height);

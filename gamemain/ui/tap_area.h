@@ -13,8 +13,7 @@ inline NodeHandle addTapArea(const NodeRef& parent, engine::Size size) {
 /// The same with the place, size and tag of a template's node of any kind.
 inline NodeHandle addTapAreaLike(const NodeRef& parent, const NodeRef& model) {
     if (!parent || !model) return {};
-    const NodeHandle area =
-        addTapArea(parent, model.size()).setPosition(model.position()).setTag(model.tag());
+    NodeHandle area = addTapArea(parent, model.size()).setPosition(model.position()).setTag(model.tag());
     area.get()->setAnchor(model.get()->anchor());
     area.get()->setIgnoreAnchor(model.get()->ignoresAnchor());
     return area;
@@ -23,7 +22,7 @@ inline NodeHandle addTapAreaLike(const NodeRef& parent, const NodeRef& model) {
 /// Puts such a layer in the place of a copied row's node, unless that is one already.
 inline NodeHandle replaceByTapArea(const NodeRef& model) {
     if (model.as<LayerEvent>()) return model;
-    const NodeHandle area = addTapAreaLike(model.parent(), model);
+    NodeHandle area = addTapAreaLike(model.parent(), model);
     model.remove();
     return area;
 }

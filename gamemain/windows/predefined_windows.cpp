@@ -107,6 +107,7 @@
 #include "gamemain/windows/trial/fight_top_list.h"
 #include "gamemain/windows/update/update_windows.h"
 
+// NOLINTNEXTLINE(readability-function-size): one line a screen, grouped by feature, reads best as one list.
 void WindowManager::initPreDefineWindows() {
     // Common
     addWindow<PWN_MSG_TIP, GWindowMsgTip>();

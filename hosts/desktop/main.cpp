@@ -1,6 +1,7 @@
 #include <charconv>
 #include <csignal>
 #include <cstdlib>
+#include <exception>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -52,9 +53,7 @@ bool play(const std::string& scriptFile, desktop::Client& client) {
     return desktop::runScript(script, driver, client, std::cout, std::cerr);
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int run(int argc, char** argv) {
     desktop::ClientOptions options;
     options.headless = false;
 
@@ -88,4 +87,16 @@ int main(int argc, char** argv) {
     if (!scriptFile.empty()) return play(scriptFile, client) ? EXIT_SUCCESS : EXIT_FAILURE;
     while (client.frame()) client.waitForNextFrame();
     return EXIT_SUCCESS;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    try {
+        return run(argc, argv);
+    } catch (const std::exception& error) {
+        // What a library throws ends the run with its message, not an abort.
+        std::cerr << "error: " << error.what() << '\n';
+        return EXIT_FAILURE;
+    }
 }

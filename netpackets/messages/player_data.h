@@ -107,6 +107,7 @@ struct CBaseUserData : CCodeObject {
     CArray<uint8_t, 1500> m_hellScore;
     CArray<uint8_t, 150> m_taskExAwardReceived;
 
+    // NOLINTNEXTLINE(readability-function-size): the wire's order, field by field.
     void fields(auto& wire) {
         wire(m_Uid, "m_Uid");
         wire(m_FrozenBeginTime, "m_FrozenBeginTime");

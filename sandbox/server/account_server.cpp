@@ -1,5 +1,7 @@
 #include "sandbox/server/account_server.h"
 
+#include <utility>
+
 #include <httplib.h>
 #include <json/json.h>
 

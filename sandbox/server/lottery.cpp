@@ -42,9 +42,9 @@ GuessingGame::GuessingGame(GameServer& owner) : Feature(owner) {
 std::vector<qk::CGuessHeroItem>& GuessingGame::chain() {
     if (!m_run.chain.empty()) return m_run.chain;
     int cardId = 0;
-    for (uint16_t index = 1; index <= m_chainLength; ++index) {
-        cardId += random().between(2, 3) - (index % 2);
-        m_run.chain.push_back({.m_Index = index, .m_HeroID = cardId});
+    for (size_t index = 1; index <= m_chainLength; ++index) {
+        cardId += random().between(2, 3) - static_cast<int>(index % 2);
+        m_run.chain.push_back({.m_Index = static_cast<uint16_t>(index), .m_HeroID = cardId});
     }
     return m_run.chain;
 }

@@ -1,5 +1,6 @@
 #include <csignal>
 #include <cstdlib>
+#include <exception>
 #include <iostream>
 
 #include <CLI/CLI.hpp>
@@ -30,9 +31,7 @@ int fail(const std::string& message) {
     return EXIT_FAILURE;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int run(int argc, char** argv) {
     std::vector<std::string> content;
     std::string package;
     std::string home;
@@ -71,5 +70,16 @@ int main(int argc, char** argv) {
     for (;;) {
         servers.game.pump();
         servers.game.waitForTraffic(kLongestSleepMs);
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    try {
+        return run(argc, argv);
+    } catch (const std::exception& error) {
+        // What a library throws ends the run with its message, not an abort.
+        return fail(error.what());
     }
 }

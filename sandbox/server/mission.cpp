@@ -22,6 +22,7 @@ struct Position {
     int chapter = 1;
     int scenario = 1;
 
+    // NOLINTNEXTLINE(modernize-use-nullptr): the check mistakes the comparison category for a pointer.
     auto operator<=>(const Position&) const = default;
     size_t index() const { return static_cast<size_t>((chapter - 1) * kScenarios + scenario - 1); }
     Position next() const {

@@ -6,7 +6,7 @@
 
 #include "engine/files/disk.h"
 #include "hosts/desktop/channel_kits.h"
-#include "sandbox/server/payments.h"
+#include "sandbox/server/recharge.h"
 
 namespace sandbox {
 namespace {

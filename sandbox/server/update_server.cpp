@@ -1,6 +1,8 @@
 #include "sandbox/server/update_server.h"
 
+#include <optional>
 #include <set>
+#include <utility>
 
 #include <fmt/format.h>
 #include <httplib.h>

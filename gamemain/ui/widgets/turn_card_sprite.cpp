@@ -6,8 +6,8 @@ namespace {
 constexpr float kQuarterTurn = 90;
 }
 
-std::shared_ptr<TurnCardSprite> TurnCardSprite::create(engine::NodePtr face, engine::NodePtr back,
-                                                       float seconds) {
+std::shared_ptr<TurnCardSprite> TurnCardSprite::create(const engine::NodePtr& face,
+                                                       const engine::NodePtr& back, float seconds) {
     if (!face || !back || face->tag() == back->tag()) return nullptr;
     auto card = std::make_shared<TurnCardSprite>();
     card->m_faceTag = face->tag();

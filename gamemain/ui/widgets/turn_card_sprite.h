@@ -9,7 +9,8 @@ class TurnCardSprite : public engine::Node {
 public:
     /// Both sides become children at (0, 0) and are found again by their tags: null when a side is missing
     /// or the two have the same tag.
-    static std::shared_ptr<TurnCardSprite> create(engine::NodePtr face, engine::NodePtr back, float seconds);
+    static std::shared_ptr<TurnCardSprite> create(const engine::NodePtr& face, const engine::NodePtr& back,
+                                                  float seconds);
 
     /// Turns to the face or to the back, unless the card is that way up already or on its way there.
     void openTurnCard(bool open);

@@ -71,7 +71,7 @@ NodeHandle addLike(const NodeRef& parent, const engine::NodePtr& added, const No
 
 /// A layout may or may not put the label into its ground; in the item it always lies there.
 NodeHandle addLabelled(const NodeRef& parent, const NodeRef& ground, const NodeRef& text) {
-    const NodeHandle copy = parent.addCopy(ground);
+    NodeHandle copy = parent.addCopy(ground);
     if (!copy.optionalNode(text.tag())) copy.addCopy(text);
     return copy;
 }

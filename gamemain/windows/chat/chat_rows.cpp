@@ -31,7 +31,7 @@ std::shared_ptr<RichLabelTTF> richLabelLike(const NodeRef& model, const std::str
 
 }  // namespace
 
-void ChatRows::attach(ScrollHandle view, NodeHandle rowTemplate, SenderTapped onSenderTapped) {
+void ChatRows::attach(const ScrollHandle& view, NodeHandle rowTemplate, SenderTapped onSenderTapped) {
     m_view = view.setVertical();
     m_template = std::move(rowTemplate);
     m_onSenderTapped = std::move(onSenderTapped);
@@ -70,7 +70,7 @@ NodeHandle ChatRows::addSVChatRow(const ChatMsg& line) const {
     const float extra = std::max(text->getComponentFrameSize().height - text->contentSize().height, 0.0f);
     const float lift = extra - kTextDrop * text->getFontSize();
 
-    const NodeHandle row = m_view.add(std::make_shared<engine::Layer>());
+    NodeHandle row = m_view.add(std::make_shared<engine::Layer>());
     row.setSize({m_template.size().width, m_template.size().height + extra});
     row.add(text).setY(text->position().y + lift);
     const NodeHandle area = addTapAreaLike(row, m_template.node(kTapArea));

@@ -16,7 +16,7 @@ class ChatRows {
 public:
     using SenderTapped = std::function<void(const ChatTargetData& sender)>;
 
-    void attach(ScrollHandle view, NodeHandle rowTemplate, SenderTapped onSenderTapped);
+    void attach(const ScrollHandle& view, NodeHandle rowTemplate, SenderTapped onSenderTapped);
     /// Call it as the screen opens: later rows take touches like the screen, whatever has opened since.
     void keepTouchRules() { m_rules = engine::touches().rules(); }
     /// Brings the rows up to date with the lines of that tab, and scrolls to the newest.

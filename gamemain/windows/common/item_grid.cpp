@@ -74,7 +74,7 @@ bool ItemGridWindow::isGridEmpty() const {
 NodeHandle ItemGridWindow::addEntryCell(const NodeHandle& row, int column, const GridEntry& entry,
                                         int element) {
     const engine::NodePtr icon = makeIcon(m_field, entry.item, element);
-    const NodeHandle cell = addCell(row, column, icon, entry.item.itemId);
+    NodeHandle cell = addCell(row, column, icon, entry.item.itemId);
     registerGridEventTarget(ButtonHandle(icon.get()).setTag(entry.index * kTagsPerEntry), &entry.item,
                             entry.index);
     return cell;

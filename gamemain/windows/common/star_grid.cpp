@@ -105,8 +105,7 @@ NodeHandle StarGridWindow::cellPart(int firstTag, int column) const {
 
 NodeHandle StarGridWindow::addCell(const NodeHandle& row, int column, engine::NodePtr icon,
                                    int itemId) const {
-    const NodeHandle cell =
-        row.add(copyAlone(m_rowTemplate.node(kFirstCell + column))).setTag(engine::kNoTag);
+    NodeHandle cell = row.add(copyAlone(m_rowTemplate.node(kFirstCell + column))).setTag(engine::kNoTag);
     placeLike(*icon, cellPart(kFirstCellButton, column));
     showItemIcon(cell.add(std::move(icon)).asButton().setTag(itemId).setSwallowsTouches(false), itemId);
     cell.addCopy(cellPart(kFirstCellName, column)).asLabel().setText(itemTable().getItemName(itemId));

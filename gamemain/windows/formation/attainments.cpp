@@ -80,6 +80,7 @@ void GWindowAttainments::_updateconten() {
 void GWindowAttainments::_setAttainmentsList() {
     const GameLogic_Hero& module = logic<GameLogic_Hero>();
     std::vector<sAttainmentsInfo> lines;
+    lines.reserve(static_cast<size_t>(module.getAttainInfoSize()));
     for (int index = 0; index < module.getAttainInfoSize(); ++index)
         lines.push_back(*module.getAttainInfoByIndex(index));
 

@@ -72,7 +72,7 @@ void GWindowMissionChapterList::buildGrid(int difficulty) {
 
 NodeHandle GWindowMissionChapterList::addCell(const MissionProperty& chapter, int difficulty) {
     const NodeHandle pattern = node(kCell);
-    const NodeHandle cell = addTapArea(scrollView(kList), pattern.node(kGround).size()).setTag(chapter.id);
+    NodeHandle cell = addTapArea(scrollView(kList), pattern.node(kGround).size()).setTag(chapter.id);
     onTap(cell, &Listener::btnChapterSelectCallback, chapter.id);
     const auto add = [&](CellTag tag) { return cell.addCopy(pattern.node(tag)); };
 

@@ -59,7 +59,7 @@ protected:
 
 private:
     /// Promises ten bytes, sends five, and hangs up after the pause.
-    static void sendHalf(Response& out, std::function<void()> pause) {
+    static void sendHalf(Response& out, const std::function<void()>& pause) {
         out.set_content_provider(10, kText, [pause](size_t, size_t, httplib::DataSink& sink) {
             sink.write("01234", 5);
             pause();

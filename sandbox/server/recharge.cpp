@@ -1,4 +1,4 @@
-#include "sandbox/server/payments.h"
+#include "sandbox/server/recharge.h"
 
 #include <httplib.h>
 

@@ -7,6 +7,7 @@
 #include "engine/render/texture_cache.h"
 #include "engine/scene/animation.h"
 #include "gamemain/data/picture_tables.h"
+#include "gamemain/data/resource_path.h"
 #include "gamemain/logger.h"
 #include "gamemain/parse_number.h"
 #include "gamemain/ui/layout/layout_values.h"
@@ -64,9 +65,10 @@ std::string animationFullName(std::string_view entityName, std::string_view anim
 }
 
 AnimateEntity AnimationLoader::loadAnimationFromXmlFile(const std::string& path) {
+    const std::string fullPath = resolvedPath(path);
     const XmlDocument document(engine::files().read(path).value_or(""));
     if (!document) {
-        logWarn(".. AnimationLoader load animation:%s cannot open file...", path);
+        logWarn(".. AnimationLoader load animation:%s cannot open file...", fullPath);
         return {};
     }
 
@@ -75,6 +77,6 @@ AnimateEntity AnimationLoader::loadAnimationFromXmlFile(const std::string& path)
         entity.animationNames.push_back(animationFullName(entity.name, element.attribute("Name")));
         engine::animations().add(entity.animationNames.back(), parserAnimationNode(element));
     }
-    logInfo(".. AnimationLoader load animation:%s complate! root: %08X...", path, 0);
+    logInfo(".. AnimationLoader load animation:%s complate! root: %08X...", fullPath, 0);
     return entity;
 }

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "engine/files/files.h"
+#include "gamemain/data/resource_path.h"
 #include "gamemain/logger.h"
 #include "gamemain/parse_number.h"
 #include "gamemain/ui/layout/layout_node_types.h"
@@ -14,11 +15,12 @@ LayoutLoader::LayoutLoader() {
 
 engine::NodePtr LayoutLoader::readLayoutFile(const std::string& path) {
     logInfo(".. LayoutLoader load layout:%s  ...", path);
+    const std::string fullPath = resolvedPath(path);
     const std::string document = engine::files().read(path).value_or("");
     engine::NodePtr root = readLayout(document);
-    if (!root) logWarn(".. LayoutLoader load layout:%s cannot open file...", path);
+    if (!root) logWarn(".. LayoutLoader load layout:%s cannot open file...", fullPath);
     if (!document.empty()) {
-        logInfo(".. LayoutLoader load layout:%s complate! root: %08X...", path,
+        logInfo(".. LayoutLoader load layout:%s complate! root: %08X...", fullPath,
                 reinterpret_cast<uintptr_t>(root.get()));
     }
     return root;

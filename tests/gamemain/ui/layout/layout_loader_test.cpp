@@ -158,6 +158,12 @@ TEST_F(Layout, BuildsWhatCanBeMadeOutOfADamagedFile) {
     EXPECT_FALSE(loader.readLayoutFile("missing.layout.xml"));
     EXPECT_EQ(stage.host().countLogged("missing.layout.xml cannot open file"), 1);
     EXPECT_EQ(stage.host().countLogged("complate"), 0);
+
+    // The log names the file where the lookup found it.
+    stage.host().addFile("found.layout.xml", "<L/>");
+    EXPECT_TRUE(loader.readLayoutFile("found.layout.xml"));
+    const auto found = std::filesystem::path(stage.host().layout.packages.front()) / "found.layout.xml";
+    EXPECT_EQ(stage.host().countLogged(found.string() + " complate!"), 1);
 }
 
 }  // namespace

@@ -113,12 +113,18 @@ bool isLoopbackSettled(int serverPort) {
 
 }  // namespace support
 
+extern "C" int __interceptor_connect(int socket, const sockaddr* address, socklen_t size)
+    __attribute__((weak));
+
 /// Every connection to loopback that a test program starts is made before `connect` returns, also when it
 /// does not block: the kernel usually does so, but not when it is busy, and then whether the caller finds the
 /// connection made in the same frame would depend on that.
 extern "C" int connect(int socket, const sockaddr* address, socklen_t size) {
     using Connect = int (*)(int, const sockaddr*, socklen_t);
-    static const auto next = reinterpret_cast<Connect>(::dlsym(RTLD_NEXT, "connect"));
+    // A thread sanitizer linked into the program has its own, which must still see the call.
+    static const Connect next = __interceptor_connect
+                                    ? __interceptor_connect
+                                    : reinterpret_cast<Connect>(::dlsym(RTLD_NEXT, "connect"));
     const int result = next(socket, address, size);
     const auto* peer = reinterpret_cast<const sockaddr_in*>(address);
     if (result == 0 || errno != EINPROGRESS || size < sizeof(sockaddr_in) || peer->sin_family != AF_INET ||

@@ -1,6 +1,9 @@
 // A player who touches everything, on a bad network and a phone that is short of memory.
 
+#include <algorithm>
+#include <iterator>
 #include <set>
+#include <vector>
 
 #include <fmt/ranges.h>
 
@@ -53,25 +56,32 @@ struct Monkey : Ordeal, testing::WithParamInterface<int> {
         }
         fail("the game takes no more input");
     }
+
+    /// Everything that the server received is kept in `heard`.
+    void play(int roundCount, std::set<int>& seen) {
+        client.host().java().defineAnswer(desktop::kGameUtil, "getMemorySize", 300 * 1024);
+        enterGame();
+        for (int round = 0; round < roundCount; ++round) {
+            for (int move = 0; move < kMovesInARound && client.isRunning(); ++move) {
+                troubleTheNetwork();
+                if (oneIn(100)) leaveAndReturn();
+                if (client.isRunning()) doSomething();
+                for (const WindowId id : desktop::openWindows()) seen.insert(id);
+            }
+            getFree();
+            ASSERT_THAT(server.unhandledIds(), testing::IsEmpty());
+            std::ranges::move(server.receivedBodies(), std::back_inserter(heard));
+            server.forgetRequests();
+        }
+    }
+
+    std::vector<qk::Bytes> heard;
 };
 
 TEST_P(Monkey, NeitherCrashesNorLocksTheGame) {
     m_random.seed(m_random() + GetParam());
-    client.host().java().defineAnswer(desktop::kGameUtil, "getMemorySize", 300 * 1024);
-    enterGame();
-
     std::set<int> seen;
-    for (int round = 0; round < rounds(10); ++round) {
-        for (int move = 0; move < kMovesInARound && client.isRunning(); ++move) {
-            troubleTheNetwork();
-            if (oneIn(100)) leaveAndReturn();
-            if (client.isRunning()) doSomething();
-            for (const WindowId id : desktop::openWindows()) seen.insert(id);
-        }
-        getFree();
-        ASSERT_THAT(server.unhandledIds(), testing::IsEmpty());
-        server.forgetRequests();
-    }
+    play(rounds(10), seen);
     // An error that was made up has no text.
     std::vector<std::string> misses = takeMisses();
     std::erase_if(misses, [](const std::string& miss) { return miss == "text 10001"; });
@@ -80,5 +90,30 @@ TEST_P(Monkey, NeitherCrashesNorLocksTheGame) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, Monkey, testing::Range(0, 4));
+
+/// One run of a monkey, outside the test that makes it.
+struct MonkeyRun : Monkey {
+    explicit MonkeyRun(uint32_t seed) { m_random.seed(seed); }
+    void TestBody() override {}
+
+    std::vector<qk::Bytes> play() {
+        std::set<int> seen;
+        Monkey::play(kRounds, seen);
+        return heard;
+    }
+
+    static constexpr int kRounds = 6;
+};
+
+// The frames of the client and the pumps of the server take turns, and neither reads before what the other
+// wrote has arrived; nor does an answer over HTTP come in whichever frame its transfer happens to end.
+TEST(MonkeyReplay, OneSeedGivesTheServerTheSameBytes) {
+    constexpr uint32_t kSeed = 5;
+    const std::vector<qk::Bytes> first = MonkeyRun(kSeed).play();
+    const std::vector<qk::Bytes> second = MonkeyRun(kSeed).play();
+    ASSERT_FALSE(first.empty());
+    ASSERT_EQ(first.size(), second.size());
+    for (size_t i = 0; i < first.size(); ++i) ASSERT_EQ(first[i], second[i]) << "request " << i;
+}
 
 }  // namespace

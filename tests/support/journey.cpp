@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <mutex>
+#include <thread>
 
 #include <fmt/ranges.h>
 
@@ -14,6 +15,7 @@
 #include "gamemain/user_native_data.h"
 #include "tags/account.h"
 #include "tests/support/gallery.h"
+#include "tests/support/loopback.h"
 #include "tests/support/paths.h"
 #include "tests/support/temp_folder.h"
 
@@ -187,14 +189,31 @@ void Journey::runFrame() {
 }
 
 void Journey::step(Duration duration) {
+    // A touch between frames may have sent a request, and the test may have dropped the link: the answer or
+    // the reset must not arrive in whichever frame the kernel happens to be done before.
+    awaitHttp();
+    awaitLoopback();
     clock.advance(static_cast<uint32_t>(duration.count()));
     client.frame();
+    awaitLoopback();
+    // What the server writes has arrived before the next step reads; that begins by waiting for it.
     m_world->busy = server.pump();
-    if (client.isRunning() && m_world->holdsClockForHttp && engine::http().isTransferring()) {
-        if (!engine::http().waitForTransfers(kLongestTransfer)) fail("an HTTP request does not end");
-        m_world->busy = true;
-    }
+    if (awaitHttp()) m_world->busy = true;
     m_world->gallery.watch();
+}
+
+bool Journey::awaitHttp() {
+    if (!client.isRunning() || !m_world->holdsClockForHttp || !engine::http().isTransferring()) return false;
+    if (!engine::http().waitForTransfers(kLongestTransfer)) fail("an HTTP request does not end");
+    return true;
+}
+
+void Journey::awaitLoopback() {
+    const auto start = std::chrono::steady_clock::now();
+    while (!support::isLoopbackSettled(server.port())) {
+        if (std::chrono::steady_clock::now() - start > kLongestTransfer) fail("loopback bytes do not arrive");
+        std::this_thread::yield();
+    }
 }
 
 bool Journey::isBusy() const {

@@ -97,6 +97,11 @@ private:
     bool isBusy() const override;
     void onLookAt(WindowId window) override;
     void step(Duration duration);
+    /// Waits in real time until what either side wrote has reached the other, so that the next read does
+    /// not depend on the kernel's timing; a journey fails when that takes too long.
+    void awaitLoopback();
+    /// Waits for the HTTP transfers unless the clock runs on during them; true when there were any.
+    bool awaitHttp();
     void reportFailure();
 
     std::unique_ptr<support::JourneyWorld> m_world;

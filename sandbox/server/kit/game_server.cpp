@@ -206,6 +206,12 @@ std::vector<qk::Bytes> GameServer::receivedBodies(qk::MsgId id) const {
     return bodies;
 }
 
+std::vector<qk::Bytes> GameServer::receivedBodies() const {
+    std::vector<qk::Bytes> bodies;
+    for (const Request& request : m_state->requests) bodies.push_back(request.body);
+    return bodies;
+}
+
 std::vector<int> GameServer::receivedIds() const {
     std::vector<int> ids;
     for (const Request& request : m_state->requests)

@@ -68,6 +68,8 @@ public:
     int count(qk::MsgId id) const { return static_cast<int>(receivedBodies(id).size()); }
     /// In order of arrival, without heartbeats.
     std::vector<int> receivedIds() const;
+    /// Every request's body in order of arrival, heartbeats too.
+    std::vector<qk::Bytes> receivedBodies() const;
     void forgetRequests();
     /// The requests that came and that no feature handles.
     std::vector<int> unhandledIds() const;

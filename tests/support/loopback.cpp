@@ -1,0 +1,139 @@
+#include "tests/support/loopback.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <vector>
+
+// The kernel's own header, for the byte counts of a connection.
+#include <cerrno>
+
+#include <dirent.h>
+#include <dlfcn.h>
+#include <linux/tcp.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+
+namespace support {
+namespace {
+
+// The kernel's states of a connection, which its exported headers leave out.
+constexpr uint8_t kEstablished = 1;
+constexpr uint8_t kConnecting = 2;
+constexpr uint8_t kListening = 10;
+
+struct Socket {
+    int localPort = 0;
+    /// 0 without a peer.
+    int peerPort = 0;
+    tcp_info info{};
+
+    uint64_t sentOnce() const { return info.tcpi_bytes_sent - info.tcpi_bytes_retrans; }
+    bool isEstablished() const { return info.tcpi_state == kEstablished; }
+};
+
+std::optional<int> loopbackPort(int descriptor, bool peer) {
+    sockaddr_in address{};
+    socklen_t size = sizeof address;
+    auto* plain = reinterpret_cast<sockaddr*>(&address);
+    const int result =
+        peer ? ::getpeername(descriptor, plain, &size) : ::getsockname(descriptor, plain, &size);
+    if (result != 0 || address.sin_family != AF_INET || address.sin_addr.s_addr != htonl(INADDR_LOOPBACK))
+        return std::nullopt;
+    return ntohs(address.sin_port);
+}
+
+/// The TCP sockets on loopback that this process holds open.
+std::vector<Socket> openSockets() {
+    std::vector<Socket> sockets;
+    DIR* folder = ::opendir("/proc/self/fd");
+    if (!folder) return sockets;
+    const int own = ::dirfd(folder);
+    while (const dirent* entry = ::readdir(folder)) {
+        if (entry->d_name[0] < '0' || entry->d_name[0] > '9') continue;
+        const int descriptor = std::atoi(entry->d_name);
+        struct stat status {};
+        if (descriptor == own || ::fstat(descriptor, &status) != 0 || !S_ISSOCK(status.st_mode)) continue;
+        const std::optional<int> local = loopbackPort(descriptor, false);
+        if (!local) continue;
+        Socket socket{.localPort = *local, .peerPort = loopbackPort(descriptor, true).value_or(0)};
+        // Only a TCP socket has this.
+        socklen_t size = sizeof socket.info;
+        if (::getsockopt(descriptor, IPPROTO_TCP, TCP_INFO, &socket.info, &size) != 0) continue;
+        sockets.push_back(socket);
+    }
+    ::closedir(folder);
+    return sockets;
+}
+
+}  // namespace
+
+bool isLoopbackSettled(int serverPort) {
+    const std::vector<Socket> sockets = openSockets();
+    std::vector<const Socket*> clients;
+    std::vector<const Socket*> served;
+    uint32_t waitingToBeAccepted = 0;
+    for (const Socket& socket : sockets) {
+        if (socket.peerPort == serverPort) {
+            if (socket.info.tcpi_state == kConnecting) return false;
+            clients.push_back(&socket);
+        } else if (socket.localPort == serverPort) {
+            // A listener tells how many connections wait for it.
+            if (socket.info.tcpi_state == kListening) waitingToBeAccepted += socket.info.tcpi_unacked;
+            if (socket.peerPort != 0) served.push_back(&socket);
+        }
+    }
+
+    uint32_t unserved = 0;
+    for (const Socket* client : clients) {
+        const auto other = std::ranges::find(served, client->localPort, &Socket::peerPort);
+        if (other == served.end()) {
+            // Either the server has yet to accept it, or the server's reset has yet to arrive. What it sent
+            // must have reached the connection that waits to be accepted.
+            if (client->isEstablished()) ++unserved;
+            if (client->isEstablished() && client->info.tcpi_unacked != 0) return false;
+            continue;
+        }
+        if (client->info.tcpi_bytes_received != (*other)->sentOnce()) return false;
+        if ((*other)->info.tcpi_bytes_received != client->sentOnce()) return false;
+    }
+    // A connection whose client is gone is closed at the server once the client's goodbye has arrived.
+    for (const Socket* server : served) {
+        if (server->isEstablished() && std::ranges::none_of(clients, [server](const Socket* client) {
+                return client->localPort == server->peerPort;
+            }))
+            return false;
+    }
+    return unserved <= waitingToBeAccepted;
+}
+
+}  // namespace support
+
+extern "C" int __interceptor_connect(int socket, const sockaddr* address, socklen_t size)
+    __attribute__((weak));
+
+/// Every connection to loopback that a test program starts is made before `connect` returns, also when it
+/// does not block: the kernel usually does so, but not when it is busy, and then whether the caller finds the
+/// connection made in the same frame would depend on that.
+extern "C" int connect(int socket, const sockaddr* address, socklen_t size) {
+    using Connect = int (*)(int, const sockaddr*, socklen_t);
+    // A thread sanitizer linked into the program has its own, which must still see the call.
+    static const Connect next = __interceptor_connect
+                                    ? __interceptor_connect
+                                    : reinterpret_cast<Connect>(::dlsym(RTLD_NEXT, "connect"));
+    const int result = next(socket, address, size);
+    const auto* peer = reinterpret_cast<const sockaddr_in*>(address);
+    if (result == 0 || errno != EINPROGRESS || size < sizeof(sockaddr_in) || peer->sin_family != AF_INET ||
+        peer->sin_addr.s_addr != htonl(INADDR_LOOPBACK))
+        return result;
+    constexpr int kLongestHandshakeMs = 10'000;
+    pollfd entry{.fd = socket, .events = POLLOUT, .revents = 0};
+    while (::poll(&entry, 1, kLongestHandshakeMs) < 0 && errno == EINTR) {
+    }
+    errno = EINPROGRESS;
+    return result;
+}

@@ -1,0 +1,11 @@
+#pragma once
+
+namespace support {
+
+/// Whether everything that this process's clients and its server on that loopback port have sent each other
+/// has reached the other end: no connection is half made, every byte that was sent has been received, every
+/// connection that one end closed is closed at the other. Until then what each side reads depends on how the
+/// kernel happens to be scheduled; once it holds, a side's next read depends only on what was written before.
+bool isLoopbackSettled(int serverPort);
+
+}  // namespace support

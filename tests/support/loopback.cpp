@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // The kernel's own header, for the byte counts of a connection.
@@ -16,7 +17,7 @@
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
-#include <sys/stat.h>
+#include <unistd.h>
 
 namespace support {
 namespace {
@@ -56,8 +57,13 @@ std::vector<Socket> openSockets() {
     while (const dirent* entry = ::readdir(folder)) {
         if (entry->d_name[0] < '0' || entry->d_name[0] > '9') continue;
         const int descriptor = std::atoi(entry->d_name);
-        struct stat status {};
-        if (descriptor == own || ::fstat(descriptor, &status) != 0 || !S_ISSOCK(status.st_mode)) continue;
+        // The link names what the descriptor is without touching it, so that another thread may open and
+        // close its own descriptors meanwhile.
+        char target[64] = {};
+        const std::string link = std::string("/proc/self/fd/") + entry->d_name;
+        if (descriptor == own || ::readlink(link.c_str(), target, sizeof target - 1) <= 0 ||
+            std::string_view(target).substr(0, 7) != "socket:")
+            continue;
         const std::optional<int> local = loopbackPort(descriptor, false);
         if (!local) continue;
         Socket socket{.localPort = *local, .peerPort = loopbackPort(descriptor, true).value_or(0)};

@@ -1,8 +1,8 @@
 // The rebate on recharges, paid in a red packet for each day.
 
-#include <optional>
 #include <span>
 
+#include "gamemain/awards.h"
 #include "gamemain/logger.h"
 #include "gamemain/logic/activity/all_active_logic.h"
 #include "gamemain/net/packet_dispatcher.h"
@@ -14,17 +14,11 @@ namespace {
 
 constexpr TextId kPacketHolds{944};
 
-constexpr uint16_t kAmountAward = 1;
-constexpr uint16_t kSilverAmount = 1;
-constexpr uint16_t kGoldAward = 5;
-
-/// Goes by the kind of award alone, so that an item that happens to share a currency's number is not counted.
-int64_t totalOf(std::span<const qk::CAward> awards, uint16_t kind, std::optional<uint16_t> subType = {}) {
+/// Reads each award by its kind alone, so that an item that happens to share a currency's number is not
+/// counted.
+int64_t totalOf(std::span<const qk::CAward> awards, int32_t qkCAwardDataMap::*amount) {
     int64_t total = 0;
-    for (const qk::CAward& award : awards) {
-        if (award.m_Type == kind && (!subType || award.m_SubType == *subType))
-            total += static_cast<int32_t>(award.m_ItemCount);
-    }
+    for (const qk::CAward& award : awards) total += MiscUtils::parseQKCAward(award, false).*amount;
     return total;
 }
 
@@ -66,8 +60,8 @@ void GameLogic_AllActive::sendGetKickback(int index) {
 
 void GameLogic_AllActive::recvGetKickback(const qk::CAnsMommonGetAward& answer) {
     logInfo("----------------recvGetKickback(size = %d)-----------------", answer.m_Awards.size());
-    ShowTip(kPacketHolds, totalOf(answer.m_Awards, kGoldAward),
-            totalOf(answer.m_Awards, kAmountAward, kSilverAmount));
+    ShowTip(kPacketHolds, totalOf(answer.m_Awards, &qkCAwardDataMap::kind5),
+            totalOf(answer.m_Awards, &qkCAwardDataMap::money));
     markTaken(m_kickback.days, answer.m_iIndex);
     if (m_kickback.daysToCome == 0)
         showActiveNum(ACTIVE_ID_KICKBACK, getActiveNumById(ACTIVE_ID_KICKBACK) - 1);

@@ -85,11 +85,12 @@ void showMilestone(const NodeHandle& row, const Milestone& milestone, bool claim
     for (int slot = 0; slot < Milestone::kAwards; ++slot) {
         const int step = slot * kTagsPerAward;
         const bool known = itemTable().hasItem(milestone.awards[slot].itemId);
-        const AwardItem award = known ? milestone.awards[slot] : AwardItem{};
-        showItemIcon(replaceWithIcon(row.button(kIcon + step)), award.itemId);
         // Every name keeps the layout's size, so that the three of a row match.
-        row.label(kName + step).setVisible(known).setText(known ? itemTable().getItemName(award.itemId) : "");
-        row.label(kCount + step).setVisible(known).setText("*" + std::to_string(award.count));
+        const AwardCell cell{.icon = replaceWithIcon(row.button(kIcon + step)),
+                             .name = row.label(kName + step).setVisible(known),
+                             .count = row.label(kCount + step).setVisible(known),
+                             .shrinksName = false};
+        cell.show(known ? milestone.awards[slot] : AwardItem{});
     }
 }
 

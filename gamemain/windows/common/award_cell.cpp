@@ -1,5 +1,7 @@
 #include "gamemain/windows/common/award_cell.h"
 
+#include <string>
+
 #include "engine/scene/sprite.h"
 #include "gamemain/data/item_table.h"
 #include "gamemain/misc_utils.h"
@@ -44,6 +46,10 @@ void setShrinkingText(const LabelHandle& label, std::string_view text) {
 
 void AwardCell::show(const AwardItem& award) const {
     showItemIcon(icon, award.itemId);
-    setShrinkingText(name, itemTable().hasItem(award.itemId) ? itemTable().getItemName(award.itemId) : "");
+    const std::string text = itemTable().hasItem(award.itemId) ? itemTable().getItemName(award.itemId) : "";
+    if (shrinksName)
+        setShrinkingText(name, text);
+    else
+        name.setText(text);
     count.setText("*" + std::to_string(award.count));
 }

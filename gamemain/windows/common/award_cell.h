@@ -22,4 +22,6 @@ struct AwardCell {
     NodeHandle icon;
     LabelHandle name;
     LabelHandle count;
+    /// Off where names stand side by side and must keep one size.
+    bool shrinksName = true;
 };

@@ -11,6 +11,7 @@
 #include "gamemain/game_app.h"
 #include "gamemain/logic/combat/combat_logic.h"
 #include "gamemain/parse_number.h"
+#include "hosts/desktop/desktop_host.h"
 #include "sandbox/server/combat.h"
 #include "tests/support/registered_windows.h"
 
@@ -62,6 +63,9 @@ double memoryMegabytes(std::string_view field) {
 
 Bench::Bench() {
     client.host().onConsole = [](std::string_view) {};
+    // The memory watchdog sees the process as it is, as on a phone, and not the journeys' fixed figure.
+    client.host().java().define(desktop::kGameUtil, "getMemorySize",
+                                [](const engine::JavaCall&) { return desktop::processMemoryKilobytes(); });
     server.makeVeteran();
     fillBags(sandbox::Player::kBagSize);
 }

@@ -35,6 +35,7 @@ void renderTo(Surface* surface, Scene* scene) {
 void purgeCaches() {
     graphics().purgeCaches();
     files().purgeCache();
+    host().returnFreedMemory();
 }
 
 }  // namespace

@@ -43,6 +43,9 @@ public:
     /// The key that protects stored secrets; none when the device cannot keep one.
     virtual std::optional<SecretKey> secretKey() = 0;
 
+    /// After a purge of the caches: hands what the process has freed back to the system.
+    virtual void returnFreedMemory() {}
+
     /// Opens or closes the soft keyboard. The host reports the outcome through the keyboard notice.
     virtual void setKeyboardOpen(bool open) = 0;
     /// Shows a notice without waiting for it; a host without dialogs logs it. Any thread.

@@ -32,7 +32,7 @@ GlDevice::GlDevice() {
 }
 
 void GlDevice::draw(const DrawList& list, const Viewport& viewport) {
-    m_textures.dropOrphans();
+    m_textures.startFrame();
     glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
     glClear(GL_COLOR_BUFFER_BIT);
     reserveIndices(std::min(list.quadCount(), DrawList::kQuadsPerChunk));

@@ -15,6 +15,8 @@ public:
     /// The RGB pixels of a part of the surface.
     static Image read(const Viewport& viewport);
 
+    void setTextureBudget(size_t bytes) { m_textures.setBudget(bytes); }
+    void dropUndrawnTextures() { m_textures.dropUndrawn(); }
     size_t textureBytes() const { return m_textures.byteCount(); }
 
 private:

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include <GLES2/gl2ext.h>
 
@@ -52,25 +54,42 @@ bool GlTextures::bind(const TexturePtr& texture) {
     if (!texture) return bind(m_white);
     const auto [entry, isNew] = m_copies.try_emplace(texture.get());
     Copy& copy = entry->second;
-    if (isNew) copy = upload(texture);
+    if (isNew) {
+        copy = upload(texture);
+        m_byteCount += copy.byteCount;
+    }
+    copy.lastFrame = m_frame;
     if (copy.name == 0) return false;
     glBindTexture(GL_TEXTURE_2D, copy.name);
     uploadEditedRows(*texture);
     return true;
 }
 
-void GlTextures::dropOrphans() {
-    std::erase_if(m_copies, [](const auto& entry) {
-        const bool orphan = entry.second.owner.expired();
-        if (orphan) glDeleteTextures(1, &entry.second.name);
-        return orphan;
-    });
+void GlTextures::startFrame() {
+    for (auto copy = m_copies.begin(); copy != m_copies.end();) {
+        copy = copy->second.owner.expired() ? drop(copy) : std::next(copy);
+    }
+    const size_t budget = std::exchange(m_dropUndrawn, false) ? 0 : m_budget;
+    if (m_byteCount > budget) keepTo(budget);
+    ++m_frame;
 }
 
-size_t GlTextures::byteCount() const {
-    size_t sum = 0;
-    for (const auto& entry : m_copies) sum += entry.second.byteCount;
-    return sum;
+void GlTextures::keepTo(size_t budget) {
+    std::vector<Copies::iterator> undrawn;
+    for (auto copy = m_copies.begin(); copy != m_copies.end(); ++copy) {
+        if (copy->second.lastFrame < m_frame && copy->second.byteCount > 0) undrawn.push_back(copy);
+    }
+    std::ranges::sort(undrawn, {}, [](const Copies::iterator& copy) { return copy->second.lastFrame; });
+    for (const Copies::iterator& copy : undrawn) {
+        if (m_byteCount <= budget) break;
+        drop(copy);
+    }
+}
+
+GlTextures::Copies::iterator GlTextures::drop(Copies::iterator copy) {
+    glDeleteTextures(1, &copy->second.name);
+    m_byteCount -= copy->second.byteCount;
+    return m_copies.erase(copy);
 }
 
 GlTextures::Copy GlTextures::upload(const TexturePtr& texture) const {

@@ -11,10 +11,11 @@ namespace engine {
 /// Owns the services that picture and text nodes use. Making it touches no GL and reads no file.
 class Graphics : public Service<Graphics> {
 public:
-    /// Frees the fonts and textures that nothing uses.
+    /// Frees the fonts and textures that nothing uses, and the uploaded copies of those not on screen.
     void purgeCaches() {
         m_fonts.purgeUnused();
         m_textures.purgeUnused();
+        m_renderer.purgeUndrawnTextures();
     }
 
 private:

@@ -17,7 +17,10 @@ DrawList& Renderer::beginFrame(Size screenSize) {
 }
 
 void Renderer::endFrame() {
-    if (!m_device) m_device = std::make_unique<GlDevice>();
+    if (!m_device) {
+        m_device = std::make_unique<GlDevice>();
+        m_device->setTextureBudget(m_textureBudget);
+    }
     m_device->draw(m_list, m_viewport);
 }
 
@@ -27,6 +30,15 @@ void Renderer::contextRebuilt() {
 
 Image Renderer::readFrame() const {
     return GlDevice::read(m_viewport);
+}
+
+void Renderer::setTextureBudget(size_t bytes) {
+    m_textureBudget = bytes;
+    if (m_device) m_device->setTextureBudget(bytes);
+}
+
+void Renderer::purgeUndrawnTextures() {
+    if (m_device) m_device->dropUndrawnTextures();
 }
 
 size_t Renderer::textureBytes() const {

@@ -24,6 +24,9 @@ struct Viewport {
 /// Draws frames with OpenGL ES 2. Only `endFrame` and reading a frame back need a current context.
 class Renderer : public Service<Renderer> {
 public:
+    /// A phone's share for pictures that are not on screen.
+    static constexpr size_t kTextureBudget = 48 << 20;
+
     Renderer();
     /// Calls no GL: what was uploaded goes with the host's context.
     ~Renderer();
@@ -42,6 +45,12 @@ public:
     /// The RGB pixels of the last frame's viewport. Call it before the host swaps buffers.
     Image readFrame() const;
 
+    /// How many bytes of uploaded pictures may stay on the GPU while nothing draws them. Beyond it, the
+    /// pictures that went longest undrawn are uploaded again when next drawn.
+    void setTextureBudget(size_t bytes);
+    /// The next frame keeps on the GPU only the pictures that the last one drew. Calls no GL.
+    void purgeUndrawnTextures();
+
     /// What the last frame drew.
     const DrawList& drawList() const { return m_list; }
     /// The memory that uploaded textures take.
@@ -52,6 +61,7 @@ private:
     Viewport m_viewport;
     DrawList m_list;
     std::unique_ptr<GlDevice> m_device;
+    size_t m_textureBudget = kTextureBudget;
 };
 
 inline Renderer& renderer() {

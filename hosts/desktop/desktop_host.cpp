@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include <malloc.h>
 #include <unistd.h>
 
 #include "engine/files/disk.h"
@@ -22,8 +23,18 @@ std::string fullPath(const std::string& path) {
     return std::filesystem::absolute(path, error).lexically_normal();
 }
 
-/// Resident memory without shared libraries, which is close to what a phone charges an app with.
-int32_t memoryKilobytes() {
+/// Decoded pictures pass through buffers of megabytes. By default the C library moves its threshold for
+/// giving such a buffer a mapping of its own up to the largest one freed, so that later ones come from
+/// the main heap, which cannot shrink below anything that still lives above them: the process would keep
+/// the peak of every screen that it has shown. A fixed threshold hands each one back when it is freed.
+void returnLargeBuffersWhenFreed() {
+    constexpr int kOwnMappingFrom = 256 * 1024;
+    mallopt(M_MMAP_THRESHOLD, kOwnMappingFrom);
+}
+
+}  // namespace
+
+int32_t processMemoryKilobytes() {
     constexpr int64_t kKilobyte = 1024;
     int64_t mappedPages = 0;
     int64_t residentPages = 0;
@@ -32,13 +43,16 @@ int32_t memoryKilobytes() {
     return static_cast<int32_t>((residentPages - sharedPages) * sysconf(_SC_PAGESIZE) / kKilobyte);
 }
 
-}  // namespace
-
 DesktopHost::DesktopHost(const std::vector<std::string>& packages, const std::string& home)
     : m_home(disk::asFolder(fullPath(home))), m_storage{{}, m_home + "private/", m_home + "external/"} {
+    returnLargeBuffersWhenFreed();
     for (const std::string& package : packages) m_storage.packages.push_back(fullPath(package));
     disk::makeFolders(m_storage.writableFolder);
     defineGameUtil();
+}
+
+void DesktopHost::returnFreedMemory() {
+    malloc_trim(0);
 }
 
 void DesktopHost::defineGameUtil() {
@@ -48,7 +62,7 @@ void DesktopHost::defineGameUtil() {
     m_java.defineAnswer(kGameUtil, "createSystemNotification", 1);
     m_java.defineAnswer(kGameUtil, "getDeviceIMEI", "");
     m_java.defineAnswer(kGameUtil, "getSystemClipText", "");
-    m_java.define(kGameUtil, "getMemorySize", [](const JavaCall&) { return memoryKilobytes(); });
+    m_java.define(kGameUtil, "getMemorySize", [](const JavaCall&) { return processMemoryKilobytes(); });
     m_java.define(kGameUtil, "checkSoftInputActive",
                   [this](const JavaCall&) { return m_keyboardOpen ? 1 : 0; });
     m_java.defineAction(kGameUtil, "restartGame", [this](const JavaCall&) { m_restartRequested = true; });

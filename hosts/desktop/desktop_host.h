@@ -12,6 +12,10 @@
 
 namespace desktop {
 
+/// Resident memory without shared libraries, which is close to what a phone charges an app with. The
+/// host's answer to the Java side's question for the process memory.
+int32_t processMemoryKilobytes();
+
 /// A phone, played by a computer. All that the client writes lies in one home folder: "private/" and
 /// "external/" are the app's two folders, and "keystore/" holds the key for secrets.
 class DesktopHost : public engine::Host {
@@ -36,6 +40,7 @@ public:
     engine::Audio& audio() override { return *m_audio; }
     std::string fontFile() override;
     std::optional<engine::SecretKey> secretKey() override;
+    void returnFreedMemory() override;
     void setKeyboardOpen(bool open) override { m_keyboardOpen = open; }
     void writeConsole(std::string_view line) override;
 

@@ -156,6 +156,46 @@ TEST_F(Pixels, ARebuiltContextShowsTheSamePicture) {
     EXPECT_EQ(frame.pixels, before.pixels);
 }
 
+TEST_F(Pixels, PicturesLongestUndrawnLeaveTheGpuFirstAndComeBackWhenShown) {
+    const std::vector<uint8_t> file = encodePng(*cells(2, {kRed, kGreen})->pixels());
+    stage.host().addFile("a.png", std::string(file.begin(), file.end()));
+    const auto a = put<Sprite>({0, 0});
+    a->loadFile("a.png");
+    const auto b = put<Sprite>({30, 0}, cells(2, {kBlue, kBlue}));
+    const auto c = put<Sprite>({60, 0}, cells(2, {kLit, kLit}));
+    constexpr size_t kPicture = 20 * 10 * 3;
+    renderer().setTextureBudget(2 * kPicture);
+
+    const auto showOnly = [&](const std::shared_ptr<Sprite>& shown) {
+        for (const auto& sprite : {a, b, c}) sprite->setVisible(sprite == shown);
+        draw();
+    };
+    showOnly(a);
+    showOnly(b);
+    showOnly(c);
+    EXPECT_EQ(renderer().textureBytes(), 3 * kPicture) << "what is undrawn may stay up to the budget";
+    showOnly(nullptr);
+    EXPECT_EQ(renderer().textureBytes(), 2 * kPicture) << "the picture longest undrawn goes first";
+
+    showOnly(a);
+    EXPECT_EQ(at(5, 5), kRed);
+    EXPECT_EQ(at(15, 5), kGreen);
+    EXPECT_EQ(renderer().textureBytes(), 3 * kPicture);
+
+    renderer().setTextureBudget(0);
+    for (const auto& sprite : {a, b, c}) sprite->setVisible(true);
+    draw();
+    draw();
+    EXPECT_EQ(renderer().textureBytes(), 3 * kPicture) << "what the last frame drew always stays";
+    EXPECT_EQ(at(35, 5), kBlue);
+
+    renderer().setTextureBudget(SIZE_MAX);
+    showOnly(c);
+    renderer().purgeUndrawnTextures();
+    showOnly(c);
+    EXPECT_EQ(renderer().textureBytes(), kPicture) << "a purge keeps only what is on screen";
+}
+
 TEST_F(Pixels, Etc1BlocksLookAsTheyDecode) {
     Image blocks({6, 4, PixelFormat::Etc1});
     for (size_t i = 0; i < blocks.pixels.size(); ++i) blocks.pixels[i] = static_cast<uint8_t>(i * 37 + 64);

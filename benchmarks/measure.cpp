@@ -96,8 +96,10 @@ void Bench::startFight() {
 
 std::vector<WindowId> Bench::gameWindows() {
     std::vector<WindowId> ids = support::registeredWindows();
-    // These two would run the start-up again.
-    std::erase_if(ids, [](WindowId id) { return id == PWN_SYMBOL || id == PWN_RELEASE_RESOURCE; });
+    // Two would run the start-up again, and the register screen leaves the game server.
+    std::erase_if(ids, [](WindowId id) {
+        return id == PWN_SYMBOL || id == PWN_RELEASE_RESOURCE || id == PWN_REGISTER;
+    });
     return ids;
 }
 

@@ -25,7 +25,9 @@ struct Memory : Bench {
             draw();
             returnHome();
         }
-        for (startFight(); isOpen(PWN_COMBAT); pass(500ms)) draw();
+        startFight();
+        waitFor(PWN_COMBAT);
+        for (; isOpen(PWN_COMBAT); pass(500ms)) draw();
         returnHome();
         return peak;
     }

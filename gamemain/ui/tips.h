@@ -23,7 +23,7 @@ using TipContent = std::variant<int32_t, std::string>;
 template <>
 struct WindowRecord<PWN_MSG_TIP> : RecordIs<TipContent> {};
 
-/// Shows a text, as it is, for a second and a half. A missing text shows nothing.
+/// Shows a text, as it is up to 512 bytes, for a second and a half. A missing text shows nothing.
 void ShowTip(const LocalizedText& text);
 
 /// Shows a localized text, formatted with `args` if there are any.

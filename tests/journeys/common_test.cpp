@@ -158,6 +158,15 @@ TEST_F(Common, ATipShowsItsModeForASecondAndAHalf) {
     EXPECT_FALSE(isOpen(PWN_MSG_TIP));
 }
 
+TEST_F(Common, ATipTextIsCutAtAWholeCharacterWithinItsBuffer) {
+    const std::string kept(509, 'a');
+    ShowTip(LocalizedText(kept + "小龙"));
+    EXPECT_THAT(texts(PWN_MSG_TIP), ElementsAre(kept + "小"));
+    pass(1500ms);
+    ShowTip(LocalizedText(kept + "a小"));
+    EXPECT_THAT(texts(PWN_MSG_TIP), ElementsAre(kept + "a"));
+}
+
 TEST_F(Common, TheBusyOverlayGivesUpAfterFiveSeconds) {
     windows().openWindow(PWN_LOADING);
     pass(5s);

@@ -32,12 +32,27 @@ struct Memory : Bench {
         return peak;
     }
 
+    /// Plays on until the memory watchdog's next purge, which comes at most 120 s after the last one, and
+    /// gives the memory in use once the screen is drawn again.
     double afterPurge() {
-        fastForward(135s);
+        m_purged = false;
+        for (auto waited = 0s; !m_purged; waited += 1s) {
+            if (waited > 150s) throw std::runtime_error("the watchdog has not purged in 150 s");
+            fastForward(1s);
+        }
         server.forgetRequests();
         client.screenshot();
         return memoryMegabytes("RssAnon");
     }
+
+    Memory() {
+        client.host().onConsole = [this](std::string_view line) {
+            if (line.find("After Release") != std::string_view::npos) m_purged = true;
+        };
+    }
+
+private:
+    bool m_purged = false;
 };
 
 TEST_F(Memory, peak_memory_mb_and_growth_mb) {

@@ -8,6 +8,7 @@
 #include "netpackets/messages/mission.h"
 #include "sandbox/server/combat.h"
 #include "tags/account.h"
+#include "tags/chat.h"
 #include "tags/combat.h"
 #include "tags/home.h"
 #include "tags/shop.h"
@@ -160,6 +161,29 @@ TEST_F(Mission, ATapOnTheChatBubbleThatADialogueHidesOpensNoChat) {
     settle();
     EXPECT_FALSE(isOpen(PWN_CHAT));
     EXPECT_TRUE(isOpen(PWN_MISSION_DIALOG));
+}
+
+TEST_F(Mission, AStoryThatClosesTheChatClosesItsDialogsToo) {
+    enterAt(1, 2);
+    server.delayNext(qk::kMsgGetTaskStageInfo, 1000);
+    tap(kScenarios, kCurrentChallenge);
+    // Quick fingers, while the story is on its way.
+    const auto touchAtOnce = [this](WindowId window, int tag) {
+        const engine::Point centre =
+            windows().getWindow(window)->getNodeByID(tag)->worldBoundingBox().center();
+        client.engine().touchBegan(0, centre);
+        client.engine().touchEnded(0, centre);
+        pass(100ms);
+    };
+    touchAtOnce(PWN_DRAG_CHAT_LAYER, tags::dragchat::kBubble);
+    touchAtOnce(PWN_CHAT, tags::chat::kWhispersTab);
+    touchAtOnce(PWN_CHAT, tags::chat::kChoose);
+    ASSERT_TRUE(isOpen(PWN_CHAT_TARGET_NAME));
+    ASSERT_FALSE(isOpen(PWN_MISSION_DIALOG));
+    waitFor(PWN_MISSION_DIALOG);
+    ASSERT_FALSE(isOpen(PWN_CHAT));
+    // Its confirmation would open the chat over the story, where nothing closes it.
+    EXPECT_FALSE(isOpen(PWN_CHAT_TARGET_NAME));
 }
 
 TEST_F(Mission, ALostFightLeavesTheScenarioToBeTriedAgain) {

@@ -129,6 +129,10 @@ bool GWindowChat::close() {
     textField(kInput).closeKeyboard();
     keyboardWillHide();
     m_rows.clear();
+    // Its dialogs serve only the chat: one left over a story that closed the chat would open it again there,
+    // where nothing can close it.
+    for (const WindowId dialog : {PWN_CHAT_TARGET_NAME, PWN_CHAT_TARGET_CONTENT})
+        windows().closeWindow(dialog);
     windows().openWindow(PWN_DRAG_CHAT_LAYER);
     return Screen::close();
 }

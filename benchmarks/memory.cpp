@@ -35,9 +35,10 @@ struct Memory : Bench {
     /// Plays on until the memory watchdog's next purge, which comes at most 120 s after the last one, and
     /// gives the memory in use once the screen is drawn again.
     double afterPurge() {
+        constexpr auto kLongestWait = 150s;
         m_purged = false;
         for (auto waited = 0s; !m_purged; waited += 1s) {
-            if (waited > 150s) throw std::runtime_error("the watchdog has not purged in 150 s");
+            if (waited > kLongestWait) throw std::runtime_error("the watchdog has not purged in time");
             fastForward(1s);
         }
         server.forgetRequests();

@@ -53,6 +53,19 @@ struct Mission : Journey {
         tap(kScenarios, kCurrentChallenge);
     }
 
+    /// Where a finger goes for a control, found without the frames that a tap runs until it is shown.
+    static engine::Point centreOf(WindowId window, int tag) {
+        return windows().getWindow(window)->getNodeByID(tag)->worldBoundingBox().center();
+    }
+
+    /// A tap that lets the game run only a moment, so that what is on its way comes after it.
+    void tapAtOnce(WindowId window, int tag) {
+        const engine::Point centre = centreOf(window, tag);
+        client.engine().touchBegan(0, centre);
+        client.engine().touchEnded(0, centre);
+        pass(100ms);
+    }
+
     void skipDialogue() {
         pass(kFlash);
         tap(PWN_MISSION_DIALOG, dialog::kSkip);
@@ -147,11 +160,7 @@ TEST_F(Mission, ATapOnTheChatBubbleThatADialogueHidesOpensNoChat) {
     server.delayNext(qk::kMsgGetTaskStageInfo, 1000);
     tap(kScenarios, kCurrentChallenge);
     // The finger is on the bubble when the dialogue begins and hides it, and lifts afterwards.
-    const engine::Point bubble = windows()
-                                     .getWindow(PWN_DRAG_CHAT_LAYER)
-                                     ->getNodeByID(tags::dragchat::kBubble)
-                                     ->worldBoundingBox()
-                                     .center();
+    const engine::Point bubble = centreOf(PWN_DRAG_CHAT_LAYER, tags::dragchat::kBubble);
     ASSERT_FALSE(isOpen(PWN_MISSION_DIALOG));
     client.engine().touchBegan(0, bubble);
     // Frame by frame: a hidden screen keeps its controls, and the finger's touch, for a moment only.
@@ -168,16 +177,9 @@ TEST_F(Mission, AStoryThatClosesTheChatClosesItsDialogsToo) {
     server.delayNext(qk::kMsgGetTaskStageInfo, 1000);
     tap(kScenarios, kCurrentChallenge);
     // Quick fingers, while the story is on its way.
-    const auto touchAtOnce = [this](WindowId window, int tag) {
-        const engine::Point centre =
-            windows().getWindow(window)->getNodeByID(tag)->worldBoundingBox().center();
-        client.engine().touchBegan(0, centre);
-        client.engine().touchEnded(0, centre);
-        pass(100ms);
-    };
-    touchAtOnce(PWN_DRAG_CHAT_LAYER, tags::dragchat::kBubble);
-    touchAtOnce(PWN_CHAT, tags::chat::kWhispersTab);
-    touchAtOnce(PWN_CHAT, tags::chat::kChoose);
+    tapAtOnce(PWN_DRAG_CHAT_LAYER, tags::dragchat::kBubble);
+    tapAtOnce(PWN_CHAT, tags::chat::kWhispersTab);
+    tapAtOnce(PWN_CHAT, tags::chat::kChoose);
     ASSERT_TRUE(isOpen(PWN_CHAT_TARGET_NAME));
     ASSERT_FALSE(isOpen(PWN_MISSION_DIALOG));
     waitFor(PWN_MISSION_DIALOG);

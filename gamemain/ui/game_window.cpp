@@ -191,7 +191,10 @@ bool GameWindow::getChildNodeVisible(int tag) const {
 
 int GameWindow::getChildNodeTouchPriority(int tag) const {
     const auto* handler = dynamic_cast<const engine::TouchHandler*>(getNodeByID(tag));
-    return handler ? engine::touches().priorityOf(*handler).value_or(kNoTouchPriority) : kNoTouchPriority;
+    if (!handler) return kNoTouchPriority;
+    // A closed screen's controls are away from the dispatcher, but they are there, and come back with this.
+    const std::optional<int> registered = engine::touches().priorityOf(*handler);
+    return registered ? *registered : handler->ownTouchPriority().value_or(kNoTouchPriority);
 }
 
 bool GameWindow::setChildNodeTouchPriority(int tag, int priority) {

@@ -84,6 +84,8 @@ public:
     /// The node's size times its own scale.
     engine::Size getChildNodeSize(int tag) const;
     bool getChildNodeVisible(int tag) const;
+    /// The registered control's priority; while its screen is closed, the one it registers with. The most
+    /// an int holds for a missing node, or one that takes no touches.
     int getChildNodeTouchPriority(int tag) const;
     /// Gives a registered control exactly this priority, until it registers again.
     bool setChildNodeTouchPriority(int tag, int priority);

@@ -175,8 +175,8 @@ struct Route : Journey {
             tap(PWN_MISSION_DIALOG, tags::missiondialog::kNext);
     }
     /// Fights the scenario that the list offers, and takes its awards up to the guide's next word.
-    void winCurrentScenario(bool closesLevelUp) {
-        tap(PWN_MISSION_SCENARIO_LIST, kCurrentChallenge);
+    void winCurrentScenario(bool closesLevelUp, bool begun = false) {
+        if (!begun) tap(PWN_MISSION_SCENARIO_LIST, kCurrentChallenge);
         waitUntil("the dialogue or the fight",
                   [&] { return isOpen(PWN_MISSION_DIALOG) || isOpen(PWN_COMBAT); });
         readDialogue();
@@ -220,7 +220,11 @@ TEST_F(Route, LeadsANewPlayerThroughTheStoryAndTheFirstFightToASword) {
     pass(500ms);
     picture(PWN_GUIDE_INTRO, "challenge");
     EXPECT_FALSE(tryTap(PWN_MAIN_BOTTOM, tags::mainbottom::kShop));
-    winCurrentScenario(false);
+    tap(PWN_MISSION_SCENARIO_LIST, kCurrentChallenge);
+    waitFor(PWN_MISSION_DIALOG);
+    settle();
+    EXPECT_FALSE(isOpen(PWN_GUIDE_INTRO)) << "the talk gives way to the dialogue";
+    winCurrentScenario(false, /*begun=*/true);
 
     expectTalk("Iron Sword");
     EXPECT_TRUE(isOpen(PWN_LEVELUP_BOX));

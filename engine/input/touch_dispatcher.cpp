@@ -154,6 +154,18 @@ void TouchDispatcher::applyChanges() {
     for (Entry& entry : std::exchange(m_additions, {})) insert(std::move(entry));
 }
 
+bool TouchDispatcher::reaches(const TouchHandler& handler, Point world, int priority) const {
+    if (!findEntry(m_entries, handler)) return false;
+    // The order and the cut-off of `offer`.
+    bool isModalServed = priority <= kLastModalPriority;
+    for (const Entry& entry : m_entries) {
+        if (!entry.handler || entry.leaving || entry.handler == &handler) continue;
+        isModalServed |= entry.priority <= kLastModalPriority;
+        if (entry.priority < priority && entry.swallows && entry.handler->wouldClaim(world)) return false;
+    }
+    return priority <= (isModalServed ? kLastModalPriority : kLastServedPriority);
+}
+
 // Events
 
 /// Shows the visitor each entry that may take new input, until it returns true.

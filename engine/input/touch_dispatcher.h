@@ -42,6 +42,9 @@ public:
     std::optional<int> priorityOf(const TouchHandler& handler) const;
     /// Sets the effective priority as it is given. False when the handler is not registered.
     bool setPriority(const TouchHandler& handler, int priority);
+    /// Whether a new touch at this world point would be offered to the registered handler if it had this
+    /// priority, with no handler served before it claiming and swallowing the touch.
+    bool reaches(const TouchHandler& handler, Point world, int priority) const;
 
     const TouchRules& rules() const { return m_rules; }
     void setRules(const TouchRules& rules) { m_rules = rules; }

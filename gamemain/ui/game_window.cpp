@@ -1,8 +1,11 @@
 #include "gamemain/ui/game_window.h"
 
+#include <algorithm>
 #include <cstdint>
 
+#include "engine/controls/scroll_view.h"
 #include "engine/input/touch_dispatcher.h"
+#include "engine/scene/director.h"
 #include "engine/platform/clock.h"
 #include "gamemain/game_scene.h"
 #include "gamemain/game_stage.h"
@@ -195,6 +198,41 @@ int GameWindow::getChildNodeTouchPriority(int tag) const {
     // A closed screen's controls are away from the dispatcher, but they are there, and come back with this.
     const std::optional<int> registered = engine::touches().priorityOf(*handler);
     return registered ? *registered : handler->ownTouchPriority().value_or(kNoTouchPriority);
+}
+
+bool GameWindow::canTouchChildNode(int tag, std::optional<int> raisedTo) const {
+    const engine::Node* child = getNodeByID(tag);
+    const auto* handler = dynamic_cast<const engine::TouchHandler*>(child);
+    const std::optional<int> registered = handler ? engine::touches().priorityOf(*handler) : std::nullopt;
+    if (!isOpen() || !registered) return false;
+    const engine::Rect shown = child->worldBoundingBox().intersection({{}, engine::director().screenSize()});
+    return !shown.empty() && handler->wouldClaim(shown.center()) &&
+           engine::touches().reaches(*handler, shown.center(), raisedTo.value_or(*registered));
+}
+
+void GameWindow::scrollToChildNode(int tag) {
+    const engine::Node* child = getNodeByID(tag);
+    engine::ScrollView* view = nullptr;
+    for (engine::Node* up = child ? child->parent() : nullptr; up && !view; up = up->parent())
+        view = dynamic_cast<engine::ScrollView*>(up);
+    if (!view) return;
+    const engine::Rect box = child->parent()->toWorldTransform().apply(child->frame());
+    const engine::Point low = view->toLocal(box.origin);
+    const engine::Point high = view->toLocal(box.origin + engine::Point{box.size.width, box.size.height});
+    const engine::Size size = view->viewSize();
+    engine::Point offset = view->offset();
+    if (view->direction() == engine::ScrollView::Direction::Vertical) {
+        // Lists begin at the top, so a node taller than the view shows its top.
+        if (high.y > size.height)
+            offset.y += size.height - high.y;
+        else if (low.y < 0)
+            offset.y += std::min(-low.y, size.height - high.y);
+    } else if (low.x < 0) {
+        offset.x -= low.x;
+    } else if (high.x > size.width) {
+        offset.x += std::max(size.width - high.x, -low.x);
+    }
+    if (offset != view->offset()) view->setOffset(offset);
 }
 
 bool GameWindow::setChildNodeTouchPriority(int tag, int priority) {

@@ -116,8 +116,9 @@ TEST_F(Guide, ARunningStepThatTheTableLacksCountsAsDone) {
 
 TEST_F(Guide, StepsThatWatchThePlayerEndWhenTheirGoalIsMet) {
     overrideFile("config/etc/newhand_guide.csv",
-                 "2000,0,0,,10,20000\n2001,0,0,,6,1\n2002,0,0,,4,0,1,1001\n"
-                 "2003,0,0,,7,3\n2004,0,0,,5,63,10\n2005,0,0,,8\n2006,0,0,,1,2,3\n");
+                 "2000,0,0,,10,20000\n2001,3,10001,,6,1\n2002,3,10001,,4,0,1,1001\n"
+                 "2003,3,10001,,7,3\n2004,3,10001,,5,63,10\n2005,3,10001,,8\n2006,3,10001,,1,2,3\n"
+                 "2007,3,10001,,11\n");
     enterAt(20001);
     tap(PWN_GUIDE_INTRO);
     EXPECT_TRUE(guide().canSwapCombatCardPos());
@@ -140,8 +141,12 @@ TEST_F(Guide, StepsThatWatchThePlayerEndWhenTheirGoalIsMet) {
     EXPECT_EQ(stepAfter([] { guide().reportCardInfoCurrCardIdx(3); }), std::pair(2003, 20041));
     EXPECT_EQ(stepAfter([] { guide().reportJiuguanBetData(std::vector(100, 10)); }), std::pair(2004, 20051));
     EXPECT_TRUE(guide().canRecoverCombatCardLife());
+    EXPECT_FALSE(isOpen(PWN_GUIDE_MASKINPUT)) << "no checker raises anything for this type";
     EXPECT_EQ(stepAfter([] { guide().forceStepNext(); }), std::pair(2005, 20061));
-    EXPECT_EQ(stepAfter([] { hero().setMissionPassInfo(1, 3, 1, 1, 0); }), std::pair(2006, 20069));
+    EXPECT_TRUE(isOpen(PWN_GUIDE_MASKINPUT));
+    EXPECT_EQ(stepAfter([] { hero().setMissionPassInfo(1, 3, 1, 1, 0); }), std::pair(2006, 20071));
+    EXPECT_FALSE(isOpen(PWN_GUIDE_MASKINPUT)) << "nor for a type that this client does not know";
+    EXPECT_TRUE(tryTap(PWN_MAIN_BOTTOM, tags::mainbottom::kShop));
 }
 
 TEST_F(Guide, EnteringTheGameMovesPositionsThatCannotBeTakenUpHalfway) {
@@ -352,6 +357,7 @@ TEST_F(Route, ALoginHalfwayComesBackToAScreenFromWhichTheRouteGoesOn) {
         player.formation[1].card = {};
         player.equipment = {{.id = kIronSword}};
         player.cards = {{.id = kTeaGirl}};
+        player.gain(sandbox::award::goods(item::kLittleStone, 1));
         player.customData[0] = each.stored;
         withoutPictures([this] { enterGame(); });
         if (each.talk.empty()) {

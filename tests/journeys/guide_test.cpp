@@ -322,6 +322,92 @@ TEST_F(Route, LeadsTheRoleOnToASecondCardTheForgeAndItsLastWord) {
     EXPECT_TRUE(tryTap(PWN_MAIN_BOTTOM, tags::mainbottom::kShop));
 }
 
+/// The guide stands aside, unmasked, while what a step points at cannot be touched, and takes the step up again
+/// once it can.
+struct RouteWithout : Route {
+    /// Brings the role to the talk about the second place, or on to the forge.
+    void comeBackAt(int position) {
+        sandbox::Player& player = server.player();
+        player.level = 8;
+        player.story = {.chapter = 2, .scenario = 2, .backgroundId = 2};
+        player.story.scores.assign(11, 2);
+        player.formation[0].worn[1].id = kIronSword;
+        player.customData[0] = position;
+        enterGame();
+    }
+    void reachTheForge() {
+        comeBackAt(12191);
+        expectTalk("forge is in the menu");
+        tap(PWN_MAIN_TOP_BAR, tags::maintopbar::kIntensify);
+        waitFor(PWN_INTENSIFY);
+        settle();
+    }
+    void reachThePicker() {
+        comeBackAt(12151);
+        expectTalk("empty second place");
+        tap(PWN_CARD_INFO, tags::cardinfo::kSlot1);
+        waitFor(PWN_CHOICE_CARD);
+        settle();
+    }
+    bool holdsThePlayer() { return isOpen(PWN_GUIDE_MASKINPUT) || isOpen(PWN_GUIDE_INTRO); }
+    void giveStones(int count) { server.player().gain(sandbox::award::goods(item::kLittleStone, count)); }
+
+    static constexpr int kButcherTu = 7;
+};
+
+TEST_F(RouteWithout, StonesTheForgeSellsSomeBeforeTheGuidePointsAtThem) {
+    server.player().gold = 100;
+    reachTheForge();
+    EXPECT_FALSE(holdsThePlayer()) << "the largest count is hidden";
+    tap(PWN_INTENSIFY, tags::intensify::kBuy, nth(1));
+    tapText(PWN_SHOP_BUY_TIP, "Buy", nth(1));
+    tapText(PWN_COMBAT_WIN, "OK");
+    expectTalk("all the stones");
+    tap(PWN_INTENSIFY, tags::intensify::kLargest);
+    expectTalk("strike");
+    tap(PWN_INTENSIFY, tags::intensify::kIntensify);
+    expectTalk("how it has grown");
+}
+
+TEST_F(RouteWithout, SilverNoStonesGoInAndTheForgeLetsThePlayerGo) {
+    server.player().silver = 0;
+    giveStones(5);
+    reachTheForge();
+    expectTalk("all the stones");
+    tap(PWN_INTENSIFY, tags::intensify::kLargest);
+    EXPECT_TRUE(shows(PWN_MSG_TIP, "silver"));
+    settle();
+    EXPECT_FALSE(holdsThePlayer()) << "striking is greyed without stones";
+    EXPECT_TRUE(tryTap(PWN_MAIN_BOTTOM, tags::mainbottom::kHome));
+    enterGame();
+    expectTalk("That is all");
+}
+
+TEST_F(RouteWithout, AOneStarCardThePickerLetsThePlayerChooseAnotherEvenAfterALogin) {
+    server.player().cards = {{.id = kButcherTu}};
+    reachThePicker();
+    EXPECT_FALSE(holdsThePlayer());
+    enterGame();
+    waitFor(PWN_CHOICE_CARD);
+    settle();
+    EXPECT_FALSE(holdsThePlayer()) << "a login comes back to the picker";
+    tap(PWN_CHOICE_CARD, support::cellTag(PWN_CHOICE_CARD, "Butcher Tu"));
+    expectTalk("Now the sword");
+    EXPECT_EQ(server.player().formation[1].card.id, kButcherTu);
+}
+
+TEST_F(RouteWithout, RoomOnScreenThePickerShowsTheOneStarCardThatTheGuidePointsAt) {
+    sandbox::Player& player = server.player();
+    for (int id = kButcherTu; id < kButcherTu + 12; ++id) player.cards.push_back({.id = id});
+    player.cards.push_back({.id = kTeaGirl});
+    reachThePicker();
+    expectTalk("Choose a fighter");
+    pass(500ms);
+    picture(PWN_GUIDE_INTRO, "scrolled");
+    tap(PWN_CHOICE_CARD, support::cellTag(PWN_CHOICE_CARD, "Tea Girl Mei"));
+    expectTalk("Now the sword");
+}
+
 TEST_F(Route, ALoginHalfwayComesBackToAScreenFromWhichTheRouteGoesOn) {
     /// After a new start at `stored`: the talk shown (none: the guide waits unmasked), the control that it
     /// points at (a picker's cell by its name, or the talk itself), and the next talk.

@@ -398,13 +398,19 @@ TEST_F(RouteWithout, AOneStarCardThePickerLetsThePlayerChooseAnotherEvenAfterALo
 
 TEST_F(RouteWithout, RoomOnScreenThePickerShowsTheOneStarCardThatTheGuidePointsAt) {
     sandbox::Player& player = server.player();
-    for (int id = kButcherTu; id < kButcherTu + 12; ++id) player.cards.push_back({.id = id});
+    for (int id = kButcherTu; id < kButcherTu + 15; ++id) player.cards.push_back({.id = id});  // two and three stars
     player.cards.push_back({.id = kTeaGirl});
     reachThePicker();
     expectTalk("Choose a fighter");
     pass(500ms);
     picture(PWN_GUIDE_INTRO, "scrolled");
-    tap(PWN_CHOICE_CARD, support::cellTag(PWN_CHOICE_CARD, "Tea Girl Mei"));
+    const int cell = support::cellTag(PWN_CHOICE_CARD, "Tea Girl Mei");
+    const engine::Node* shown = windows().getWindow(PWN_CHOICE_CARD)->getNodeByID(cell);
+    ASSERT_TRUE(shown);
+    const engine::Rect box = shown->worldBoundingBox();
+    EXPECT_FALSE(box.empty()) << "the list has brought the cell into view, since no finger can scroll it";
+    EXPECT_GE(box.size.height, shown->contentSize().height * shown->scaleY() - 1) << "the whole cell";
+    tap(PWN_CHOICE_CARD, cell);
     expectTalk("Now the sword");
 }
 

@@ -5,8 +5,8 @@
 
 #include "engine/controls/scroll_view.h"
 #include "engine/input/touch_dispatcher.h"
-#include "engine/scene/director.h"
 #include "engine/platform/clock.h"
+#include "engine/scene/director.h"
 #include "gamemain/game_scene.h"
 #include "gamemain/game_stage.h"
 #include "gamemain/logger.h"

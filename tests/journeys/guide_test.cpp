@@ -322,8 +322,8 @@ TEST_F(Route, LeadsTheRoleOnToASecondCardTheForgeAndItsLastWord) {
     EXPECT_TRUE(tryTap(PWN_MAIN_BOTTOM, tags::mainbottom::kShop));
 }
 
-/// The guide stands aside, unmasked, while what a step points at cannot be touched, and takes the step up again
-/// once it can.
+/// The guide stands aside, unmasked, while what a step points at cannot be touched, and takes the step up
+/// again once it can.
 struct RouteWithout : Route {
     /// Brings the role to the talk about the second place, or on to the forge.
     void comeBackAt(int position) {
@@ -398,7 +398,8 @@ TEST_F(RouteWithout, AOneStarCardThePickerLetsThePlayerChooseAnotherEvenAfterALo
 
 TEST_F(RouteWithout, RoomOnScreenThePickerShowsTheOneStarCardThatTheGuidePointsAt) {
     sandbox::Player& player = server.player();
-    for (int id = kButcherTu; id < kButcherTu + 15; ++id) player.cards.push_back({.id = id});  // two and three stars
+    for (int id = kButcherTu; id < kButcherTu + 15; ++id)
+        player.cards.push_back({.id = id});  // two and three stars
     player.cards.push_back({.id = kTeaGirl});
     reachThePicker();
     expectTalk("Choose a fighter");

@@ -39,9 +39,9 @@ void collectControls(const engine::Node& node, std::vector<Control>& controls) {
 
 }  // namespace
 
-Ordeal::Ordeal() : m_random(static_cast<uint32_t>(setting("QORVEX_SEED"))) {
+Ordeal::Ordeal(Role role) : m_random(static_cast<uint32_t>(setting("QORVEX_SEED"))) {
     skipGallery();
-    server.makeVeteran();
+    if (role == kVeteran) server.makeVeteran();
 }
 
 int Ordeal::rounds(int usual) const {

@@ -10,7 +10,10 @@
 /// QORVEX_LENGTH multiplies its length.
 class Ordeal : public Journey {
 protected:
-    Ordeal();
+    enum Role { kVeteran, kNewcomer };
+
+    /// A newcomer is a player whose role the journey has still to create.
+    explicit Ordeal(Role role = kVeteran);
 
     int rounds(int usual) const;
     /// From 0 to `count` - 1.

@@ -3,10 +3,12 @@
 #include "gamemain/data/item_ids.h"
 #include "gamemain/logic/guide/guide_logic.h"
 #include "gamemain/ui/game_window.h"
+#include "gamemain/ui/widgets/layer_event.h"
 #include "netpackets/messages/player_status.h"
 #include "sandbox/server/combat.h"
 #include "tags/account.h"
 #include "tags/combat.h"
+#include "tags/common.h"
 #include "tags/formation.h"
 #include "tags/growth.h"
 #include "tags/home.h"
@@ -105,6 +107,33 @@ TEST_F(Guide, ResumesAfterAReconnectWithOneBounceOfItsArrow) {
     EXPECT_FALSE(tryTap(PWN_MAIN_BOTTOM, tags::mainbottom::kShop));
     tap(PWN_HERO_BAR, tags::mainherobar::kState);
     EXPECT_TRUE(isOpen(PWN_HERO_STATE));
+}
+
+TEST_F(Guide, StandsAsideWhileABoxCoversItsTarget) {
+    /// A modal screen whose backdrop takes every touch, and closes at one.
+    struct Cover : GameWindow {
+        Cover() : GameWindow({.name = "Cover", .modal = true}) {}
+        void onLoad() override {
+            setRoot(std::make_shared<engine::Layer>());
+            auto backdrop = std::make_shared<LayerEvent>();
+            backdrop->setTag(1);
+            backdrop->addListener(LAYER_EVENT_CLICK, [this](engine::Node&) { close(); });
+            root().add(backdrop);
+        }
+    };
+    constexpr WindowId kCover = PWN_JIUGUAN_RULE;
+    addScreen<kCover, Cover>();
+    enterAt(20001);
+    tap(PWN_GUIDE_INTRO);
+    waitForText(PWN_GUIDE_INTRO, "Tap this bar");
+    windows().openWindow(kCover);
+    settle();
+    EXPECT_FALSE(isOpen(PWN_GUIDE_INTRO) || isOpen(PWN_GUIDE_MASKINPUT));
+    EXPECT_FALSE(guide().isOnGuideStep()) << "the player is free";
+    tap(kCover, 1);
+    waitForText(PWN_GUIDE_INTRO, "Tap this bar");
+    EXPECT_TRUE(isOpen(PWN_GUIDE_MASKINPUT));
+    EXPECT_EQ(storedPosition(), 20011);
 }
 
 TEST_F(Guide, ARunningStepThatTheTableLacksCountsAsDone) {

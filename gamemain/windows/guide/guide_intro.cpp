@@ -61,7 +61,9 @@ GWindowGuideIntro::GWindowGuideIntro()
     : Screen({.name = "GWindowGuideIntro",
               .layout = "guideintro.layout.xml",
               .zOrder = kZOrder,
-              .modal = true}) {}
+              .modal = true,
+              // The boxes below the guide's talk and hand still answer.
+              .overlay = true}) {}
 
 void GWindowGuideIntro::onLoad() {
     onTap(kTapArea, &Listener::layDialogStepCallback);

@@ -72,8 +72,9 @@ bool GameWindow::open(GameScene* scene) {
     // A screen left behind in another scene is still refreshed, but must not take touches unseen.
     const bool takesTouches = !isInOtherScene();
     // A refreshed modal window registers again under the rules noted at its opening, where it is.
-    const bool keepsItsLevel = m_refreshing && m_info.modal && m_root->isRunning();
+    const bool keepsItsLevel = m_refreshing && m_info.modal && m_openedModal && m_root->isRunning();
     if (takesTouches && !keepsItsLevel) switchTouchRules();
+    if (!keepsItsLevel) m_openedModal = m_info.modal;
     m_root->setVisible(true);
     // Leaving and entering again registers the controls under the new rules.
     m_root->exit();

@@ -131,6 +131,8 @@ private:
     int m_argument = 0;
     /// An `update` is under way.
     bool m_refreshing = false;
+    /// Whether the latest open that was not a refresh was modal.
+    bool m_openedModal = false;
     /// The tick of the close whose exit has not run yet.
     std::optional<uint32_t> m_closedAt;
 };

@@ -129,10 +129,10 @@ layout("AthleticsSort", activity_page(
           rule(),
           stat("Runs", label().tag(period=290), name_width=170),
           stat("Settled in", label(colour="accent").tag(countdown=293), name_width=170),
-          stat("Your rank now", label(colour="accent").tag(rank=30002), name_width=170),
+          stat("Your rank now", label("Not ranked yet", colour="accent").tag(rank=30002), name_width=170),
           buttons(button("All prizes", JADE).tag(award_table=3002), button("To the arena", BLUE).tag(arena=30003))),
     stack(
-        state_panel(row(caption("Your rank yesterday", BODY), heading(align="left").w(130).tag(last_rank=30037),
+        state_panel(row(caption("Your rank yesterday", BODY), heading("None", align="left").w(130).tag(last_rank=30037),
                         justify="centre"),
                     row(prize(0, item_slot()), prize(1, item_slot()), prize(2, card_button(kind="NumberButton")),
                         justify="end", gap=8),

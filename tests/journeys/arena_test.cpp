@@ -230,10 +230,11 @@ TEST_F(Athletics, YesterdaysRankEarnsAPrize) {
     EXPECT_TRUE(isOpen(PWN_ARENA) && !isOpen(PWN_ACTIVE_BAR));
 }
 
-TEST_F(Athletics, ANewcomerIsSentToTheStory) {
+TEST_F(Athletics, ANewcomerHoldsNoRankAndIsSentToTheStory) {
     server.player().level = 9;
     enterGame();
     openActivity("Champions");
+    EXPECT_EQ(text(PWN_ATHLETICS_SORT, event::kRank), "Not ranked yet");
     tap(PWN_ATHLETICS_SORT, event::kArena);
     EXPECT_TRUE(shows(PWN_MSG_TIP, "level 10"));
     tap(PWN_ATHLETICS_SORT, event::kStory);

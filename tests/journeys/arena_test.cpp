@@ -99,6 +99,13 @@ TEST_F(Arena, ChallengesAreBoughtUntilTheServerSaysNoMore) {
     expectTip("again today");
 }
 
+TEST_F(Arena, ANewcomerHadNoRankYesterday) {
+    server.player().level = GameLogic_Arena::kFirstLevel;
+    enterArena();
+    EXPECT_NE(text(PWN_ARENA, page::kRank), "0");
+    EXPECT_EQ(text(PWN_ARENA, page::kYesterday), "Not ranked");
+}
+
 TEST_F(Arena, AsksAgainOnlyForWhatIsMissingOrStale) {
     const auto listsAfterReturning = [this](Duration away) {
         tap(PWN_MAIN_BOTTOM, tags::mainbottom::kHome);

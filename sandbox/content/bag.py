@@ -1,7 +1,6 @@
 """The four bags, the details of what they hold, selling, using, resolving and the forge."""
 from grids import RANKS, catalogue_grid, item_grid, tip_row
 from kit import *
-from kit.art.canvas import text_width
 
 ATTRIBUTE_NAMES = ("Life", "Attack", "Defence", "Hit", "Dodge", "Crit", "Tenacity", "Pierce", "Parry", "Ultimate")
 
@@ -129,14 +128,7 @@ layout("resolveequip", page("Resolve",
     panel(row(label("Pick up to 12. They are gone for good.", SMALL).grow(),
               button("Resolve").tag(resolve=100221)), tone="ink").tag(resolve_panel=10022)))
 
-@painter(4, 4)
-def _times_sign(b, w, h, size):
-    b.text("\u00d7", w / 2, h / 2, size).bold(RED, size)
-
-
-# The client writes each count as "X 3": in this font the X is a times sign and the blank takes no room.
-STONE_COUNT_FONT = digit_font("stone_count", 34, RED, None,
-                              signs={"X": _times_sign(34).sized(text_width("\u00d7", 34) + 6, 46)})
+STONE_COUNT_FONT = count_font("stone_count", 34, RED)
 
 layout("resolveresult", page("Resolved",
     panel([row(image(f"image/icon/item/i{3029 + grade}.png"), label(f"{size} Stone", LARGE).grow(),

@@ -228,8 +228,9 @@ struct Route : Journey {
         waitUntil("the dialogue or the fight",
                   [&] { return isOpen(PWN_MISSION_DIALOG) || isOpen(PWN_COMBAT); });
         settle();
-        if (isOpen(PWN_MISSION_DIALOG))
+        if (isOpen(PWN_MISSION_DIALOG)) {
             EXPECT_FALSE(isOpen(PWN_GUIDE_INTRO)) << "the talk gives way to the dialogue";
+        }
         readDialogue();
         tap(PWN_COMBAT, tags::combat::kSkip);
         waitClosed(PWN_COMBAT);
@@ -435,6 +436,7 @@ TEST_F(RouteWithout, SilverNoStonesGoInAndTheForgeLetsThePlayerGo) {
     EXPECT_TRUE(shows(PWN_MSG_TIP, "silver"));
     settle();
     EXPECT_FALSE(holdsThePlayer()) << "striking is greyed without stones";
+    picture(PWN_INTENSIFY, "greyed");
     EXPECT_TRUE(tryTap(PWN_MAIN_BOTTOM, tags::mainbottom::kHome));
     enterGame();
     expectTalk("That is all");

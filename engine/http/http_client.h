@@ -36,8 +36,8 @@ struct HttpRequest {
     /// The longest silence of a connected server. A slow transfer that keeps moving never times out.
     std::chrono::milliseconds readTimeout = std::chrono::seconds(60);
     /// When given, the payload of a 200 or 206 answer goes to this file as it arrives, in place of `body`,
-    /// whatever its size: a 200 fills the file anew, and a 206 goes on at its end, or breaks off where it would
-    /// start elsewhere. Other answers, such as error pages, come in `body`. What arrived stays there.
+    /// whatever its size: a 200 fills the file anew, and a 206 goes on at its end, or breaks off where it
+    /// would start elsewhere. Other answers, such as error pages, come in `body`. What arrived stays there.
     std::string file = {};
     /// A longer `body` breaks off as a failure.
     uint64_t maxBodySize = kLargestBody;

@@ -3,9 +3,8 @@
 #include <algorithm>
 #include <charconv>
 
-#include <unistd.h>
-
 #include <fmt/core.h>
+#include <unistd.h>
 
 #include "engine/files/disk.h"
 

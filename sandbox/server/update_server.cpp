@@ -23,12 +23,13 @@ void refuse(httplib::Response& response, Status status) {
 constexpr size_t kPiece = 64 << 10;
 
 /// Sends `length` bytes of the content from `first` on; with `cut`, breaks the link after half of them.
-void send(httplib::Response& response, std::shared_ptr<const std::string> content, size_t first, size_t length,
-          bool cut) {
+void send(httplib::Response& response, std::shared_ptr<const std::string> content, size_t first,
+          size_t length, bool cut) {
     if (length == 0) return response.set_content("", kBytes);
     const size_t end = cut ? length / 2 : length;
     response.set_content_provider(
-        length, kBytes, [content = std::move(content), first, end](size_t offset, size_t, httplib::DataSink& sink) {
+        length, kBytes,
+        [content = std::move(content), first, end](size_t offset, size_t, httplib::DataSink& sink) {
             if (offset >= end) return false;
             return sink.write(content->data() + first + offset, std::min(kPiece, end - offset));
         });
@@ -94,7 +95,8 @@ void UpdateServer::ignoreRanges() {
 
 void UpdateServer::reset() {
     const std::scoped_lock lock(m_mutex);
-    const auto nothingNew = std::make_shared<const std::string>(R"(<Config><NewestVersion VersionNo="0"/></Config>)");
+    const auto nothingNew =
+        std::make_shared<const std::string>(R"(<Config><NewestVersion VersionNo="0"/></Config>)");
     m_published = {{kAppConfig, nothingNew},
                    {kLibraryConfig, std::make_shared<const std::string>("<Config/>")},
                    {kResourceConfig, nothingNew}};

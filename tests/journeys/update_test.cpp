@@ -90,9 +90,11 @@ TEST_F(Update, EachBrokenDocumentEndsItsOwnWay) {
         return fmt::format(R"(<C><MustUpdateVersion VersionNo="{}"/></C>)", version);
     };
     const auto listing = [](std::string_view entry, int version = 2) {
-        return fmt::format(R"(<V VersionNo="{}"><FileList><Dir Path="new"/>{}</FileList></V>)", version, entry);
+        return fmt::format(R"(<V VersionNo="{}"><FileList><Dir Path="new"/>{}</FileList></V>)", version,
+                           entry);
     };
-    const std::string signIn = "<html><head><title>Sign in</title></head><body>Sign in to go on</body></html>";
+    const std::string signIn =
+        "<html><head><title>Sign in</title></head><body>Sign in to go on</body></html>";
     const std::string huge = listing(fmt::format("<!-- {} -->", std::string(5 * kMegabyte, '-')));
     const struct {
         const char* path;

@@ -41,8 +41,9 @@ constexpr TextId kRestartText{2005};
 
 /// Such as the sign-in page of a network that catches every request.
 bool isWebPage(XmlElement root) {
-    return std::ranges::equal(root.name(), std::string_view("html"),
-                              [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
+    return std::ranges::equal(root.name(), std::string_view("html"), [](char a, char b) {
+        return std::tolower(static_cast<unsigned char>(a)) == b;
+    });
 }
 
 }  // namespace
@@ -84,8 +85,7 @@ void GameUpdater::readGameVersion() {
     // Without the package's list the build's own addresses hold; the versions in place hold all the same.
     const XmlDocument urls(engine::files().readOptional(kUrlsFile).value_or(""));
     if (urls.root()) {
-        m_urls =
-            UpdateUrls::read(urls.root(), accountPlatforms().getCurrAccountPlatID()).value_or(m_urls);
+        m_urls = UpdateUrls::read(urls.root(), accountPlatforms().getCurrAccountPlatID()).value_or(m_urls);
     } else {
         logWarn("GameUpdater: %s is unreadable", kUrlsFile);
     }
@@ -141,12 +141,9 @@ void GameUpdater::send(int64_t start, int64_t length) {
     const std::string range = length > 0  ? fmt::format("{}-{}", start, start + length)
                               : start > 0 ? fmt::format("{}-", start)
                                           : "";
-    engine::http().send({.url = m_url,
-                         .tag = m_step->tag,
-                         .range = range,
-                         .readTimeout = kReadTimeout,
-                         .file = m_file},
-                        [this](const Answer& answer) { downloadNetFileCallBack(answer); });
+    engine::http().send(
+        {.url = m_url, .tag = m_step->tag, .range = range, .readTimeout = kReadTimeout, .file = m_file},
+        [this](const Answer& answer) { downloadNetFileCallBack(answer); });
 }
 
 bool GameUpdater::mayRetry() {
@@ -195,6 +192,8 @@ void GameUpdater::reportError(Result result) {
     switch (result) {
     case kDownloadFailed:
     case kCannotStore:
+        // Only a package or an archive is resumed from where it broke off.
+        if (m_step && !m_step->resumes && !m_file.empty()) MiscUtils::deleteFile(m_file);
         m_display.showNotice(result == kDownloadFailed ? kDownloadFailedText : kCannotStoreText);
         return interruptResUpdate();
     case kNotXml: return m_display.showNotice(kNotXmlText);

@@ -131,8 +131,8 @@ void GameUpdater::installLibrary() {
     for (const FileInfo& file : library.mapped()) {
         const std::string& name = file.path;
         const auto entry = archive ? archive->read(name) : std::nullopt;
-        const bool written = zipped ? entry && MiscUtils::writeFile(folder + name, *entry)
-                                    : copyFile(download, folder + name);
+        const bool written =
+            zipped ? entry && MiscUtils::writeFile(folder + name, *entry) : copyFile(download, folder + name);
         if (!written) {
             logError("the library %s of %s was not stored", name, library.key());
             MiscUtils::deleteFile(download);

@@ -57,7 +57,7 @@ void GameUpdater::onResConfig(const Answer& answer) {
 void GameUpdater::onResFileList(const Answer& answer) {
     const XmlDocument document = parse(answer);
     if (!document.root()) return;
-    // What becomes the record must be the list of the version on offer, or every start would fetch it all again.
+    // The list becomes the record: another version, or none, would have the next start fetch everything.
     if (!ResourcePlan::isListOf(document.root(), m_offeredResources))
         return refuse(fmt::format("it is no file list of version {}", m_offeredResources));
     auto plan = ResourcePlan::read(document.root(), m_record);

@@ -22,8 +22,8 @@ public:
 
     /// Makes the folder and notes what the file belongs to, before a request with `path` as its file.
     [[nodiscard]] bool prepare() const;
-    /// Tells what an answer has done to the file: a 200 has started it anew, a 206 has gone on at its end, also
-    /// in a broken transfer, and an error page has left it as it was.
+    /// Tells what an answer has done to the file: a 200 has started it anew, a 206 has gone on at its end,
+    /// also in a broken transfer, and an error page has left it as it was.
     [[nodiscard]] Stored store(const engine::HttpResponse& answer) const;
     /// Empties the file and keeps the note.
     void restart() const;

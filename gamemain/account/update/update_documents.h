@@ -69,7 +69,8 @@ struct FileInfo {
     int32_t size = 0;
 };
 
-/// Pending downloads by their URL, in the order in which they are fetched. One download may serve several files.
+/// Pending downloads by their URL, in the order in which they are fetched. One download may serve several
+/// files.
 using Downloads = std::map<std::string, std::vector<FileInfo>>;
 
 /// The number of files that the downloads serve.

@@ -18,8 +18,9 @@ inline constexpr const char* kLibraryFolder = "updatelib/";
 std::optional<std::string> confinedPath(std::string_view path);
 /// The same for a name that must not lead into a subfolder either.
 std::optional<std::string> confinedName(std::string_view name);
-/// Whether a confined path names a file or folder of the updater's own (the record, the archive, `kUpdatesFolder`,
-/// `kLibraryFolder`), however it is spelt and in any case, as on a phone's external storage.
+/// Whether a confined path names a file or folder of the updater's own (the record, the archive,
+/// `kUpdatesFolder`, `kLibraryFolder`), however it is spelt and in any case, as on a phone's external
+/// storage.
 bool isUpdatersOwn(const std::string& path);
 
 /// Pictures get the ending ".bin", which keeps them out of the phone's gallery.

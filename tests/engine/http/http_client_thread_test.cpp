@@ -174,7 +174,8 @@ TEST_F(Http, AFileDownloadGoesToItsFileWhateverItsSize) {
 TEST_F(Http, AConnectThatNeverCompletesTimesOut) {
     // Once a listener's accept queue is full, the system drops every further handshake.
     const int listener = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
+    sockaddr_in address{
+        .sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
     socklen_t length = sizeof address;
     ASSERT_EQ(::bind(listener, reinterpret_cast<sockaddr*>(&address), length), 0);
     ASSERT_EQ(::listen(listener, 0), 0);

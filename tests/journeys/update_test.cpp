@@ -141,14 +141,16 @@ TEST_F(Update, EachBrokenDocumentEndsItsOwnWay) {
 }
 
 TEST_F(Update, OneDownloadServesEveryFileListedWithItsUrl) {
-    const std::string url = updates.publish("/update/shared.txt", "shared");
+    // Larger than any document may be.
+    const std::string shared = noise(5 * kMegabyte);
+    const std::string url = updates.publish("/update/shared.txt", shared);
     updates.offerResources(2, {});
     updates.publish(Server::kResourceList, fmt::format(R"(<Version VersionNo="2"><CheckCrc Value="1"/>
         <FileList><Dir Path="pic"/><File URL="{0}" Path="a.txt" CRC="1"/><File URL="{0}" Path="pic/b.png" CRC="1"/>
         </FileList></Version>)",
                                                        url));
     ASSERT_EQ(update(), kJoined);
-    EXPECT_TRUE(hasAll({{"a.txt", "shared"}, {"pic/b.png", "shared"}}));
+    EXPECT_TRUE(hasAll({{"a.txt", shared}, {"pic/b.png", shared}}));
     EXPECT_EQ(recordedVersion(), 2);
     EXPECT_THAT(updates.requestsFor("/update/shared.txt"), SizeIs(1));
 }

@@ -11,6 +11,7 @@
 #include "tags/common.h"
 #include "tags/home.h"
 #include "tests/support/journey.h"
+#include "tests/support/list_view.h"
 
 namespace {
 
@@ -150,6 +151,17 @@ TEST_F(Social, TheFollowPageKeepsItsPlaceAndStaysInView) {
     list.setOffset({0, list.topOffset() - 900});
     windows().updateWindow(PWN_PVP_MAIN);
     EXPECT_EQ(list.offset().y, list.topOffset());
+}
+
+TEST_F(Social, AShortListOfDisciplesShowsFromTheTop) {
+    enterGame();
+    openOwnList();
+    EXPECT_LT(support::roomAboveRows(node(PWN_SLAVE_LIST, own::kList)), 20) << "the empty row";
+    server.makeVeteran();
+    enterGame();
+    openOwnList();
+    ASSERT_LT(count(PWN_SLAVE_LIST, own::kRow), 5U);
+    EXPECT_LT(support::roomAboveRows(node(PWN_SLAVE_LIST, own::kList)), 20) << "the disciples";
 }
 
 TEST_F(Social, AFreePlayerIsEnslavedTaughtAndReleased) {

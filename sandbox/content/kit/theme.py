@@ -309,8 +309,10 @@ def field(text_input):
 
 
 def text_input(size=LARGE, lines=1, password=False):
-    """Its text starts at the lower left; further lines push it up."""
+    """One line starts at the lower left; a box of more lines is read from its top, and its lines push down."""
     box = label("", size, lines=lines, kind="TouchTextInput")
+    if lines > 1:
+        box = box.anchored(0, 1)
     return box.set(Password=True) if password else box
 
 

@@ -35,8 +35,10 @@ def activity_page(title, *children, mood="paper", gap=12, top=PAGE_TOP, **corner
     starts at `top=BAR_TOP`; `left` and `right` are buttons beside the title.
     """
     height = SCREEN_HEIGHT - top - TAB_BAR_HEIGHT
-    ground = image(pieces.cropped(landscape(mood, horizon=0.62), top - 8, height + 16))
-    return stack(ground.at("top", dy=8 - top),
+    # The ground reaches a little under the activity bar, but never over the hero bar's strip.
+    under = 8 if top > BAR_TOP else 0
+    ground = image(pieces.cropped(landscape(mood, horizon=0.62), top - under, height + under + 8))
+    return stack(ground.at("top", dy=under - top),
                  tap_area().size(SCREEN_WIDTH, height).at("top", dy=-top),
                  page(title, children, top=top, gap=gap, ground=None, **corners))
 

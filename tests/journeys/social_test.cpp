@@ -168,7 +168,9 @@ TEST_F(Social, AFreePlayerIsEnslavedTaughtAndReleased) {
     enterGame();
     openOwnList();
     picture(PWN_SLAVE_LIST, "empty");
-    EXPECT_FALSE(tryTap(PWN_HERO_BAR, tags::mainherobar::kState)) << "the page covers it";
+    EXPECT_TRUE(tryTap(PWN_HERO_BAR, tags::mainherobar::kState)) << "the page leaves it in sight";
+    windows().closeWindow(PWN_HERO_STATE);
+    settle();
     tapText(PWN_SLAVE_LIST, "no disciples yet");
     tap(PWN_PVP_MAIN, finder::kRecommendToSearch);
     openCardOf("Lazy Tiger");

@@ -130,7 +130,8 @@ engine::Rect TouchTextFieldTTF::getTouchRect() const {
     // A field placed by its anchor grows away from it, and its box stays where the anchor holds it.
     const engine::Point anchor = ignoresAnchor() ? engine::Point{} : this->anchor();
     const engine::Size text = contentSize();
-    return {{anchor.x * (text.width - m_maxContentSize.width), anchor.y * (text.height - m_maxContentSize.height)},
+    return {{anchor.x * (text.width - m_maxContentSize.width),
+             anchor.y * (text.height - m_maxContentSize.height)},
             m_maxContentSize};
 }
 

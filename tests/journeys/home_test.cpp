@@ -14,6 +14,7 @@
 #include "gamemain/ui/window_groups.h"
 #include "gamemain/windows/home/ticker.h"
 #include "tests/support/journey.h"
+#include "tests/support/on_screen.h"
 
 namespace {
 
@@ -66,18 +67,6 @@ void collectDrawnIn(const engine::Node& node, const engine::Rect& box, std::vect
     for (const engine::NodePtr& child : node.children()) collectDrawnIn(*child, box, tags);
 }
 
-/// Whether one window's root is drawn after another's, in the same scene.
-bool drawnAfter(const engine::Node& root, const engine::Node& other) {
-    if (root.parent() != other.parent() || root.zOrder() != other.zOrder())
-        return root.parent() == other.parent() && root.zOrder() > other.zOrder();
-    const auto& order = root.parent()->children();
-    const auto place = [&order](const engine::Node& node) {
-        return std::ranges::find_if(order,
-                                    [&node](const engine::NodePtr& each) { return each.get() == &node; });
-    };
-    return place(root) > place(other);
-}
-
 TEST_F(Home, EveryFullScreenPageLeavesTheHeroBarInSightAndToItsTaps) {
     // Not pages: the bars, the home page behind everything, and what opens before the bar or closes it.
     constexpr std::array kNotPages{PWN_MAIN_TOP_BAR,    PWN_ACTIVE_BAR,       PWN_MAIN_BACK,
@@ -102,7 +91,7 @@ TEST_F(Home, EveryFullScreenPageLeavesTheHeroBarInSightAndToItsTaps) {
             ++checked;
             const NodeHandle bar = windows().getWindow(PWN_HERO_BAR)->root();
             std::vector<int> covering;
-            if (drawnAfter(*root, *bar.get()))
+            if (support::drawnAfter(*root, *bar.get()))
                 collectDrawnIn(*root, node(PWN_HERO_BAR, tags::mainherobar::kState).worldBoundingBox(),
                                covering);
             const bool answers = tryTap(PWN_HERO_BAR, tags::mainherobar::kState);

@@ -7,7 +7,7 @@
 #include "tags/home.h"
 #include "tags/social.h"
 #include "tests/support/journey.h"
-#include "tests/support/list_view.h"
+#include "tests/support/on_screen.h"
 
 namespace {
 

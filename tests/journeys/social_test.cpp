@@ -11,7 +11,7 @@
 #include "tags/common.h"
 #include "tags/home.h"
 #include "tests/support/journey.h"
-#include "tests/support/list_view.h"
+#include "tests/support/on_screen.h"
 
 namespace {
 

@@ -115,19 +115,24 @@ void openActivity(const sActiveInfo& active, bool click) {
     }
 }
 
+/// A page is one item with its gap, so that a strip as wide as whole items shows only whole ones.
+float pageOf(const NodeRef& item) {
+    return item.size().width * (1 + kItemGap);
+}
+
 }  // namespace
 
 void GWActiveBar_EventListener::btnLeftScrollCallback() {
     if (window().m_items.empty()) return;
     const ScrollHandle strip = window().m_strip;
-    const float step = window().m_items.back().area.size().width;
+    const float step = pageOf(window().m_items.back().area);
     strip.setOffset({std::min(strip.offset().x + step, 0.0f), strip.offset().y});
 }
 
 void GWActiveBar_EventListener::btnRightScrollCallback() {
     if (window().m_items.empty()) return;
     const ScrollHandle strip = window().m_strip;
-    const float step = window().m_items.back().area.size().width;
+    const float step = pageOf(window().m_items.back().area);
     const float atEnd = strip.viewSize().width - strip.scrolledSize().width;
     strip.setOffset({strip.offset().x <= atEnd ? atEnd : strip.offset().x - step, strip.offset().y});
 }

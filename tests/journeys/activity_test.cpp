@@ -122,7 +122,7 @@ TEST_F(ActivityBar, PagesAndKeepsTheSelectionInView) {
     EXPECT_EQ(offset(), 0);
 
     windows().openWindow(PWN_ACTIVE_BAR, 42);
-    EXPECT_NEAR(offset(), 518 - 5 * 129.28, 0.1);
+    EXPECT_NEAR(offset(), -129.28, 0.01) << "the fifth item ends the view";
     EXPECT_THAT(cutNames(), IsEmpty());
     server.push(
         qk::CAnnouncementExPush{.m_Announcement = {{.m_Column = "Event",

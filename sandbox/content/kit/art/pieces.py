@@ -30,6 +30,8 @@ def cropped(art, top, height):
 
 @painter(4, 4)
 def _shaded(b, w, h, art, paint, blend):
+    # On a group of its own: the operators below would reach what another picture drew first.
+    b.context.push_group()
     b.context.push_group()
     b.draw(art, 0, 0, w, h)
     shape = b.context.pop_group()
@@ -42,6 +44,8 @@ def _shaded(b, w, h, art, paint, blend):
         b.context.set_operator(cairo.OPERATOR_DEST_IN)
         b.context.set_source(shape)
         b.context.paint()
+    b.context.pop_group_to_source()
+    b.context.paint()
 
 
 def pressed(art):

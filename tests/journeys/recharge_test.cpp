@@ -103,6 +103,7 @@ TEST_F(Recharge, TheScreensThatShowTheVipLevelFollowItAtOnce) {
     settle();
     ASSERT_EQ(hero().getVip(), 2);
     EXPECT_TRUE(shows(PWN_SHOP, "VIP 2 may buy")) << "without a change of tab";
+    picture(PWN_SHOP, "vip-2");
     EXPECT_TRUE(shows(PWN_HERO_BAR, "VIP 2"));
 }
 

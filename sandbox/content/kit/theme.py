@@ -202,7 +202,7 @@ class _Panel(Box):
     def __init__(self, children, tone, whole, **flow):
         super().__init__("StaticImage", [column(children, **flow)])
         self.tone, self.whole = tone, whole
-        self.surface = {"ink": "dark", "band": "dark", "shade": "dark", "well": None}.get(tone, "light")
+        self.surface = {"ink": "dark", "night": "dark", "band": "dark", "shade": "dark", "well": None}.get(tone, "light")
 
     def pad(self, *sides, **named):
         self.children[0].pad(*sides, **named)
@@ -224,7 +224,7 @@ class _Panel(Box):
 
 
 def panel(*children, tone="paper", gap=10, justify="start", align=None, whole=False):
-    """A picture node that holds a column. Tones: paper, gold, well (light); ink, band, shade (dark).
+    """A picture node that holds a column. Tones: paper, gold, well (light); ink, night (opaque), band, shade (dark).
 
     `whole` keeps a tall one a single picture, for a screen that copies or replaces it.
     """

@@ -120,6 +120,9 @@ TEST_F(ActivityBar, PagesAndKeepsTheSelectionInView) {
     tap(PWN_ACTIVE_BAR, tags::activebar::kLeft);
     tap(PWN_ACTIVE_BAR, tags::activebar::kLeft);
     EXPECT_EQ(offset(), 0);
+    drag(PWN_ACTIVE_BAR, tags::activebar::kStrip, {-50, 0});
+    pass(2s);
+    EXPECT_THAT(cutNames(), IsEmpty()) << "a drag that stops between items";
 
     windows().openWindow(PWN_ACTIVE_BAR, 42);
     EXPECT_NEAR(offset(), -129.28, 0.01) << "the fifth item ends the view";

@@ -34,6 +34,8 @@ constexpr int kZOrder = 300;
 // In widths of an item.
 constexpr float kItemGap = 0.01f;
 constexpr float kEndGap = 0.02f;
+// In points: how far a resting strip may lie from whole items.
+constexpr float kRestingTolerance = 0.5f;
 // In shares of the icon's size.
 constexpr engine::Point kBadgePlace{0.5f, 0.4f};
 constexpr engine::Point kChosenBadgePlace{0.67f, 0.8f};
@@ -174,6 +176,14 @@ void GWindowActiveBar::fill() {
 bool GWindowActiveBar::close() {
     activities().setClearOldActives(true);
     return Screen::close();
+}
+
+void GWindowActiveBar::onBeforeFrame() {
+    // A drag may leave the strip anywhere; once it rests, it moves to show whole items again.
+    if (m_strip.isMoving()) return;
+    const engine::Point offset = m_strip.offset();
+    const float whole = wholeItemsAt(offset.x);
+    if (std::abs(whole - offset.x) > kRestingTolerance) m_strip.setOffset({whole, offset.y});
 }
 
 void GWindowActiveBar::UpdateContent() {

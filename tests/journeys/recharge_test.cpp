@@ -161,6 +161,36 @@ TEST_F(Recharge, APaymentWhoseOrderNumberCannotComeIsDropped) {
     EXPECT_EQ(calls.front().amount, 10000);
 }
 
+TEST_F(Recharge, AnOrderNumberAnswerThatRefusesStartsNoPaymentAndEndsTheWait) {
+    enterGame();
+    qk::CAnsGetOrderNumber refusal;
+    refusal.m_Result = sandbox::kNotYet;
+    server.answerNext(refusal);
+    pay("6 yuan");
+    EXPECT_TRUE(shows(PWN_MSG_TIP, "too early"));
+    EXPECT_THAT(calls, IsEmpty());
+
+    pay("30 yuan");
+    ASSERT_EQ(calls.size(), 1U);
+    EXPECT_EQ(calls.front().amount, 3000);
+}
+
+TEST_F(Recharge, AnOrderNumberThatNeverComesEndsTheWaitWithATip) {
+    enterGame();
+    server.ignoreNext(qk::kMsgGetOrderNumber);
+    pay("6 yuan");
+    fastForward(14s);
+    pay("30 yuan");
+    EXPECT_EQ(server.count(qk::kMsgGetOrderNumber), 1) << "still waiting";
+    EXPECT_FALSE(isOpen(PWN_MSG_TIP));
+    waitForText(PWN_MSG_TIP, "The server cannot be reached.", 2s);
+
+    pay("30 yuan");
+    EXPECT_EQ(server.count(qk::kMsgGetOrderNumber), 2);
+    ASSERT_EQ(calls.size(), 1U);
+    EXPECT_EQ(calls.front().amount, 3000);
+}
+
 TEST_F(Recharge, PackagesAreAskedForUntilThereAreSomeAndSmallChannelsHideTheDearOnes) {
     enterGame();
     server.answerNext(qk::CAnsGetRechargeForm{});

@@ -60,13 +60,13 @@ struct Combat : Journey {
     void playDuel(std::initializer_list<qk::CCombatSubRound> blows, int foeSlot = 1, int foeNature = 3) {
         const qk::CCombatRound duel{
             .m_AGridID = 1, .m_BGridID = foeSlot, .m_CombatSubRounds = blows, .m_CombatResult = 1};
-        server.push(
-            qk::CCombatResult{.m_CombatRounds = {duel},
-                              .m_CombatResult = 1,
-                              .m_CombatID = 77,
-                              .m_AHerosEx = {{.m_HeroID = 13, .m_Life = 200, .m_Nature = 1, .m_Level = 4}},
-                              .m_BHerosEx = {{.m_HeroID = 3, .m_Life = 200, .m_Nature = foeNature, .m_Level = 2}},
-                              .m_SceneCount = 1});
+        server.push(qk::CCombatResult{
+            .m_CombatRounds = {duel},
+            .m_CombatResult = 1,
+            .m_CombatID = 77,
+            .m_AHerosEx = {{.m_HeroID = 13, .m_Life = 200, .m_Nature = 1, .m_Level = 4}},
+            .m_BHerosEx = {{.m_HeroID = 3, .m_Life = 200, .m_Nature = foeNature, .m_Level = 2}},
+            .m_SceneCount = 1});
         settle();
         module().playCombat(77, COMBAT_TYPE_BOSS);
     }

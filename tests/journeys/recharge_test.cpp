@@ -57,6 +57,12 @@ protected:
         tapText(PWN_MSG_BOX, "See VIP");
     }
 
+    /// Exactly one payment has reached the kit, of that many hundredths.
+    void expectOnePayment(int amount) const {
+        ASSERT_EQ(calls.size(), 1U);
+        EXPECT_EQ(calls.front().amount, amount);
+    }
+
     std::vector<KitCall> calls;
 };
 
@@ -130,8 +136,7 @@ TEST_F(Recharge, WhileAnOrderNumberIsAwaitedAnotherPressStartsNothing) {
     pay("6 yuan");
     pay("100 yuan");
     waitClosed(PWN_GOLD_RECHARGE);
-    ASSERT_EQ(calls.size(), 1U);
-    EXPECT_EQ(calls.front().amount, 600);
+    expectOnePayment(600);
     EXPECT_EQ(server.count(qk::kMsgGetOrderNumber), 1);
     EXPECT_EQ(server.last<qk::CReqGetOrderNumber>().m_Pay, 6);
 }
@@ -157,8 +162,7 @@ TEST_F(Recharge, APaymentWhoseOrderNumberCannotComeIsDropped) {
     EXPECT_THAT(calls, IsEmpty());
 
     pay("100 yuan");
-    ASSERT_EQ(calls.size(), 1U);
-    EXPECT_EQ(calls.front().amount, 10000);
+    expectOnePayment(10000);
 }
 
 TEST_F(Recharge, AnOrderNumberAnswerThatRefusesStartsNoPaymentAndEndsTheWait) {
@@ -171,8 +175,7 @@ TEST_F(Recharge, AnOrderNumberAnswerThatRefusesStartsNoPaymentAndEndsTheWait) {
     EXPECT_THAT(calls, IsEmpty());
 
     pay("30 yuan");
-    ASSERT_EQ(calls.size(), 1U);
-    EXPECT_EQ(calls.front().amount, 3000);
+    expectOnePayment(3000);
 }
 
 TEST_F(Recharge, AnOrderNumberThatNeverComesEndsTheWaitWithATip) {
@@ -187,8 +190,7 @@ TEST_F(Recharge, AnOrderNumberThatNeverComesEndsTheWaitWithATip) {
 
     pay("30 yuan");
     EXPECT_EQ(server.count(qk::kMsgGetOrderNumber), 2);
-    ASSERT_EQ(calls.size(), 1U);
-    EXPECT_EQ(calls.front().amount, 3000);
+    expectOnePayment(3000);
 }
 
 TEST_F(Recharge, PackagesAreAskedForUntilThereAreSomeAndSmallChannelsHideTheDearOnes) {

@@ -1,6 +1,5 @@
 """Secret books: composing them, robbing their fragments, and feeding books to a book."""
 from bag import shop_tip, tab_picture
-from formation import UNDER_HERO_BAR, below_hero_bar
 from grids import GRID_WIDTH, item_grid, tip_row
 from kit import *
 from social import player_portraits

@@ -211,6 +211,7 @@ TEST_F(Arena, TheAwardTableIsSortedAndShowsThreeKnownAwardsOfARange) {
     server.answerNext(qk::CAnsGetAwardInfo{
         .m_RankAwards = {{.m_RankBegin = 501, .m_RankEnd = 501, .m_Awards = {award::health(5), token}},
                          {.m_RankBegin = 2, .m_RankEnd = 9},
+                         {.m_RankBegin = 10, .m_RankEnd = 20, .m_Awards = {award::health(5)}},
                          {.m_RankBegin = 1,
                           .m_RankEnd = 1,
                           .m_Awards = {award::silver(7), award::gold(8), token, award::experience(9)}}}});
@@ -219,6 +220,7 @@ TEST_F(Arena, TheAwardTableIsSortedAndShowsThreeKnownAwardsOfARange) {
     EXPECT_THAT(texts(PWN_ARENA_RANK_AWARD, inside(table::kList)),
                 ElementsAre("No. 1", "7*Silver Coins", "8*Gold Ingots", "Duel Token*5", "No. 501 and below",
                             "Duel Token*5"));
+    EXPECT_EQ(count(PWN_ARENA_RANK_AWARD, table::kRow), 2U) << "no empty panel for ranks 2 to 9";
 }
 
 struct Athletics : ActivityJourney {};

@@ -93,6 +93,27 @@ TEST_F(Chat, WhispersByNameNeedNoPauseInTheirDialog) {
                                      EndsWith("To Lazy Tiger: Hurry")));
 }
 
+TEST_F(Chat, ALongWhisperIsWrittenFromTheTopOfItsBox) {
+    enterChat();
+    tap(PWN_CHAT, chat::kWhispersTab);
+    tap(PWN_CHAT, chat::kChoose);
+    typeInto(PWN_CHAT_TARGET_NAME, naming::kInput, "Lazy");
+    tap(PWN_CHAT_TARGET_NAME, naming::kOk);
+    tap(PWN_CHAT, chat::kCompose);
+    typeInto(PWN_CHAT_TARGET_CONTENT, whisper::kInput, "Hurry");
+    const engine::Node& field = node(PWN_CHAT_TARGET_CONTENT, whisper::kInput);
+    const float room = field.parent()->worldBoundingBox().maxY() - field.worldBoundingBox().maxY();
+    EXPECT_LT(room, 20) << "the first line is at the top";
+
+    constexpr std::string_view kLong = "Wake up, the boss has come down to the valley";
+    typeInto(PWN_CHAT_TARGET_CONTENT, whisper::kInput, kLong);
+    EXPECT_LT(field.parent()->worldBoundingBox().maxY() - field.worldBoundingBox().maxY(), 20) << "and stays";
+    EXPECT_GT(field.contentSize().height, 50) << "on more lines";
+    picture(PWN_CHAT_TARGET_CONTENT, "long");
+    tap(PWN_CHAT_TARGET_CONTENT, whisper::kOk);
+    EXPECT_EQ(server.last<qk::CReqChatSendMsg>().m_Msg, kLong);
+}
+
 TEST_F(Chat, TappingAnotherPlayersLineChoosesTheTarget) {
     enterChat();
     hear("Herald", "Hear ye");

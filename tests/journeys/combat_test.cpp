@@ -8,7 +8,9 @@
 #include "gamemain/net/packet_dispatcher.h"
 #include "gamemain/ui/game_window.h"
 #include "tags/combat.h"
+#include "tags/common.h"
 #include "tests/support/journey.h"
+#include "tests/support/on_screen.h"
 #include "tests/support/test_host.h"
 
 namespace {
@@ -326,6 +328,13 @@ TEST_F(Combat, ShortcutsOfADefeatOpenFromTheirLevel) {
             hero().setLevel(level - 1);
             tap(defeat, shortcut);
             EXPECT_TRUE(shows(PWN_MSG_TIP, std::to_string(level)));
+            std::vector<engine::Rect> buttons;
+            support::collectButtons(*windows().getWindow(defeat)->root().get(), buttons);
+            const engine::Rect tip = node(PWN_MSG_TIP, tags::msgtip::kStrip).worldBoundingBox();
+            EXPECT_TRUE(std::ranges::none_of(buttons, [&](const engine::Rect& button) {
+                return tip.intersects(button);
+            })) << "the tip hides a button of the box";
+            picture(PWN_MSG_TIP, "over-a-defeat");
             waitClosed(PWN_MSG_TIP);
         }
         hero().setLevel(level);

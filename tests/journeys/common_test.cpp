@@ -11,6 +11,7 @@
 #include "gamemain/windows/common/msg_box_kinds.h"
 #include "netpackets/messages/slave.h"
 #include "tests/support/journey.h"
+#include "tests/support/on_screen.h"
 
 namespace {
 
@@ -134,6 +135,14 @@ TEST_F(Common, TheCheckMarkDecidesWhetherAQuestionComesAgain) {
         tap(PWN_MSG_BOX, box::kNoPromptOk);
         EXPECT_EQ(nativeData().getGuaGuaLeNoPrompt(), checked);
     }
+}
+
+TEST_F(Common, ATipIsReadOverEvenTheTopmostBox) {
+    MsgBox(MSGBOX_TOPMOST_NOTICE, "The server will restart");
+    ShowTip(TIP_TEXT, "Saved");
+    EXPECT_TRUE(support::drawnAfter(*windows().getWindow(PWN_MSG_TIP)->root().get(),
+                                    *windows().getWindow(PWN_MSG_BOX)->root().get()));
+    picture(PWN_MSG_TIP, "over-the-topmost-box");
 }
 
 TEST_F(Common, ATipShowsItsModeForASecondAndAHalf) {

@@ -9,6 +9,8 @@
 #include "gamemain/ui/widgets/control_slider_scroll.h"
 #include "netpackets/messages/shop.h"
 #include "sandbox/server/kit/refusal.h"
+#include "tags/home.h"
+#include "tags/shop.h"
 #include "tests/support/journey.h"
 
 namespace {
@@ -87,6 +89,28 @@ TEST_F(Recharge, APaymentBringsItsGoldAndAVipLevel) {
     EXPECT_EQ(text(PWN_PREPAY_VIP, vip::kLevel), "2");
     EXPECT_EQ(text(PWN_PREPAY_VIP, vip::kProgress), "Recharge 700 more gold to reach VIP 3.");
     EXPECT_EQ(text(PWN_PREPAY_VIP, vip::kGift), "Its gift is worth 100 gold.");
+}
+
+TEST_F(Recharge, TheScreensThatShowTheVipLevelFollowItAtOnce) {
+    enterGame();
+    tap(PWN_MAIN_BOTTOM, tags::mainbottom::kShop);
+    EXPECT_TRUE(shows(PWN_SHOP, "VIP 0 may buy"));
+    tap(PWN_HERO_BAR, tags::mainherobar::kState);
+    EXPECT_EQ(text(PWN_HERO_STATE, tags::hero_state::kVip), "0");
+    server.player().vip = 1;
+    settle();
+    EXPECT_EQ(text(PWN_HERO_STATE, tags::hero_state::kVip), "1");
+    tap(PWN_HERO_STATE, tags::hero_state::kConfirm);
+    EXPECT_TRUE(shows(PWN_SHOP, "VIP 1 may buy"));
+
+    tap(PWN_SHOP, tags::shop::kRecharge);
+    pay("30 yuan");
+    waitClosed(PWN_GOLD_RECHARGE);
+    settle();
+    ASSERT_EQ(hero().getVip(), 2);
+    EXPECT_TRUE(shows(PWN_SHOP, "VIP 2 may buy")) << "without a change of tab";
+    picture(PWN_SHOP, "vip-2");
+    EXPECT_TRUE(shows(PWN_HERO_BAR, "VIP 2"));
 }
 
 TEST_F(Recharge, EveryPlatformHandsItsKitTheChosenPaymentOnce) {

@@ -47,6 +47,8 @@ private:
     const Item* findItem(int id) const;
     /// The offset itself, unless the selected item would be out of view.
     float offsetShowingSelection(float offset) const;
+    /// The nearest offset that shows only whole items.
+    float wholeItemsAt(float offset) const;
     void armRefreshTimer();
 
     ScrollHandle m_strip;

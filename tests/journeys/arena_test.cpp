@@ -142,19 +142,31 @@ TEST_F(Arena, SkippingRanksTakesATokenFromTheShop) {
     EXPECT_EQ(arena().mSkipRankTimes, 1);
 }
 
-TEST_F(Arena, RevengeGoesByTheIndexOfAReport) {
+TEST_F(Arena, RevengeIsOnThePlayerOfTheReportThatTheBoxWasOpenedFor) {
     enterAsVeteran();
     const std::vector<ArenaRecord> reports = arena().mWarRecords;
     ASSERT_EQ(reports.size(), 2U);
     EXPECT_TRUE(reports[0].isWin && !reports[0].isAttacker);
     EXPECT_FALSE(reports[1].isWin);
 
-    for (const int index : {2, -1, 1}) {
-        EXPECT_EQ(server.count(qk::kMsgRevenge), 0U);
-        forceOutcome(true);
+    for (const int index : {2, -1}) {
         GWArena_EventListener().btnRevengeCallback(index);
-        confirm("revenge for 5 gold");
+        EXPECT_FALSE(isOpen(PWN_MSG_BOX)) << index;
     }
+    forceOutcome(true);
+    GWArena_EventListener().btnRevengeCallback(1);
+    // The reports are listed anew, in another order, before OK.
+    qk::CAnsGetWarReport relisted;
+    relisted.m_WarReport.resize(2);
+    relisted.m_WarReport[0].m_Report.m_Uid = reports[0].uid;
+    relisted.m_WarReport[0].m_Nick = "Newcomer";
+    relisted.m_WarReport[1].m_Report.m_Uid = reports[0].uid + 1;
+    relisted.m_WarReport[1].m_Nick = "Nobody";
+    server.push(relisted);
+    settle();
+    EXPECT_EQ(arena().mWarRecords[1].uid, reports[0].uid);
+    confirm("revenge for 5 gold");
+    EXPECT_EQ(server.count(qk::kMsgRevenge), 1U);
     EXPECT_EQ(server.last<qk::CReqRevenge>().m_Uid, reports[1].uid);
     EXPECT_TRUE(isOpen(PWN_COMBAT));
     EXPECT_EQ(arena().mRank, 8);

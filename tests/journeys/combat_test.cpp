@@ -59,16 +59,16 @@ struct Combat : Journey {
     }
 
     /// Plays a hand-made duel of the first two cards, which have 200 life.
-    void playDuel(std::initializer_list<qk::CCombatSubRound> blows, int foeSlot = 1) {
+    void playDuel(std::initializer_list<qk::CCombatSubRound> blows, int foeSlot = 1, int foeNature = 3) {
         const qk::CCombatRound duel{
             .m_AGridID = 1, .m_BGridID = foeSlot, .m_CombatSubRounds = blows, .m_CombatResult = 1};
-        server.push(
-            qk::CCombatResult{.m_CombatRounds = {duel},
-                              .m_CombatResult = 1,
-                              .m_CombatID = 77,
-                              .m_AHerosEx = {{.m_HeroID = 13, .m_Life = 200, .m_Nature = 1, .m_Level = 4}},
-                              .m_BHerosEx = {{.m_HeroID = 3, .m_Life = 200, .m_Nature = 3, .m_Level = 2}},
-                              .m_SceneCount = 1});
+        server.push(qk::CCombatResult{
+            .m_CombatRounds = {duel},
+            .m_CombatResult = 1,
+            .m_CombatID = 77,
+            .m_AHerosEx = {{.m_HeroID = 13, .m_Life = 200, .m_Nature = 1, .m_Level = 4}},
+            .m_BHerosEx = {{.m_HeroID = 3, .m_Life = 200, .m_Nature = foeNature, .m_Level = 2}},
+            .m_SceneCount = 1});
         settle();
         module().playCombat(77, COMBAT_TYPE_BOSS);
     }
@@ -220,6 +220,20 @@ TEST_F(Combat, ATrimmedPictureKeepsItsPlaceInTheCard) {
     EXPECT_FLOAT_EQ(card.drawnRect().size.height, frame.height * 480 / 600);
     EXPECT_FLOAT_EQ(card.offset().x, frame.width / 20);
     EXPECT_FLOAT_EQ(card.offset().y, -frame.height / 20);
+}
+
+TEST_F(Combat, AnElementWithoutAPictureShowsNoneRatherThanTheLastFightsOne) {
+    enterGame();
+    const auto element = [this] {
+        return dynamic_cast<engine::Sprite&>(node(PWN_COMBAT, playback::kFoeElement0)).texture();
+    };
+    playDuel({});
+    EXPECT_TRUE(element());
+    waitClosed(PWN_COMBAT, 3s);
+
+    playDuel({}, 1, 7);
+    EXPECT_FALSE(element());
+    EXPECT_THAT(takeMisses(), ElementsAre(HasSubstr("shuxing07")));
 }
 
 TEST_F(Combat, HealingBeforeAFightShowsItsCostOrTheLackOfSilver) {

@@ -176,12 +176,15 @@ TEST_F(Common, ATipTextIsCutAtAWholeCharacterWithinItsBuffer) {
     EXPECT_THAT(texts(PWN_MSG_TIP), ElementsAre(kept + "a"));
 }
 
-TEST_F(Common, TheBusyOverlayGivesUpAfterFiveSeconds) {
-    windows().openWindow(PWN_LOADING);
-    pass(5s);
-    EXPECT_TRUE(shows(PWN_LOADING, "One moment"));
-    pass(1s);
-    EXPECT_FALSE(isOpen(PWN_LOADING));
+TEST_F(Common, TheBusyOverlayGivesUpAfterFiveSecondsWhereverTheWallClockMoves) {
+    for (const int64_t jump : {0, -3600, 3600}) {
+        windows().openWindow(PWN_LOADING);
+        clock.setWallTime(clock.wallSeconds() + jump);
+        pass(5s);
+        EXPECT_TRUE(shows(PWN_LOADING, "One moment")) << jump;
+        pass(1s);
+        EXPECT_FALSE(isOpen(PWN_LOADING)) << jump;
+    }
 }
 
 TEST_F(Common, TheWaitScreenGoesOnlyOnceTheGameIsBack) {

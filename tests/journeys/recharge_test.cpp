@@ -59,6 +59,12 @@ protected:
         tapText(PWN_MSG_BOX, "See VIP");
     }
 
+    /// Exactly one payment has reached the kit, of that many hundredths.
+    void expectOnePayment(int amount) const {
+        ASSERT_EQ(calls.size(), 1U);
+        EXPECT_EQ(calls.front().amount, amount);
+    }
+
     std::vector<KitCall> calls;
 };
 
@@ -154,8 +160,7 @@ TEST_F(Recharge, WhileAnOrderNumberIsAwaitedAnotherPressStartsNothing) {
     pay("6 yuan");
     pay("100 yuan");
     waitClosed(PWN_GOLD_RECHARGE);
-    ASSERT_EQ(calls.size(), 1U);
-    EXPECT_EQ(calls.front().amount, 600);
+    expectOnePayment(600);
     EXPECT_EQ(server.count(qk::kMsgGetOrderNumber), 1);
     EXPECT_EQ(server.last<qk::CReqGetOrderNumber>().m_Pay, 6);
 }
@@ -181,8 +186,35 @@ TEST_F(Recharge, APaymentWhoseOrderNumberCannotComeIsDropped) {
     EXPECT_THAT(calls, IsEmpty());
 
     pay("100 yuan");
-    ASSERT_EQ(calls.size(), 1U);
-    EXPECT_EQ(calls.front().amount, 10000);
+    expectOnePayment(10000);
+}
+
+TEST_F(Recharge, AnOrderNumberAnswerThatRefusesStartsNoPaymentAndEndsTheWait) {
+    enterGame();
+    qk::CAnsGetOrderNumber refusal;
+    refusal.m_Result = sandbox::kNotYet;
+    server.answerNext(refusal);
+    pay("6 yuan");
+    EXPECT_TRUE(shows(PWN_MSG_TIP, "too early"));
+    EXPECT_THAT(calls, IsEmpty());
+
+    pay("30 yuan");
+    expectOnePayment(3000);
+}
+
+TEST_F(Recharge, AnOrderNumberThatNeverComesEndsTheWaitWithATip) {
+    enterGame();
+    server.ignoreNext(qk::kMsgGetOrderNumber);
+    pay("6 yuan");
+    fastForward(14s);
+    pay("30 yuan");
+    EXPECT_EQ(server.count(qk::kMsgGetOrderNumber), 1) << "still waiting";
+    EXPECT_FALSE(isOpen(PWN_MSG_TIP));
+    waitForText(PWN_MSG_TIP, "The server cannot be reached.", 2s);
+
+    pay("30 yuan");
+    EXPECT_EQ(server.count(qk::kMsgGetOrderNumber), 2);
+    expectOnePayment(3000);
 }
 
 TEST_F(Recharge, PackagesAreAskedForUntilThereAreSomeAndSmallChannelsHideTheDearOnes) {

@@ -170,7 +170,8 @@ ScrollHandle ScrollHandle::dropTouch() const {
 }
 
 bool ScrollHandle::isMoving() const {
-    return readAs<ScrollView>(*this, &ScrollView::isDragging) || readAs<ScrollView>(*this, &ScrollView::isCoasting);
+    return readAs<ScrollView>(*this, &ScrollView::isDragging) ||
+           readAs<ScrollView>(*this, &ScrollView::isCoasting);
 }
 
 std::string TextFieldHandle::text() const {

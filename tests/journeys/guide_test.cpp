@@ -313,7 +313,8 @@ TEST_F(Route, LeadsANewPlayerThroughTheStoryAndTheFirstFightToASword) {
     EXPECT_EQ(server.player().formation[0].worn[1].id, kIronSword);
 }
 
-/// Where the first journey stops, with the story won up to the second chapter, as a role has it by then.
+/// Where the first journey stops, with the story won up to the second chapter, as a role has it by then: with
+/// no stone and no silver, which the fight before the forge gives.
 TEST_F(Route, LeadsTheRoleOnToASecondCardTheForgeAndItsLastWord) {
     sandbox::Player& player = server.player();
     player.level = 8;
@@ -321,7 +322,6 @@ TEST_F(Route, LeadsTheRoleOnToASecondCardTheForgeAndItsLastWord) {
     player.story.scores.assign(10, 2);
     player.formation[0].worn[1].id = kIronSword;
     player.cards.push_back({.id = kTeaGirl});
-    player.gain(sandbox::award::goods(item::kLittleStone, 5));
     player.customData[0] = 12129;
     enterGame();
     EXPECT_FALSE(isOpen(PWN_GUIDE_MASKINPUT));

@@ -442,6 +442,22 @@ TEST_F(RouteWithout, SilverNoStonesGoInAndTheForgeLetsThePlayerGo) {
     expectTalk("That is all");
 }
 
+TEST_F(RouteWithout, SilverSpentElsewhereTheRefusedForgeHoldsTheCountWithinWhatIsLeft) {
+    server.player().silver = 1000;
+    giveStones(5);
+    reachTheForge();
+    tap(PWN_INTENSIFY, tags::intensify::kLargest);
+    expectTalk("strike");
+    server.player().silver = 0;
+    settle();
+    tap(PWN_INTENSIFY, tags::intensify::kIntensify);
+    tapText(PWN_MSG_BOX, "Cancel");
+    settle();
+    EXPECT_EQ(text(PWN_INTENSIFY, tags::intensify::kCount), "0");
+    EXPECT_FALSE(holdsThePlayer()) << "nothing is left to strike with";
+    EXPECT_TRUE(tryTap(PWN_MAIN_BOTTOM, tags::mainbottom::kHome));
+}
+
 TEST_F(RouteWithout, AOneStarCardThePickerLetsThePlayerChooseAnotherEvenAfterALogin) {
     server.player().cards = {{.id = kButcherTu}};
     reachThePicker();

@@ -1,6 +1,12 @@
 // A new player who follows the guide by chance: random taps and drags, holdings sold, spent and used behind
 // its back, reconnects and restarts at any step. Whenever the guide masks the screen, something under the
-// mask can still be touched.
+// mask can still be touched. QORVEX_MINUTES=15 plays one seed for that long in real time, and prints what it
+// did; tools/guide-ordeal runs several seeds so.
+
+#include <chrono>
+#include <cstdlib>
+#include <map>
+#include <optional>
 
 #include <fmt/format.h>
 #include <fmt/ranges.h>
@@ -11,6 +17,7 @@
 #include "gamemain/data/item_ids.h"
 #include "gamemain/game_app.h"
 #include "gamemain/logic/guide/guide_logic.h"
+#include "gamemain/parse_number.h"
 #include "netpackets/messages/player_status.h"
 #include "tags/account.h"
 #include "tests/support/ordeal.h"
@@ -25,6 +32,17 @@ constexpr auto kPatience = 2s;
 constexpr int kHighestModalPriority = -1'000'000;
 /// The route's lesson after the story's first fights, and what a role has by then.
 constexpr int kSecondLesson = 1208, kTeaGirl = 2, kIronSword = 1001;
+/// The console lines that a long run keeps, for the report of a failure.
+constexpr size_t kConsoleKept = 2000;
+
+using RealClock = std::chrono::steady_clock;
+
+/// The end of a run that QORVEX_MINUTES times, if it is set.
+std::optional<RealClock::time_point> deadline() {
+    const char* minutes = std::getenv("QORVEX_MINUTES");
+    if (!minutes) return std::nullopt;
+    return RealClock::now() + std::chrono::minutes(parseInt(minutes));
+}
 
 /// Whether a finger can reach some control of the subtree that only modal handlers may take touches from.
 bool offersAModalControl(const engine::Node& node) {
@@ -93,9 +111,20 @@ struct GuideMonkey : Ordeal, testing::WithParamInterface<int> {
     }
 
     void disturb() {
-        if (oneIn(40)) changeHoldings();
-        if (oneIn(250)) server.dropLink();
-        if (oneIn(300)) enterGame();
+        if (oneIn(40)) {
+            ++figures.holdingsChanged;
+            changeHoldings();
+        }
+        if (oneIn(250)) {
+            ++figures.reconnects;
+            server.dropLink();
+        }
+        if (oneIn(300)) restart();
+    }
+
+    void restart() {
+        ++figures.restarts;
+        enterGame();
     }
 
     /// Fails when the guide's mask stays over a screen in which nothing can be touched.
@@ -110,8 +139,8 @@ struct GuideMonkey : Ordeal, testing::WithParamInterface<int> {
             if (!client.isRunning() || !isHeld()) return;
         }
         const auto& guide = logic<GameLogic_Guide>();
-        fail(fmt::format("the guide's mask lies over nothing at step {} in state {}", guide.getGuideStepNo(),
-                         guide.getGuideStepState()));
+        fail(fmt::format("the guide's mask lies over nothing at step {} in state {}, at move {} of {}",
+                         guide.getGuideStepNo(), guide.getGuideStepState(), m_move, run));
     }
 
     /// Whether the guide has nothing more to show this role.
@@ -122,13 +151,18 @@ struct GuideMonkey : Ordeal, testing::WithParamInterface<int> {
                (step >= guideTable().getMaxStepId() && guide.getGuideStepState() == GUIDE_STATE_PAUSED);
     }
 
-    /// Plays fresh roles one after another, and gives the step that each reached, in order.
-    std::vector<int> play(int roundCount) {
+    /// Plays fresh roles one after another, and gives the step that each reached, in order. With a deadline,
+    /// whole rounds go on until it has passed.
+    std::vector<int> play(int roundCount, std::optional<RealClock::time_point> until = {}) {
+        const auto goesOn = [&] {
+            if (m_move % kMovesInARound != 0) return true;
+            return until ? RealClock::now() < *until : m_move < roundCount * kMovesInARound;
+        };
         std::vector<int> reached{0};
         startAfresh();
         int movesOfRole = 0;
-        for (int move = 0; move < roundCount * kMovesInARound; ++move, ++movesOfRole) {
-            if (!client.isRunning()) enterGame();
+        for (m_move = 0; goesOn(); ++m_move, ++movesOfRole) {
+            if (!client.isRunning()) restart();
             disturb();
             if (client.isRunning()) doSomething();
             expectAWayOn();
@@ -151,25 +185,64 @@ struct GuideMonkey : Ordeal, testing::WithParamInterface<int> {
     }
 
     void keepPositions() {
-        for (const auto& request : server.received<qk::CReqSetClientData>())
-            positions.push_back(request.m_ClientData1);
+        for (const auto& request : server.received<qk::CReqSetClientData>()) {
+            const int position = request.m_ClientData1;
+            const bool wasUnderWay = !positions.empty() && positions.back() / 10 == position / 10 &&
+                                     (positions.back() % 10 == GUIDE_STATE_RUNNING ||
+                                      positions.back() % 10 == GUIDE_STATE_SECOND_PHASE);
+            if (position % 10 == GUIDE_STATE_READY && wasUnderWay) ++figures.stepsPassed;
+            positions.push_back(position);
+        }
         server.forgetRequests();
+        keepConsoleTail(kConsoleKept);
+    }
+
+    /// One line of what the run did.
+    std::string report(const std::vector<int>& reached, RealClock::duration took) const {
+        std::map<int, int> furthest;
+        for (const int step : reached) ++furthest[step];
+        std::vector<std::string> counted;
+        for (const auto& [step, roles] : furthest) counted.push_back(fmt::format("{}x{}", step, roles));
+        const auto minutes = std::chrono::duration_cast<std::chrono::seconds>(took).count() / 60.0;
+        return fmt::format(
+            "{}: {:.1f} min, {} moves, {} roles, furthest steps {}; {} taps, {} drags, {} "
+            "typings, {} back keys, {} waits; {} restarts, {} reconnects, {} holdings changed; "
+            "{} guide steps passed, {} positions sent",
+            run, minutes, m_move, reached.size(), fmt::join(counted, " "), m_tally.taps, m_tally.drags,
+            m_tally.typings, m_tally.backKeys, m_tally.waits, figures.restarts, figures.reconnects,
+            figures.holdingsChanged, figures.stepsPassed, positions.size());
     }
 
     /// Every guide position that the server was sent.
     std::vector<int> positions;
+    struct {
+        int restarts = 0;
+        int reconnects = 0;
+        int holdingsChanged = 0;
+        int stepsPassed = 0;
+    } figures;
+    /// Which run this is, for a failure to name.
+    std::string run;
+
+private:
+    int m_move = 0;
 };
 
 TEST_P(GuideMonkey, NeverLeavesAMaskOverATargetThatCannotBeTouched) {
+    run = fmt::format("QORVEX_SEED={} /{}", seedSetting(), GetParam());
+    const auto started = RealClock::now();
     m_random.seed(m_random() + GetParam());
-    const std::vector<int> reached = play(rounds(3));
-    fmt::print("{} roles reached the steps {}\n", reached.size(), fmt::join(reached, " "));
+    const std::vector<int> reached = play(rounds(8), deadline());
+    fmt::print("{}\n", report(reached, RealClock::now() - started));
 }
 
-INSTANTIATE_TEST_SUITE_P(, GuideMonkey, testing::Range(0, 2));
+INSTANTIATE_TEST_SUITE_P(, GuideMonkey, testing::Range(0, 3));
 
 struct GuideMonkeyRun : GuideMonkey {
-    explicit GuideMonkeyRun(uint32_t seed) { m_random.seed(seed); }
+    explicit GuideMonkeyRun(uint32_t seed) {
+        m_random.seed(seed);
+        run = fmt::format("seed {}", seed);
+    }
     void TestBody() override {}
 
     std::vector<int> play() {

@@ -16,6 +16,8 @@ protected:
     explicit Ordeal(Role role = kVeteran);
 
     int rounds(int usual) const;
+    /// The QORVEX_SEED that chose the run; 1 when it is not set.
+    static int seedSetting();
     /// From 0 to `count` - 1.
     size_t below(size_t count) { return m_random() % count; }
     bool oneIn(size_t count) { return below(count) == 0; }
@@ -31,6 +33,14 @@ protected:
     bool isPlaying() const;
 
     std::mt19937 m_random;
+    /// What `doSomething` did so far.
+    struct Tally {
+        int taps = 0;
+        int drags = 0;
+        int typings = 0;
+        int backKeys = 0;
+        int waits = 0;
+    } m_tally;
 
 private:
     engine::Point anyPoint();

@@ -241,21 +241,38 @@ void GameWindow::scrollToChildNode(int tag) {
     for (engine::Node* up = child ? child->parent() : nullptr; up && !view; up = up->parent())
         view = dynamic_cast<engine::ScrollView*>(up);
     if (!view) return;
-    const engine::Rect box = child->parent()->toWorldTransform().apply(child->frame());
-    const engine::Point low = view->toLocal(box.origin);
-    const engine::Point high = view->toLocal(box.origin + engine::Point{box.size.width, box.size.height});
+    const bool isVertical = view->direction() == engine::ScrollView::Direction::Vertical;
     const engine::Size size = view->viewSize();
+    const auto boxInView = [view](const engine::Node& node) {
+        const engine::Rect box = node.parent()->toWorldTransform().apply(node.frame());
+        const engine::Point low = view->toLocal(box.origin);
+        const engine::Point high = view->toLocal(box.origin + engine::Point{box.size.width, box.size.height});
+        return engine::Rect::fromEdges(low.x, low.y, high.x, high.y);
+    };
+    // The list's row that holds the node shows whole where it fits, so that a cell's name shows with it.
+    engine::Rect box = boxInView(*child);
+    const engine::Node* row = child;
+    while (row->parent() && row->parent() != &view->container()) row = row->parent();
+    if (row != child && row->parent()) {
+        const engine::Rect rowBox = boxInView(*row);
+        constexpr float kSlack = 0.5f;
+        const bool holdsNode = !rowBox.empty() && rowBox.minX() <= box.minX() + kSlack &&
+                               rowBox.minY() <= box.minY() + kSlack && rowBox.maxX() >= box.maxX() - kSlack &&
+                               rowBox.maxY() >= box.maxY() - kSlack;
+        if (holdsNode && (isVertical ? rowBox.size.height <= size.height : rowBox.size.width <= size.width))
+            box = rowBox;
+    }
     engine::Point offset = view->offset();
-    if (view->direction() == engine::ScrollView::Direction::Vertical) {
+    if (isVertical) {
         // Lists begin at the top, so a node taller than the view shows its top.
-        if (high.y > size.height)
-            offset.y += size.height - high.y;
-        else if (low.y < 0)
-            offset.y += std::min(-low.y, size.height - high.y);
-    } else if (low.x < 0) {
-        offset.x -= low.x;
-    } else if (high.x > size.width) {
-        offset.x += std::max(size.width - high.x, -low.x);
+        if (box.maxY() > size.height)
+            offset.y += size.height - box.maxY();
+        else if (box.minY() < 0)
+            offset.y += std::min(-box.minY(), size.height - box.maxY());
+    } else if (box.minX() < 0) {
+        offset.x -= box.minX();
+    } else if (box.maxX() > size.width) {
+        offset.x += std::max(size.width - box.maxX(), -box.minX());
     }
     if (offset != view->offset()) view->setOffset(offset);
 }

@@ -95,7 +95,7 @@ public:
     /// scroll views show of it, and nothing served before it takes that touch.
     bool canTouchChildNode(int tag, std::optional<int> raisedTo = {}) const;
     /// Scrolls the nearest scroll view that holds the node so far that the view shows the node whole, or its
-    /// top when it is larger.
+    /// top when it is larger; and the whole row of the list that holds it, where that fits.
     void scrollToChildNode(int tag);
     /// Gives a registered control exactly this priority, until it registers again.
     bool setChildNodeTouchPriority(int tag, int priority);

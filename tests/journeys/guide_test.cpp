@@ -483,9 +483,11 @@ TEST_F(RouteWithout, RoomOnScreenThePickerShowsTheOneStarCardThatTheGuidePointsA
     const int cell = support::cellTag(PWN_CHOICE_CARD, "Tea Girl Mei");
     const engine::Node* shown = windows().getWindow(PWN_CHOICE_CARD)->getNodeByID(cell);
     ASSERT_TRUE(shown);
-    const engine::Rect box = shown->worldBoundingBox();
-    EXPECT_FALSE(box.empty()) << "the list has brought the cell into view, since no finger can scroll it";
-    EXPECT_GE(box.size.height, shown->contentSize().height * shown->scaleY() - 1) << "the whole cell";
+    EXPECT_FALSE(shown->worldBoundingBox().empty())
+        << "the list has brought the cell into view, since no finger can scroll it";
+    const engine::Node& tile = *shown->parent();
+    EXPECT_GE(tile.worldBoundingBox().size.height, tile.frameSize().height * tile.scaleY() - 1)
+        << "the whole cell, with its name";
     tap(PWN_CHOICE_CARD, cell);
     expectTalk("Now the sword");
 }

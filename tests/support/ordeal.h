@@ -6,8 +6,8 @@
 
 #include "tests/support/journey.h"
 
-/// A journey of the veteran in which chance decides. QORVEX_SEED chooses the run, so that a failure replays;
-/// QORVEX_LENGTH multiplies its length.
+/// A journey in which chance decides, played by the veteran or by a newcomer. QORVEX_SEED chooses the run, so
+/// that a failure replays; QORVEX_LENGTH multiplies its length.
 class Ordeal : public Journey {
 protected:
     enum Role { kVeteran, kNewcomer };

@@ -27,8 +27,8 @@ namespace {
 constexpr int kMovesInARound = 100;
 /// A role that the guide leaves waiting for the story makes way for another after so many moves.
 constexpr int kMovesOfARole = 400;
-/// How long a mask may lie over nothing while the screens change under it.
-constexpr auto kPatience = 2s;
+/// How often, 100 ms apart, a mask may be found over nothing while the screens change under it.
+constexpr int kPatientLooks = 20;
 constexpr int kHighestModalPriority = -1'000'000;
 /// The route's lesson after the story's first fights, and what a role has by then.
 constexpr int kSecondLesson = 1208, kTeaGirl = 2, kIronSword = 1001;
@@ -134,7 +134,7 @@ struct GuideMonkey : Ordeal, testing::WithParamInterface<int> {
             return windows().isOpenWindow(PWN_GUIDE_MASKINPUT) && scene && !offersAModalControl(*scene);
         };
         if (!isPlaying() || !isHeld()) return;
-        for (auto waited = 0ms; waited < kPatience; waited += 100ms) {
+        for (int look = 0; look < kPatientLooks; ++look) {
             pass(100ms);
             if (!client.isRunning() || !isHeld()) return;
         }

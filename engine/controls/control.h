@@ -39,9 +39,11 @@ public:
     /// Reaches everything inside the control, so that it fades as one picture.
     void setOpacity(uint8_t opacity) override;
 
+    bool wouldClaim(Point world) const override { return m_enabled && isVisible() && hitTest(world); }
+
 protected:
     /// Whether a new touch is meant for this control.
-    bool accepts(const Touch& touch) const { return m_enabled && isVisible() && hitTest(touch.location); }
+    bool accepts(const Touch& touch) const { return Control::wouldClaim(touch.location); }
 
 private:
     ListenerTable m_listeners;

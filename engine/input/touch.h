@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/scene/geometry.h"
 
 namespace engine {
@@ -37,6 +39,11 @@ public:
     /// A mouse wheel turned over a world point; `distance` is how far content should move up.
     /// True keeps it from later handlers.
     virtual bool onWheel(Point /*location*/, float /*distance*/) { return false; }
+    /// The priority that the handler registers with, before the rules make it effective; none when it takes
+    /// no touches. It holds while the handler is away, as a closed screen's controls are.
+    virtual std::optional<int> ownTouchPriority() const { return std::nullopt; }
+    /// Whether the handler would claim a new touch at this world point; asked without touching anything.
+    virtual bool wouldClaim(Point /*world*/) const { return false; }
 
 protected:
     /// Registers with the dispatcher, if there is one; see `TouchDispatcher::add`.

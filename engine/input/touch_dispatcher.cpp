@@ -172,6 +172,28 @@ void TouchDispatcher::applyChanges() {
     for (Entry& entry : std::exchange(m_additions, {})) insert(std::move(entry));
 }
 
+bool TouchDispatcher::reaches(const TouchHandler& handler, Point world, int priority) const {
+    const Entry* target = findEntry(m_entries, handler);
+    if (!target) return false;
+    // The levels, order and cut-off of `offer`, with the handler at that priority.
+    const bool isTargetLevelled = priority == target->registered && !target->overlay;
+    int topLevel = isTargetLevelled ? modalLevel(priority) : 0;
+    bool isModalServed = priority <= kLastModalPriority;
+    for (const Entry& entry : m_entries) {
+        if (!entry.handler || &entry == target) continue;
+        if (entry.isLevelled()) topLevel = std::max(topLevel, modalLevel(entry.priority));
+        isModalServed |= entry.priority <= kLastModalPriority;
+    }
+    const auto isCovered = [topLevel](int level) { return level != 0 && level < topLevel; };
+    if (isTargetLevelled && isCovered(modalLevel(priority))) return false;
+    for (const Entry& entry : m_entries) {
+        if (!entry.handler || entry.leaving || &entry == target || entry.priority >= priority) continue;
+        if (entry.isLevelled() && isCovered(modalLevel(entry.priority))) continue;
+        if (entry.swallows && entry.handler->wouldClaim(world)) return false;
+    }
+    return priority <= (isModalServed ? kLastModalPriority : kLastServedPriority);
+}
+
 // Events
 
 /// Shows the visitor each entry that may take new input, until it returns true.

@@ -50,6 +50,9 @@ public:
     bool setPriority(const TouchHandler& handler, int priority);
     /// The highest valve count under which a registered handler, overlays included, is modal; 0 for none.
     int topModalLevel() const;
+    /// Whether a new touch at this world point would be offered to the registered handler if it had this
+    /// priority, with no handler served before it claiming and swallowing the touch.
+    bool reaches(const TouchHandler& handler, Point world, int priority) const;
 
     const TouchRules& rules() const { return m_rules; }
     void setRules(const TouchRules& rules) { m_rules = rules; }

@@ -17,6 +17,9 @@ public:
 
     /// The layer's own priority; lower is served first. It takes effect at the next registration.
     int touchPriority() const { return m_touchPriority; }
+    std::optional<int> ownTouchPriority() const override {
+        return m_touchEnabled ? std::optional(m_touchPriority) : std::nullopt;
+    }
     void setTouchPriority(int priority) { m_touchPriority = priority; }
     /// Whether a touch that the layer claims is kept from later handlers; from the next registration on.
     bool swallowsTouches() const { return m_swallowsTouches; }

@@ -4,8 +4,10 @@
 #include <cstdint>
 #include <utility>
 
+#include "engine/controls/scroll_view.h"
 #include "engine/input/touch_dispatcher.h"
 #include "engine/platform/clock.h"
+#include "engine/scene/director.h"
 #include "gamemain/game_scene.h"
 #include "gamemain/game_stage.h"
 #include "gamemain/logger.h"
@@ -217,7 +219,62 @@ bool GameWindow::getChildNodeVisible(int tag) const {
 
 int GameWindow::getChildNodeTouchPriority(int tag) const {
     const auto* handler = dynamic_cast<const engine::TouchHandler*>(getNodeByID(tag));
-    return handler ? engine::touches().priorityOf(*handler).value_or(kNoTouchPriority) : kNoTouchPriority;
+    if (!handler) return kNoTouchPriority;
+    // A closed screen's controls are away from the dispatcher, but they are there, and come back with this.
+    const std::optional<int> registered = engine::touches().priorityOf(*handler);
+    return registered ? *registered : handler->ownTouchPriority().value_or(kNoTouchPriority);
+}
+
+bool GameWindow::canTouchChildNode(int tag, std::optional<int> raisedTo) const {
+    const engine::Node* child = getNodeByID(tag);
+    const auto* handler = dynamic_cast<const engine::TouchHandler*>(child);
+    const std::optional<int> registered = handler ? engine::touches().priorityOf(*handler) : std::nullopt;
+    if (!isOpen() || !registered) return false;
+    const engine::Rect shown = child->worldBoundingBox().intersection({{}, engine::director().screenSize()});
+    return !shown.empty() && handler->wouldClaim(shown.center()) &&
+           engine::touches().reaches(*handler, shown.center(), raisedTo.value_or(*registered));
+}
+
+void GameWindow::scrollToChildNode(int tag) {
+    const engine::Node* child = getNodeByID(tag);
+    engine::ScrollView* view = nullptr;
+    for (engine::Node* up = child ? child->parent() : nullptr; up && !view; up = up->parent())
+        view = dynamic_cast<engine::ScrollView*>(up);
+    if (!view) return;
+    const bool isVertical = view->direction() == engine::ScrollView::Direction::Vertical;
+    const engine::Size size = view->viewSize();
+    const auto boxInView = [view](const engine::Node& node) {
+        const engine::Rect box = node.parent()->toWorldTransform().apply(node.frame());
+        const engine::Point low = view->toLocal(box.origin);
+        const engine::Point high = view->toLocal(box.origin + engine::Point{box.size.width, box.size.height});
+        return engine::Rect::fromEdges(low.x, low.y, high.x, high.y);
+    };
+    // The list's row that holds the node shows whole where it fits, so that a cell's name shows with it.
+    engine::Rect box = boxInView(*child);
+    const engine::Node* row = child;
+    while (row->parent() && row->parent() != &view->container()) row = row->parent();
+    if (row != child && row->parent()) {
+        const engine::Rect rowBox = boxInView(*row);
+        constexpr float kSlack = 0.5f;
+        const bool holdsNode = !rowBox.empty() && rowBox.minX() <= box.minX() + kSlack &&
+                               rowBox.minY() <= box.minY() + kSlack && rowBox.maxX() >= box.maxX() - kSlack &&
+                               rowBox.maxY() >= box.maxY() - kSlack;
+        if (holdsNode && (isVertical ? rowBox.size.height <= size.height : rowBox.size.width <= size.width))
+            box = rowBox;
+    }
+    engine::Point offset = view->offset();
+    if (isVertical) {
+        // Lists begin at the top, so a node taller than the view shows its top.
+        if (box.maxY() > size.height)
+            offset.y += size.height - box.maxY();
+        else if (box.minY() < 0)
+            offset.y += std::min(-box.minY(), size.height - box.maxY());
+    } else if (box.minX() < 0) {
+        offset.x -= box.minX();
+    } else if (box.maxX() > size.width) {
+        offset.x += std::max(size.width - box.maxX(), -box.minX());
+    }
+    if (offset != view->offset()) view->setOffset(offset);
 }
 
 bool GameWindow::setChildNodeTouchPriority(int tag, int priority) {

@@ -87,7 +87,16 @@ public:
     /// The node's size times its own scale.
     engine::Size getChildNodeSize(int tag) const;
     bool getChildNodeVisible(int tag) const;
+    /// The registered control's priority; while its screen is closed, the one it registers with. The most
+    /// an int holds for a missing node, or one that takes no touches.
     int getChildNodeTouchPriority(int tag) const;
+    /// Whether a finger can reach the control, at its own priority or raised to another: its screen is open,
+    /// and it is registered, enabled and shown; it takes a touch at the centre of what the screen and its
+    /// scroll views show of it, and nothing served before it takes that touch.
+    bool canTouchChildNode(int tag, std::optional<int> raisedTo = {}) const;
+    /// Scrolls the nearest scroll view that holds the node so far that the view shows the node whole, or its
+    /// top when it is larger; and the whole row of the list that holds it, where that fits.
+    void scrollToChildNode(int tag);
     /// Gives a registered control exactly this priority, until it registers again.
     bool setChildNodeTouchPriority(int tag, int priority);
     /// Logs the chain of nodes from the root up to the scene.

@@ -152,6 +152,15 @@ bool WindowManager::getWindowChildNodeVisible(WindowId id, int tag) const {
     return window && window->getChildNodeVisible(tag);
 }
 
+bool WindowManager::canTouchWindowChildNode(WindowId id, int tag, std::optional<int> raisedTo) const {
+    const GameWindow* window = ifInited(id);
+    return window && window->canTouchChildNode(tag, raisedTo);
+}
+
+void WindowManager::scrollToWindowChildNode(WindowId id, int tag) {
+    if (GameWindow* window = ifInited(id)) window->scrollToChildNode(tag);
+}
+
 engine::Size WindowManager::getWindowChildNodeSize(WindowId id, int tag) const {
     const GameWindow* window = ifInited(id);
     return window ? window->getChildNodeSize(tag) : engine::Size{};

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <span>
 #include <string>
@@ -83,6 +84,8 @@ public:
     bool setWindowChildNodeTouchPriority(WindowId id, int tag, int priority);
     int getWindowChildNodeTouchPriority(WindowId id, int tag) const;
     bool getWindowChildNodeVisible(WindowId id, int tag) const;
+    bool canTouchWindowChildNode(WindowId id, int tag, std::optional<int> raisedTo = {}) const;
+    void scrollToWindowChildNode(WindowId id, int tag);
     engine::Size getWindowChildNodeSize(WindowId id, int tag) const;
     engine::Point getWindowChildNodePos(WindowId id, int tag) const;
 

@@ -90,6 +90,8 @@ touch(1211, CHOOSE_EQUIP, FIRST_OF_ONE_STAR, WEARS, 0, WEAPON_PLACE, item_id("Ir
 talk(1212, "Much better. Play on through the story: when your formation has room for a second fighter, "
            "I shall be back.")
 
+# The fight that ends at (2, 1, 99) gives the stones and the silver that the forge takes. A player who spends
+# them, or sells every spare card, meets a step whose target cannot be touched: the guide then stands aside.
 talk(1213, "A second place in your formation has opened, and I would like to come along!",
      after=(2, 1, 99))
 touch(1214, BOTTOM_BAR, BOTTOM_FORMATION, OPENS, CARD_INFO, text="Open the formation again.")

@@ -130,7 +130,8 @@ chapter(
          (YOU, "Can you catch it?"),
          (LU, "I can catch anything that floats. The river gangs are your business.")),
     [
-        [fight("Hunter Shi", 4, "Hide Vest")],
+        # The guide's lesson at the forge begins after this fight, which gives what the lesson spends.
+        [fight("Hunter Shi", 4, "Small Stone", 5, silver=500)],
         [chest("Scholar Pei")],
         [fight("Scholar Pei, Pickpocket Qi", 5, "Fine Stone", 3)],
         [talk((MEI, "All the lanterns on that boat went out at once."),

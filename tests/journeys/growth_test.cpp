@@ -166,8 +166,7 @@ TEST_F(Growth, TheCountIsHeldWithinStockLevelAndMoney) {
     tap(PWN_INTENSIFY, forge::kLargest);
     EXPECT_TRUE(shows(PWN_MSG_TIP, "your own level"));
     tap(PWN_INTENSIFY, forge::kMinus);
-    tap(PWN_INTENSIFY, forge::kIntensify);
-    EXPECT_TRUE(shows(PWN_MSG_TIP, "at least one stone"));
+    EXPECT_FALSE(tryTap(PWN_INTENSIFY, forge::kIntensify)) << "greyed without stones";
     EXPECT_EQ(server.count(qk::CReqUpEquip::kId), 0);
 }
 

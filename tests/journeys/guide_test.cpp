@@ -4,10 +4,12 @@
 #include "gamemain/data/item_ids.h"
 #include "gamemain/logic/guide/guide_logic.h"
 #include "gamemain/ui/game_window.h"
+#include "gamemain/ui/widgets/layer_event.h"
 #include "netpackets/messages/player_status.h"
 #include "sandbox/server/combat.h"
 #include "tags/account.h"
 #include "tags/combat.h"
+#include "tags/common.h"
 #include "tags/formation.h"
 #include "tags/growth.h"
 #include "tags/home.h"
@@ -121,6 +123,33 @@ TEST_F(Guide, ResumesAfterAReconnectWithOneBounceOfItsArrow) {
     EXPECT_TRUE(isOpen(PWN_HERO_STATE));
 }
 
+TEST_F(Guide, StandsAsideWhileABoxCoversItsTarget) {
+    /// A modal screen whose backdrop takes every touch, and closes at one.
+    struct Cover : GameWindow {
+        Cover() : GameWindow({.name = "Cover", .modal = true}) {}
+        void onLoad() override {
+            setRoot(std::make_shared<engine::Layer>());
+            auto backdrop = std::make_shared<LayerEvent>();
+            backdrop->setTag(1);
+            backdrop->addListener(LAYER_EVENT_CLICK, [this](engine::Node&) { close(); });
+            root().add(backdrop);
+        }
+    };
+    constexpr WindowId kCover = PWN_JIUGUAN_RULE;
+    addScreen<kCover, Cover>();
+    enterAt(20001);
+    tap(PWN_GUIDE_INTRO);
+    waitForText(PWN_GUIDE_INTRO, "Tap this bar");
+    windows().openWindow(kCover);
+    settle();
+    EXPECT_FALSE(isOpen(PWN_GUIDE_INTRO) || isOpen(PWN_GUIDE_MASKINPUT));
+    EXPECT_FALSE(guide().isOnGuideStep()) << "the player is free";
+    tap(kCover, 1);
+    waitForText(PWN_GUIDE_INTRO, "Tap this bar");
+    EXPECT_TRUE(isOpen(PWN_GUIDE_MASKINPUT));
+    EXPECT_EQ(storedPosition(), 20011);
+}
+
 TEST_F(Guide, ARunningStepThatTheTableLacksCountsAsDone) {
     enterAt(20031);
 
@@ -130,8 +159,9 @@ TEST_F(Guide, ARunningStepThatTheTableLacksCountsAsDone) {
 
 TEST_F(Guide, StepsThatWatchThePlayerEndWhenTheirGoalIsMet) {
     overrideFile("config/etc/newhand_guide.csv",
-                 "2000,0,0,,10,20000\n2001,0,0,,6,1\n2002,0,0,,4,0,1,1001\n"
-                 "2003,0,0,,7,3\n2004,0,0,,5,63,10\n2005,0,0,,8\n2006,0,0,,1,2,3\n");
+                 "2000,0,0,,10,20000\n2001,3,10001,,6,1\n2002,3,10001,,4,0,1,1001\n"
+                 "2003,3,10001,,7,3\n2004,3,10001,,5,63,10\n2005,3,10001,,8\n2006,3,10001,,1,2,3\n"
+                 "2007,3,10001,,11\n");
     enterAt(20001);
     tap(PWN_GUIDE_INTRO);
     EXPECT_TRUE(guide().canSwapCombatCardPos());
@@ -154,8 +184,12 @@ TEST_F(Guide, StepsThatWatchThePlayerEndWhenTheirGoalIsMet) {
     EXPECT_EQ(stepAfter([] { guide().reportCardInfoCurrCardIdx(3); }), std::pair(2003, 20041));
     EXPECT_EQ(stepAfter([] { guide().reportJiuguanBetData(std::vector(100, 10)); }), std::pair(2004, 20051));
     EXPECT_TRUE(guide().canRecoverCombatCardLife());
+    EXPECT_FALSE(isOpen(PWN_GUIDE_MASKINPUT)) << "no checker raises anything for this type";
     EXPECT_EQ(stepAfter([] { guide().forceStepNext(); }), std::pair(2005, 20061));
-    EXPECT_EQ(stepAfter([] { hero().setMissionPassInfo(1, 3, 1, 1, 0); }), std::pair(2006, 20069));
+    EXPECT_TRUE(isOpen(PWN_GUIDE_MASKINPUT));
+    EXPECT_EQ(stepAfter([] { hero().setMissionPassInfo(1, 3, 1, 1, 0); }), std::pair(2006, 20071));
+    EXPECT_FALSE(isOpen(PWN_GUIDE_MASKINPUT)) << "nor for a type that this client does not know";
+    EXPECT_TRUE(tryTap(PWN_MAIN_BOTTOM, tags::mainbottom::kShop));
 }
 
 TEST_F(Guide, EnteringTheGameMovesPositionsThatCannotBeTakenUpHalfway) {
@@ -193,6 +227,10 @@ struct Route : Journey {
         tap(PWN_MISSION_SCENARIO_LIST, kCurrentChallenge);
         waitUntil("the dialogue or the fight",
                   [&] { return isOpen(PWN_MISSION_DIALOG) || isOpen(PWN_COMBAT); });
+        settle();
+        if (isOpen(PWN_MISSION_DIALOG)) {
+            EXPECT_FALSE(isOpen(PWN_GUIDE_INTRO)) << "the talk gives way to the dialogue";
+        }
         readDialogue();
         tap(PWN_COMBAT, tags::combat::kSkip);
         waitClosed(PWN_COMBAT);
@@ -275,7 +313,8 @@ TEST_F(Route, LeadsANewPlayerThroughTheStoryAndTheFirstFightToASword) {
     EXPECT_EQ(server.player().formation[0].worn[1].id, kIronSword);
 }
 
-/// Where the first journey stops, with the story won up to the second chapter, as a role has it by then.
+/// Where the first journey stops, with the story won up to the second chapter, as a role has it by then: with
+/// no stone and no silver, which the fight before the forge gives.
 TEST_F(Route, LeadsTheRoleOnToASecondCardTheForgeAndItsLastWord) {
     sandbox::Player& player = server.player();
     player.level = 8;
@@ -283,7 +322,6 @@ TEST_F(Route, LeadsTheRoleOnToASecondCardTheForgeAndItsLastWord) {
     player.story.scores.assign(10, 2);
     player.formation[0].worn[1].id = kIronSword;
     player.cards.push_back({.id = kTeaGirl});
-    player.gain(sandbox::award::goods(item::kLittleStone, 5));
     player.customData[0] = 12129;
     enterGame();
     EXPECT_FALSE(isOpen(PWN_GUIDE_MASKINPUT));
@@ -342,6 +380,118 @@ TEST_F(Route, LeadsTheRoleOnToASecondCardTheForgeAndItsLastWord) {
     EXPECT_TRUE(tryTap(PWN_MAIN_BOTTOM, tags::mainbottom::kShop));
 }
 
+/// The guide stands aside, unmasked, while what a step points at cannot be touched, and takes the step up
+/// again once it can.
+struct RouteWithout : Route {
+    /// Brings the role to the talk about the second place, or on to the forge.
+    void comeBackAt(int position) {
+        sandbox::Player& player = server.player();
+        player.level = 8;
+        player.story = {.chapter = 2, .scenario = 2, .backgroundId = 2};
+        player.story.scores.assign(11, 2);
+        player.formation[0].worn[1].id = kIronSword;
+        player.customData[0] = position;
+        enterGame();
+    }
+    void reachTheForge() {
+        comeBackAt(12191);
+        expectTalk("forge is in the menu");
+        tap(PWN_MAIN_TOP_BAR, tags::maintopbar::kIntensify);
+        waitFor(PWN_INTENSIFY);
+        settle();
+    }
+    void reachThePicker() {
+        comeBackAt(12151);
+        expectTalk("empty second place");
+        tap(PWN_CARD_INFO, tags::cardinfo::kSlot1);
+        waitFor(PWN_CHOICE_CARD);
+        settle();
+    }
+    bool holdsThePlayer() { return isOpen(PWN_GUIDE_MASKINPUT) || isOpen(PWN_GUIDE_INTRO); }
+    void giveStones(int count) { server.player().gain(sandbox::award::goods(item::kLittleStone, count)); }
+
+    static constexpr int kButcherTu = 7;
+};
+
+TEST_F(RouteWithout, StonesTheForgeSellsSomeBeforeTheGuidePointsAtThem) {
+    server.player().gold = 100;
+    reachTheForge();
+    EXPECT_FALSE(holdsThePlayer()) << "the largest count is hidden";
+    tap(PWN_INTENSIFY, tags::intensify::kBuy, nth(1));
+    tapText(PWN_SHOP_BUY_TIP, "Buy", nth(1));
+    tapText(PWN_COMBAT_WIN, "OK");
+    expectTalk("all the stones");
+    tap(PWN_INTENSIFY, tags::intensify::kLargest);
+    expectTalk("strike");
+    tap(PWN_INTENSIFY, tags::intensify::kIntensify);
+    expectTalk("how it has grown");
+}
+
+TEST_F(RouteWithout, SilverNoStonesGoInAndTheForgeLetsThePlayerGo) {
+    server.player().silver = 0;
+    giveStones(5);
+    reachTheForge();
+    expectTalk("all the stones");
+    tap(PWN_INTENSIFY, tags::intensify::kLargest);
+    EXPECT_TRUE(shows(PWN_MSG_TIP, "silver"));
+    settle();
+    EXPECT_FALSE(holdsThePlayer()) << "striking is greyed without stones";
+    picture(PWN_INTENSIFY, "greyed");
+    EXPECT_TRUE(tryTap(PWN_MAIN_BOTTOM, tags::mainbottom::kHome));
+    enterGame();
+    expectTalk("That is all");
+}
+
+TEST_F(RouteWithout, SilverSpentElsewhereTheRefusedForgeHoldsTheCountWithinWhatIsLeft) {
+    server.player().silver = 1000;
+    giveStones(5);
+    reachTheForge();
+    tap(PWN_INTENSIFY, tags::intensify::kLargest);
+    expectTalk("strike");
+    server.player().silver = 0;
+    settle();
+    tap(PWN_INTENSIFY, tags::intensify::kIntensify);
+    tapText(PWN_MSG_BOX, "Cancel");
+    settle();
+    EXPECT_EQ(text(PWN_INTENSIFY, tags::intensify::kCount), "0");
+    EXPECT_FALSE(holdsThePlayer()) << "nothing is left to strike with";
+    EXPECT_TRUE(tryTap(PWN_MAIN_BOTTOM, tags::mainbottom::kHome));
+}
+
+TEST_F(RouteWithout, AOneStarCardThePickerLetsThePlayerChooseAnotherEvenAfterALogin) {
+    server.player().cards = {{.id = kButcherTu}};
+    reachThePicker();
+    EXPECT_FALSE(holdsThePlayer());
+    enterGame();
+    waitFor(PWN_CHOICE_CARD);
+    settle();
+    EXPECT_FALSE(holdsThePlayer()) << "a login comes back to the picker";
+    tap(PWN_CHOICE_CARD, support::cellTag(PWN_CHOICE_CARD, "Butcher Tu"));
+    expectTalk("Now the sword");
+    EXPECT_EQ(server.player().formation[1].card.id, kButcherTu);
+}
+
+TEST_F(RouteWithout, RoomOnScreenThePickerShowsTheOneStarCardThatTheGuidePointsAt) {
+    sandbox::Player& player = server.player();
+    for (int id = kButcherTu; id < kButcherTu + 15; ++id)
+        player.cards.push_back({.id = id});  // two and three stars
+    player.cards.push_back({.id = kTeaGirl});
+    reachThePicker();
+    expectTalk("Choose a fighter");
+    pass(500ms);
+    picture(PWN_GUIDE_INTRO, "scrolled");
+    const int cell = support::cellTag(PWN_CHOICE_CARD, "Tea Girl Mei");
+    const engine::Node* shown = windows().getWindow(PWN_CHOICE_CARD)->getNodeByID(cell);
+    ASSERT_TRUE(shown);
+    EXPECT_FALSE(shown->worldBoundingBox().empty())
+        << "the list has brought the cell into view, since no finger can scroll it";
+    const engine::Node& tile = *shown->parent();
+    EXPECT_GE(tile.worldBoundingBox().size.height, tile.frameSize().height * tile.scaleY() - 1)
+        << "the whole cell, with its name";
+    tap(PWN_CHOICE_CARD, cell);
+    expectTalk("Now the sword");
+}
+
 TEST_F(Route, ALoginHalfwayComesBackToAScreenFromWhichTheRouteGoesOn) {
     /// After a new start at `stored`: the talk shown (none: the guide waits unmasked), the control that it
     /// points at (a picker's cell by its name, or the talk itself), and the next talk.
@@ -377,6 +527,7 @@ TEST_F(Route, ALoginHalfwayComesBackToAScreenFromWhichTheRouteGoesOn) {
         player.formation[1].card = {};
         player.equipment = {{.id = kIronSword}};
         player.cards = {{.id = kTeaGirl}};
+        player.gain(sandbox::award::goods(item::kLittleStone, 1));
         player.customData[0] = each.stored;
         withoutPictures([this] { enterGame(); });
         if (each.talk.empty()) {

@@ -4,6 +4,8 @@
 
 #include <fmt/format.h>
 
+#include "engine/controls/control.h"
+#include "engine/input/touch_dispatcher.h"
 #include "gamemain/game_scene.h"
 #include "gamemain/game_stage.h"
 #include "gamemain/ui/msg_box.h"
@@ -214,7 +216,12 @@ TEST_F(Windows, NeitherClosedNorLeftBehindWindowsTakeTouchesAfterASceneSwitch) {
     stage().switchScene(first);
     settle();
     windows().openWindow(kPage);
-    EXPECT_EQ(windows().getWindowChildNodeTouchPriority(kDialog, kButton), GameWindow::kNoTouchPriority);
+    const auto& closedButton =
+        dynamic_cast<engine::TouchHandler&>(*windows().getWindow(kDialog)->getNodeByID(kButton));
+    EXPECT_FALSE(engine::touches().priorityOf(closedButton));
+    EXPECT_EQ(windows().getWindowChildNodeTouchPriority(kDialog, kButton), engine::Control::kTouchPriority)
+        << "the priority it comes back with";
+    EXPECT_EQ(windows().getWindowChildNodeTouchPriority(kDialog, kStatus), GameWindow::kNoTouchPriority);
     EXPECT_TRUE(tryTap(kPage, kButton));
 }
 

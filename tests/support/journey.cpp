@@ -256,6 +256,12 @@ std::vector<std::string> Journey::loggedLines(std::string_view text) const {
     return found;
 }
 
+void Journey::keepConsoleTail(size_t lines) {
+    const std::lock_guard lock(m_world->consoleMutex);
+    std::vector<std::string>& console = m_world->console;
+    if (console.size() > lines) console.erase(console.begin(), console.end() - static_cast<ptrdiff_t>(lines));
+}
+
 std::string Journey::devicePath(std::string_view name) const {
     return m_world->device + std::string(name);
 }

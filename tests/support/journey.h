@@ -89,6 +89,8 @@ protected:
     std::vector<std::string> loggedLines(std::string_view text) const;
     /// The full path of a name in the device folder, which holds "private/" and "external/".
     std::string devicePath(std::string_view name = {}) const;
+    /// Forgets all but the last lines of the console, so that a long run keeps what a failure would show.
+    void keepConsoleTail(size_t lines);
 
 private:
     explicit Journey(std::unique_ptr<support::JourneyWorld> world);

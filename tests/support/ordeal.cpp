@@ -39,9 +39,13 @@ void collectControls(const engine::Node& node, std::vector<Control>& controls) {
 
 }  // namespace
 
-Ordeal::Ordeal() : m_random(static_cast<uint32_t>(setting("QORVEX_SEED"))) {
+Ordeal::Ordeal(Role role) : m_random(static_cast<uint32_t>(seedSetting())) {
     skipGallery();
-    server.makeVeteran();
+    if (role == kVeteran) server.makeVeteran();
+}
+
+int Ordeal::seedSetting() {
+    return setting("QORVEX_SEED");
 }
 
 int Ordeal::rounds(int usual) const {
@@ -84,20 +88,29 @@ void Ordeal::swipe(Point from, Point to) {
 
 void Ordeal::tapSomething() {
     const Point point = chooseTarget();
+    ++m_tally.taps;
     swipe(point, point);
 }
 
 void Ordeal::doSomething() {
     if (engine::inputMethod().receiver() && oneIn(2)) {
+        ++m_tally.typings;
         if (oneIn(2)) client.engine().deleteBackward();
         return client.engine().insertText(anyOf(kTypedTexts));
     }
     if (oneIn(12)) {
         const Point from = chooseTarget();
+        ++m_tally.drags;
         return swipe(from, anyPoint());
     }
-    if (oneIn(200)) return client.engine().pressBackKey();
-    if (oneIn(25)) return fastForward(3s);
+    if (oneIn(200)) {
+        ++m_tally.backKeys;
+        return client.engine().pressBackKey();
+    }
+    if (oneIn(25)) {
+        ++m_tally.waits;
+        return fastForward(3s);
+    }
     tapSomething();
 }
 

@@ -6,13 +6,18 @@
 
 #include "tests/support/journey.h"
 
-/// A journey of the veteran in which chance decides. QORVEX_SEED chooses the run, so that a failure replays;
-/// QORVEX_LENGTH multiplies its length.
+/// A journey in which chance decides, played by the veteran or by a newcomer. QORVEX_SEED chooses the run, so
+/// that a failure replays; QORVEX_LENGTH multiplies its length.
 class Ordeal : public Journey {
 protected:
-    Ordeal();
+    enum Role { kVeteran, kNewcomer };
+
+    /// A newcomer is a player whose role the journey has still to create.
+    explicit Ordeal(Role role = kVeteran);
 
     int rounds(int usual) const;
+    /// The QORVEX_SEED that chose the run; 1 when it is not set.
+    static int seedSetting();
     /// From 0 to `count` - 1.
     size_t below(size_t count) { return m_random() % count; }
     bool oneIn(size_t count) { return below(count) == 0; }
@@ -28,6 +33,14 @@ protected:
     bool isPlaying() const;
 
     std::mt19937 m_random;
+    /// What `doSomething` did so far.
+    struct Tally {
+        int taps = 0;
+        int drags = 0;
+        int typings = 0;
+        int backKeys = 0;
+        int waits = 0;
+    } m_tally;
 
 private:
     engine::Point anyPoint();

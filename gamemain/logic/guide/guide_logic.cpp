@@ -143,7 +143,7 @@ void GameLogic_Guide::onGameInterrupt() {
 }
 
 void GameLogic_Guide::checkFocusForWindowOpen(WindowId id) {
-    if (!m_enabled || !isInMainScene() || !isOnGuideStep()) return;
+    if (!m_enabled || !isInMainScene() || !isStepActive()) return;
     const GuideStep* row = currentRow();
     if (row && id == row->focusWindow && isUnderWay(getGuideStepState())) m_work.focusArmed = 0;
     if (id != PWN_GUIDE_INTRO && id != PWN_GUIDE_MASKINPUT) checkCurrGuideStep();
@@ -157,19 +157,59 @@ void GameLogic_Guide::checkCurrGuideStep() {
         else
             setGuideStep(step, GUIDE_STATE_PAUSED);
     }
-    if (isUnderWay(getGuideStepState())) {
-        if (const GuideStep* row = currentRow())
-            checkStep(*row);
-        else  // Nothing could end it, and the mask would stay up over every later login.
-            setGuideStep(getGuideStepNo(), GUIDE_STATE_READY);
+    if (!isUnderWay(getGuideStepState())) {
+        m_work.standingAside = false;
+    } else if (const GuideStep* row = currentRow()) {
+        // A target that its list has scrolled away is shown before it is pointed at.
+        if (m_work.focusArmed == 0 && windows().isOpenWindow(row->focusWindow))
+            windows().scrollToWindowChildNode(row->focusWindow, row->focusTag);
+        standAsideUnless(canTouchTarget(*row), *row);
+        checkStep(*row);
+    } else {  // Nothing could end it, and the mask would stay up over every later login.
+        setGuideStep(getGuideStepNo(), GUIDE_STATE_READY);
     }
     checkGuideStepEffect();
+}
+
+bool GameLogic_Guide::canTouchTarget(const GuideStep& row) const {
+    switch (row.type) {
+    case GUIDE_TYPE_INTRO_TALK: return true;
+    case GUIDE_TYPE_MISSION:
+    case GUIDE_TYPE_WINDOW_OPEN:
+    case GUIDE_TYPE_WINDOW_CLOSE:
+    case GUIDE_TYPE_EQUIP_ITEM:
+    case GUIDE_TYPE_JIUGUAN_BET:
+    case GUIDE_TYPE_EQUIP_CARD:
+    case GUIDE_TYPE_CARD_INFO_POS:
+    case GUIDE_TYPE_DIALOG_CLOSE:
+        // A dialogue has the screen, and the guide shows nothing over it anyway.
+        return isStoryBeingTold() ||
+               windows().canTouchWindowChildNode(row.focusWindow, row.focusTag, GUIDE_FOCUS_PRIORITY);
+    case GUIDE_TYPE_CARD_HP: break;
+    }
+    return false;  // No checker raises anything for the other types.
+}
+
+void GameLogic_Guide::standAsideUnless(bool canTouch, const GuideStep& row) {
+    if (std::exchange(m_work.standingAside, !canTouch) == !canTouch) return;
+    if (canTouch) {
+        m_work.focusArmed = 0;
+        logInfo("Guide step %d takes up its target again", row.id);
+    } else {
+        hideStep(row);
+        logInfo("Guide step %d stands aside: window %d node %d cannot be touched", row.id, row.focusWindow,
+                row.focusTag);
+    }
 }
 
 void GameLogic_Guide::checkGuideStepEffect() {
     const int state = getGuideStepState();
     if (state == GUIDE_STATE_PAUSED ||
         (state == GUIDE_STATE_READY && !isBegunAndUnfinished(getGuideStepNo()))) {
+        windows().closeWindow(PWN_GUIDE_MASKINPUT);
+        return;
+    }
+    if (m_work.standingAside) {
         windows().closeWindow(PWN_GUIDE_MASKINPUT);
         return;
     }
@@ -191,6 +231,10 @@ bool GameLogic_Guide::isStoryBeingTold() {
 }
 
 bool GameLogic_Guide::isOnGuideStep() const {
+    return isStepActive() && !m_work.standingAside;
+}
+
+bool GameLogic_Guide::isStepActive() const {
     const int step = getGuideStepNo();
     if (getGuideStepState() == GUIDE_STATE_PAUSED || step == GUIDE_FINISHED_STEP) return false;
     if (step == 0) return m_enabled && canGoNextStep(0);
@@ -210,10 +254,10 @@ bool GameLogic_Guide::canRecoverCombatCardLife() const {
 }
 
 bool GameLogic_Guide::canSwapCombatCardPos() {
-    if (!isOnGuideStep()) return true;
+    if (!isStepActive()) return true;
     const GuideStep* row = currentRow();
     if (!row || row->type != GUIDE_TYPE_EQUIP_CARD || getGuideStepState() != GUIDE_STATE_RUNNING)
-        return false;
+        return m_work.standingAside;
     setGuideStep(row->id, GUIDE_STATE_SECOND_PHASE);
     return true;
 }
@@ -234,7 +278,7 @@ bool GameLogic_Guide::isOnNeedSpecialWndBottomBarGuideStep() const {
 }
 
 void GameLogic_Guide::forceStepNext() {
-    if (!isOnGuideStep()) return;
+    if (!isStepActive()) return;
     if (const GuideStep* row = currentRow()) return finishStep(*row);
     setGuideStep(getGuideStepNo(), GUIDE_STATE_READY);
     closeIntroWindow();
@@ -259,7 +303,7 @@ void GameLogic_Guide::reportJiuguanBetData(std::span<const int> bets) {
 }
 
 void GameLogic_Guide::setModalFocusWindow(WindowId window, int tag) {
-    if (window == GuideStep::kNoWindow) return;
+    if (window == GuideStep::kNoWindow || m_work.standingAside) return;
     const int priority = windows().getWindowChildNodeTouchPriority(window, tag);
     if (priority == GameWindow::kNoTouchPriority)
         m_work.savedPriority.reset();
@@ -286,6 +330,7 @@ void GameLogic_Guide::armFocus(const GuideStep& row) {
 }
 
 void GameLogic_Guide::callIntroWindow(int step, GuideIntroMode mode) {
+    if (m_work.standingAside || isStoryBeingTold()) return;
     windows().openWindowWith<PWN_GUIDE_INTRO>(step, mode);
     m_work.focusArmed = 0;
 }

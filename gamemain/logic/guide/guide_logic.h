@@ -42,7 +42,8 @@ public:
     int getGuideStepNo() const;
     int getGuideStepState() const;
 
-    /// Whether a step is active; screens then ignore their secondary buttons.
+    /// Whether a step is active and holds the player; screens then ignore their secondary buttons. A step
+    /// that waits for its target to be touchable holds nobody.
     bool isOnGuideStep() const;
 
     // Whether a request may be sent: always outside a step, and during one only if the step is about it.
@@ -74,6 +75,8 @@ private:
         int focusTag = 0;
         std::array<int, 64> bets{};
         int cardIndex = 0;
+        /// The step waits, unmasked and silent, until its target can be touched.
+        bool standingAside = false;
     };
     enum class Restore { Done, Again };
 
@@ -82,10 +85,16 @@ private:
     const GuideStep* currentRow() const;
     /// Null also while the guide is paused, finished or not begun.
     const GuideStep* unpausedRow() const;
+    /// Whether a step is active, be it holding the player or standing aside.
+    bool isStepActive() const;
     static int getNextStepNo(int step);
     static bool canGoNextStep(int step);
     void goNextStep(int step);
     void checkCurrGuideStep();
+    /// Whether the player can do what the running step asks: touch its target, or tap its talk.
+    bool canTouchTarget(const GuideStep& row) const;
+    /// Masks the step again once its target can be touched, and lets the player go while it cannot.
+    void standAsideUnless(bool canTouch, const GuideStep& row);
     void checkGuideStepEffect();
     /// Whether a dialogue has the screen; the guide stands aside for it.
     static bool isStoryBeingTold();

@@ -67,7 +67,7 @@ void GameLogic_Guide::checkWindowOpen(const GuideStep& row) {
         return;
     }
     const bool awaitsControl = row.focusWindow != GuideStep::kNoWindow && !m_work.savedPriority;
-    if ((!isOpen(PWN_GUIDE_INTRO) || awaitsControl) && !isStoryBeingTold()) {
+    if ((!isOpen(PWN_GUIDE_INTRO) || awaitsControl) && !isStoryBeingTold() && !m_work.standingAside) {
         callIntroWindow(row.id, GUIDE_INTRO_POINTING);
         if (row.focusWindow != PWN_COMBAT_WIN && isOpen(PWN_COMBAT_WIN) && m_work.phase == 0) {
             windows().closeWindow(PWN_COMBAT_WIN);

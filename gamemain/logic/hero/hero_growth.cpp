@@ -103,6 +103,9 @@ void GameLogic_Hero::recvIntensifyEquipAns(const qk::CAnsUpEquip& answer) {
 
 void GameLogic_Hero::recvIntensifyEquipErr(const qk::CErrorAns& error) {
     logInfo("---------recvIntensifyEquip[Err = %d]---------", error.m_stResult.iResultID);
+    // The count is held again within what the player holds now, so that a refused one is not offered for
+    // ever; the guide lets the player go once nothing is left to strike with.
+    if (windows().isOpenWindow(PWN_INTENSIFY)) windows().openWindow(PWN_INTENSIFY, kStockKnown);
     showRefusal(error, kIntensifyRefusals);
 }
 

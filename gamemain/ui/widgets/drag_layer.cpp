@@ -15,6 +15,10 @@ bool DragLayer::onTouchBegan(const engine::Touch& touch) {
     return engine::Rect{position(), contentSize()}.contains(m_touchStart);
 }
 
+bool DragLayer::wouldClaim(engine::Point world) const {
+    return isVisible() && engine::Rect{position(), contentSize()}.contains(inParent(world));
+}
+
 void DragLayer::onTouchMoved(const engine::Touch& touch) {
     // Not a clamp: for a layer larger than the screen the upper bound lies below 0, and wins.
     const auto within = [](float value, float room) { return std::min(std::max(value, 0.0f), room); };

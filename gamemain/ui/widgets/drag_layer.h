@@ -21,6 +21,7 @@ public:
     void setClickDelegate(DragLayerClickDelegate* delegate) { m_clickDelegate = delegate; }
 
     bool onTouchBegan(const engine::Touch& touch) override;
+    bool wouldClaim(engine::Point world) const override;
     void onTouchMoved(const engine::Touch& touch) override;
     void onTouchEnded(const engine::Touch& touch) override;
 

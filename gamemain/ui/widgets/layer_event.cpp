@@ -11,7 +11,7 @@ void LayerEvent::registerWithTouchDispatcher() {
 }
 
 bool LayerEvent::onTouchBegan(const engine::Touch& touch) {
-    if (!isVisible() || !isTouchInside(touch)) return false;
+    if (!wouldClaim(touch.location)) return false;
     m_lastTouch = touch;
     m_pressed = true;
     sendActionsForControlEvents(LAYER_EVENT_TOUCH_DOWN);

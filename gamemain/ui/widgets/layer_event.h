@@ -40,6 +40,7 @@ public:
 
     void registerWithTouchDispatcher() override;
     bool onTouchBegan(const engine::Touch& touch) override;
+    bool wouldClaim(engine::Point world) const override { return isVisible() && hitTest(world); }
     void onTouchMoved(const engine::Touch& touch) override;
     void onTouchEnded(const engine::Touch& touch) override;
     void onTouchCancelled(const engine::Touch& touch) override;

@@ -36,6 +36,7 @@ public:
     void setText(std::string_view realText) override;
     void setString(std::string_view displayText, std::string_view realText) override;
     std::string getRealText() const override { return m_realText; }
+    std::optional<int> ownTouchPriority() const override { return kTouchPriority; }
 
     bool getIsPasswordMode() const override { return m_password; }
     void setPasswordModeEnable(bool enable) override { m_password = enable; }

@@ -279,6 +279,8 @@ void GWindowIntensify::showStonePanel() {
 void GWindowIntensify::showCost() {
     label(kCost).setNumber(
         GameLogic_Hero::getIntensifyCostMoney(selectedPiece(), m_count.value(), m_iSelectUseType));
+    // Greyed while it would only say that no stone is chosen, so that the guide does not hold a player to it.
+    button(kIntensify).setEnabled(m_count.value() > 0);
 }
 
 void GWindowIntensify::showBuyPanel() {

@@ -25,6 +25,13 @@ private:
     std::string& m_heard;
 };
 
+/// Claims touches left of x = 10 only, as a box at the left of the screen would.
+class LeftBox : public Listener {
+public:
+    using Listener::Listener;
+    bool wouldClaim(Point world) const override { return world.x < 10; }
+};
+
 class Touches : public testing::Test {
 protected:
     std::string tap() {
@@ -111,3 +118,22 @@ TEST_F(Touches, ACallbackMayRegisterAndDestroyHandlers) {
 }
 
 }  // namespace
+
+TEST_F(Touches, ReachAHandlerWhenNothingServedBeforeItTakesThem) {
+    LeftBox box{'x', heard};
+    dispatcher.add(a, 5, false);
+    dispatcher.add(box, 1, true);
+    const int own = *dispatcher.priorityOf(a);
+    EXPECT_FALSE(dispatcher.reaches(a, {5, 0}, own)) << "the box in front takes it";
+    EXPECT_TRUE(dispatcher.reaches(a, {20, 0}, own));
+    EXPECT_TRUE(dispatcher.reaches(a, {5, 0}, 0)) << "raised in front of the box";
+    EXPECT_FALSE(dispatcher.reaches(b, {20, 0}, 0)) << "not registered";
+    dispatcher.add(box, 1, false);
+    EXPECT_TRUE(dispatcher.reaches(a, {5, 0}, own)) << "a box that lets touches through";
+
+    dispatcher.setPriorityValveEnable(true);
+    dispatcher.add(c, 0, false);
+    EXPECT_FALSE(dispatcher.reaches(a, {20, 0}, own)) << "behind a modal window";
+    EXPECT_TRUE(dispatcher.reaches(a, {20, 0}, -1'000'319)) << "raised beside the modal level";
+    EXPECT_FALSE(dispatcher.reaches(a, {20, 0}, 100'000'001)) << "never served";
+}

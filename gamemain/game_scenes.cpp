@@ -65,6 +65,8 @@ void openHomeWindows() {
         for (const WindowId id : {PWN_HOME_PAGE, PWN_MAIN_TOP_BAR, PWN_HERO_BAR, PWN_ACTIVE_BAR}) {
             windows().openWindow(id);
         }
+    } else {
+        windows().openHeroBarBesidePage();
     }
     windows().openWindow(PWN_MAIN_BBS);
     windows().openWindow(PWN_MAIN_BOTTOM);

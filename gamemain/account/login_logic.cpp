@@ -249,6 +249,8 @@ void GameLogic_Login::handleReLoginAns(const qk::CAnsRelogin& answer) {
     gameApp().setGameState(GAME_STATE_IN_GAME);
     if (!isBeingGuided()) {
         for (const WindowId id : {PWN_HOME_PAGE, PWN_MAIN_TOP_BAR, PWN_HERO_BAR}) windows().openWindow(id);
+    } else {
+        windows().openHeroBarBesidePage();
     }
     windows().openWindow(PWN_MAIN_BBS);
     windows().openWindow(PWN_MAIN_BOTTOM);

@@ -194,6 +194,11 @@ void WindowManager::closeAllFullScreenWindow() {
     updateWindow(PWN_MAIN_BOTTOM);
 }
 
+void WindowManager::openHeroBarBesidePage() {
+    const auto isOpen = [this](WindowId id) { return isOpenWindow(id); };
+    if (std::ranges::any_of(window_groups::kFullScreens, isOpen)) openWindow(PWN_HERO_BAR);
+}
+
 void WindowManager::updateAllWindow() {
     for (const auto& [id, window] : m_windows) window->exitIfStray();
     for (const auto& [id, window] : m_windows) updateWindow(id);

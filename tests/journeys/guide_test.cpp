@@ -1,9 +1,12 @@
 #include "tags/guide.h"
 
+#include <algorithm>
+
 #include "gamemain/award_item.h"
 #include "gamemain/data/item_ids.h"
 #include "gamemain/logic/guide/guide_logic.h"
 #include "gamemain/ui/game_window.h"
+#include "gamemain/ui/window_groups.h"
 #include "gamemain/ui/widgets/layer_event.h"
 #include "netpackets/messages/player_status.h"
 #include "sandbox/server/combat.h"
@@ -538,6 +541,10 @@ TEST_F(Route, ALoginHalfwayComesBackToAScreenFromWhichTheRouteGoesOn) {
         }
         if (each.stored / 10 >= 1209 && each.stored / 10 <= 1210) {
             EXPECT_TRUE(isOpen(PWN_HOME_PAGE));
+        }
+        const auto isOpenPage = [this](WindowId id) { return isOpen(id); };
+        if (std::ranges::any_of(window_groups::kFullScreens, isOpenPage)) {
+            EXPECT_TRUE(isOpen(PWN_HERO_BAR)) << "a page came back without the hero bar beside it";
         }
         if (!each.cell.empty())
             tap(each.window, support::cellTag(each.window, each.cell));

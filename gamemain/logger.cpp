@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <chrono>
 #include <ctime>
-#include <limits>
 #include <fstream>
+#include <limits>
 
 #include "engine/files/disk.h"
 #include "engine/platform/clock.h"
@@ -20,8 +20,8 @@ std::string timeStamp() {
     const int64_t now = engine::wallTime();
     // time_t has 32 bits on a phone's processor, and they end in 2038. The zone's offset is read at the
     // nearest moment that it holds, and the date and time are counted from the whole value.
-    const auto held = static_cast<std::time_t>(
-        std::clamp<int64_t>(now, std::numeric_limits<std::time_t>::min(), std::numeric_limits<std::time_t>::max()));
+    const auto held = static_cast<std::time_t>(std::clamp<int64_t>(
+        now, std::numeric_limits<std::time_t>::min(), std::numeric_limits<std::time_t>::max()));
     std::tm local{};
     localtime_r(&held, &local);
     const sys_seconds instant{seconds(now + local.tm_gmtoff)};

@@ -1,11 +1,15 @@
 #include "tests/support/loopback.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 // The kernel's own header, for the byte counts of a connection.
@@ -13,9 +17,11 @@
 
 #include <dirent.h>
 #include <dlfcn.h>
+#include <linux/sockios.h>
 #include <linux/tcp.h>
 #include <netinet/in.h>
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -31,11 +37,41 @@ struct Socket {
     int localPort = 0;
     /// 0 without a peer.
     int peerPort = 0;
-    tcp_info info{};
+    unsigned long inode = 0;
+    uint8_t state = 0;
+    /// Of a connection, what it sent that is not yet acknowledged; of a listener, the connections that wait
+    /// for it. Unknown for a listener where the kernel's answer is cut short.
+    std::optional<uint32_t> unacked;
+    /// The bytes sent, each once, and received, where the kernel tells them.
+    std::optional<std::pair<uint64_t, uint64_t>> sentAndReceived;
 
-    uint64_t sentOnce() const { return info.tcpi_bytes_sent - info.tcpi_bytes_retrans; }
-    bool isEstablished() const { return info.tcpi_state == kEstablished; }
+    bool isEstablished() const { return state == kEstablished; }
 };
+
+/// Whatever each side sent has reached the other.
+bool haveHeardEachOther(const Socket& one, const Socket& other) {
+    if (one.sentAndReceived && other.sentAndReceived)
+        return one.sentAndReceived->first == other.sentAndReceived->second &&
+               one.sentAndReceived->second == other.sentAndReceived->first;
+    return one.unacked == 0 && other.unacked == 0;
+}
+
+/// How many connections wait for a listener whose TCP_INFO was cut short, from the kernel's list of sockets.
+/// The list holds every socket of the machine and takes milliseconds to read, so it is read only when needed.
+uint32_t listedBacklog(unsigned long listener) {
+    std::ifstream list("/proc/net/tcp");
+    std::string line;
+    std::getline(list, line);
+    while (std::getline(list, line)) {
+        unsigned long backlog = 0;
+        unsigned long inode = 0;
+        // sl, local and remote address, st, tx_queue:rx_queue, tr:tm->when, retrnsmt, uid, timeout, inode
+        if (std::sscanf(line.c_str(), "%*s %*s %*s %*s %*x:%lx %*s %*s %*s %*s %lu", &backlog, &inode) == 2 &&
+            inode == listener)
+            return static_cast<uint32_t>(backlog);
+    }
+    return 0;
+}
 
 std::optional<int> loopbackPort(int descriptor, bool peer) {
     sockaddr_in address{};
@@ -66,10 +102,26 @@ std::vector<Socket> openSockets() {
             continue;
         const std::optional<int> local = loopbackPort(descriptor, false);
         if (!local) continue;
-        Socket socket{.localPort = *local, .peerPort = loopbackPort(descriptor, true).value_or(0)};
+        // The link reads "socket:[INODE]".
+        Socket socket{.localPort = *local,
+                      .peerPort = loopbackPort(descriptor, true).value_or(0),
+                      .inode = std::strtoul(target + 8, nullptr, 10)};
         // Only a TCP socket has this.
-        socklen_t size = sizeof socket.info;
-        if (::getsockopt(descriptor, IPPROTO_TCP, TCP_INFO, &socket.info, &size) != 0) continue;
+        tcp_info info{};
+        socklen_t size = sizeof info;
+        if (::getsockopt(descriptor, IPPROTO_TCP, TCP_INFO, &info, &size) != 0 || size == 0) continue;
+        socket.state = info.tcpi_state;
+        if (size >= offsetof(tcp_info, tcpi_bytes_received) + sizeof info.tcpi_bytes_received) {
+            socket.unacked = info.tcpi_unacked;
+            socket.sentAndReceived = {info.tcpi_bytes_sent - info.tcpi_bytes_retrans,
+                                      info.tcpi_bytes_received};
+        } else if (int unacked = 0;
+                   socket.state != kListening && ::ioctl(descriptor, SIOCOUTQ, &unacked) == 0) {
+            // qemu-user answers TCP_INFO with the state alone; this counts bytes where that counts segments.
+            socket.unacked = static_cast<uint32_t>(unacked);
+        } else if (socket.state != kListening) {
+            continue;
+        }
         sockets.push_back(socket);
     }
     ::closedir(folder);
@@ -82,14 +134,14 @@ bool isLoopbackSettled(int serverPort) {
     const std::vector<Socket> sockets = openSockets();
     std::vector<const Socket*> clients;
     std::vector<const Socket*> served;
-    uint32_t waitingToBeAccepted = 0;
+    std::vector<const Socket*> listeners;
     for (const Socket& socket : sockets) {
         if (socket.peerPort == serverPort) {
-            if (socket.info.tcpi_state == kConnecting) return false;
+            if (socket.state == kConnecting) return false;
             clients.push_back(&socket);
         } else if (socket.localPort == serverPort) {
             // A listener tells how many connections wait for it.
-            if (socket.info.tcpi_state == kListening) waitingToBeAccepted += socket.info.tcpi_unacked;
+            if (socket.state == kListening) listeners.push_back(&socket);
             if (socket.peerPort != 0) served.push_back(&socket);
         }
     }
@@ -101,11 +153,10 @@ bool isLoopbackSettled(int serverPort) {
             // Either the server has yet to accept it, or the server's reset has yet to arrive. What it sent
             // must have reached the connection that waits to be accepted.
             if (client->isEstablished()) ++unserved;
-            if (client->isEstablished() && client->info.tcpi_unacked != 0) return false;
+            if (client->isEstablished() && client->unacked != 0) return false;
             continue;
         }
-        if (client->info.tcpi_bytes_received != (*other)->sentOnce()) return false;
-        if ((*other)->info.tcpi_bytes_received != client->sentOnce()) return false;
+        if (!haveHeardEachOther(*client, **other)) return false;
     }
     // A connection whose client is gone is closed at the server once the client's goodbye has arrived.
     for (const Socket* server : served) {
@@ -114,6 +165,10 @@ bool isLoopbackSettled(int serverPort) {
             }))
             return false;
     }
+    if (unserved == 0) return true;
+    uint32_t waitingToBeAccepted = 0;
+    for (const Socket* listener : listeners)
+        waitingToBeAccepted += listener->unacked ? *listener->unacked : listedBacklog(listener->inode);
     return unserved <= waitingToBeAccepted;
 }
 

@@ -8,7 +8,7 @@
 namespace android {
 namespace {
 
-// Android's players cannot read the resource archive, so each of its sounds is copied out to a file of its own.
+// Android's players cannot read the resource archive, so each of its sounds is copied out to its own file.
 TEST(JavaAudio, EachSoundOfTheArchiveIsCopiedToItsOwnFile) {
     support::TestDevice device;
     const std::string root = device.folder().path("resources/");

@@ -15,6 +15,11 @@ namespace {
 
 constexpr size_t kLongestLine = 16384;
 
+engine::ConsoleLevel consoleLevel(LogLevel level) {
+    if (level >= LOG_ERROR) return engine::ConsoleLevel::Error;
+    return level >= LOG_WARN ? engine::ConsoleLevel::Warning : engine::ConsoleLevel::Info;
+}
+
 std::string timeStamp() {
     using namespace std::chrono;
     const int64_t now = engine::wallTime();
@@ -41,7 +46,7 @@ Logger::Logger(std::string folder) : m_folder(std::move(folder)), m_path(m_folde
 void Logger::log(LogLevel level, std::string_view format, std::initializer_list<LogValue> values) {
     const std::string line = tryFormat(format, values).value_or(std::string(format));
     const std::string_view text = engine::utf8::cutToBytes(line, kLongestLine);
-    engine::consoleLine(text);
+    engine::consoleLine(text, consoleLevel(level));
     if (exists() && level >= instance().m_fileLevel) instance().writeLogToFile(text);
 }
 

@@ -82,7 +82,7 @@ bool KeyValueStore::flush() {
     std::string text;
     for (const auto& [key, value] : m_values) text += escape(key) + '\t' + escape(value) + '\n';
     if (disk::write(m_path, text, disk::Access::OwnerOnly)) return true;
-    console("cannot write the key-value store '{}'", m_path);
+    consoleWarning("cannot write the key-value store '{}'", m_path);
     return false;
 }
 

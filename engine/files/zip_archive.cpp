@@ -57,7 +57,7 @@ std::optional<ZipArchive> ZipArchive::open(const std::string& path) {
     const bool hasContent = disk::fileSize(path).value_or(0) > 0;
     zip* archive = hasContent ? zip_open(path.c_str(), ZIP_RDONLY, nullptr) : nullptr;
     if (!archive) {
-        console("cannot open the archive {}", path);
+        consoleWarning("cannot open the archive {}", path);
         return std::nullopt;
     }
     return ZipArchive(archive, path);
@@ -85,7 +85,7 @@ std::optional<std::string> ZipArchive::read(const std::string& entry) const {
     const auto index = indexOf(m_archive.get(), entry);
     if (!index) return std::nullopt;
     auto data = readEntry(m_archive.get(), *index);
-    if (!data) console("the entry {} of {} is damaged or too large", entry, m_path);
+    if (!data) consoleWarning("the entry {} of {} is damaged or too large", entry, m_path);
     return data;
 }
 

@@ -46,7 +46,8 @@ codec::Reader readerFor(codec::Bytes data, std::string_view name) {
 std::optional<Image> read(codec::Bytes data, std::string_view name, codec::Depth depth) {
     const codec::Reader reader = readerFor(data, name);
     auto image = reader ? reader(data, depth) : std::nullopt;
-    if (!image) console("Cannot load the picture {}: it is malformed, too large or of an unknown kind", name);
+    if (!image)
+        consoleWarning("Cannot load the picture {}: it is malformed, too large or of an unknown kind", name);
     return image;
 }
 

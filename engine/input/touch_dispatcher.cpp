@@ -17,6 +17,11 @@ constexpr int64_t kNormalBand = 10'000'000;
 constexpr int kLastModalPriority = -1'000'000;
 constexpr int kLastServedPriority = 100'000'000;
 
+/// The valve count under which a priority is modal; 0 for a priority that is not.
+int modalLevel(int priority) {
+    return priority <= kLastModalPriority ? static_cast<int>(-int64_t{priority} / kModalBand) : 0;
+}
+
 NodePtr ownerOf(TouchHandler* handler) {
     return keepAlive(dynamic_cast<Node*>(handler));
 }
@@ -58,21 +63,23 @@ void TouchDispatcher::noteRulesFor(const std::shared_ptr<Node>& root) {
     m_subtreeRules[root] = m_rules;
 }
 
-int TouchDispatcher::effectivePriority(const TouchHandler& handler, int ownPriority) const {
-    const int present = m_rules.effectivePriority(ownPriority);
+const TouchRules& TouchDispatcher::rulesFor(const TouchHandler& handler, int ownPriority) const {
     for (auto* node = dynamic_cast<const Node*>(&handler); node; node = node->parent()) {
         const auto noted = m_subtreeRules.find(node->weak_from_this());
         if (noted == m_subtreeRules.end()) continue;
-        const int earlier = noted->second.effectivePriority(ownPriority);
-        return (earlier <= kLastModalPriority) == (present <= kLastModalPriority) ? present : earlier;
+        const bool isModal = noted->second.effectivePriority(ownPriority) <= kLastModalPriority ||
+                             m_rules.effectivePriority(ownPriority) <= kLastModalPriority;
+        return isModal ? noted->second : m_rules;
     }
-    return present;
+    return m_rules;
 }
 
 void TouchDispatcher::add(TouchHandler& handler, int priority, bool swallows) {
     remove(handler);
     handler.m_everRegistered = true;
-    Entry entry{&handler, effectivePriority(handler, priority), swallows, false, {}};
+    const TouchRules& rules = rulesFor(handler, priority);
+    const int effective = rules.effectivePriority(priority);
+    Entry entry{&handler, effective, swallows, false, {}, effective, rules.overlay};
     if (m_lockDepth > 0) {
         m_additions.push_back(std::move(entry));
     } else {
@@ -109,7 +116,8 @@ void TouchDispatcher::forget(const TouchHandler& handler) {
         return;
     }
     for (Entry& entry : m_entries) {
-        if (isOfHandler(entry)) entry = {nullptr, entry.priority, entry.swallows, true, {}};
+        if (isOfHandler(entry))
+            entry = {nullptr, entry.priority, entry.swallows, true, {}, entry.registered, false};
     }
 }
 
@@ -127,6 +135,16 @@ bool TouchDispatcher::setPriority(const TouchHandler& handler, int priority) {
     m_unsorted |= std::exchange(entry->priority, priority) != priority;
     applyChanges();
     return true;
+}
+
+int TouchDispatcher::topModalLevel() const {
+    int top = 0;
+    for (const auto* entries : {&m_additions, &m_entries}) {
+        for (const Entry& entry : *entries) {
+            if (!entry.leaving) top = std::max(top, modalLevel(entry.registered));
+        }
+    }
+    return top;
 }
 
 void TouchDispatcher::applyChanges() {
@@ -159,12 +177,19 @@ void TouchDispatcher::applyChanges() {
 /// Shows the visitor each entry that may take new input, until it returns true.
 template <class Visitor>
 void TouchDispatcher::offer(Visitor visitor) {
+    int topLevel = 0;
+    for (const Entry& entry : m_entries) {
+        if (entry.handler && entry.isLevelled()) topLevel = std::max(topLevel, modalLevel(entry.priority));
+    }
     ++m_lockDepth;
     int cutOff = kLastServedPriority;
     for (Entry& entry : m_entries) {
         if (entry.priority <= kLastModalPriority) cutOff = kLastModalPriority;
         if (entry.priority > cutOff) break;
         if (!entry.handler) continue;
+        // A modal window below the top one is covered, however little of it the top one hides.
+        if (entry.isLevelled() && modalLevel(entry.priority) != 0 && modalLevel(entry.priority) < topLevel)
+            continue;
         const NodePtr owner = ownerOf(entry.handler);
         if (visitor(entry, owner)) break;
     }

@@ -22,6 +22,8 @@ struct TouchRules {
     /// Each step puts later handlers `extraPriority` in front of earlier ones.
     int step = 0;
     int extraPriority = 10;
+    /// Modal handlers that keep touches only from plain ones: those of lower levels still get theirs.
+    bool overlay = false;
 
     int effectivePriority(int ownPriority) const;
 
@@ -31,6 +33,9 @@ struct TouchRules {
 /// Offers each new touch to the handlers by rising priority, the latest registration first on a tie,
 /// and sends the rest of the touch to those that claimed it. Changes made by a callback wait for the
 /// end of the event, removals first.
+///
+/// While a modal handler exists, only the modal handlers of the highest level get new touches, besides
+/// overlays and those whose priority was set by hand.
 class TouchDispatcher : public Service<TouchDispatcher> {
 public:
     /// Registers under the present rules, in place of the handler's earlier registration.
@@ -40,13 +45,16 @@ public:
 
     /// The effective priority; none for a handler that is neither registered nor about to be.
     std::optional<int> priorityOf(const TouchHandler& handler) const;
-    /// Sets the effective priority as it is given. False when the handler is not registered.
+    /// Sets the effective priority as it is given. False when the handler is not registered. A modal
+    /// priority that differs from the registered one is served at any level, as long as modal handlers are.
     bool setPriority(const TouchHandler& handler, int priority);
+    /// The highest valve count under which a registered handler, overlays included, is modal; 0 for none.
+    int topModalLevel() const;
 
     const TouchRules& rules() const { return m_rules; }
     void setRules(const TouchRules& rules) { m_rules = rules; }
-    /// Notes the present rules for a subtree. A control that joins it later falls back on them when the rules
-    /// of that moment would make it modal and these would not, or the other way round.
+    /// Notes the present rules for a subtree. A control that joins it later registers under them when they or
+    /// the rules of that moment make it modal, so a modal window keeps its level.
     void noteRulesFor(const std::shared_ptr<Node>& root);
     /// True raises the valve's count by one, false sets it to 0. Returns whether it is open.
     bool setPriorityValveEnable(bool enable);
@@ -74,11 +82,18 @@ private:
         bool swallows = false;
         bool leaving = false;
         std::vector<int> claimedIds;
+        /// What it registered with, which `setPriority` leaves.
+        int registered = 0;
+        bool overlay = false;
+
+        /// Whether it counts in the levels of modal handlers.
+        bool isLevelled() const { return priority == registered && !overlay; }
     };
     using TouchCallback = void (TouchHandler::*)(const Touch&);
     enum class Claim { Keep, Release };
 
-    int effectivePriority(const TouchHandler& handler, int ownPriority) const;
+    /// The rules that a handler registers under: the present ones, or those noted for its subtree.
+    const TouchRules& rulesFor(const TouchHandler& handler, int ownPriority) const;
     void forget(const TouchHandler& handler);
     void insert(Entry entry);
     void continueTouch(int id, Point location, TouchCallback callback, Claim claim);

@@ -6,9 +6,9 @@
 
 namespace engine {
 
-void consoleLine(std::string_view line) {
+void consoleLine(std::string_view line, ConsoleLevel level) {
     if (Host::exists()) {
-        host().writeConsole(line);
+        host().writeConsole(line, level);
     } else {
         writeStandardError(line);
     }

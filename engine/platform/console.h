@@ -7,8 +7,11 @@
 
 namespace engine {
 
+/// How much a console line matters. A host may keep its information lines out of a person's sight.
+enum class ConsoleLevel { Info, Warning, Error };
+
 /// Writes one line to the host's console, or to the standard error while there is no host. Any thread.
-void consoleLine(std::string_view line);
+void consoleLine(std::string_view line, ConsoleLevel level = ConsoleLevel::Info);
 
 /// Writes one line to the standard error: the console of a host that has no other.
 void writeStandardError(std::string_view line);
@@ -17,6 +20,12 @@ void writeStandardError(std::string_view line);
 template <class... Args>
 void console(fmt::format_string<Args...> format, Args&&... args) {
     consoleLine(fmt::format(format, std::forward<Args>(args)...));
+}
+
+/// The same for something that went wrong: a file that cannot be read or written, a device that is missing.
+template <class... Args>
+void consoleWarning(fmt::format_string<Args...> format, Args&&... args) {
+    consoleLine(fmt::format(format, std::forward<Args>(args)...), ConsoleLevel::Warning);
 }
 
 }  // namespace engine

@@ -5,10 +5,10 @@
 namespace engine {
 
 void Host::showMessageBox(std::string_view title, std::string_view text) {
-    console("{}: {}", title, text);
+    consoleWarning("{}: {}", title, text);
 }
 
-void Host::writeConsole(std::string_view line) {
+void Host::writeConsole(std::string_view line, ConsoleLevel) {
     writeStandardError(line);
 }
 

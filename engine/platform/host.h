@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/platform/audio.h"
+#include "engine/platform/console.h"
 #include "engine/platform/java.h"
 #include "engine/platform/service.h"
 
@@ -51,7 +52,7 @@ public:
     /// Shows a notice without waiting for it; a host without dialogs logs it. Any thread.
     virtual void showMessageBox(std::string_view title, std::string_view text);
     /// Any thread.
-    virtual void writeConsole(std::string_view line);
+    virtual void writeConsole(std::string_view line, ConsoleLevel level);
     /// The last words before the program stops.
     virtual void writeFatal(std::string_view line);
 };

@@ -72,7 +72,7 @@ GLuint build(const Source& source) {
     if (!linked) {
         std::array<char, 512> reason{};
         glGetProgramInfoLog(program, reason.size(), nullptr, reason.data());
-        console("Cannot build the program {}: {}", source.key, reason.data());
+        consoleWarning("Cannot build the program {}: {}", source.key, reason.data());
     }
     return program;
 }

@@ -97,7 +97,8 @@ GlTextures::Copy GlTextures::upload(const TexturePtr& texture) const {
     const auto image = texture->pixels();
     if (!image) return copy;
     if (std::max(image->width, image->height) > m_maxSide) {
-        console("Cannot draw the picture {}: the GPU takes sides up to {}", texture->name(), m_maxSide);
+        consoleWarning("Cannot draw the picture {}: the GPU takes sides up to {}", texture->name(),
+                       m_maxSide);
         return copy;
     }
     glGenTextures(1, &copy.name);

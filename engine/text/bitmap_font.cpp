@@ -65,7 +65,7 @@ BitmapGlyph glyphOf(const Record& record, TexturePtr page) {
 }
 
 std::nullopt_t refuse(std::string_view path) {
-    console("Cannot load the font {}: it is malformed", path);
+    consoleWarning("Cannot load the font {}: it is malformed", path);
     return std::nullopt;
 }
 

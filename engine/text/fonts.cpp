@@ -35,7 +35,7 @@ std::shared_ptr<Font> Fonts::open(std::string_view name) {
     if (name == kHostFont) {
         const std::string path = host().fontFile();
         if (opened->openFile(path)) return opened;
-        console("Cannot load the font {}: no text will be shown", path);
+        consoleWarning("Cannot load the font {}: no text will be shown", path);
         return nullptr;
     }
 
@@ -43,7 +43,7 @@ std::shared_ptr<Font> Fonts::open(std::string_view name) {
     auto data = files().readOptional(name);
     if (!data) return hostFont;
     if (!opened->openData(std::move(*data))) {
-        console("Cannot load the font {}: it is malformed", name);
+        consoleWarning("Cannot load the font {}: it is malformed", name);
         return hostFont;
     }
     opened->setFallback(std::move(hostFont));

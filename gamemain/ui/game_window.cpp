@@ -1,6 +1,8 @@
 #include "gamemain/ui/game_window.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <utility>
 
 #include "engine/input/touch_dispatcher.h"
 #include "engine/platform/clock.h"
@@ -20,6 +22,21 @@ constexpr uint32_t kExitDelayMs = 100;
 void switchToPlainTouchRules() {
     engine::touches().setPriorityValveEnable(false);
     engine::touches().stepNextActiveNodeExtraPriority();
+}
+
+/// Raises the valve above every modal window that is still there, also when a close has let it fall since.
+void switchToModalTouchRules() {
+    engine::TouchDispatcher& dispatcher = engine::touches();
+    engine::TouchRules rules = dispatcher.rules();
+    rules.valve = std::max(rules.valve, dispatcher.topModalLevel());
+    dispatcher.setRules(rules);
+    dispatcher.setPriorityValveEnable(true);
+}
+
+void setOverlay(bool overlay) {
+    engine::TouchRules rules = engine::touches().rules();
+    rules.overlay = overlay;
+    engine::touches().setRules(rules);
 }
 
 }  // namespace
@@ -54,11 +71,14 @@ bool GameWindow::open(GameScene* scene) {
 
     // A screen left behind in another scene is still refreshed, but must not take touches unseen.
     const bool takesTouches = !isInOtherScene();
-    if (takesTouches) switchTouchRules();
+    // A refreshed modal window registers again under the rules noted at its opening, where it is.
+    const bool keepsItsLevel = m_refreshing && m_info.modal && m_openedModal && m_root->isRunning();
+    if (takesTouches && !keepsItsLevel) switchTouchRules();
+    if (!keepsItsLevel) m_openedModal = m_info.modal;
     m_root->setVisible(true);
     // Leaving and entering again registers the controls under the new rules.
     m_root->exit();
-    if (scene)
+    if (scene && !keepsItsLevel)
         scene->addChildNodeUIWindow(m_root, m_info.zOrder + sm_zOrder + (m_info.modal ? kModalZOffset : 0));
     if (takesTouches)
         m_root->enter();
@@ -78,6 +98,7 @@ bool GameWindow::openInPlace() {
     if (!m_root) return false;
     m_root->setVisible(true);
     switchToPlainTouchRules();
+    setOverlay(false);
     engine::touches().noteRulesFor(m_root);
     m_root->enter();
     m_closedAt.reset();
@@ -101,9 +122,10 @@ bool GameWindow::openBehindMap(GameScene* scene) {
 
 void GameWindow::switchTouchRules() const {
     if (m_info.modal)
-        engine::touches().setPriorityValveEnable(true);
+        switchToModalTouchRules();
     else
         switchToPlainTouchRules();
+    setOverlay(m_info.modal && m_info.overlay);
     engine::touches().setSpecialPriorityBase(m_info.touchPriorityBase);
     engine::touches().noteRulesFor(m_root);
 }
@@ -124,7 +146,11 @@ bool GameWindow::close() {
 }
 
 bool GameWindow::update() {
-    return isOpen() && open(m_scene);
+    if (!isOpen()) return false;
+    const bool wasRefreshing = std::exchange(m_refreshing, true);
+    const bool opened = open(m_scene);
+    m_refreshing = wasRefreshing;
+    return opened;
 }
 
 bool GameWindow::isOpen() const {

@@ -18,8 +18,10 @@ struct WindowInfo {
     /// A file of the layout folder. Without one, `onLoad` may build a root in code.
     std::string_view layout = {};
     int zOrder = 0;
-    /// Blocks the screens below while it is open.
+    /// Blocks the screens below while it is open; of the modal ones, only the one opened last takes touches.
     bool modal = false;
+    /// A modal window that blocks only the plain screens: the modal ones below it keep their touches.
+    bool overlay = false;
     /// Moves its controls into a fixed band of touch priorities; 0 for none.
     int touchPriorityBase = 0;
 };
@@ -55,7 +57,8 @@ public:
     virtual bool open(int argument, GameScene* scene);
     /// Hides the root at once; its controls leave the touch dispatcher 100 ms later.
     virtual bool close();
-    /// Refreshes an open screen by opening it again.
+    /// Refreshes an open screen by opening it again. A modal one stays where it was opened, behind the
+    /// windows opened since, in touches and in drawing.
     virtual bool update();
     virtual bool isOpen() const;
     /// Open, or closed less than 100 ms ago. Only such screens get frames and keyboard notices.
@@ -126,6 +129,10 @@ private:
     std::vector<engine::NodePtr> m_templates;
     GameScene* m_scene = nullptr;
     int m_argument = 0;
+    /// An `update` is under way.
+    bool m_refreshing = false;
+    /// Whether the latest open that was not a refresh was modal.
+    bool m_openedModal = false;
     /// The tick of the close whose exit has not run yet.
     std::optional<uint32_t> m_closedAt;
 };

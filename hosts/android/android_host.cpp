@@ -13,6 +13,8 @@ namespace {
 constexpr const char* kDevice = "com/qorvex/engine/Device";
 constexpr const char* kLogTag = "qorvex";
 constexpr int kLogInfo = 4;
+constexpr int kLogWarn = 5;
+constexpr int kLogError = 6;
 constexpr int kLogFatal = 7;
 constexpr size_t kPropertyCapacity = 92;
 
@@ -62,8 +64,12 @@ void AndroidHost::showMessageBox(std::string_view title, std::string_view text) 
     m_java.callVoid({kDevice, "showMessageBox", {std::string(title), std::string(text)}});
 }
 
-void AndroidHost::writeConsole(std::string_view line) {
-    writeLog(kLogInfo, line);
+void AndroidHost::writeConsole(std::string_view line, engine::ConsoleLevel level) {
+    switch (level) {
+    case engine::ConsoleLevel::Info: writeLog(kLogInfo, line); break;
+    case engine::ConsoleLevel::Warning: writeLog(kLogWarn, line); break;
+    case engine::ConsoleLevel::Error: writeLog(kLogError, line); break;
+    }
 }
 
 void AndroidHost::writeFatal(std::string_view line) {

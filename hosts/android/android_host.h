@@ -22,7 +22,7 @@ public:
     std::optional<engine::SecretKey> secretKey() override;
     void setKeyboardOpen(bool open) override;
     void showMessageBox(std::string_view title, std::string_view text) override;
-    void writeConsole(std::string_view line) override;
+    void writeConsole(std::string_view line, engine::ConsoleLevel level) override;
     void writeFatal(std::string_view line) override;
 
 private:

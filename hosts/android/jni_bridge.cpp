@@ -140,7 +140,7 @@ std::optional<Result> JniBridge::invoke(const engine::JavaCall& call, const char
 
     std::optional<Result> result = invokeMethod(env, owner, method, arguments->data());
     if (!threw(env)) return result;
-    engine::console("the Java method {}.{} threw an exception", call.className, call.method);
+    engine::consoleWarning("the Java method {}.{} threw an exception", call.className, call.method);
     return std::nullopt;
 }
 

@@ -79,7 +79,7 @@ bool Client::saveScreenshot(const std::string& path) {
     const std::vector<uint8_t> png = engine::encodePng(*image);
     engine::disk::makeFolders(std::filesystem::path(path).parent_path());
     if (!png.empty() && engine::disk::write(path, std::string(png.begin(), png.end()))) return true;
-    engine::console("cannot write {}", path);
+    engine::consoleWarning("cannot write {}", path);
     return false;
 }
 

@@ -88,16 +88,31 @@ std::optional<engine::SecretKey> DesktopHost::secretKey() {
         disk::write(path, engine::secret_box::keyToHex(key), disk::Access::OwnerOnly)) {
         return key;
     }
-    engine::console("cannot write {}: passwords will not be remembered", path);
+    engine::consoleWarning("cannot write {}: passwords will not be remembered", path);
     return std::nullopt;
 }
 
-void DesktopHost::writeConsole(std::string_view line) {
+bool DesktopHost::setConsoleFile(const std::string& path) {
+    const std::lock_guard lock(m_consoleMutex);
+    m_consoleFile.close();
+    m_consoleFile.clear();
+    m_consoleFile.open(path, std::ios::binary | std::ios::trunc);
+    return m_consoleFile.is_open();
+}
+
+void DesktopHost::writeConsole(std::string_view line, engine::ConsoleLevel level) {
     if (onConsole) {
         onConsole(line);
-    } else {
-        Host::writeConsole(line);
+        return;
     }
+    {
+        const std::lock_guard lock(m_consoleMutex);
+        if (m_consoleFile.is_open()) {
+            m_consoleFile << line << '\n' << std::flush;
+            if (level == engine::ConsoleLevel::Info) return;
+        }
+    }
+    Host::writeConsole(line, level);
 }
 
 }  // namespace desktop

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <atomic>
+#include <fstream>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -28,6 +30,9 @@ public:
 
     /// Set these before the game starts. The console's listener may be called from any thread.
     std::function<void(std::string_view line)> onConsole;
+    /// Without a listener, every console line goes to this file from now on, and only warnings and errors
+    /// to the standard error as well. False when the file cannot be written.
+    bool setConsoleFile(const std::string& path);
     void setAudio(std::shared_ptr<engine::Audio> audio) { m_audio = std::move(audio); }
 
     ChannelKits& kits() { return m_kits; }
@@ -42,7 +47,7 @@ public:
     std::optional<engine::SecretKey> secretKey() override;
     void returnFreedMemory() override;
     void setKeyboardOpen(bool open) override { m_keyboardOpen = open; }
-    void writeConsole(std::string_view line) override;
+    void writeConsole(std::string_view line, engine::ConsoleLevel level) override;
 
 private:
     void defineGameUtil();
@@ -54,6 +59,8 @@ private:
     std::shared_ptr<engine::Audio> m_audio = std::make_shared<engine::SilentAudio>();
     bool m_keyboardOpen = false;
     std::atomic<bool> m_restartRequested = false;
+    std::mutex m_consoleMutex;
+    std::ofstream m_consoleFile;
 };
 
 }  // namespace desktop

@@ -46,15 +46,15 @@ std::unique_ptr<Display> Display::open(engine::Size screen, Mode mode) {
     auto display = std::make_unique<Display>(screen);
     if (!display->startVideo(mode)) {
         if (mode == Mode::Window) {
-            engine::console(
+            engine::consoleWarning(
                 "There is no display to open a window on. --headless runs the client without one.");
         } else {
-            engine::console("cannot draw off screen: {}", SDL_GetError());
+            engine::consoleWarning("cannot draw off screen: {}", SDL_GetError());
         }
         return nullptr;
     }
     if (!display->createWindow(mode)) {
-        engine::console("cannot draw with OpenGL ES 2: {}", SDL_GetError());
+        engine::consoleWarning("cannot draw with OpenGL ES 2: {}", SDL_GetError());
         return nullptr;
     }
     return display;
@@ -138,7 +138,7 @@ std::optional<engine::Image> Display::capture(engine::Engine& engine) {
     const engine::Viewport whole{0, 0, rounded(m_screen.width), rounded(m_screen.height)};
     const OffscreenTarget target(whole.width, whole.height);
     if (!target.isComplete()) {
-        engine::console("cannot draw a picture of {} x {} pixels", whole.width, whole.height);
+        engine::consoleWarning("cannot draw a picture of {} x {} pixels", whole.width, whole.height);
         return std::nullopt;
     }
     engine::renderer().setViewport(whole);

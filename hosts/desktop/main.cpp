@@ -77,12 +77,21 @@ int run(int argc, char** argv) {
     commandLine.add_option("--script", scriptFile, "Play these commands, then end")
         ->type_name("FILE")
         ->check(CLI::ExistingFile.description(""));
+    std::string consoleFile;
+    commandLine
+        .add_option("--console", consoleFile,
+                    "Write the console to this file, and only its warnings and errors to the standard error")
+        ->type_name("FILE");
     CLI11_PARSE(commandLine, argc, argv);
 
     // A peer that hangs up is an error to report, not the end of the program.
     std::signal(SIGPIPE, SIG_IGN);
 
     desktop::Client client(options);
+    if (!consoleFile.empty() && !client.host().setConsoleFile(consoleFile)) {
+        std::cerr << "cannot write " << consoleFile << '\n';
+        return EXIT_FAILURE;
+    }
     if (!client.start()) return EXIT_FAILURE;
     if (!scriptFile.empty()) return play(scriptFile, client) ? EXIT_SUCCESS : EXIT_FAILURE;
     while (client.frame()) client.waitForNextFrame();

@@ -6,6 +6,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include "engine/files/files.h"
 #include "engine/platform/console.h"
@@ -21,6 +22,19 @@ constexpr int kAllChannels = -1;
 constexpr int kAnyChannel = -1;
 constexpr int kForever = -1;
 constexpr int kCloseSource = 1;
+
+void ignoreAlsaComplaint(const char*, int, const char*, int, const char*, ...) {}
+
+/// ALSA writes a page of its own complaints to the standard error while SDL looks for a sound card that
+/// is not there; the one line a person needs is ours. SDL loads the same library, so it stays quiet too.
+void quietenAlsa() {
+    using Complaint = void (*)(const char*, int, const char*, int, const char*, ...);
+    static void* const alsa = dlopen("libasound.so.2", RTLD_NOW);
+    if (!alsa) return;
+    if (auto* setHandler = reinterpret_cast<int (*)(Complaint)>(dlsym(alsa, "snd_lib_error_set_handler"))) {
+        setHandler(&ignoreAlsaComplaint);
+    }
+}
 
 int mixerVolume(float volume) {
     return static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME);
@@ -89,7 +103,7 @@ private:
     using Effect = std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)>;
 
     static void reportFailure(const std::string& path) {
-        engine::console("cannot play {}: {}", path, Mix_GetError());
+        engine::consoleWarning("cannot play {}: {}", path, Mix_GetError());
     }
 
     /// A file that cannot be decoded is tried once; a missing one may yet be downloaded.
@@ -114,11 +128,12 @@ private:
 }  // namespace
 
 std::unique_ptr<engine::Audio> openAudioDevice() {
+    quietenAlsa();
     const bool started = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
     if (started && Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, kStereo, kBufferSamples) == 0) {
         return std::make_unique<MixerAudio>();
     }
-    engine::console("playing without sound: {}", SDL_GetError());
+    engine::consoleWarning("There is no sound: no audio device opens ({})", SDL_GetError());
     if (started) SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return std::make_unique<engine::SilentAudio>();
 }

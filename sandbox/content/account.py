@@ -23,8 +23,9 @@ texts({
 
 SWORDSMAN = look("swordsman", False, style="headband", weapon="sword", robe=BLUE, trim=GOLD, hair=0x2E2A30,
                  beard="", mood="calm", mark="")
-SWORDSWOMAN = look("swordswoman", True, style="buns", weapon="fan", robe=RED, trim=GOLD, mood="merry",
-                   mark="dot")
+# Unlike Mei, who walks beside her in the story.
+SWORDSWOMAN = look("swordswoman", True, style="long", weapon="sword", robe=RED, trim=GOLD, hair=0x2E2A30,
+                   mood="calm", mark="dot")
 MASTER = look("master", False, style="straw hat", weapon="staff", robe=JADE, trim=PAPER, hair=0xE4E2DC,
               beard="long", mood="serene", mark="")
 

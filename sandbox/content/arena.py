@@ -42,8 +42,8 @@ def page_under_hero_bar(title, mood, *children, **sides):
 
 STANDING = panel(
     row(player_portraits(10016, 120),
-        column(stat("Your rank", heading(size=TITLE, align="left").tag(rank=10001), name_width=116),
-               stat("Yesterday", label().tag(yesterday=10002), name_width=116), gap=4, justify="centre").grow(),
+        column(stat("Your rank", heading("Not ranked", size=TITLE, align="left").tag(rank=10001), name_width=116),
+               stat("Yesterday", label("Not ranked").tag(yesterday=10002), name_width=116), gap=4, justify="centre").grow(),
         column(button("Top 20", BLUE, small=True).w(160).tag(top_list=10009),
                button("Awards", JADE, small=True).w(160).tag(award_table=10012), gap=8).w(160), gap=18),
     rule(),
@@ -129,10 +129,10 @@ layout("AthleticsSort", activity_page(
           rule(),
           stat("Runs", label().tag(period=290), name_width=170),
           stat("Settled in", label(colour="accent").tag(countdown=293), name_width=170),
-          stat("Your rank now", label(colour="accent").tag(rank=30002), name_width=170),
+          stat("Your rank now", label("Not ranked yet", colour="accent").tag(rank=30002), name_width=170),
           buttons(button("All prizes", JADE).tag(award_table=3002), button("To the arena", BLUE).tag(arena=30003))),
     stack(
-        state_panel(row(caption("Your rank yesterday", BODY), heading(align="left").w(130).tag(last_rank=30037),
+        state_panel(row(caption("Your rank yesterday", BODY), heading("Not ranked", align="left").w(180).tag(last_rank=30037),
                         justify="centre"),
                     row(prize(0, item_slot()), prize(1, item_slot()), prize(2, card_button(kind="NumberButton")),
                         justify="end", gap=8),

@@ -128,9 +128,11 @@ layout("resolveequip", page("Resolve",
     panel(row(label("Pick up to 12. They are gone for good.", SMALL).grow(),
               button("Resolve").tag(resolve=100221)), tone="ink").tag(resolve_panel=10022)))
 
+STONE_COUNT_FONT = count_font("stone_count", 34, RED)
+
 layout("resolveresult", page("Resolved",
     panel([row(image(f"image/icon/item/i{3029 + grade}.png"), label(f"{size} Stone", LARGE).grow(),
-               heading(align="right").w(160).tag(size.lower(), 100002 + 100000 * grade), gap=20)
+               bitmap_label(STONE_COUNT_FONT, 120, 50).tag(size.lower(), 100002 + 100000 * grade), gap=20)
            for grade, size in enumerate(("Small", "Fine", "Great"))], gap=20),
     buttons(button("Continue").tag(go_on=50000))))
 

@@ -128,7 +128,8 @@ def arrow():
 
 
 def change_row(name, row_tag, sign, before, after):
-    return panel(row(sign, label(size=LARGE).tag(f"{name}_before", before), arrow(),
+    """The arrow and the new value show only where the value has changed."""
+    return panel(row(sign, label(size=LARGE).tag(f"{name}_before", before), arrow().tag(f"{name}_arrow", before + 1),
                      label(size=LARGE, colour="good").w(150).tag(f"{name}_after", after), gap=16),
                  ).pad(28, 12).tag(f"{name}_row", row_tag)
 

@@ -31,7 +31,7 @@ TALK = panel(row(image(portrait(LOOKS[item_id("Tea Girl Mei")], JADE)).w(132),
 
 layout("guideintro",
        tap_area().tag(go_on=109),
-       # Low on the screen, where the route's targets are not: between a notice's button and a result's.
+       # Low on the screen, between a notice's button and a result's; the client moves it off what it covers.
        TALK.tag(panel=102).at("bottom", dy=215).holding(
            image(thing("chevron", RED, 90)).size(32, 32).tag(arrow=10202).at("bottom-right", -44, 26)),
        image(focus_frame(0.14, 0.14)).tag(frame=104),
@@ -78,9 +78,9 @@ talk(1000, "Welcome, pupil! I am Mei. Whenever I have something to show you, I s
 touch(1025, SCENARIOS, FIRST_CHALLENGE, DIALOGUE,
       text="The cart tracks lead up the road. Tap the first scenario and follow them.")
 
-# A talk, rather than a wait for the level-up notice to close: a quick player may close it before the guide
-# looks, and the notice stays above the guide's mask anyway. A login at 1208 to 1210 comes back to 1208 done,
-# over the home page, and shows the way to the formation again.
+# A talk, rather than a wait for the level-up notice to close, which a quick player may close before the guide
+# looks; the guide starts it once the fight's results are closed. A login at 1208 to 1210 comes back to 1208
+# done, over the home page, and shows the way to the formation again.
 talk(1208, "Well fought! The bandit dropped an Iron Sword. Let us put it in your fighter's hands.",
      after=(1, 1, 99))
 touch(1209, BOTTOM_BAR, BOTTOM_FORMATION, OPENS, CARD_INFO, text="Your fighters stand in the formation.")

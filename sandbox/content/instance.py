@@ -54,9 +54,13 @@ def _tile(index):
             .holding(lock, label(f"Gate {index + 1}", SMALL, align="centre").at("bottom", dy=10)))
 
 
+DROP_COUNT_FONT = count_font("drop_count", 28, INK)
+
+
 def _drop(name, tag):
     return row(item_slot().tag(f"{name}_icon", tag),
-               column(label().tag(f"{name}_name", tag + 1), label().tag(f"{name}_count", tag + 3),
+               column(label().tag(f"{name}_name", tag + 1),
+                      row(bitmap_label(DROP_COUNT_FONT, 44, 34).tag(f"{name}_count", tag + 3)),
                       caption("If you are lucky").tag(f"{name}_by_chance", tag + 2), gap=0).grow()).grow()
 
 

@@ -2,6 +2,7 @@
 
 A scenario is a list of steps, which the sandbox hands to the client as they stand here.
 """
+from account import SWORDSMAN, SWORDSWOMAN
 from catalogue import LOOKS, award, item_id
 from kit import *
 
@@ -30,9 +31,9 @@ TREASURE, COMBAT, DIALOGUE = 1, 2, 4  # the kinds of step
 # Figures
 
 walker("npc01", LOOKS[item_id("Farmhand Niu")], facing=-1)
-for name, female, style in (("heroman", False, "headband"), ("herowoman", True, "ponytail")):
-    walker(name, look(name, female, style=style, weapon="sword", robe=BLUE, trim=RED, hair=0x2E2A30, beard="",
-                      mark="", mood="calm"), hero=True)
+# The player walks the story as the figure chosen when the role was made.
+walker("heroman", SWORDSMAN, hero=True)
+walker("herowoman", SWORDSWOMAN, hero=True)
 
 
 def _speaker(name, position):
@@ -78,11 +79,14 @@ def fight(names, level, prize=None, count=1, exp=0, silver=0, **more):
 
 
 def chapter(name, description, opening, scenarios, icon, extra_award, **numbers):
-    """A scenario's last step is its gate, which gives its row an icon and a promise."""
+    """A scenario's last step is its gate, which gives its row an icon and a promise. A row that promises a
+    hero shows that hero's face, not the face of the band that has to be beaten first."""
     cells = {}
     for gate, column, promise, steps in zip(GATES, STEPS, PROMISES, scenarios, strict=True):
         kind, number = steps[-1]
         prize = (CHESTS if kind == TREASURE else ENEMIES).rows[number - 1]["fixed"]
+        if kind == COMBAT and prize and prize[0] == 3:
+            ENEMIES.rows[number - 1]["icon"] = prize[2]
         cells |= {gate: [kind, number], column: [part for step in steps for part in step],
                   promise: prize[2] if prize else 0}
     number = len(CHAPTERS.rows) + 1

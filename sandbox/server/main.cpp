@@ -48,7 +48,8 @@ int run(int argc, char** argv) {
     commandLine.add_option("--package", package, "Where to write the package that leads a client here")
         ->required()
         ->type_name("DIR");
-    commandLine.add_flag("--veteran", veteran, "Start with a role that has every feature open and full bags");
+    commandLine.add_flag("--veteran", veteran,
+                         "Start with a role that has full bags and all that a role can open by play");
     commandLine
         .add_option("--home", home, "A desktop client's home, in which to store the sandbox's account")
         ->type_name("DIR");

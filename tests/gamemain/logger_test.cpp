@@ -78,6 +78,15 @@ TEST_F(Log, TimeStampsGoOnPast2038) {
     EXPECT_EQ(file(), expected);
 }
 
+TEST_F(Log, WarningsAndErrorsTellTheHostWhatTheyAre) {
+    logTrace("trace");
+    logInfo("info");
+    logWarn("warning");
+    logError("error");
+    EXPECT_THAT(host.consoleLines(engine::ConsoleLevel::Warning), testing::ElementsAre("warning", "error"));
+    EXPECT_THAT(host.consoleLines(engine::ConsoleLevel::Error), testing::ElementsAre("error"));
+}
+
 TEST_F(Log, ALongLineIsCutAtAWholeCharacter) {
     logInfo("%s", std::string(16383, 'a') + "武林");
     EXPECT_EQ(host.consoleLines().at(0), std::string(16383, 'a'));

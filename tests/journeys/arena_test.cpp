@@ -99,6 +99,13 @@ TEST_F(Arena, ChallengesAreBoughtUntilTheServerSaysNoMore) {
     expectTip("again today");
 }
 
+TEST_F(Arena, ANewcomerHadNoRankYesterday) {
+    server.player().level = GameLogic_Arena::kFirstLevel;
+    enterArena();
+    EXPECT_NE(text(PWN_ARENA, page::kRank), "0");
+    EXPECT_EQ(text(PWN_ARENA, page::kYesterday), "Not ranked");
+}
+
 TEST_F(Arena, AsksAgainOnlyForWhatIsMissingOrStale) {
     const auto listsAfterReturning = [this](Duration away) {
         tap(PWN_MAIN_BOTTOM, tags::mainbottom::kHome);
@@ -230,10 +237,11 @@ TEST_F(Athletics, YesterdaysRankEarnsAPrize) {
     EXPECT_TRUE(isOpen(PWN_ARENA) && !isOpen(PWN_ACTIVE_BAR));
 }
 
-TEST_F(Athletics, ANewcomerIsSentToTheStory) {
+TEST_F(Athletics, ANewcomerHoldsNoRankAndIsSentToTheStory) {
     server.player().level = 9;
     enterGame();
     openActivity("Champions");
+    EXPECT_EQ(text(PWN_ATHLETICS_SORT, event::kRank), "Not ranked yet");
     tap(PWN_ATHLETICS_SORT, event::kArena);
     EXPECT_TRUE(shows(PWN_MSG_TIP, "level 10"));
     tap(PWN_ATHLETICS_SORT, event::kStory);

@@ -293,6 +293,17 @@ TEST_F(Growth, TheCardResultShowsFeedingAndQuality) {
     EXPECT_TRUE(showsTitle(PWN_CULTIVATE_RESULT, cardResult::kTitle1000));
     EXPECT_EQ(text(PWN_CULTIVATE_RESULT, cardResult::kLevel), "4");
     EXPECT_FLOAT_EQ(barPercentage(PWN_CULTIVATE_RESULT), 20);
+    EXPECT_TRUE(isVisible(PWN_CULTIVATE_RESULT, cardResult::kAttackArrow));
+    EXPECT_NE(text(PWN_CULTIVATE_RESULT, cardResult::kAttackAfter),
+              text(PWN_CULTIVATE_RESULT, cardResult::kAttackBefore));
+    tap(PWN_CULTIVATE_RESULT, cardResult::kGoOn);
+
+    grow<PWN_CULTIVATE_RESULT>(leader, CULTIVATE_RESULT_FEED_CARD, [&] { card.exp = 510; });
+    skipToEnd(PWN_CULTIVATE_RESULT);
+    EXPECT_FALSE(isVisible(PWN_CULTIVATE_RESULT, cardResult::kAttackArrow) ||
+                 isVisible(PWN_CULTIVATE_RESULT, cardResult::kAttackAfter))
+        << "a value that stays is shown once";
+    picture(PWN_CULTIVATE_RESULT, "unchanged");
     tap(PWN_CULTIVATE_RESULT, cardResult::kGoOn);
 
     grow<PWN_CULTIVATE_RESULT>(leader, CULTIVATE_RESULT_QUALITY_UP, [&] { card.quality = 1; });
@@ -316,7 +327,9 @@ TEST_F(Growth, ThePieceResultShowsBooksAndInheritance) {
     skipToEnd(PWN_INTENSIFY_RESULT);
     EXPECT_TRUE(showsTitle(PWN_INTENSIFY_RESULT, pieceResult::kTitle1004));
     EXPECT_EQ(text(PWN_INTENSIFY_RESULT, pieceResult::kValue0Before), "Attack:9%");
-    EXPECT_EQ(text(PWN_INTENSIFY_RESULT, pieceResult::kValue0After), "9%");
+    EXPECT_FALSE(isVisible(PWN_INTENSIFY_RESULT, pieceResult::kValue0Arrow) ||
+                 isVisible(PWN_INTENSIFY_RESULT, pieceResult::kValue0After))
+        << "a value that stays is shown once";
     picture(PWN_INTENSIFY_RESULT, "book");
     tap(PWN_INTENSIFY_RESULT, pieceResult::kGoOn);
     EXPECT_FALSE(isOpen(PWN_INTENSIFY) || isOpen(PWN_INHERIT));

@@ -1,5 +1,6 @@
 #include "tags/guide.h"
 
+#include "gamemain/award_item.h"
 #include "gamemain/data/item_ids.h"
 #include "gamemain/logic/guide/guide_logic.h"
 #include "gamemain/ui/game_window.h"
@@ -68,6 +69,19 @@ TEST_F(Guide, LetsOnlyItsTargetBeTouchedAndSavesEveryChange) {
     EXPECT_THAT(positions, ElementsAre(20000, 20011, 20010, 20021, 20022, 20020, 20029));
     EXPECT_FALSE(guide().isOnGuideStep());
     EXPECT_TRUE(tryTap(PWN_HOME_PAGE, tags::homepage::kInstances));
+}
+
+TEST_F(Guide, TheTalkLeavesFreeTheButtonOfABoxThatOpensBeneathIt) {
+    enterAt(20001);
+    waitForText(PWN_GUIDE_INTRO, "Welcome to the valley");
+    windows().openWindowWith<PWN_COMBAT_WIN_EX>(AwardList{{item::kExperience, 120}, {item::kMoney, 500}});
+    pass(500ms);
+    const engine::Rect talk = node(PWN_GUIDE_INTRO, intro::kPanel).worldBoundingBox();
+    EXPECT_FALSE(talk.intersects(node(PWN_COMBAT_WIN_EX, tags::combatwinex::kNext).worldBoundingBox()));
+    picture(PWN_GUIDE_INTRO, "box");
+    tap(PWN_COMBAT_WIN_EX, tags::combatwinex::kNext);
+    tap(PWN_GUIDE_INTRO);
+    waitForText(PWN_GUIDE_INTRO, "Tap this bar");
 }
 
 TEST_F(Guide, APausedStepStartsWithItsConditionAndTheHandFollowsItsTarget) {
@@ -174,28 +188,37 @@ struct Route : Journey {
         for (pass(400ms); isOpen(PWN_MISSION_DIALOG); pass(400ms))
             tap(PWN_MISSION_DIALOG, tags::missiondialog::kNext);
     }
-    /// Fights the scenario that the list offers, and takes its awards up to the guide's next word.
-    void winCurrentScenario(bool closesLevelUp) {
+    /// Fights the scenario that the list offers, up to its results.
+    void fightCurrentScenario() {
         tap(PWN_MISSION_SCENARIO_LIST, kCurrentChallenge);
         waitUntil("the dialogue or the fight",
                   [&] { return isOpen(PWN_MISSION_DIALOG) || isOpen(PWN_COMBAT); });
         readDialogue();
         tap(PWN_COMBAT, tags::combat::kSkip);
         waitClosed(PWN_COMBAT);
-        for (int i = 0; i < 10 && !isOpen(PWN_GUIDE_INTRO); ++i) {
-            settle();
-            if (isOpen(PWN_COMBAT_WIN_EX))
-                tap(PWN_COMBAT_WIN_EX, tags::combatwinex::kNext);
-            else if (isOpen(PWN_COMBAT_WIN))
-                tap(PWN_COMBAT_WIN, tags::combatwin::kOk);
-            else if (isOpen(PWN_LEVELUP_BOX) && closesLevelUp)
-                tapText(PWN_LEVELUP_BOX, "OK");
-            else
-                break;
+    }
+    /// Reads each result of the fight as a player does, and closes it by the button that it offers. The guide
+    /// says nothing over them.
+    void readResults() {
+        const std::pair<WindowId, int> results[] = {{PWN_COMBAT_WIN_EX, tags::combatwinex::kNext},
+                                                    {PWN_COMBAT_WIN, tags::combatwin::kOk},
+                                                    {PWN_LEVELUP_BOX, tags::levelupbox::kConfirm}};
+        for (const auto& [result, button] : results) {
+            pass(1500ms);
+            if (!isOpen(result)) continue;
+            EXPECT_FALSE(isOpen(PWN_GUIDE_INTRO)) << "the guide talks over result " << result;
+            tap(result, button);
         }
     }
     /// The talk's text, once the guide has shown it.
     void expectTalk(std::string_view words) { waitForText(PWN_GUIDE_INTRO, words); }
+    /// The talk lies clear of the control that it asks for, once the hand has found that.
+    void expectTalkClearOf(WindowId window, int tag) {
+        pass(500ms);
+        const engine::Rect talk = node(PWN_GUIDE_INTRO, intro::kPanel).worldBoundingBox();
+        EXPECT_FALSE(talk.intersects(node(window, tag).worldBoundingBox()))
+            << "tag " << tag << " of " << window;
+    }
 
     static constexpr int kCurrentChallenge = 3000, kIronSword = 1001, kTeaGirl = 2;
 };
@@ -217,29 +240,32 @@ TEST_F(Route, LeadsANewPlayerThroughTheStoryAndTheFirstFightToASword) {
     expectTalk("Welcome, pupil");
     tap(PWN_GUIDE_INTRO);
     expectTalk("cart tracks");
-    pass(500ms);
+    expectTalkClearOf(PWN_MISSION_SCENARIO_LIST, kCurrentChallenge);
     picture(PWN_GUIDE_INTRO, "challenge");
     EXPECT_FALSE(tryTap(PWN_MAIN_BOTTOM, tags::mainbottom::kShop));
-    winCurrentScenario(false);
+    fightCurrentScenario();
+    picture(PWN_COMBAT_WIN_EX, "first");
+    readResults();
 
     expectTalk("Iron Sword");
-    EXPECT_TRUE(isOpen(PWN_LEVELUP_BOX));
     pass(500ms);
     picture(PWN_GUIDE_INTRO, "won");
     tap(PWN_GUIDE_INTRO);
-    tapText(PWN_LEVELUP_BOX, "OK");
     expectTalk("stand in the formation");
+    expectTalkClearOf(PWN_MAIN_BOTTOM, tags::mainbottom::kFormation);
     tap(PWN_MAIN_BOTTOM, tags::mainbottom::kFormation);
     expectTalk("place for a weapon");
+    EXPECT_FALSE(isOpen(PWN_COMBAT_WIN_EX) || isOpen(PWN_COMBAT_WIN) || isOpen(PWN_LEVELUP_BOX));
     server.dropLink();
     tapText(PWN_MSG_BOX, "Reconnect");
     expectTalk("stand in the formation");  // a new entry into the game goes back to the home page
     EXPECT_TRUE(isOpen(PWN_HOME_PAGE));
     tap(PWN_MAIN_BOTTOM, tags::mainbottom::kFormation);
     expectTalk("place for a weapon");
+    expectTalkClearOf(PWN_CARD_INFO, tags::cardinfo::kWeapon);
     tap(PWN_CARD_INFO, tags::cardinfo::kWeapon);
     expectTalk("Take the Iron Sword");
-    pass(500ms);
+    expectTalkClearOf(PWN_CHOICE_EQUIP, support::cellTag(PWN_CHOICE_EQUIP, "Iron Sword"));
     picture(PWN_GUIDE_INTRO, "picker");
     tap(PWN_CHOICE_EQUIP, support::cellTag(PWN_CHOICE_EQUIP, "Iron Sword"));
     expectTalk("Much better");
@@ -269,17 +295,18 @@ TEST_F(Route, LeadsTheRoleOnToASecondCardTheForgeAndItsLastWord) {
     tap(PWN_COMBAT_LOSE, tags::combatlose::kOk);
     EXPECT_FALSE(isOpen(PWN_GUIDE_MASKINPUT)) << "a lost fight leaves the guide waiting";
     server.feature<sandbox::Combats>().forceOutcome(true);
-    winCurrentScenario(true);
+    fightCurrentScenario();
+    readResults();
     expectTalk("second place");
     tap(PWN_GUIDE_INTRO);
     expectTalk("formation again");
-    tapText(PWN_LEVELUP_BOX, "OK");  // it lies above the mask
     tap(PWN_MAIN_BOTTOM, tags::mainbottom::kFormation);
     expectTalk("empty second place");
-    pass(500ms);
+    expectTalkClearOf(PWN_CARD_INFO, tags::cardinfo::kSlot1);
     picture(PWN_GUIDE_INTRO, "slot");
     tap(PWN_CARD_INFO, tags::cardinfo::kSlot1);
     expectTalk("Choose a fighter");
+    expectTalkClearOf(PWN_CHOICE_CARD, support::cellTag(PWN_CHOICE_CARD, "Tea Girl Mei"));
     tap(PWN_CHOICE_CARD, support::cellTag(PWN_CHOICE_CARD, "Tea Girl Mei"));
     expectTalk("Now the sword");
     EXPECT_EQ(player.formation[1].card.id, kTeaGirl);
@@ -287,20 +314,22 @@ TEST_F(Route, LeadsTheRoleOnToASecondCardTheForgeAndItsLastWord) {
     expectTalk("back home");
     tap(PWN_MAIN_BOTTOM, tags::mainbottom::kHome);
     expectTalk("forge is in the menu");
-    pass(500ms);
+    expectTalkClearOf(PWN_MAIN_TOP_BAR, tags::maintopbar::kIntensify);
     picture(PWN_GUIDE_INTRO, "menu");
     tap(PWN_MAIN_TOP_BAR, tags::maintopbar::kIntensify);
     expectTalk("all the stones");
-    pass(500ms);
+    expectTalkClearOf(PWN_INTENSIFY, tags::intensify::kLargest);
     picture(PWN_GUIDE_INTRO, "forge");
     tap(PWN_INTENSIFY, tags::intensify::kLargest);
     expectTalk("strike");
+    expectTalkClearOf(PWN_INTENSIFY, tags::intensify::kIntensify);
+    picture(PWN_GUIDE_INTRO, "strike");
     tap(PWN_INTENSIFY, tags::intensify::kIntensify);
     expectTalk("how it has grown");
     tapAt({20, 640});
     waitUntil("the result can be left",
               [&] { return isVisible(PWN_INTENSIFY_RESULT, tags::intensifyresult::kGoOn); });
-    pass(500ms);
+    expectTalkClearOf(PWN_INTENSIFY_RESULT, tags::intensifyresult::kGoOn);
     picture(PWN_GUIDE_INTRO, "result");
     tap(PWN_INTENSIFY_RESULT, tags::intensifyresult::kGoOn);
     expectTalk("That is all");

@@ -2,6 +2,9 @@
 
 #include "tags/mission.h"
 
+#include "engine/render/texture_cache.h"
+#include "engine/scene/sprite.h"
+#include "gamemain/data/item_table.h"
 #include "gamemain/logic/mission/mission_logic.h"
 #include "gamemain/logic/mission/mission_records.h"
 #include "gamemain/ui/game_window.h"
@@ -133,6 +136,23 @@ TEST_F(Mission, ANewRoleReadsTheOpeningAndWinsTheFirstScenario) {
     EXPECT_EQ(passed(), Position(1, 2));
     EXPECT_EQ(hero().getNormalMissionInfo(), 12);
     EXPECT_EQ(count(kScenarios, list::kStar3), 1u);
+}
+
+TEST_F(Mission, AScenarioThatPromisesAHeroShowsThatHero) {
+    enterAt(1, 2);
+    const auto picture = [this](std::string_view promise) {
+        return dynamic_cast<engine::Sprite&>(node(kScenarios, list::kGate, inRowOf(promise)))
+            .texture()
+            ->name();
+    };
+    const auto icon = [](std::string_view card) {
+        int id = 1;
+        while (id < 1000 && itemTable().getItemName(id) != card) ++id;
+        return engine::textures().load(itemTable().getItemIconFilePath(id))->name();
+    };
+    EXPECT_EQ(picture("Hero: Tea Girl Mei"), icon("Tea Girl Mei"));
+    EXPECT_EQ(picture("Hero: Novice Kong"), icon("Novice Kong"));
+    EXPECT_EQ(picture("Prize: Iron Sword"), icon("Road Bandit")) << "a prize that is no hero shows the band";
 }
 
 TEST_F(Mission, AScenarioPlaysItsDialogueTreasureAndFightThenAdvances) {

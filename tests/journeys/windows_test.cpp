@@ -24,6 +24,7 @@ using testing::ThrowsMessage;
 // Ids that the game has no screen for. The memory watchdog may unload both.
 constexpr WindowId kPage = PWN_TAX;
 constexpr WindowId kDialog = PWN_JIUGUAN_RULE;
+constexpr WindowId kCoveringDialog = PWN_JIUGUAN_NO_BET;
 
 enum Tag { kButton = 1, kStatus = 2, kField = 3, kList = 10, kRow = 11, kRowName = 12, kRowButton = 13 };
 
@@ -82,13 +83,29 @@ private:
     }
 };
 
+/// A dialog as most of the game's are: it covers the screen, so that a tap beside its buttons goes nowhere.
+class CoveringDialog : public Screen<> {
+public:
+    CoveringDialog() : Screen({.name = "CoveringDialog", .layout = "covering.layout.xml", .modal = true}) {}
+
+    int taps = 0;
+
+private:
+    void onLoad() override {
+        onTap(kButton, [this] { ++taps; });
+    }
+};
+
 struct Windows : Journey {
     void SetUp() override {
+        const std::string button = element("TextButton", kButton, "480,1120", "200,80");
         overrideFile("layout/xhdpi/page.layout.xml", pageLayout());
-        overrideFile("layout/xhdpi/dialog.layout.xml",
-                     "<Layout>" + element("TextButton", kButton, "480,1120", "200,80") + "</Layout>");
+        overrideFile("layout/xhdpi/dialog.layout.xml", "<Layout>" + button + "</Layout>");
+        overrideFile("layout/xhdpi/covering.layout.xml",
+                     "<Layout>" + element("TextButton", kField, "0,0", "720,1280") + button + "</Layout>");
         addScreen<kPage, Page>();
         addScreen<kDialog, Dialog>();
+        addScreen<kCoveringDialog, CoveringDialog>();
         skipGallery();
         launchBare();
         windows().openWindow(kPage);
@@ -142,6 +159,26 @@ TEST_F(Windows, ModalWindowsAreFreedOneByOne) {
     EXPECT_FALSE(tryTap(kPage, kButton));
     tap(kDialog, kButton);
     EXPECT_TRUE(tryTap(kPage, kButton));
+}
+
+TEST_F(Windows, ABoxStaysInFrontOfTheDialogsThatItCoversWhenTheyAreRefreshed) {
+    auto& dialog = dynamic_cast<CoveringDialog&>(*windows().getWindow(kCoveringDialog));
+    windows().openWindow(kCoveringDialog);
+    MsgBox("In front of the dialog");
+    for (int refresh = 0; refresh < 2; ++refresh) windows().updateWindow(kCoveringDialog);
+    EXPECT_FALSE(tryTap(kCoveringDialog, kButton)) << "only the box in front takes taps";
+    tap(PWN_MSG_BOX, tags::msgbox::kNoticeOk);
+    EXPECT_FALSE(isOpen(PWN_MSG_BOX));
+
+    // A box that opens after another has closed goes in front all the same.
+    windows().openWindow(kDialog);
+    tap(kDialog, kButton);
+    MsgBox("In front again");
+    windows().updateWindow(kCoveringDialog);
+    tap(PWN_MSG_BOX, tags::msgbox::kNoticeOk);
+    pass(200ms);
+    tap(kCoveringDialog, kButton);
+    EXPECT_EQ(dialog.taps, 1);
 }
 
 TEST_F(Windows, ClosedWindowsUnloadUnderMemoryPressureAndOpenAgainWhole) {

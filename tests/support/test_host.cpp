@@ -80,6 +80,15 @@ std::vector<std::string> TestHost::consoleLines() const {
     return m_console;
 }
 
+std::vector<std::string> TestHost::consoleLines(engine::ConsoleLevel least) const {
+    const std::lock_guard lock(m_consoleMutex);
+    std::vector<std::string> lines;
+    for (size_t i = 0; i < m_console.size(); ++i) {
+        if (m_levels[i] >= least) lines.push_back(m_console[i]);
+    }
+    return lines;
+}
+
 int TestHost::countLogged(std::string_view text) const {
     const auto mentions = [text](const std::string& line) { return line.find(text) != std::string::npos; };
     return static_cast<int>(std::ranges::count_if(consoleLines(), mentions));
@@ -88,16 +97,18 @@ int TestHost::countLogged(std::string_view text) const {
 void TestHost::clearConsole() {
     const std::lock_guard lock(m_consoleMutex);
     m_console.clear();
+    m_levels.clear();
 }
 
 std::string TestHost::fontFile() {
     return desktop::kSystemFont;
 }
 
-void TestHost::writeConsole(std::string_view line) {
+void TestHost::writeConsole(std::string_view line, engine::ConsoleLevel level) {
     const std::lock_guard lock(m_consoleMutex);
     m_console.emplace_back(line);
-    Host::writeConsole(line);
+    m_levels.push_back(level);
+    Host::writeConsole(line, level);
 }
 
 }  // namespace support

@@ -79,6 +79,8 @@ public:
 
     /// The console's lines so far; a message box is the line "title: text".
     std::vector<std::string> consoleLines() const;
+    /// Those of at least that level.
+    std::vector<std::string> consoleLines(engine::ConsoleLevel least) const;
     /// How many of them contain the text.
     int countLogged(std::string_view text) const;
     void clearConsole();
@@ -90,7 +92,7 @@ public:
     std::string serialNumber() override { return serial; }
     std::optional<engine::SecretKey> secretKey() override { return key; }
     void setKeyboardOpen(bool open) override { keyboardOpen = open; }
-    void writeConsole(std::string_view line) override;
+    void writeConsole(std::string_view line, engine::ConsoleLevel level) override;
 
 private:
     TempFolder m_folder;
@@ -98,6 +100,7 @@ private:
     RecordingAudio m_audio;
     mutable std::mutex m_consoleMutex;
     std::vector<std::string> m_console;
+    std::vector<engine::ConsoleLevel> m_levels;
 };
 
 /// The test host with the file lookup and the key-value store: all that a test of data needs.

@@ -1,6 +1,7 @@
 #include "gamemain/logic/guide/guide_logic.h"
 
 #include <algorithm>
+#include <array>
 #include <limits>
 
 #include "gamemain/data/hero.h"
@@ -35,6 +36,19 @@ bool isUnderWay(int state) {
 
 bool isInMainScene() {
     return GameStage::instance().getCurrSceneNo() == SCENE_MAIN;
+}
+
+/// What the end of a fight shows, for the player to close.
+constexpr std::array kFightResults{PWN_COMBAT,      PWN_COMBAT_WIN_EX,       PWN_COMBAT_WIN,
+                                   PWN_COMBAT_LOSE, PWN_COMBAT_WIN_SLAVE,    PWN_COMBAT_LOSE_SLAVE,
+                                   PWN_LEVELUP_BOX, PWN_COMBAT_WIN_BOOK_ROB, PWN_COMBAT_LOSE_BOOK_ROB,
+                                   PWN_FIGHT_RESULT};
+
+/// A step that would lead elsewhere waits until the player has read and closed them, in their order.
+bool waitsForFightResults(const GuideStep& next) {
+    return std::any_of(kFightResults.begin(), kFightResults.end(), [&next](WindowId id) {
+        return id != next.focusWindow && id != next.targetWindow() && windows().isOpenWindow(id);
+    });
 }
 
 bool hasPassedStoryStep(int chapter, int scenario, int stepIndex) {
@@ -80,6 +94,7 @@ bool GameLogic_Guide::canGoNextStep(int step) {
     if (step >= guideTable().getMaxStepId()) return false;
     const GuideStep* next = guideTable().get(getNextStepNo(step));
     if (!next) return true;
+    if (waitsForFightResults(*next)) return false;
     const auto& values = next->conditionParams;
     switch (next->condition) {
     case GUIDE_COND_MISSION:

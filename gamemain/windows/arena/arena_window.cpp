@@ -143,6 +143,7 @@ void GWArena_EventListener::btnRevengeCallback(int index) {
 GWArena::GWArena() : Screen({.name = "GWArena", .layout = "arena.layout.xml"}) {}
 
 void GWArena::onLoad() {
+    m_unranked = {label(kRank).text(), label(kYesterdayRank).text()};
     onTap(kBuyChallenges, &Listener::btnAddChallcntCallback);
     onTap(kSkipRanks, &Listener::btnSkipRankChallCallback);
     onTap(kTopList, &Listener::btnTopListCallback);
@@ -181,8 +182,12 @@ void GWArena::requestStaleData() {
 void GWArena::updateWindowContent() {
     const GameLogic_Arena& module = arena();
     showOnly(hero().getSex() == 0 ? kMan : kWoman, {kMan, kWoman});
-    label(kRank).setNumber(module.mRank);
-    label(kYesterdayRank).setNumber(module.mYesterdayRank);
+    // Rank 0 is no rank: the layout says so in its own words.
+    const auto showRank = [](const LabelHandle& rank, int number, const std::string& none) {
+        rank.setText(number > 0 ? std::to_string(number) : none);
+    };
+    showRank(label(kRank), module.mRank, m_unranked[0]);
+    showRank(label(kYesterdayRank), module.mYesterdayRank, m_unranked[1]);
     label(kAwardMoney).setNumber(module.mAwardMoney);
     const bool isKnown = itemTable().hasItem(module.mAwardItemId);
     label(kAwardName).setText(isKnown ? itemTable().getItemName(module.mAwardItemId) : "");

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <string>
+
 #include "gamemain/ui/screen.h"
 #include "gamemain/ui/timing.h"
 
@@ -32,6 +35,8 @@ private:
 
     uint32_t m_lastRefreshTick = 0;
     SecondWatch m_second;
+    /// The layout's texts of the rank and yesterday's rank, for a player who holds none.
+    std::array<std::string, 2> m_unranked;
 };
 
 using GWArenaTopList_EventListener = UIEventListener;

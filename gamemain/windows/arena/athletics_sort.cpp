@@ -73,6 +73,7 @@ void GWindowAthleticsSort::onLoad() {
     onTap(kAwardTable, &Listener::btnAwardTableCallback);
     for (const int panel : {kAwardPanel, kWaitingPanel, kLockedPanel}) node(panel).hide();
     with<NumberImageButton>(kCountedIcon, [](auto& icon) { icon.setTouchEnabled(false); });
+    m_unranked = {label(kRank).text(), label(kLastRank).text()};
 }
 
 bool GWindowAthleticsSort::open(GameScene* scene) {
@@ -91,8 +92,10 @@ bool GWindowAthleticsSort::update() {
 void GWindowAthleticsSort::fill() {
     const sAthleticsSortData& athletics = activities().getAthleticsSort();
     label(kActiveTime).setText(athletics.activeTime);
-    label(kRank).setText(localized(kOneRank, arena().mRank));
-    label(kLastRank).setText(localized(kOneRank, athletics.lastRank));
+    // No player stands at rank 0: that is one who holds no rank, and the layout says so in its own words.
+    label(kRank).setText(arena().mRank > 0 ? localized(kOneRank, arena().mRank) : m_unranked[0]);
+    label(kLastRank).setText(athletics.lastRank > 0 ? localized(kOneRank, athletics.lastRank)
+                                                    : m_unranked[1]);
     showCountdown();
     showAwards(athletics.awards);
     showState();

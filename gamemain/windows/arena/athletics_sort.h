@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <string>
+
 #include "gamemain/award_item.h"
 #include "gamemain/ui/screen.h"
 #include "gamemain/ui/timing.h"
@@ -32,4 +35,6 @@ private:
     void showCountdown();
 
     SecondWatch m_second;
+    /// The layout's texts of the current and the last rank, for a player who holds none.
+    std::array<std::string, 2> m_unranked;
 };

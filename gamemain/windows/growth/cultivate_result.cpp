@@ -35,12 +35,14 @@ enum Tag {
 struct ValueRow {
     int row;
     int before;
+    int arrow;
     int after;
     TextId text;
 };
 /// Life, attack and defence.
-constexpr std::array kRows{ValueRow{2000, 10008, 10010, {148}}, ValueRow{3000, 10012, 10014, {149}},
-                           ValueRow{4000, 10016, 10018, {150}}};
+constexpr std::array kRows{ValueRow{2000, 10008, 10009, 10010, {148}},
+                           ValueRow{3000, 10012, 10013, 10014, {149}},
+                           ValueRow{4000, 10016, 10017, 10018, {150}}};
 
 constexpr TextId kExpGained{151}, kLevelNow{165}, kForceReached{2210}, kForceInherited{2217};
 constexpr int kOpenCultivateAfresh = 3;
@@ -156,8 +158,11 @@ void GWindowCultivateResult::updateHeroInfo() {
 void GWindowCultivateResult::showValues(const ItemObject& card) const {
     const ValueChange change = changeOf(card, m_mode);
     for (size_t index = 0; index < kRows.size(); ++index) {
+        const bool changed = change.before[index] != change.after[index];
         label(kRows[index].before).setText(localized(kRows[index].text, change.before[index]));
-        label(kRows[index].after).setNumber(change.after[index]);
+        // "Attack 12 -> 12" would claim a change: a value that stays is shown once.
+        node(kRows[index].arrow).setVisible(changed);
+        label(kRows[index].after).setNumber(change.after[index]).setVisible(changed);
     }
 }
 

@@ -28,7 +28,7 @@ enum Tag {
 };
 constexpr std::array kRows{20000, 30000, 40000, 50000};
 /// Added to ten times a row's tag.
-enum RowPart { kRowIcon = 1, kRowBefore = 2, kRowAfter = 4 };
+enum RowPart { kRowIcon = 1, kRowBefore = 2, kRowArrow = 3, kRowAfter = 4 };
 
 constexpr TextId kLifeBefore{148};  // attack and defence follow
 constexpr TextId kBookGained{157}, kPieceGained{158}, kLevelNow{165}, kAttributeNames{200};
@@ -129,7 +129,8 @@ std::vector<NodeHandle> GWindowIntensifyResult::fillBookRows(const EquipAttribut
         std::string name = localized(kAttributeNames + type);
         name.erase(name.find_last_not_of(' ') + 1);
         rows.push_back(fillRow(rows.size(), type, formatText("%s:%d", name, before.values[type]) + unit,
-                               std::to_string(after.values[type]) + unit));
+                               std::to_string(after.values[type]) + unit,
+                               before.values[type] != after.values[type]));
     }
     return rows;
 }
@@ -138,15 +139,18 @@ std::vector<NodeHandle> GWindowIntensifyResult::fillPieceRow(const ItemObject& b
                                                              const ItemObject& after) const {
     const int step = after.getEquipSubType() - EQUIP_KIND_CHARM;
     if (step < 0 || step > EQUIP_KIND_ARMOUR - EQUIP_KIND_CHARM) return {};
+    const int value = after.getEquipMainAttrValue();
     return {fillRow(0, ATTRIBUTE_LIFE + step, localized(kLifeBefore + step, before.getEquipMainAttrValue()),
-                    std::to_string(after.getEquipMainAttrValue()))};
+                    std::to_string(value), before.getEquipMainAttrValue() != value)};
 }
 
 NodeHandle GWindowIntensifyResult::fillRow(size_t index, int attribute, std::string_view before,
-                                           std::string_view after) const {
+                                           std::string_view after, bool changed) const {
     const int parts = kRows[index] * 10;
     sprite(parts + kRowIcon).setPicture(attributeIconPath(attribute)).show();
     label(parts + kRowBefore).setText(before);
-    label(parts + kRowAfter).setText(after);
+    // "Attack 12 -> 12" would claim a change: a value that stays is shown once.
+    node(parts + kRowArrow).setVisible(changed);
+    label(parts + kRowAfter).setText(after).setVisible(changed);
     return node(kRows[index]);
 }

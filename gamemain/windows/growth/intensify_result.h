@@ -27,7 +27,8 @@ private:
     /// These return the rows that they have filled.
     std::vector<NodeHandle> fillBookRows(const EquipAttributes& before, const EquipAttributes& after) const;
     std::vector<NodeHandle> fillPieceRow(const ItemObject& before, const ItemObject& after) const;
-    NodeHandle fillRow(size_t index, int attribute, std::string_view before, std::string_view after) const;
+    NodeHandle fillRow(size_t index, int attribute, std::string_view before, std::string_view after,
+                       bool changed) const;
 
     int m_mode = INTENSIFY_RESULT_INTENSIFY;
     GrowthPlayback m_playback;

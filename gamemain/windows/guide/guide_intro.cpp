@@ -1,8 +1,11 @@
 #include "gamemain/windows/guide/guide_intro.h"
 
 #include <algorithm>
+#include <array>
+#include <limits>
 
 #include "engine/actions/actions.h"
+#include "engine/controls/button.h"
 #include "engine/scene/sprite.h"
 #include "gamemain/game_stage.h"
 #include "gamemain/logger.h"
@@ -25,6 +28,9 @@ constexpr int kZOrder = 999999999;
 /// The target is looked for once in this many frames.
 constexpr uint32_t kTrackingFrames = 7;
 constexpr float kScreenWidth = GameStage::getCurrStandardScreenSize().width;
+constexpr float kScreenHeight = GameStage::getCurrStandardScreenSize().height;
+/// A button this large covers its screen against stray taps: the talk may lie over it.
+constexpr float kLargestButtonArea = kScreenWidth * kScreenHeight / 4;
 /// A pointer that would stand right of this turns round, and stands left of its target.
 constexpr float kRightmostPointer = kScreenWidth * 0.8f;
 /// The story's continue button has a marker of its own in place of the frame.
@@ -41,6 +47,25 @@ constexpr engine::Point kMarkerOffset{-0.07f, -0.16f};
 
 engine::Point shifted(engine::Point corner, engine::Point shares, engine::Size size) {
     return {corner.x + shares.x * size.width, corner.y + shares.y * size.height};
+}
+
+float sharedArea(const engine::Rect& place, const std::vector<engine::Rect>& others) {
+    float area = 0;
+    for (const engine::Rect& other : others) {
+        const engine::Size shared = place.intersection(other).size;
+        area += shared.width * shared.height;
+    }
+    return area;
+}
+
+/// The buttons that are shown in a window, as the player sees them.
+void addShownButtons(const engine::Node& node, std::vector<engine::Rect>& places) {
+    if (!node.isVisible()) return;
+    if (dynamic_cast<const engine::Button*>(&node)) {
+        const engine::Rect place = node.worldBoundingBox();
+        if (place.size.width * place.size.height < kLargestButtonArea) places.push_back(place);
+    }
+    for (const engine::NodePtr& child : node.children()) addShownButtons(*child, places);
 }
 
 engine::Action thereAndBack(engine::Point distance, float seconds, float restThere, float restBack) {
@@ -61,11 +86,14 @@ GWindowGuideIntro::GWindowGuideIntro()
     : Screen({.name = "GWindowGuideIntro",
               .layout = "guideintro.layout.xml",
               .zOrder = kZOrder,
-              .modal = true}) {}
+              .modal = true,
+              // The boxes below the guide's talk and hand still answer.
+              .overlay = true}) {}
 
 void GWindowGuideIntro::onLoad() {
     onTap(kTapArea, &Listener::layDialogStepCallback);
     m_arrowHome = node(kArrow).position();
+    m_panelHome = node(kPanel).position();
 }
 
 bool GWindowGuideIntro::open(int mode, GameScene* scene) {
@@ -90,6 +118,7 @@ void GWindowGuideIntro::showTalk(const std::string& talk) const {
     const NodeHandle arrow = node(kArrow).stopActions().setPosition(m_arrowHome);
     arrow.run(thereAndBack({0, arrow.size().height / 4}, 0.2f, 0.2f, 0.8f));
     node(kPanel).show();
+    placeTalk();
 }
 
 void GWindowGuideIntro::stopPointing() {
@@ -99,8 +128,10 @@ void GWindowGuideIntro::stopPointing() {
 }
 
 void GWindowGuideIntro::onBeforeFrame() {
-    if (++m_frames % kTrackingFrames != 1 || !m_target) return;
-    if (windows().isOpenWindow(m_target->window))
+    if (++m_frames % kTrackingFrames != 1) return;
+    if (!m_target)
+        placeTalk();  // a box may have opened beneath it
+    else if (windows().isOpenWindow(m_target->window))
         checkPointIconPos();
     else if (m_target->window != PWN_MAIN_MISSION_INFO)
         stopPointing();
@@ -111,10 +142,11 @@ void GWindowGuideIntro::checkPointIconPos() {
     const Sighting seen{windows().getWindowChildNodePos(id, tag), windows().getWindowChildNodeSize(id, tag),
                         windows().getWindowChildNodeVisible(id, tag)};
     const engine::Node* space = node(kPointer).parent().get();
-    if (std::exchange(m_lastSighting, seen) == seen || !space) return;
+    if (std::exchange(m_lastSighting, seen) == seen || !space) return placeTalk();
     const engine::Rect target{space->toLocal(seen.position), seen.size};
     placePointer(target);
     placeHighlight(target, seen.visible);
+    placeTalk();
 }
 
 void GWindowGuideIntro::placePointer(const engine::Rect& target) const {
@@ -143,4 +175,40 @@ void GWindowGuideIntro::placeHighlight(const engine::Rect& target, bool visible)
         frame.setPosition(shifted(target.origin, fit.offset, size));
         frame.setVisible((visible || frame.isVisible()) && size.width <= kScreenWidth);
     });
+}
+
+void GWindowGuideIntro::placeTalk() const {
+    with<engine::Node>(kPanel, [&](engine::Node& panel) {
+        if (!panel.isVisible()) return;
+        // Where the layout puts it, as far from the top as that is from the bottom, and in the middle.
+        panel.setPosition(m_panelHome);
+        const engine::Rect home = panel.worldBoundingBox();
+        const std::array rises{0.0f, kScreenHeight - home.maxY() - home.minY(),
+                               (kScreenHeight - home.size.height) / 2 - home.minY()};
+        const std::vector<engine::Rect> keptFree = placesToLeaveFree();
+        float best = 0;
+        float leastCovered = std::numeric_limits<float>::max();
+        for (const float rise : rises) {
+            const float covered = sharedArea({{home.origin.x, home.origin.y + rise}, home.size}, keptFree);
+            if (covered >= leastCovered) continue;
+            best = rise;
+            leastCovered = covered;
+        }
+        panel.setPosition({m_panelHome.x, m_panelHome.y + best});
+    });
+}
+
+std::vector<engine::Rect> GWindowGuideIntro::placesToLeaveFree() const {
+    std::vector<engine::Rect> places;
+    if (m_target && m_lastSighting && m_lastSighting->visible)
+        places.push_back({m_lastSighting->position, m_lastSighting->size});
+    with<engine::Node>(kPointer, [&](const engine::Node& pointer) {
+        if (pointer.isVisible()) places.push_back(pointer.worldBoundingBox());
+    });
+    for (const WindowId id : windows().openWindowIds()) {
+        const GameWindow* window = windows().getWindow(id);
+        if (id == PWN_GUIDE_INTRO || id == PWN_GUIDE_MASKINPUT || !window->getModalState()) continue;
+        if (const engine::Node* shown = window->root().get()) addShownButtons(*shown, places);
+    }
+    return places;
 }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "gamemain/logic/guide/guide_records.h"
 #include "gamemain/ui/screen.h"
@@ -41,9 +42,13 @@ private:
     void checkPointIconPos();
     void placePointer(const engine::Rect& target) const;
     void placeHighlight(const engine::Rect& target, bool visible) const;
+    /// Moves the talk off the target, the hand and the buttons of the boxes that are open.
+    void placeTalk() const;
+    std::vector<engine::Rect> placesToLeaveFree() const;
 
     std::optional<Target> m_target;
     std::optional<Sighting> m_lastSighting;
     engine::Point m_arrowHome;
+    engine::Point m_panelHome;
     uint32_t m_frames = 0;
 };

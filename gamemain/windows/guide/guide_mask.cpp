@@ -10,7 +10,7 @@ constexpr float kBlockerSide = 10;
 }  // namespace
 
 GWindowGuideMaskInput::GWindowGuideMaskInput()
-    : GameWindow({.name = "GWindowGuideMaskInput", .modal = true}) {}
+    : GameWindow({.name = "GWindowGuideMaskInput", .modal = true, .overlay = true}) {}
 
 void GWindowGuideMaskInput::onLoad() {
     setRoot(std::make_shared<engine::Layer>());

@@ -5,7 +5,7 @@ from kit.art.canvas import IMAGES, glow, gradient, painter, picture, pictures
 from kit.art.figures import figure, look, portrait
 from kit.art.scenery import landscape
 from kit.art.things import item_icon, item_picture, thing
-from kit.font import bitmap_label, digit_font
+from kit.font import bitmap_label, count_font, digit_font
 from kit.layout import SCREEN_HEIGHT, SCREEN_WIDTH, Box, column, grid, layout, row, space, stack
 from kit.pack import ContentError, Registry, Table, file, texts
 from kit.palette import *

@@ -33,6 +33,13 @@ def digit_font(name, size, colour=GOLD, outline=INK, signs=None):
     return f"{IMAGES}font/{name}.fnt"
 
 
+def count_font(name, size, colour):
+    """Digits for a count that the client writes with a letter for "times", as in "X 3", "X3" or "*3": the
+    letter is drawn as a times sign, and the blank takes no room, so that each reads "×3"."""
+    times = pieces.lettering("\u00d7", size, colour, None)
+    return digit_font(name, size, colour, None, signs={sign: times for sign in "Xx*"})
+
+
 class _BitmapLabel(Box):
     def finish(self, width, height, surface):
         return {}

@@ -61,18 +61,36 @@ TEST_F(Touches, GoByPriorityThenToTheLatestUntilOneSwallows) {
     EXPECT_EQ(tap(), "bcBC");
 }
 
-TEST_F(Touches, AModalHandlerKeepsThemFromAllOthersUntilItLeaves) {
+TEST_F(Touches, OnlyTheTopModalLevelTakesThemUntilItLeaves) {
     dispatcher.setPriorityValveEnable(true);
     dispatcher.add(a, 0, false);
     dispatcher.setPriorityValveEnable(true);
     dispatcher.add(b, 0, false);
     dispatcher.setPriorityValveEnable(false);
     dispatcher.add(c, 0, false);
-    EXPECT_EQ(tap(), "baBA");
+    EXPECT_EQ(dispatcher.topModalLevel(), 2);
+    EXPECT_EQ(tap(), "bB");
 
-    dispatcher.remove(a);
     dispatcher.remove(b);
+    EXPECT_EQ(tap(), "aA");
+    dispatcher.remove(a);
     EXPECT_EQ(tap(), "cC");
+}
+
+TEST_F(Touches, OverlaysAndRaisedHandlersLetTheLevelsBelowThrough) {
+    dispatcher.setPriorityValveEnable(true);
+    dispatcher.add(a, 0, false);
+    dispatcher.add(c, 0, false);
+    dispatcher.setPriorityValveEnable(true);
+    dispatcher.setRules({.valve = 3, .overlay = true});
+    dispatcher.add(b, 0, false);
+    EXPECT_EQ(tap(), "bcaBCA") << "an overlay does not cover a modal window";
+
+    dispatcher.setRules({.valve = 4});
+    Listener d{'d', heard};
+    dispatcher.add(d, 0, false);
+    dispatcher.setPriority(a, -1'000'319);
+    EXPECT_EQ(tap(), "dbaDBA") << "a raised handler and the overlay answer beside the top level";
 }
 
 TEST_F(Touches, ACallbackMayRegisterAndDestroyHandlers) {

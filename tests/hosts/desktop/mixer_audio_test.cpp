@@ -3,7 +3,7 @@
 #include <cstdlib>
 
 #include <SDL2/SDL_mixer.h>
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "tests/support/test_host.h"
 
@@ -47,7 +47,20 @@ TEST(MixerAudio, WithoutADeviceTheMusicCountsAsPlaying) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     audio->playMusic("a.mp3", true);
     EXPECT_TRUE(audio->isMusicPlaying());
-    EXPECT_EQ(device.countLogged("without sound"), 1);
+    EXPECT_EQ(device.consoleLines(engine::ConsoleLevel::Warning),
+              std::vector<std::string>{
+                  "There is no sound: no audio device opens (Audio target 'none at all' not available)"});
+}
+
+/// Where the computer has a sound card this passes trivially; on one without, ALSA would print a page.
+TEST(MixerAudio, AMissingSoundCardIsOneLineOfOurs) {
+    const support::TestDevice device;
+    setenv("SDL_AUDIODRIVER", "alsa", 1);
+    testing::internal::CaptureStderr();
+    const auto audio = openAudioDevice();
+    const std::string printed = testing::internal::GetCapturedStderr();
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    EXPECT_THAT(printed, testing::Not(testing::HasSubstr("ALSA lib")));
 }
 
 }  // namespace

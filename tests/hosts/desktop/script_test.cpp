@@ -60,4 +60,21 @@ TEST(CommandLine, ExplainsItselfAndRefusesWhatItCannotUse) {
     EXPECT_THAT(said, testing::HasSubstr("--headless runs the client without one"));
 }
 
+TEST(CommandLine, AConsoleFileKeepsAllAndOnlyWarningsAndErrorsArePrinted) {
+    const support::TempFolder folder;
+    support::writeFile(folder.path("broken.zip"), "not an archive");
+    support::writeFile(folder.path("script"), "wait 66\n");
+    const auto [status, said] =
+        run(folder,
+            fmt::format("--headless --package '{}' --package '{}' --home '{}' --console '{}' --script '{}'",
+                        folder.path("broken.zip"), paths::content().string(), folder.path("home"),
+                        folder.path("console"), folder.path("script")));
+    EXPECT_EQ(status, 0);
+    const std::string kept = support::readFile(folder.path("console"));
+    for (const char* line : {".. GameApp init ok", "cannot open the archive"})
+        EXPECT_THAT(kept, testing::HasSubstr(line));
+    EXPECT_THAT(said, testing::HasSubstr("cannot open the archive"));
+    EXPECT_THAT(said, testing::Not(testing::HasSubstr(".. GameApp init")));
+}
+
 }  // namespace

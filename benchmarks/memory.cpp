@@ -68,24 +68,60 @@ TEST_F(Memory, peak_memory_mb_and_growth_mb) {
     report("growth_mb", kept.back() - kept[1], 2);
 }
 
-using UpdateMemory = UpdateJourney;
+struct UpdateMemory : UpdateJourney {
+    /// Launches, and gives how far the peak rises from the splash until the update has done its work.
+    double peakRise(const std::function<bool()>& isDone) {
+        launch();
+        waitFor(PWN_SYMBOL);
+        // Nothing that the preparation has freed may hide the download's needs.
+        malloc_trim(0);
+        if (!(std::ofstream("/proc/self/clear_refs") << "5" << std::flush))
+            throw std::runtime_error("the peak cannot be reset");
+        const double before = memoryMegabytes("VmHWM");
+        waitUntil("the download is in place", isDone);
+        return memoryMegabytes("VmHWM") - before;
+    }
+
+    /// 200 files of 1 MiB.
+    static Server::Files manyFiles() {
+        Server::Files files;
+        for (uint32_t number = 1; number <= 200; ++number)
+            files[fmt::format("{}.dat", number)] = noise(1 << 20, number);
+        return files;
+    }
+
+    bool hasVersion(int version) const { return recordedVersion() == version; }
+
+    static constexpr size_t kLargeFile = 64 << 20;
+    static constexpr double kLimit = 32;
+};
 
 TEST_F(UpdateMemory, update_memory_mb) {
-    Server::Files files;
-    for (uint32_t number = 1; number <= 200; ++number)
-        files[fmt::format("{}.dat", number)] = noise(1 << 20, number);
+    const Server::Files files = manyFiles();
     const std::string archive = zipOf(files);
     const support::Nginx nginx({{"all.zip", archive}});
     updates.offerResources(2, files, nginx.url("all.zip"), archive.size());
-    launch();
-    waitFor(PWN_SYMBOL);
+    report("update_memory_mb", peakRise([this] { return hasVersion(2); }), kLimit);
+}
 
-    // Nothing that the preparation has freed may hide the download's needs.
-    malloc_trim(0);
-    ASSERT_TRUE(std::ofstream("/proc/self/clear_refs") << "5" << std::flush) << "the peak cannot be reset";
-    const double before = memoryMegabytes("VmHWM");
-    waitUntil("the archive is in place", [this] { return recordedVersion() == 2; });
-    report("update_memory_mb", memoryMegabytes("VmHWM") - before, 32);
+TEST_F(UpdateMemory, update_memory_mb_without_ranges) {
+    std::string archive = zipOf(manyFiles());
+    const size_t size = archive.size();
+    updates.ignoreRanges();
+    updates.offerResources(2, manyFiles(), updates.publish(kArchive, std::move(archive)), size);
+    report("update_memory_mb_without_ranges", peakRise([this] { return hasVersion(2); }), kLimit);
+    EXPECT_EQ(updates.requestsFor(kArchive).size(), 1U) << "the whole archive came in one answer";
+}
+
+TEST_F(UpdateMemory, update_memory_mb_package) {
+    updates.offerPackage(2011, noise(kLargeFile));
+    report("update_memory_mb_package", peakRise([this] { return !client.isRunning(); }), kLimit);
+    EXPECT_TRUE(logged("installApp")) << "the package was not handed over";
+}
+
+TEST_F(UpdateMemory, update_memory_mb_resource_file) {
+    updates.offerResources(2, {{"large.dat", noise(kLargeFile)}});
+    report("update_memory_mb_resource_file", peakRise([this] { return hasVersion(2); }), kLimit);
 }
 
 }  // namespace

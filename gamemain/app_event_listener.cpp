@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr int64_t kLongestAbsenceSeconds = 600;
+constexpr uint32_t kLongestAbsenceMs = 600'000;
 
 }  // namespace
 
@@ -24,7 +24,7 @@ AppEventListener::AppEventListener() {
 void AppEventListener::listenToBackground() {
     sound().pauseBackgroundMusic();
     sound().stopSoundEffectAll();
-    m_backgroundTime = engine::wallTime();
+    m_backgroundTick = engine::tickCount();
     gameApp().setJavaLoadingViewVisible(true);
     updater().checkOnAppToBackground();
     logInfo("----- Game To Background ------");
@@ -36,10 +36,12 @@ void AppEventListener::listenToForeground() {
         if (wasAwayTooLong()) logic<GameLogic_ConnMgr>().disconnectGameServ(false);
         logic<GameLogic_ConnMgr>().onGameAppToForeground();
     }
+    // A second notice of the same return is no absence.
+    m_backgroundTick.reset();
     sound().resumeBackgroundMusic();
     updater().checkOnAppToForeground();
 }
 
 bool AppEventListener::wasAwayTooLong() const {
-    return m_backgroundTime != 0 && engine::wallTime() - m_backgroundTime > kLongestAbsenceSeconds;
+    return m_backgroundTick && engine::tickCount() - *m_backgroundTick > kLongestAbsenceMs;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "engine/scene/signal.h"
 
@@ -15,11 +16,13 @@ public:
     /// May run twice for one return, as a rebuilt GL context announces it again.
     void listenToForeground();
 
-    /// Whether the last move to the background is so long ago that the connection is not to be trusted.
+    /// Whether the app is in the background, or has just returned, for so long that the connection is not
+    /// to be trusted.
     bool wasAwayTooLong() const;
 
 private:
-    int64_t m_backgroundTime = 0;  ///< 0 until the first move to the background
+    /// The tick of the move to the background; none once the app has returned.
+    std::optional<uint32_t> m_backgroundTick;
     engine::Subscription m_toBackground;
     engine::Subscription m_toForeground;
 };

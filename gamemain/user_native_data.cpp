@@ -17,6 +17,8 @@ constexpr std::string_view kLocalOpenKey = "LocalAccountOpenKey";
 constexpr std::string_view kRecentName = "RecentAccountName";
 constexpr std::string_view kRecentPass = "RecentAccountPass";
 constexpr std::string_view kNoPrompt = "GuaGuaLeNoPrompt";
+// Followed by the server's id and the role's uid.
+constexpr std::string_view kBookSkipPrice = "BookSkipPrice";
 
 /// A count above this is damage; believing it would make every search of the list take minutes.
 constexpr int kMostLocalAccounts = 10000;
@@ -29,6 +31,10 @@ bool isSecret(std::string_view key) {
 
 std::string entryKey(std::string_view field, int index) {
     return std::string(field) + std::to_string(index);
+}
+
+std::string roleKey(std::string_view field, int serverId, uint64_t uid) {
+    return std::string(field) + '_' + std::to_string(serverId) + '_' + std::to_string(uid);
 }
 
 }  // namespace
@@ -138,5 +144,16 @@ bool UserNativeData::getGuaGuaLeNoPrompt() const {
 
 void UserNativeData::setGuaGuaLeNoPrompt(bool noPrompt) {
     setSwitch(kNoPrompt, noPrompt);
+    flush();
+}
+
+std::optional<int> UserNativeData::getBookSkipPrice(int serverId, uint64_t uid) const {
+    const std::string text = getKeyValue(roleKey(kBookSkipPrice, serverId, uid));
+    if (text.empty()) return std::nullopt;
+    return std::max(parseInt(text), 0);
+}
+
+void UserNativeData::setBookSkipPrice(int serverId, uint64_t uid, int gold) {
+    setKeyValue(roleKey(kBookSkipPrice, serverId, uid), std::to_string(gold));
     flush();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -59,6 +61,11 @@ public:
     void switchRencentLocalAccount(std::string_view name);
     std::string getRecentAccountName() const;
     std::string getRecentAccountPass() const;
+
+    /// The gold per minute that skipping a book's composing last cost this role, as the server told it; none
+    /// until it has. Setting it flushes.
+    std::optional<int> getBookSkipPrice(int serverId, uint64_t uid) const;
+    void setBookSkipPrice(int serverId, uint64_t uid, int gold);
 
     /// Whether the player asked not to be prompted before a scratch card. Setting it flushes.
     bool getGuaGuaLeNoPrompt() const;

@@ -27,7 +27,8 @@ struct CReqMsgBase : CMsgBase<ID, MsgType::Request> {};
 /// Base of what the server replies, under the request's id.
 template <MsgId ID>
 struct CAnsMsgBase : CMsgBase<ID, MsgType::Answer> {
-    /// Nobody tests it: a refusal comes as `CErrorAns`. Nine answers leave it off the wire.
+    /// A refusal comes as `CErrorAns`, so only the order number's answer, which starts a payment, tests it.
+    /// Nine answers leave it off the wire.
     int32_t m_Result = 0;
 
     /// The field list of an answer that carries nothing else.

@@ -12,7 +12,13 @@
 
 namespace engine {
 
+/// How long a connect to any web server may take before it fails as a refused one does.
+inline constexpr std::chrono::seconds kHttpConnectTimeout{10};
+
 struct HttpRequest {
+    /// The largest body that is held in memory: a document, an answer or an error page.
+    static constexpr uint64_t kLargestBody = 4ULL << 20;
+
     enum class Method { Get, Post };
 
     Method method = Method::Get;
@@ -26,11 +32,15 @@ struct HttpRequest {
     std::vector<std::string> headers = {};
     /// Such as "1000-" or "0-499"; empty asks for everything.
     std::string range = {};
-    std::chrono::milliseconds connectTimeout = std::chrono::seconds(30);
+    std::chrono::milliseconds connectTimeout = kHttpConnectTimeout;
     /// The longest silence of a connected server. A slow transfer that keeps moving never times out.
     std::chrono::milliseconds readTimeout = std::chrono::seconds(60);
-    /// A longer answer breaks off as a failure.
-    uint64_t maxBodySize = 256ULL << 20;
+    /// When given, the payload of a 200 or 206 answer goes to this file as it arrives, in place of `body`,
+    /// whatever its size: a 200 fills the file anew, and a 206 goes on at its end, or breaks off where it
+    /// would start elsewhere. Other answers, such as error pages, come in `body`. What arrived stays there.
+    std::string file = {};
+    /// A longer `body` breaks off as a failure.
+    uint64_t maxBodySize = kLargestBody;
 };
 
 struct HttpResponse {
@@ -47,8 +57,18 @@ struct HttpResponse {
     int serverStatus = 0;
     /// The position in the file of a 206 answer's first byte, when the server named it.
     std::optional<uint64_t> rangeStart;
-    /// As much as arrived.
+    /// As much as arrived, unless it went to the request's file.
     std::string body;
+    enum class File {
+        /// No file was asked for, or the answer is not its payload.
+        Untouched,
+        Written,
+        /// It could not be written; the transfer broke off.
+        Failed
+    };
+    File file = File::Untouched;
+    /// The body broke off at `maxBodySize`.
+    bool tooLarge = false;
     /// Empty on success.
     std::string error;
 

@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include <fmt/core.h>
+#include <unistd.h>
 
 #include "engine/files/disk.h"
 
@@ -91,17 +92,56 @@ void HttpTransfer::configure(const std::string& trustedCertificates) {
 }
 
 size_t HttpTransfer::receive(char* data, size_t size, size_t count, void* self) {
-    HttpResponse& response = static_cast<HttpTransfer*>(self)->m_response;
+    auto& transfer = *static_cast<HttpTransfer*>(self);
+    HttpResponse& response = transfer.m_response;
     const size_t length = size * count;
-    if (length > response.request.maxBodySize - response.body.size()) return 0;
-    response.body.append(data, length);
+    if (transfer.m_sink == Sink::Undecided) transfer.m_sink = transfer.chooseSink();
+    switch (transfer.m_sink) {
+    case Sink::File:
+        if (std::fwrite(data, 1, length, transfer.m_file.get()) != length) {
+            response.file = HttpResponse::File::Failed;
+            return 0;
+        }
+        break;
+    case Sink::Memory:
+        if (length > response.request.maxBodySize - response.body.size()) {
+            response.tooLarge = true;
+            return 0;
+        }
+        response.body.append(data, length);
+        break;
+    case Sink::Undecided:
+    case Sink::Nowhere: return 0;
+    }
+    transfer.m_received += length;
     return length;
+}
+
+HttpTransfer::Sink HttpTransfer::chooseSink() {
+    const std::string& path = m_response.request.file;
+    const long status = info<long>(CURLINFO_RESPONSE_CODE);
+    if (path.empty() || (status != HttpResponse::kOk && status != HttpResponse::kPartialContent))
+        return Sink::Memory;
+
+    const uint64_t present = disk::fileSize(path).value_or(0);
+    if (status == HttpResponse::kPartialContent && rangeStartOf(handle()).value_or(present) != present)
+        return Sink::Nowhere;
+    m_file.reset(std::fopen(path.c_str(), status == HttpResponse::kOk ? "wb" : "ab"));
+    m_response.file = m_file ? HttpResponse::File::Written : HttpResponse::File::Failed;
+    return m_file ? Sink::File : Sink::Nowhere;
+}
+
+/// Makes what arrived durable, so that a finished download may be renamed into place.
+bool HttpTransfer::closeFile() {
+    std::FILE* file = m_file.release();
+    const bool flushed = std::fflush(file) == 0 && ::fsync(fileno(file)) == 0;
+    return std::fclose(file) == 0 && flushed;
 }
 
 HttpProgress HttpTransfer::progress() const {
     if (m_response.request.method != HttpRequest::Method::Get) return {};
     const curl_off_t total = std::max<curl_off_t>(info<curl_off_t>(CURLINFO_CONTENT_LENGTH_DOWNLOAD_T), 0);
-    return {m_response.request.url, m_response.body.size(), static_cast<uint64_t>(total)};
+    return {m_response.request.url, m_received, static_cast<uint64_t>(total)};
 }
 
 bool HttpTransfer::hasStalled() {
@@ -120,6 +160,17 @@ HttpResponse HttpTransfer::finish(CURLcode result) {
     m_response.serverStatus = static_cast<int>(info<long>(CURLINFO_RESPONSE_CODE));
     if (m_response.serverStatus == HttpResponse::kPartialContent)
         m_response.rangeStart = rangeStartOf(handle());
+    // An empty payload never reaches `receive`.
+    if (result == CURLE_OK && m_sink == Sink::Undecided) m_sink = chooseSink();
+    if (m_file && !closeFile()) m_response.file = HttpResponse::File::Failed;
+    if (m_response.file == HttpResponse::File::Failed) {
+        m_response.error = "cannot write " + m_response.request.file;
+        return std::move(m_response);
+    }
+    if (m_response.tooLarge) {
+        m_response.error = fmt::format("the answer is larger than {} bytes", m_response.request.maxBodySize);
+        return std::move(m_response);
+    }
     if (result != CURLE_OK) {
         m_response.error = curl_easy_strerror(result);
     } else {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstdio>
 #include <memory>
 #include <string>
 
@@ -31,10 +32,17 @@ private:
     template <class T>
     T info(CURLINFO which) const;
     static size_t receive(char* data, size_t size, size_t count, void* self);
+    /// Where the payload goes, decided at its first byte, when the status is known.
+    enum class Sink { Undecided, Memory, File, Nowhere };
+    Sink chooseSink();
+    bool closeFile();
 
     HttpResponse m_response;
     std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> m_headers{nullptr, &curl_slist_free_all};
     std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> m_handle{curl_easy_init(), &curl_easy_cleanup};
+    Sink m_sink = Sink::Undecided;
+    std::unique_ptr<std::FILE, decltype(&std::fclose)> m_file{nullptr, &std::fclose};
+    uint64_t m_received = 0;
     int64_t m_bytesMoved = 0;
     Clock::time_point m_lastMoved = Clock::now();
 };

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/platform/application.h"
+#include "engine/platform/clock.h"
 #include "engine/platform/host.h"
 #include "engine/platform/utf8.h"
 #include "engine/scene/notification_center.h"
@@ -25,6 +26,8 @@ using Payment = PlatformTraits::Payment;
 constexpr size_t kLongestOrderText = 255;
 /// Stands for the product text in a two-step payment.
 constexpr const char* kOrderProduct = "order";
+/// "The server cannot be reached."
+constexpr TextId kNoOrderNumber{60};
 
 }  // namespace
 
@@ -100,6 +103,7 @@ void ThirdPartyAccountPlat::doPayment(int amount, const std::string& productText
 
 void ThirdPartyAccountPlat::requestOrderNumber(PendingPayment payment) {
     if (m_pending) return;
+    payment.askedAt = engine::tickCount();
     if (logic<GameLogic_Gold>().sendNewPayOrderIdReq(payment.amount / kHundredthsPerUnit))
         m_pending = std::move(payment);
 }
@@ -113,6 +117,14 @@ void ThirdPartyAccountPlat::doPayment_impl(int orderNumber) {
 
 void ThirdPartyAccountPlat::dropPendingPayment() {
     payer().m_pending.reset();
+}
+
+void ThirdPartyAccountPlat::checkPendingPayment() {
+    std::optional<PendingPayment>& pending = payer().m_pending;
+    if (!pending || engine::tickCount() - pending->askedAt <= kOrderNumberTimeoutMs) return;
+    logWarn("%s: the order number did not come; the payment is dropped", m_traits.name);
+    pending.reset();
+    ShowTip(kNoOrderNumber);
 }
 
 void ThirdPartyAccountPlat::onPaymentResult(const ChannelPaymentResult& result) {

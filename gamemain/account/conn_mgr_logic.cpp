@@ -12,6 +12,7 @@
 #include "gamemain/game_stage.h"
 #include "gamemain/logger.h"
 #include "gamemain/logic/guide/guide_logic.h"
+#include "gamemain/net/net_connection.h"
 #include "gamemain/net/net_service.h"
 #include "gamemain/net/packet_dispatcher.h"
 #include "gamemain/ui/msg_box.h"
@@ -20,11 +21,13 @@
 
 namespace {
 
-// In seconds.
-constexpr int kHeartbeatInterval = 10;
-constexpr int kLongestSilence = 60;
-constexpr int kHeartbeatGrace = 15;
-constexpr int kAttemptInterval = 3;
+// In milliseconds of the tick.
+constexpr uint32_t kHeartbeatInterval = 10'000;
+constexpr uint32_t kLongestSilence = 60'000;
+constexpr uint32_t kHeartbeatGrace = 15'000;
+constexpr uint32_t kAttemptInterval = 3'000;
+// So an address that never answers keeps the same schedule as one that refuses.
+static_assert(NetConnection::kConnectTimeoutMs <= kAttemptInterval);
 
 constexpr int kTimedAttempts = 10;
 
@@ -43,9 +46,13 @@ void showLoss() {
     }
 }
 
+uint32_t since(uint32_t tick) {
+    return engine::tickCount() - tick;
+}
+
 }  // namespace
 
-GameLogic_ConnMgr::GameLogic_ConnMgr() : m_lastAnswer(engine::wallTime()) {
+GameLogic_ConnMgr::GameLogic_ConnMgr() : m_lastAnswer(engine::tickCount()) {
     if (const auto* server = serverTable().getDefaultServ(true)) {
         m_address = server->IP;
         m_port = server->Port;
@@ -96,12 +103,11 @@ void GameLogic_ConnMgr::destroyGameConnection() {
 void GameLogic_ConnMgr::autoConnect() {
     m_reconnecting = true;
     m_attempts = 0;
-    m_nextAttempt = engine::wallTime() + kAttemptInterval;
+    m_lastAttempt = engine::tickCount();
 }
 
 void GameLogic_ConnMgr::onGameAppToForeground() {
-    const int64_t now = engine::wallTime();
-    if (now - m_lastAnswer > kHeartbeatInterval) m_lastAnswer = now;
+    if (since(m_lastAnswer) > kHeartbeatInterval) m_lastAnswer = engine::tickCount();
 }
 
 void GameLogic_ConnMgr::onFrameTimer() {
@@ -110,14 +116,14 @@ void GameLogic_ConnMgr::onFrameTimer() {
 }
 
 void GameLogic_ConnMgr::checkHeartBeat() {
-    if (!m_nextHeartbeat) return;
-    const int64_t now = engine::wallTime();
-    if (m_connection && now >= *m_nextHeartbeat) {
+    if (!m_lastHeartbeat) return;
+    if (m_connection && since(*m_lastHeartbeat) >= kHeartbeatInterval) {
         sendHeartBeat();
-        m_nextHeartbeat = now + kHeartbeatInterval;
+        m_lastHeartbeat = engine::tickCount();
     }
-    if (gameApp().getGameState() != GAME_STATE_OFFLINE && now - m_lastAnswer > kLongestSilence &&
-        now < *m_nextHeartbeat + kHeartbeatGrace) {
+    // Only while heartbeats are planned: a grace after the next one was due.
+    if (gameApp().getGameState() != GAME_STATE_OFFLINE && since(m_lastAnswer) > kLongestSilence &&
+        since(*m_lastHeartbeat) < kHeartbeatInterval + kHeartbeatGrace) {
         logInfo("checkHeartBeat disconnect by HeartBeatTime");
         disconnectGameServ(false);
     }
@@ -126,9 +132,8 @@ void GameLogic_ConnMgr::checkHeartBeat() {
 void GameLogic_ConnMgr::checkAutoConnect() {
     if (m_connection || !m_reconnecting) return;
     if (gameApp().getGameState() != GAME_STATE_OFFLINE || stage().getCurrSceneNo() == SCENE_LOGIN) return;
-    const int64_t now = engine::wallTime();
-    if (now <= m_nextAttempt) return;
-    m_nextAttempt = now + kAttemptInterval;
+    if (since(m_lastAttempt) <= kAttemptInterval) return;
+    m_lastAttempt = engine::tickCount();
     ++m_attempts;
     connectGameServ();
 }
@@ -138,7 +143,7 @@ void GameLogic_ConnMgr::sendHeartBeat() {
 }
 
 void GameLogic_ConnMgr::handleHeartBeatAns(const qk::CAnsHeartbeat&) {
-    m_lastAnswer = engine::wallTime();
+    m_lastAnswer = engine::tickCount();
 }
 
 void GameLogic_ConnMgr::handleConnResult(const qk::CClientNetAnsConn& result) {
@@ -155,8 +160,8 @@ void GameLogic_ConnMgr::onConnected() {
     gameApp().setGameState(GAME_STATE_CONNECTED);
     logInfo("---------mCurOperateTye(%d)------", logic<GameLogic_Register>().getCurOperateTye());
     logic<GameLogic_Login>().login();
-    m_lastAnswer = engine::wallTime();
-    m_nextHeartbeat = m_lastAnswer + kHeartbeatInterval;
+    m_lastAnswer = engine::tickCount();
+    m_lastHeartbeat = m_lastAnswer;
     m_reconnecting = false;
     windows().closeWindow(PWN_PLEASE_WAIT);
 }

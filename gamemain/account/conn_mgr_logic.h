@@ -52,8 +52,9 @@ private:
     bool m_reconnecting = false;
     int m_attempts = 0;
 
-    // In seconds of the wall clock.
-    int64_t m_nextAttempt = 0;
-    std::optional<int64_t> m_nextHeartbeat;
-    int64_t m_lastAnswer = 0;
+    // Milliseconds of the tick, so that moving the wall clock changes nothing here.
+    uint32_t m_lastAttempt = 0;
+    /// None until the first connection is made.
+    std::optional<uint32_t> m_lastHeartbeat;
+    uint32_t m_lastAnswer = 0;
 };

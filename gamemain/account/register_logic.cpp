@@ -25,9 +25,7 @@ constexpr int kDecodeFailed = 100004;
 /// Without such an endpoint the address is empty, which fails like a server that cannot be reached.
 engine::HttpRequest requestTo(AccountEndpoint id) {
     const auto* endpoint = RegisterServerTable::instance().getServById(id);
-    return {.url = endpoint ? endpoint->Url : "",
-            .connectTimeout = std::chrono::seconds(30),
-            .readTimeout = std::chrono::seconds(60)};
+    return {.url = endpoint ? endpoint->Url : "", .readTimeout = std::chrono::seconds(60)};
 }
 
 void reportUnreachable(const engine::HttpResponse& response) {

@@ -11,6 +11,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include "engine/platform/clock.h"
 #include "gamemain/logger.h"
 
 namespace {
@@ -70,6 +71,7 @@ bool NetConnection::doConnect(const std::string& address, int port) {
     m_writeBuffer.clear();
     m_writeBuffer.reserve(kWriteReserve);
     m_state = State::Connecting;
+    m_connectStart = engine::tickCount();
     return true;
 }
 
@@ -105,10 +107,13 @@ void NetConnection::processWrite() {
 void NetConnection::checkConnState() {
     pollfd entry{.fd = m_socket, .events = POLLOUT, .revents = 0};
     const int ready = ::poll(&entry, 1, 0);
-    if (ready == 0 || (ready < 0 && isTransient(errno))) return;
+    const bool pending = ready == 0 || (ready < 0 && isTransient(errno));
+    const bool timedOut = pending && engine::tickCount() - m_connectStart >= kConnectTimeoutMs;
+    if (pending && !timedOut) return;
+    if (timedOut) logInfo("NetConnection connect timed out");
 
     // A refused socket is writable too.
-    const bool ok = ready > 0 && (entry.revents & POLLOUT) && !hasPendingError(m_socket);
+    const bool ok = !timedOut && ready > 0 && (entry.revents & POLLOUT) && !hasPendingError(m_socket);
     if (ok) {
         m_state = State::Connected;
     } else {

@@ -32,6 +32,9 @@ private:
 class NetConnection {
 public:
     enum class State { Closed, Connecting, Connected };
+    /// A connect that has not been made by then fails as a refused one does. An address that never answers
+    /// would otherwise hold the attempt for as long as the system resends its first packet, some two minutes.
+    static constexpr uint32_t kConnectTimeoutMs = 3000;
 
     explicit NetConnection(int id) : m_id(id) {}
     /// Closes the socket without telling the listeners.
@@ -44,7 +47,8 @@ public:
     /// The listener must outlive the connection's last read pass.
     void attachListener(NetConnListener& listener);
 
-    /// Starts to connect to a dotted address; a later read pass reports the outcome.
+    /// Starts to connect to a dotted address; a later read pass reports the outcome, at the latest once
+    /// `kConnectTimeoutMs` have passed on the tick.
     bool doConnect(const std::string& address, int port);
     /// Closes the connection and reports the loss; false when it was closed already.
     bool disconnect();
@@ -63,6 +67,7 @@ private:
     const int m_id;
     int m_socket = -1;
     State m_state = State::Closed;
+    uint32_t m_connectStart = 0;
     std::vector<NetConnListener*> m_listeners;
     std::vector<uint8_t> m_readBuffer;
     std::vector<uint8_t> m_writeBuffer;

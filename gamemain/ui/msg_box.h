@@ -29,7 +29,7 @@ enum MsgBoxKind : int {
     MSGBOX_ARENA_BUY_CHALLENGE = 20,
     MSGBOX_ARENA_RESET_CD = 21,
     MSGBOX_CARBON_RESET = 22,   ///< Detail: InstanceReset.
-    MSGBOX_ARENA_REVENGE = 23,  ///< Value: the index in the revenge list.
+    MSGBOX_ARENA_REVENGE = 23,  ///< Detail: TargetPlayer, the other player of the report.
     MSGBOX_RESOLVE_EQUIP = 24,  ///< Detail: ResolveOrder.
     MSGBOX_SOUL_EXCHANGE = 25,  ///< Detail: SoulExchange.
     MSGBOX_ARENA_SKIP_RANK = 26,

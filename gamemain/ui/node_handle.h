@@ -282,6 +282,8 @@ public:
     ScrollHandle onScroll(std::function<void()> listener) const;
     /// Lets go of a drag that is under way.
     ScrollHandle dropTouch() const;
+    /// Whether a finger holds the content, or it still glides or springs back after a drag.
+    bool isMoving() const;
 };
 
 /// A `TouchTextFieldTTF`.

@@ -169,6 +169,11 @@ ScrollHandle ScrollHandle::dropTouch() const {
     return callAs<ScrollView>(*this, &ScrollView::onTouchDropped);
 }
 
+bool ScrollHandle::isMoving() const {
+    return readAs<ScrollView>(*this, &ScrollView::isDragging) ||
+           readAs<ScrollView>(*this, &ScrollView::isCoasting);
+}
+
 std::string TextFieldHandle::text() const {
     return readAs<TouchTextFieldTTF>(*this, &TouchTextFieldTTF::getRealText);
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "engine/controls/scroll_view.h"
 #include "engine/input/touch_dispatcher.h"
 #include "gamemain/ui/node_copy.h"
 
@@ -41,6 +42,8 @@ public:
         const float top = -m_view.offset().y + (1 + kLookAhead) * viewHeight + m_run.pitch;
         buildBetween(bottom, top);
     }
+
+    void lift(float distance) { m_run.lowestY += distance; }
 
     void buildBetween(float bottom, float top) {
         const auto keepAlive = shared_from_this();
@@ -119,7 +122,20 @@ void RowList::keepPlace() {
     showAt(couldScroll ? m_previousHeight + m_previousOffset - m_height : -m_height);
 }
 
+void RowList::liftShortList() {
+    auto* scroll = m_view.as<engine::ScrollView>();
+    const float room = m_view.viewSize().height - m_height;
+    if (!scroll || room <= 0) return;
+    // The engine rests short content at the bottom of the view; the reader starts at the top.
+    for (const engine::NodePtr& child : scroll->container().children())
+        child->setPositionY(child->position().y + room);
+    for (const auto& rows : m_lazyRows) rows->lift(room);
+    m_height += room;
+    m_lift += room;
+}
+
 void RowList::showAt(float offsetY) {
+    liftShortList();
     m_view.setScrolledSize({m_view.scrolledSize().width, m_height});
     m_view.setOffset({0, std::clamp(offsetY, m_view.topOffset(), 0.0f)});
     for (const auto& rows : m_lazyRows) rows->buildNearView();

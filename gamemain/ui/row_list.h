@@ -12,7 +12,8 @@ class LazyRows;
 
 /// Rebuilds the rows of a vertical scroll view. The list grows upwards: what is added first lies lowest. A
 /// row keeps its template's x and has a gap of a tenth of its height below it. Make one for each rebuild, and
-/// end with one of the calls that set the scroll position.
+/// end with one of the calls that set the scroll position. A list shorter than its view shows from the view's
+/// top: those calls lift all that the view holds by the room left above it.
 ///
 ///     RowList list(scrollView(kList));
 ///     list.addRows(node(kRow), shop.goods(), [this](const NodeHandle& row, const Goods& goods) {
@@ -60,6 +61,9 @@ public:
     /// The offset's y and the height before this rebuild.
     float previousOffset() const { return m_previousOffset; }
     float previousHeight() const { return m_previousHeight; }
+    /// How far the scroll position's call lifted a short list, so that the rows' places read before it can be
+    /// corrected.
+    float lift() const { return m_lift; }
 
     void showTop();
     /// Stays as far from the top as before, so that a refresh or new rows at the bottom move nothing.
@@ -68,10 +72,13 @@ public:
     void showAt(float offsetY);
 
 private:
+    void liftShortList();
+
     ScrollHandle m_view;
     float m_height;
     float m_previousOffset;
     float m_previousHeight;
+    float m_lift = 0;
     std::vector<std::shared_ptr<LazyRows>> m_lazyRows;
 };
 

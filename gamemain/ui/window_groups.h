@@ -29,6 +29,9 @@ inline constexpr std::array kFullScreens{
     PWN_MAIN_BACK, PWN_KICKBACK, PWN_CARD_TRAIN, PWN_CARD_RANDOM, PWN_CARD_SOUL, PWN_SEAT,
 };
 
+/// What shows the player's VIP level, or what it allows, besides the hero bar: refreshed when it changes.
+inline constexpr std::array kShowTheVipLevel{PWN_SHOP, PWN_HERO_STATE, PWN_PREPAY_VIP, PWN_GOLD_RECHARGE};
+
 /// Used rarely enough to be worth loading again.
 inline constexpr std::array kUnloadable{
     PWN_LOGIN, PWN_SLAVE_DETAIL, PWN_MY_OWNER_DETAIL, PWN_COMBAT_LOSE_SLAVE, PWN_TAX_RES_MAIN,

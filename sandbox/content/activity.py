@@ -1,4 +1,6 @@
 """The activity bar, and the frame of the pages that lie under it."""
+import math
+
 from kit import *
 
 BAR_HEIGHT = 152
@@ -35,8 +37,10 @@ def activity_page(title, *children, mood="paper", gap=12, top=PAGE_TOP, **corner
     starts at `top=BAR_TOP`; `left` and `right` are buttons beside the title.
     """
     height = SCREEN_HEIGHT - top - TAB_BAR_HEIGHT
-    ground = image(pieces.cropped(landscape(mood, horizon=0.62), top - 8, height + 16))
-    return stack(ground.at("top", dy=8 - top),
+    # The ground reaches a little under the activity bar, but never over the hero bar's strip.
+    under = 8 if top > BAR_TOP else 0
+    ground = image(pieces.cropped(landscape(mood, horizon=0.62), top - under, height + under + 8))
+    return stack(ground.at("top", dy=under - top),
                  tap_area().size(SCREEN_WIDTH, height).at("top", dy=-top),
                  page(title, children, top=top, gap=gap, ground=None, **corners))
 
@@ -48,11 +52,15 @@ ITEM = stack(image().size(SIGN_WIDTH, SIGN_HEIGHT).tag(frame=1002).at("top", dy=
     .holding(label("", 18, PAPER, "centre").tag(count=10024)),
 )).size(128, BAR_HEIGHT - 12).tag(item=1001).at("left")
 
+# The strip shows four whole items, each with a gap of a hundredth of its width before it, and one after the
+# last: the client pages by an item, so no label is cut at either end.
+STRIP_WIDTH = math.floor(4 * 128 * 1.01 + 128 * 0.01)
+
 layout("activebar", stack(
     skin(pieces.plate("band")).h(BAR_HEIGHT).holding(tap_area()),
-    row(arrow_button("left", 44).tag(left=200), scroll(ITEM).tag(strip=1000),
+    row(arrow_button("left", 44).tag(left=200), scroll(ITEM).w(STRIP_WIDTH).tag(strip=1000),
         arrow_button("right", 44).tag(right=300),
         column(round_button("scroll", BLUE, 60).tag(notices=400), label("News", 19, align="centre"),
                gap=0, justify="centre").w(66),
-        gap=4).pad(8, 6).on("dark"),
+        gap=4, justify="centre").pad(8, 6).on("dark"),
 ).h(BAR_HEIGHT).at("top", dy=-BAR_TOP))

@@ -136,7 +136,7 @@ TASK = image().size(688, 150).tag(row=100200).at("top").holding(
               label("", SMALL, "muted", "centre", lines=2).tag(status=1002005)).w(140)).pad(24, 10),
     stack().tag(area=1002009))
 
-layout("active", page("Tasks", scroll(TASK).tag(list=10020), top=TICKER_HEIGHT + HERO_BAR_HEIGHT))
+layout("active", page("Tasks", scroll(TASK).tag(list=10020)))
 
 # Gift codes. The client takes a code's length from the start of the hint.
 

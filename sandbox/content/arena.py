@@ -31,13 +31,12 @@ for number, (first, last, share, pill) in enumerate([
 
 bar_entry(27, 9, "Champions", "trophy")
 
-BARS_HEIGHT = TICKER_HEIGHT + HERO_BAR_HEIGHT
 
 
 def page_under_hero_bar(title, mood, *children, **sides):
     """For a screen that opens in front of the hero bar, and must leave it in sight."""
-    ground = image(pieces.cropped(landscape(mood, horizon=0.7), BARS_HEIGHT, SCREEN_HEIGHT - BARS_HEIGHT))
-    return stack(ground.at("bottom"), page(title, children, top=BARS_HEIGHT, ground=None, **sides))
+    ground = image(pieces.cropped(landscape(mood, horizon=0.7), UNDER_HERO_BAR, SCREEN_HEIGHT - UNDER_HERO_BAR))
+    return stack(ground.at("bottom"), page(title, children, top=UNDER_HERO_BAR, ground=None, **sides))
 
 
 STANDING = panel(

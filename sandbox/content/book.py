@@ -1,6 +1,5 @@
 """Secret books: composing them, robbing their fragments, and feeding books to a book."""
 from bag import shop_tip, tab_picture
-from formation import UNDER_HERO_BAR, below_hero_bar
 from grids import GRID_WIDTH, item_grid, tip_row
 from kit import *
 from social import player_portraits
@@ -10,6 +9,7 @@ texts({
     255: "Composing",
     256: "Fragments are missing. Tap one to rob it.",
     257: "You lack %d of the %d fragments. Use a Blank Page for each?",
+    258: "Finish the book at once? Each minute left costs gold.",
     259: "Finish the book at once for %d gold?",
     260: "Robbing ends your own truce. Go on?",
     261: "You have no Truce Flag.",

@@ -45,9 +45,9 @@ TALK = column(
     stack(heading(size=BODY).tag(target=1010)).h(36),
     stack(WORLD_TOOLS.tag(world_tools=100), PRIVATE_TOOLS.tag(private_tools=101)).h(56),
     row(field(text_input(BODY).tag(input=1001)).grow(), button("Send").w(150).tag(send=1002)).h(72).pad(16, 0),
-    gap=8).pad(0, top=TICKER_HEIGHT + 12, bottom=TAB_BAR_HEIGHT + 10)
+    gap=8).pad(0, top=UNDER_HERO_BAR + 12, bottom=TAB_BAR_HEIGHT + 10)
 
-layout("chat", sheet(TICKER_HEIGHT), TALK.tag(talk=1))
+layout("chat", sheet(UNDER_HERO_BAR), TALK.tag(talk=1))
 
 layout("chatinputtarget", dialog("Whisper to",
     row(caption("Name", BODY), field(text_input().tag(input=1001)).grow(),
@@ -77,6 +77,6 @@ NOTICE = row(
           for index, (title, colour) in enumerate(NOTICE_BUTTONS)).w(130),
 ).pad(22, 0).size(*NOTICE_SIZE).tag(row=100200).at("top")
 
-layout("notifymsg", sheet(TICKER_HEIGHT + HERO_BAR_HEIGHT + STRIP_HEIGHT, column(
+layout("notifymsg", sheet(UNDER_HERO_BAR + STRIP_HEIGHT, column(
     marked_tabs(("All", "Fights", "Friends", "System"), 2000, 20002),
     scroll(NOTICE).tag(list=10020)).pad(16, 12)))

@@ -162,7 +162,8 @@ layout("msgbox",
              row(say(lines=1).tag(train_gold=20343), say(lines=1).tag(train_points=20344)),
              ok=20341, cancel=20342, verb="Keep"))
 
-# The tip: each mode shows some of these nodes. Only the strip and the plain text fade.
+# The tip: each mode shows some of these nodes. Only the strip and the plain text fade. Its strip hides what lies
+# under it, so that it reads alike over any screen.
 
 
 def tip_caption(text, **tag):
@@ -183,7 +184,7 @@ layout("msgtip",
         caption("paid to heal your team", align="centre").tag(healing=1002).at("bottom"),
         column(caption("Received", align="centre").tag(list_caption=1010),
                heading(size=BODY).tag(list=1011), justify="centre", gap=4)),
-        tone="ink").pad(18, 8).size(640, 130).tag(strip=100).at("centre", dy=-280))
+        tone="night").pad(18, 8).size(640, 130).tag(strip=100).at("centre", dy=-280))
 
 layout("pleasewait",
     dimmer(),

@@ -17,18 +17,11 @@ texts({
 })
 
 PAGE_WIDTH = SCREEN_WIDTH - 32
-UNDER_HERO_BAR = TICKER_HEIGHT + HERO_BAR_HEIGHT
 SKILLS = 5
 
 
 def sign(name, size=30):
     return icon(*ATTRIBUTE_SIGNS[name], size)
-
-
-def below_hero_bar(scene):
-    """A page's ground that leaves the hero bar to be seen."""
-    view = pieces.cropped(scene, UNDER_HERO_BAR, SCREEN_HEIGHT - UNDER_HERO_BAR)
-    return lambda: image(view).at("bottom")
 
 
 # The formation
@@ -126,7 +119,7 @@ layout("cardinfo", page(
     None,
     panel(row(map(formation_slot, range(5)), justify="even", gap=0).h(116), tone="ink").pad(6, 12),
     NAME_PLATE, STAGE.grow(), VALUES,
-    gap=8, ground=guarded(lambda: backdrop(landscape("spring", seed=7, horizon=0.52)))))
+    gap=8, ground=guarded(below_hero_bar(landscape("spring", seed=7, horizon=0.52)))))
 
 
 def picker(name, title, **options):

@@ -54,8 +54,8 @@ def _three_cells(pick, remove):
     def cell(index):
         if pick:
             return _cell(index, 220, label(size=SMALL + 2, align="centre").h(48), ("pick", 3, image(pick_mark())))
-        # A name shrinks to the width of five characters of this size, so ten letters get half of it.
-        return _cell(index, 220, label(size=50, align="centre").h(56),
+        # Every name of a grid takes this size, or the smaller one at which the longest of them fits.
+        return _cell(index, 220, label(size=SMALL + 4, align="centre").h(56),
                      ("team", 2, _in_use("Team")), ("worn", 3, _in_use("Worn")))
 
     remove_cell = remove and picture_button(pieces.button_face(BROWN)).set(Text=remove, FontSize=LARGE)

@@ -79,7 +79,7 @@ layout("intensify", page("Strengthen",
 # Inheritance
 
 CARD_ROW = (LIST_WIDTH - 40, 100)
-CARD_VIEW_HEIGHT = 334
+CARD_VIEW_HEIGHT = 292
 
 
 def card_list(side, view, empty_tag, title, empty_text, marker_height):

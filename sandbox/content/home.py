@@ -9,7 +9,6 @@ texts({
     508: "Your formation now holds %d heroes.",
 })
 
-UNDER_HERO_BAR = TICKER_HEIGHT + HERO_BAR_HEIGHT
 STRIP_HEIGHT = 116
 # Either of the top bar and the home page may be in front, so each paints only its own part of the view.
 VALLEY = landscape("dawn", seed=4, horizon=0.5)

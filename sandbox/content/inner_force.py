@@ -1,7 +1,7 @@
 """Cultivating internal force and passing it on. The game offers neither screen; their journeys open them."""
 import math
 
-from formation import UNDER_HERO_BAR, below_hero_bar, formation_slot, sign
+from formation import formation_slot, sign
 from kit import *
 
 texts({

@@ -97,7 +97,7 @@ layout("caiquanmain", activity_page(
 # The tavern
 
 TAVERN = IMAGES + "jiuguan/"
-CELL = 94
+CELL = 81
 # What one can bet on: sign, colour and odds.
 SIGNS = [("peach", PINK, 2), ("bottle", JADE, 2), ("fan", BLUE, 3), ("lantern", RED, 3),
          ("sword", STEEL, 5), ("book", PURPLE, 5), ("gem", JADE, 8), ("ingot", GOLD, 20)]

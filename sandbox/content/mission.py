@@ -10,7 +10,6 @@ texts({
     12024: "The story goes no further for now.", 12025: "Finish this scenario first.",
 })
 
-UNDER_HERO_BAR = TICKER_HEIGHT + HERO_BAR_HEIGHT
 DIFFICULTIES = {"putong": "Normal", "kunnan": "Hard", "shenyuan": "Abyss", "emeng": "Nightmare",
                 "diyu": "Inferno"}
 CELL = (210, 230)
@@ -58,7 +57,7 @@ NEXT_CHAPTER = stack(image(pieces.brush_stroke()).tag(next_picture=7000),
 
 def _over_the_chapters():
     """They stay open behind the list. The guard yields to the tap area that the client adds (priority 2)."""
-    return stack(backdrop(), stack(touch_guard().set(TouchPriority=3)).pad(0, top=UNDER_HERO_BAR, bottom=TAB_BAR_HEIGHT))
+    return stack(below_hero_bar()(), stack(touch_guard().set(TouchPriority=3)).pad(0, top=UNDER_HERO_BAR, bottom=TAB_BAR_HEIGHT))
 
 
 layout("missionscenario", page(

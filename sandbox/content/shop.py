@@ -93,7 +93,7 @@ layout("shop", page(
         gap=16)).h(140).tag(row=10000).at("top")).tag(list=5000),
     # The fourth tab has this tag too, and is found first.
     right=stack(button("Recharge", JADE, small=True).tag(recharge=4000)).group().size(150, 56),
-    top=TICKER_HEIGHT + HERO_BAR_HEIGHT))
+    top=UNDER_HERO_BAR))
 
 layout("shopbuytip", dialog(
     "Buy",

@@ -29,7 +29,6 @@ texts({
 })
 
 ROW_HEIGHT, PORTRAIT = 132, 100
-BELOW_HERO_BAR = TICKER_HEIGHT + HERO_BAR_HEIGHT
 RELATIONS = {"owner": ("Master", RED), "slave": ("Disciple", BLUE), "free": ("Free", JADE)}
 
 
@@ -81,11 +80,11 @@ def finder_page(name, number, head=None, foot=None, in_list=None):
                  for target, offset in zip(FINDER_PAGES, (0, 2, 3))).h(60)
     players = scroll(template.tag(prefix + "row", number * 100000 + 200), in_list)
     return page(None, strip, head, players.tag(prefix + "list", number * 10000 + 20), foot,
-                top=BELOW_HERO_BAR, ground=None).tag(prefix + "page", number * 100)
+                top=UNDER_HERO_BAR, ground=None).tag(prefix + "page", number * 100)
 
 
 layout("pvpmain",
-    backdrop(),
+    below_hero_bar()(),
     finder_page("recommend", 1, note("Beat a free player to gain a disciple.", 1),
                 in_list=button("Start over", BROWN).tag(more=100201).at("bottom")),
     finder_page("search", 2, note("Find a player by any part of the name.", 1),
@@ -146,12 +145,7 @@ layout("slaveownerdetail", player_card("Your master", relation_panel(
 picture(IMAGES + "menpai/noslaveback.png", pieces.plate("ink").sized(688, ROW_HEIGHT))
 
 
-def hero_bar_guard():
-    """For a page that covers the hero bar, which would still take touches."""
-    return stack(touch_guard()).h(HERO_BAR_HEIGHT).at("top", dy=-TICKER_HEIGHT).wide()
-
-
-layout("slavelist", hero_bar_guard(), page(
+layout("slavelist", page(
     "Disciples",
     image(landscape("spring", seed=12, horizon=0.85)).size(688, 220),
     panel(row(stat("Places for disciples", heading(align="left").tag(limit=100210), "fan").grow(),
@@ -233,7 +227,7 @@ def source(sign, state, action):
     return panel(icon(sign, GOLD, 110), state, action, tone="gold").grow()
 
 
-layout("tax", hero_bar_guard(), page(
+layout("tax", page(
     "Dues",
     row(source("chest", stack(label("The dues are in.", colour="good", align="centre").tag(due=1002100),
                               note("Nothing is due yet.", 1).tag(taken=1002101)),

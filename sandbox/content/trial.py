@@ -15,7 +15,6 @@ texts({
     976: "You are not in today's ranking.",
 })
 
-BARS_HEIGHT = TICKER_HEIGHT + HERO_BAR_HEIGHT
 TRY_LEFT = picture(IMAGES + "fight/cishu1.png", thing("lantern", RED).sized(84))
 picture(IMAGES + "fight/cishu2.png", pieces.greyed(thing("lantern", RED).sized(84)))
 
@@ -23,8 +22,8 @@ picture(IMAGES + "fight/cishu2.png", pieces.greyed(thing("lantern", RED).sized(8
 def trial_page(title, *children):
     """It lies over the home page, which stays open."""
     ground = stack(backdrop(landscape("dusk", seed=11, horizon=0.6)),
-                   stack(touch_guard()).pad(0, top=BARS_HEIGHT, bottom=TAB_BAR_HEIGHT))
-    return page(title, children, top=BARS_HEIGHT, ground=lambda: ground)
+                   stack(touch_guard()).pad(0, top=UNDER_HERO_BAR, bottom=TAB_BAR_HEIGHT))
+    return page(title, children, top=UNDER_HERO_BAR, ground=lambda: ground)
 
 
 def scores(*cells):

@@ -17,7 +17,7 @@ constexpr int kLowestStar = 3;
 constexpr int kHighestStar = 5;
 constexpr int kMinute = 60;
 constexpr int kSecondsPerStar = 2 * kMinute;
-constexpr int kGoldPerMinute = 1;
+constexpr int kGoldPerMinute = 5;
 constexpr int kAlreadyComposing = 2930;
 
 constexpr size_t kTargetsPerPage = 10;

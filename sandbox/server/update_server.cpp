@@ -20,12 +20,19 @@ void refuse(httplib::Response& response, Status status) {
                          "text/html");
 }
 
-/// Announces the whole body, and breaks the link in the middle of it.
-void cutInHalf(httplib::Response& response, const std::string& body) {
-    response.set_content_provider(body.size(), kBytes, [body](size_t, size_t, httplib::DataSink& sink) {
-        sink.write(body.data(), body.size() / 2);
-        return false;
-    });
+constexpr size_t kPiece = 64 << 10;
+
+/// Sends `length` bytes of the content from `first` on; with `cut`, breaks the link after half of them.
+void send(httplib::Response& response, std::shared_ptr<const std::string> content, size_t first,
+          size_t length, bool cut) {
+    if (length == 0) return response.set_content("", kBytes);
+    const size_t end = cut ? length / 2 : length;
+    response.set_content_provider(
+        length, kBytes,
+        [content = std::move(content), first, end](size_t offset, size_t, httplib::DataSink& sink) {
+            if (offset >= end) return false;
+            return sink.write(content->data() + first + offset, std::min(kPiece, end - offset));
+        });
 }
 
 }  // namespace
@@ -39,7 +46,7 @@ UpdateServer::UpdateServer(WebServer& web) : m_web(web) {
 
 std::string UpdateServer::publish(const std::string& path, std::string content) {
     const std::scoped_lock lock(m_mutex);
-    m_published[path] = std::move(content);
+    m_published[path] = std::make_shared<const std::string>(std::move(content));
     return m_web.url(path);
 }
 
@@ -88,7 +95,11 @@ void UpdateServer::ignoreRanges() {
 
 void UpdateServer::reset() {
     const std::scoped_lock lock(m_mutex);
-    m_published = {{kAppConfig, "<Config/>"}, {kLibraryConfig, "<Config/>"}, {kResourceConfig, "<Config/>"}};
+    const auto nothingNew =
+        std::make_shared<const std::string>(R"(<Config><NewestVersion VersionNo="0"/></Config>)");
+    m_published = {{kAppConfig, nothingNew},
+                   {kLibraryConfig, std::make_shared<const std::string>("<Config/>")},
+                   {kResourceConfig, nothingNew}};
     m_faults.clear();
     m_ignoresRanges = false;
 }
@@ -111,19 +122,20 @@ void UpdateServer::answer(const httplib::Request& request, httplib::Response& re
     if (fault == Fault::ServerError) return refuse(response, kServerError);
     if (fault == Fault::NotFound || !m_published.contains(request.path)) return refuse(response, kNotFound);
 
-    std::string_view body = m_published[request.path];
+    const std::shared_ptr<const std::string>& body = m_published[request.path];
+    size_t first = 0;
+    size_t length = body->size();
     response.status = kOk;
     if (!ranges.empty() && !m_ignoresRanges) {
         // An open end is -1, which the cast makes the largest.
-        const auto first = static_cast<size_t>(ranges.front().first);
-        const size_t last = std::min(static_cast<size_t>(ranges.front().second), body.size() - 1);
-        if (first >= body.size()) return refuse(response, kBadRange);
+        first = static_cast<size_t>(ranges.front().first);
+        const size_t last = std::min(static_cast<size_t>(ranges.front().second), body->size() - 1);
+        if (first >= body->size()) return refuse(response, kBadRange);
         response.status = kPartialContent;
-        response.set_header("Content-Range", fmt::format("bytes {}-{}/{}", first, last, body.size()));
-        body = body.substr(first, last - first + 1);
+        response.set_header("Content-Range", fmt::format("bytes {}-{}/{}", first, last, body->size()));
+        length = last - first + 1;
     }
-    if (fault == Fault::CutInHalf) return cutInHalf(response, std::string(body));
-    response.set_content(body.data(), body.size(), kBytes);
+    send(response, body, first, length, fault == Fault::CutInHalf);
 }
 
 }  // namespace sandbox

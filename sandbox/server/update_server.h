@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -9,7 +10,8 @@
 
 namespace sandbox {
 
-/// The stand-in for the update server. At first it offers nothing new, and no server list. Any thread.
+/// The stand-in for the update server. At first it offers nothing new, and no server list. It sends what it
+/// serves without copying it, so that a large download costs it no memory. Any thread.
 class UpdateServer {
 public:
     /// Contents by their path in the resource directory.
@@ -48,7 +50,7 @@ private:
 
     WebServer& m_web;
     mutable std::mutex m_mutex;
-    std::map<std::string, std::string> m_published;
+    std::map<std::string, std::shared_ptr<const std::string>> m_published;
     std::multimap<std::string, Fault> m_faults;
     std::map<std::string, std::vector<std::string>> m_requests;
     bool m_ignoresRanges = false;

@@ -2,6 +2,8 @@
 
 #include "tags/activity_festivals.h"
 
+#include "engine/image/image.h"
+#include "gamemain/ui/game_window.h"
 #include "netpackets/messages/egg.h"
 #include "netpackets/messages/lottery.h"
 #include "netpackets/messages/mission.h"
@@ -111,7 +113,29 @@ TEST_F(ActivityScratch, LeavingInTheMiddleOfAWinDoesNotBlockTheNextCard) {
     EXPECT_EQ(text(PWN_GUAGUALE, card::kFreeCards), "1");
 }
 
-struct ActivityFestivals : ActivityJourney {};
+struct ActivityFestivals : ActivityJourney {
+    /// How much darker than the panel around it the left edge of an egg's place is drawn; the place is the
+    /// picture just before its button, which shows once the player has one.
+    int frameContrast(int eggTag) {
+        const engine::Node* button = windows().getWindow(PWN_ACTIVE_EGG)->node(eggTag).get();
+        const auto& siblings = button->parent()->children();
+        const auto self =
+            std::ranges::find_if(siblings, [&](const engine::NodePtr& each) { return each.get() == button; });
+        const engine::Node& place = **std::prev(self);
+        const engine::Rect box = place.worldBoundingBox();
+        const std::optional<engine::Image> screen = client.screenshot();
+        if (!screen) return 0;
+        const auto brightness = [&screen](float x, float y) {
+            const int channels = screen->hasAlpha() ? 4 : 3;
+            const size_t at = (static_cast<size_t>(screen->height - 1 - static_cast<int>(y)) * screen->width +
+                               static_cast<size_t>(x)) *
+                              channels;
+            return screen->pixels[at] + screen->pixels[at + 1] + screen->pixels[at + 2];
+        };
+        const float middle = box.minY() + box.size.height / 2;
+        return (brightness(box.minX() - 6, middle) - brightness(box.minX() + 3, middle)) / 3;
+    }
+};
 
 TEST_F(ActivityFestivals, AllCompleteSetsOfEggsAreExchangedAtOnce) {
     for (int slot = 0; slot < 12; ++slot) {
@@ -126,6 +150,7 @@ TEST_F(ActivityFestivals, AllCompleteSetsOfEggsAreExchangedAtOnce) {
     EXPECT_FALSE(isVisible(PWN_ACTIVE_EGG, eggs::kEgg12));
     EXPECT_TRUE(isVisible(PWN_ACTIVE_EGG, eggs::kEgg13));
     picture(PWN_ACTIVE_EGG, "lamps");
+    EXPECT_GT(frameContrast(eggs::kEgg12), 40) << "an unowned lamp has a frame";
     tap(PWN_ACTIVE_EGG, eggs::kExchange);
     EXPECT_TRUE(shows(PWN_MSG_TIP, "one of each"));
 

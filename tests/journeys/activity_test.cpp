@@ -3,6 +3,7 @@
 #include "gamemain/data/item_ids.h"
 #include "gamemain/logic/activity/all_active_logic.h"
 #include "gamemain/ui/game_window.h"
+#include "hosts/desktop/window_view.h"
 #include "netpackets/messages/activity_bar.h"
 #include "netpackets/messages/activity_games.h"
 #include "netpackets/messages/announcement.h"
@@ -13,6 +14,7 @@
 #include "tests/support/activity_journey.h"
 
 using testing::ElementsAre;
+using testing::IsEmpty;
 namespace award = sandbox::award;
 
 namespace {
@@ -35,6 +37,22 @@ struct ActivityBar : ActivityJourney {
     std::vector<std::string> names() { return texts(PWN_ACTIVE_BAR, tags::activebar::kName); }
     float offset() {
         return windows().getWindow(PWN_ACTIVE_BAR)->scrollView(tags::activebar::kStrip).offset().x;
+    }
+    /// The names that the ends of the strip cut.
+    std::vector<std::string> cutNames() {
+        const engine::Rect view = node(PWN_ACTIVE_BAR, tags::activebar::kStrip).worldBoundingBox();
+        std::vector<std::string> cut;
+        for (size_t place = 0; place < count(PWN_ACTIVE_BAR, tags::activebar::kPlate); ++place) {
+            const engine::Node& plate = node(PWN_ACTIVE_BAR, tags::activebar::kPlate, nth(place));
+            // The world box is cut to the view already; the corners are not.
+            const float left = plate.toWorld({0, 0}).x;
+            const float right = plate.toWorld({plate.contentSize().width, 0}).x;
+            const bool inside = left >= view.minX() - 0.5f && right <= view.maxX() + 0.5f;
+            const bool outside = right <= view.minX() + 0.5f || left >= view.maxX() - 0.5f;
+            if (!inside && !outside)
+                cut.push_back(desktop::textOf(*plate.childByTag(tags::activebar::kName)));
+        }
+        return cut;
     }
 };
 
@@ -95,14 +113,20 @@ TEST_F(ActivityBar, PagesAndKeepsTheSelectionInView) {
 
     openWith({entry(kMarket, 1, "Market", 0), entry(26, 2, "First Gift", 0), entry(39, 3, "Archery", 0),
               entry(41, 4, "Lucky Card", 0), entry(42, 5, "Rebate", 0)});
+    EXPECT_THAT(cutNames(), IsEmpty());
     tap(PWN_ACTIVE_BAR, tags::activebar::kRight);
-    EXPECT_EQ(offset(), -128);
+    EXPECT_NEAR(offset(), -129.28, 0.01);
+    EXPECT_THAT(cutNames(), IsEmpty());
     tap(PWN_ACTIVE_BAR, tags::activebar::kLeft);
     tap(PWN_ACTIVE_BAR, tags::activebar::kLeft);
     EXPECT_EQ(offset(), 0);
+    drag(PWN_ACTIVE_BAR, tags::activebar::kStrip, {-50, 0});
+    pass(2s);
+    EXPECT_THAT(cutNames(), IsEmpty()) << "a drag that stops between items";
 
     windows().openWindow(PWN_ACTIVE_BAR, 42);
-    EXPECT_NEAR(offset(), 538 - 5 * 129.28, 0.1);
+    EXPECT_NEAR(offset(), -129.28, 0.01) << "the fifth item ends the view";
+    EXPECT_THAT(cutNames(), IsEmpty());
     server.push(
         qk::CAnnouncementExPush{.m_Announcement = {{.m_Column = "Event",
                                                     .m_Title = "Archery week",

@@ -142,19 +142,31 @@ TEST_F(Arena, SkippingRanksTakesATokenFromTheShop) {
     EXPECT_EQ(arena().mSkipRankTimes, 1);
 }
 
-TEST_F(Arena, RevengeGoesByTheIndexOfAReport) {
+TEST_F(Arena, RevengeIsOnThePlayerOfTheReportThatTheBoxWasOpenedFor) {
     enterAsVeteran();
     const std::vector<ArenaRecord> reports = arena().mWarRecords;
     ASSERT_EQ(reports.size(), 2U);
     EXPECT_TRUE(reports[0].isWin && !reports[0].isAttacker);
     EXPECT_FALSE(reports[1].isWin);
 
-    for (const int index : {2, -1, 1}) {
-        EXPECT_EQ(server.count(qk::kMsgRevenge), 0U);
-        forceOutcome(true);
+    for (const int index : {2, -1}) {
         GWArena_EventListener().btnRevengeCallback(index);
-        confirm("revenge for 5 gold");
+        EXPECT_FALSE(isOpen(PWN_MSG_BOX)) << index;
     }
+    forceOutcome(true);
+    GWArena_EventListener().btnRevengeCallback(1);
+    // The reports are listed anew, in another order, before OK.
+    qk::CAnsGetWarReport relisted;
+    relisted.m_WarReport.resize(2);
+    relisted.m_WarReport[0].m_Report.m_Uid = reports[0].uid;
+    relisted.m_WarReport[0].m_Nick = "Newcomer";
+    relisted.m_WarReport[1].m_Report.m_Uid = reports[0].uid + 1;
+    relisted.m_WarReport[1].m_Nick = "Nobody";
+    server.push(relisted);
+    settle();
+    EXPECT_EQ(arena().mWarRecords[1].uid, reports[0].uid);
+    confirm("revenge for 5 gold");
+    EXPECT_EQ(server.count(qk::kMsgRevenge), 1U);
     EXPECT_EQ(server.last<qk::CReqRevenge>().m_Uid, reports[1].uid);
     EXPECT_TRUE(isOpen(PWN_COMBAT));
     EXPECT_EQ(arena().mRank, 8);
@@ -199,6 +211,7 @@ TEST_F(Arena, TheAwardTableIsSortedAndShowsThreeKnownAwardsOfARange) {
     server.answerNext(qk::CAnsGetAwardInfo{
         .m_RankAwards = {{.m_RankBegin = 501, .m_RankEnd = 501, .m_Awards = {award::health(5), token}},
                          {.m_RankBegin = 2, .m_RankEnd = 9},
+                         {.m_RankBegin = 10, .m_RankEnd = 20, .m_Awards = {award::health(5)}},
                          {.m_RankBegin = 1,
                           .m_RankEnd = 1,
                           .m_Awards = {award::silver(7), award::gold(8), token, award::experience(9)}}}});
@@ -207,6 +220,7 @@ TEST_F(Arena, TheAwardTableIsSortedAndShowsThreeKnownAwardsOfARange) {
     EXPECT_THAT(texts(PWN_ARENA_RANK_AWARD, inside(table::kList)),
                 ElementsAre("No. 1", "7*Silver Coins", "8*Gold Ingots", "Duel Token*5", "No. 501 and below",
                             "Duel Token*5"));
+    EXPECT_EQ(count(PWN_ARENA_RANK_AWARD, table::kRow), 2U) << "no empty panel for ranks 2 to 9";
 }
 
 struct Athletics : ActivityJourney {};

@@ -1,6 +1,10 @@
 #include "tags/bag.h"
 
+#include <set>
+
 #include "engine/controls/scroll_view.h"
+#include "engine/text/fonts.h"
+#include "engine/text/label.h"
 #include "gamemain/windows/bag/forge.h"
 #include "gamemain/windows/common/item_records.h"
 #include "netpackets/messages/card.h"
@@ -86,6 +90,22 @@ TEST_F(Bag, TheVeteranBrowsesEveryTab) {
     EXPECT_FALSE(isVisible(PWN_EQUIP_DETAIL, tags::equipdetail::kAttributeIcon2));
     EXPECT_TRUE(isVisible(PWN_EQUIP_DETAIL, tags::equipdetail::kUpgrade));
     EXPECT_FALSE(isVisible(PWN_EQUIP_DETAIL, tags::equipdetail::kIntensify));
+}
+
+TEST_F(Bag, EveryTileShowsItsNameAtOneSizeThatFits) {
+    server.makeVeteran();
+    openBag("Heroes");
+    std::set<float> sizes;
+    for (const int tag : {tags::invcard::kName0, tags::invcard::kName1, tags::invcard::kName2}) {
+        for (size_t place = 0; place < count(PWN_INV_CARD, tag); ++place) {
+            const auto& name = dynamic_cast<const engine::Label&>(node(PWN_INV_CARD, tag, nth(place)));
+            sizes.insert(name.style().fontSize);
+            const float width =
+                engine::measureText(name.text(), name.style().fontName, name.style().fontSize).width;
+            EXPECT_LE(width, name.contentSize().width + 0.5f) << name.text();
+        }
+    }
+    EXPECT_EQ(sizes.size(), 1U);
 }
 
 TEST_F(Bag, SectionsRunFromTheHighestStarAndTheLastSaleLeavesTheTips) {

@@ -5,6 +5,7 @@
 #include "netpackets/messages/book.h"
 #include "sandbox/server/combat.h"
 #include "sandbox/server/rivals.h"
+#include "tags/account.h"
 #include "tags/bag.h"
 #include "tags/combat.h"
 #include "tags/common.h"
@@ -119,11 +120,40 @@ TEST_F(Book, BlankPagesFillTheGapsAndGoldSkipsEachMinuteBegun) {
 
     fastForward(6min + 30s);
     tapInRow("Tide Sword", compose::kSkip);
-    confirm("for 2 gold");
-    EXPECT_EQ(hero().getGold(), 48);
+    confirm("for 10 gold");
+    EXPECT_EQ(hero().getGold(), 40);
     EXPECT_EQ(hero().countInvItem(kTideSword), 1);
     tap(PWN_BOOK_GET_RESULT);
     EXPECT_FALSE(isOpen(PWN_BOOK_GET_RESULT));
+}
+
+TEST_F(Book, TheSkipPriceIsTheLastThatTheServerToldThisRoleOrNone) {
+    player.items = {{kTideSword1, 1}, {kTideSword2, 1}, {item::kSpareFragment, 2}};
+    player.gold = 50;
+    openLibrary();
+    // A book that this device did not start, before any price was told.
+    qk::CAnsGetComposeList composing;
+    composing.m_List.AddOneItem({.m_SecretID = kCraneWing, .m_LastTime = 90});
+    server.push(composing);
+    settle();
+    tapInRow("Crane Wing", compose::kSkip);
+    EXPECT_TRUE(shows(PWN_MSG_BOX, "Each minute left costs gold.")) << "no price is made up";
+    tap(PWN_MSG_BOX, tags::msgbox::kQuestionCancel);
+    module().sendOnComposeListReq();
+    settle();
+
+    tap(PWN_BOOK_COMPOSE, compose::kStars4);
+    tapInRow("Tide Sword", compose::kCompose);
+    confirm("You lack 2 of the 4");
+    // The next run remembers what the server asked.
+    launchToLogin();
+    tap(PWN_LOGIN, tags::login::kEnter);
+    waitUntilInGame();
+    tap(PWN_HOME_PAGE, tags::homepage::kBooks);
+    tap(PWN_BOOK_COMPOSE, compose::kStars4);
+    tapInRow("Tide Sword", compose::kSkip);
+    confirm("for 40 gold");
+    EXPECT_EQ(hero().getGold(), 10);
 }
 
 TEST_F(Book, IdleBooksComeFirstAndTheBestFinishedOneChoosesThePage) {

@@ -1,8 +1,10 @@
 #include "tags/chat.h"
 
+#include "gamemain/logic/chat/chat_target.h"
 #include "gamemain/logic/chat/contact_logic.h"
 #include "netpackets/messages/mail.h"
 #include "sandbox/server/chat.h"
+#include "sandbox/server/rivals.h"
 #include "tags/home.h"
 #include "tags/social.h"
 #include "tests/support/journey.h"
@@ -91,6 +93,27 @@ TEST_F(Chat, WhispersByNameNeedNoPauseInTheirDialog) {
                                      EndsWith("To Lazy Tiger: Hurry")));
 }
 
+TEST_F(Chat, ALongWhisperIsWrittenFromTheTopOfItsBox) {
+    enterChat();
+    tap(PWN_CHAT, chat::kWhispersTab);
+    tap(PWN_CHAT, chat::kChoose);
+    typeInto(PWN_CHAT_TARGET_NAME, naming::kInput, "Lazy");
+    tap(PWN_CHAT_TARGET_NAME, naming::kOk);
+    tap(PWN_CHAT, chat::kCompose);
+    typeInto(PWN_CHAT_TARGET_CONTENT, whisper::kInput, "Hurry");
+    const engine::Node& field = node(PWN_CHAT_TARGET_CONTENT, whisper::kInput);
+    const float room = field.parent()->worldBoundingBox().maxY() - field.worldBoundingBox().maxY();
+    EXPECT_LT(room, 20) << "the first line is at the top";
+
+    constexpr std::string_view kLong = "Wake up, the boss has come down to the valley";
+    typeInto(PWN_CHAT_TARGET_CONTENT, whisper::kInput, kLong);
+    EXPECT_LT(field.parent()->worldBoundingBox().maxY() - field.worldBoundingBox().maxY(), 20) << "and stays";
+    EXPECT_GT(field.contentSize().height, 50) << "on more lines";
+    picture(PWN_CHAT_TARGET_CONTENT, "long");
+    tap(PWN_CHAT_TARGET_CONTENT, whisper::kOk);
+    EXPECT_EQ(server.last<qk::CReqChatSendMsg>().m_Msg, kLong);
+}
+
 TEST_F(Chat, TappingAnotherPlayersLineChoosesTheTarget) {
     enterChat();
     hear("Herald", "Hear ye");
@@ -112,6 +135,28 @@ TEST_F(Chat, TappingAnotherPlayersLineChoosesTheTarget) {
     tap(PWN_CHAT, chat::kWorldTab);
     send("It is settled");
     EXPECT_FALSE(isVisible(PWN_CHAT, chat::kTarget));
+}
+
+TEST_F(Chat, ATargetWithoutANameIsAskedForOnceAndAgainOnlyWhenThePlayerActs) {
+    enterGame();
+    windows().openWindowWith<PWN_CHAT>({.uid = 987'654'321}, CHAT_TAB_PRIVATE);
+    pass(5s);
+    EXPECT_EQ(server.count(qk::kMsgGetPVPDetail), 1);
+    windows().closeWindow(PWN_MSG_TIP);
+    pass(5s);
+    EXPECT_FALSE(isOpen(PWN_MSG_TIP)) << "a refusal is told once";
+
+    send("Anyone?");
+    EXPECT_EQ(server.count(qk::kMsgGetPVPDetail), 2);
+    pass(5s);
+    EXPECT_EQ(server.count(qk::kMsgGetPVPDetail), 2);
+
+    // A name that the server knows arrives with the answer.
+    const sandbox::Rival& tiger = server.feature<sandbox::Rivals>().get("Lazy Tiger");
+    windows().openWindowWith<PWN_CHAT>({.uid = tiger.uid}, CHAT_TAB_PRIVATE);
+    settle();
+    EXPECT_EQ(server.count(qk::kMsgGetPVPDetail), 3);
+    EXPECT_THAT(text(PWN_CHAT, chat::kTarget), EndsWith("Lazy Tiger"));
 }
 
 TEST_F(Chat, APlayersCardLeadsToAWhisper) {

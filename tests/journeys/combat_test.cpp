@@ -8,7 +8,9 @@
 #include "gamemain/net/packet_dispatcher.h"
 #include "gamemain/ui/game_window.h"
 #include "tags/combat.h"
+#include "tags/common.h"
 #include "tests/support/journey.h"
+#include "tests/support/on_screen.h"
 #include "tests/support/test_host.h"
 
 namespace {
@@ -57,16 +59,16 @@ struct Combat : Journey {
     }
 
     /// Plays a hand-made duel of the first two cards, which have 200 life.
-    void playDuel(std::initializer_list<qk::CCombatSubRound> blows, int foeSlot = 1) {
+    void playDuel(std::initializer_list<qk::CCombatSubRound> blows, int foeSlot = 1, int foeNature = 3) {
         const qk::CCombatRound duel{
             .m_AGridID = 1, .m_BGridID = foeSlot, .m_CombatSubRounds = blows, .m_CombatResult = 1};
-        server.push(
-            qk::CCombatResult{.m_CombatRounds = {duel},
-                              .m_CombatResult = 1,
-                              .m_CombatID = 77,
-                              .m_AHerosEx = {{.m_HeroID = 13, .m_Life = 200, .m_Nature = 1, .m_Level = 4}},
-                              .m_BHerosEx = {{.m_HeroID = 3, .m_Life = 200, .m_Nature = 3, .m_Level = 2}},
-                              .m_SceneCount = 1});
+        server.push(qk::CCombatResult{
+            .m_CombatRounds = {duel},
+            .m_CombatResult = 1,
+            .m_CombatID = 77,
+            .m_AHerosEx = {{.m_HeroID = 13, .m_Life = 200, .m_Nature = 1, .m_Level = 4}},
+            .m_BHerosEx = {{.m_HeroID = 3, .m_Life = 200, .m_Nature = foeNature, .m_Level = 2}},
+            .m_SceneCount = 1});
         settle();
         module().playCombat(77, COMBAT_TYPE_BOSS);
     }
@@ -220,6 +222,20 @@ TEST_F(Combat, ATrimmedPictureKeepsItsPlaceInTheCard) {
     EXPECT_FLOAT_EQ(card.offset().y, -frame.height / 20);
 }
 
+TEST_F(Combat, AnElementWithoutAPictureShowsNoneRatherThanTheLastFightsOne) {
+    enterGame();
+    const auto element = [this] {
+        return dynamic_cast<engine::Sprite&>(node(PWN_COMBAT, playback::kFoeElement0)).texture();
+    };
+    playDuel({});
+    EXPECT_TRUE(element());
+    waitClosed(PWN_COMBAT, 3s);
+
+    playDuel({}, 1, 7);
+    EXPECT_FALSE(element());
+    EXPECT_THAT(takeMisses(), ElementsAre(HasSubstr("shuxing07")));
+}
+
 TEST_F(Combat, HealingBeforeAFightShowsItsCostOrTheLackOfSilver) {
     enterGame();
     server.push(qk::CAnsblood{.m_judgeID = 1, .m_needmoney = 90});
@@ -312,6 +328,13 @@ TEST_F(Combat, ShortcutsOfADefeatOpenFromTheirLevel) {
             hero().setLevel(level - 1);
             tap(defeat, shortcut);
             EXPECT_TRUE(shows(PWN_MSG_TIP, std::to_string(level)));
+            std::vector<engine::Rect> buttons;
+            support::collectButtons(*windows().getWindow(defeat)->root().get(), buttons);
+            const engine::Rect tip = node(PWN_MSG_TIP, tags::msgtip::kStrip).worldBoundingBox();
+            EXPECT_TRUE(std::ranges::none_of(buttons, [&](const engine::Rect& button) {
+                return tip.intersects(button);
+            })) << "the tip hides a button of the box";
+            picture(PWN_MSG_TIP, "over-a-defeat");
             waitClosed(PWN_MSG_TIP);
         }
         hero().setLevel(level);

@@ -11,6 +11,7 @@
 #include "gamemain/windows/common/msg_box_kinds.h"
 #include "netpackets/messages/slave.h"
 #include "tests/support/journey.h"
+#include "tests/support/on_screen.h"
 
 namespace {
 
@@ -136,6 +137,14 @@ TEST_F(Common, TheCheckMarkDecidesWhetherAQuestionComesAgain) {
     }
 }
 
+TEST_F(Common, ATipIsReadOverEvenTheTopmostBox) {
+    MsgBox(MSGBOX_TOPMOST_NOTICE, "The server will restart");
+    ShowTip(TIP_TEXT, "Saved");
+    EXPECT_TRUE(support::drawnAfter(*windows().getWindow(PWN_MSG_TIP)->root().get(),
+                                    *windows().getWindow(PWN_MSG_BOX)->root().get()));
+    picture(PWN_MSG_TIP, "over-the-topmost-box");
+}
+
 TEST_F(Common, ATipShowsItsModeForASecondAndAHalf) {
     const std::vector<std::tuple<TipMode, TipContent, std::vector<std::string>>> cases{
         {TIP_MONEY, 250, {"Silver", "250"}},
@@ -167,12 +176,15 @@ TEST_F(Common, ATipTextIsCutAtAWholeCharacterWithinItsBuffer) {
     EXPECT_THAT(texts(PWN_MSG_TIP), ElementsAre(kept + "a"));
 }
 
-TEST_F(Common, TheBusyOverlayGivesUpAfterFiveSeconds) {
-    windows().openWindow(PWN_LOADING);
-    pass(5s);
-    EXPECT_TRUE(shows(PWN_LOADING, "One moment"));
-    pass(1s);
-    EXPECT_FALSE(isOpen(PWN_LOADING));
+TEST_F(Common, TheBusyOverlayGivesUpAfterFiveSecondsWhereverTheWallClockMoves) {
+    for (const int64_t jump : {0, -3600, 3600}) {
+        windows().openWindow(PWN_LOADING);
+        clock.setWallTime(clock.wallSeconds() + jump);
+        pass(5s);
+        EXPECT_TRUE(shows(PWN_LOADING, "One moment")) << jump;
+        pass(1s);
+        EXPECT_FALSE(isOpen(PWN_LOADING)) << jump;
+    }
 }
 
 TEST_F(Common, TheWaitScreenGoesOnlyOnceTheGameIsBack) {

@@ -147,17 +147,34 @@ TEST_F(Connection, NoOtherBoxTakesThePlaceOfTheOfferToReconnect) {
     EXPECT_EQ(gameApp().getGameState(), GAME_STATE_IN_GAME);
 }
 
-TEST_F(Connection, ReconnectingGivesUpAfterTenTimedAttempts) {
-    enterGame();
-    server.setDown(true);
-    tapReconnect();
-    // An attempt is made once its third second has passed, so every fourth.
-    fastForward(38s);
-    EXPECT_TRUE(isOpen(PWN_PLEASE_WAIT));
-    waitForText(PWN_MSG_TIP, "The server cannot be reached.", 3s);
+TEST_F(Connection, ReconnectingGivesUpAfterTenTimedAttemptsAlsoWhereConnectsAreNeverAnswered) {
+    for (const bool answers : {true, false}) {
+        enterGame();
+        if (answers)
+            server.setDown(true);
+        else
+            server.setAnswering(false);
+        tapReconnect();
+        // An attempt follows once three seconds have passed, so every seventh frame of half a second; one
+        // that is never answered has failed by then. The last one's failure ends it.
+        fastForward(34s);
+        EXPECT_TRUE(isOpen(PWN_PLEASE_WAIT));
+        waitForText(PWN_MSG_TIP, "The server cannot be reached.", answers ? 2s : 5s);
+        expectOfflineAtLogin();
+        server.setDown(false);
+        server.setAnswering(true);
+        expectAFreshLoginToWork();
+    }
+}
+
+TEST_F(Connection, AConnectThatIsNeverAnsweredFailsWithinSeconds) {
+    launchToLogin();
+    server.setAnswering(false);
+    tapEnter();
+    pass(2900ms);
+    EXPECT_FALSE(shows(PWN_MSG_TIP, "The server cannot be reached."));
+    waitForText(PWN_MSG_TIP, "The server cannot be reached.", 200ms);
     expectOfflineAtLogin();
-    server.setDown(false);
-    expectAFreshLoginToWork();
 }
 
 TEST_F(Connection, TheHeartbeatFindsASilentServer) {
@@ -181,6 +198,42 @@ TEST_F(Connection, TenMinutesInTheBackgroundKeepTheLinkAndASecondMoreDropsIt) {
     }
     tapReconnect();
     EXPECT_EQ(server.count(qk::kMsgRelogin), 1);
+}
+
+TEST_F(Connection, AnotherNoticeOfTheSameReturnIsNoAbsence) {
+    enterGame();
+    background();
+    pass(30s);
+    foreground();
+    fastForward(601s);
+    // A rebuilt picture context announces the return again.
+    client.engine().contextRebuilt();
+    settle();
+    EXPECT_EQ(gameApp().getGameState(), GAME_STATE_IN_GAME);
+    EXPECT_FALSE(isOpen(PWN_MSG_BOX));
+}
+
+TEST_F(Connection, MovingTheWallClockNeitherDropsAHealthyLinkNorHidesASilentServer) {
+    enterGame();
+    for (const int64_t jump : {120, -3600, 3600}) {
+        const int heartbeats = server.count(qk::kMsgHeartbeat);
+        clock.setWallTime(clock.wallSeconds() + jump);
+        fastForward(30s);
+        EXPECT_EQ(gameApp().getGameState(), GAME_STATE_IN_GAME) << jump;
+        EXPECT_EQ(server.count(qk::kMsgHeartbeat) - heartbeats, 3) << jump;
+    }
+    // Away for less than ten minutes, while the wall clock moves on by an hour.
+    background();
+    clock.setWallTime(clock.wallSeconds() + 3600);
+    pass(30s);
+    foreground();
+    EXPECT_EQ(gameApp().getGameState(), GAME_STATE_IN_GAME);
+
+    server.setSilent(true);
+    clock.setWallTime(clock.wallSeconds() - 3600);
+    fastForward(75s);
+    EXPECT_TRUE(isOpen(PWN_MSG_BOX));
+    EXPECT_EQ(gameApp().getGameState(), GAME_STATE_OFFLINE);
 }
 
 }  // namespace

@@ -2,15 +2,23 @@
 
 #include <algorithm>
 
+#include "engine/scene/color_layer.h"
+#include "engine/scene/nine_slice.h"
 #include "engine/scene/progress_bar.h"
+#include "engine/scene/sprite.h"
+#include "engine/text/label.h"
 #include "gamemain/data/level_tables.h"
 #include "gamemain/logic/mission/mission_records.h"
+#include "gamemain/ui/game_window.h"
 #include "gamemain/ui/widgets/card_button.h"
+#include "gamemain/ui/window_groups.h"
 #include "gamemain/windows/home/ticker.h"
 #include "tests/support/journey.h"
+#include "tests/support/on_screen.h"
 
 namespace {
 
+using testing::IsEmpty;
 namespace page = tags::homepage;
 namespace top = tags::maintopbar;
 namespace bottom = tags::mainbottom;
@@ -42,6 +50,63 @@ struct Home : Journey {
         return node(PWN_MAIN_BOTTOM, bottom::kMarker).position().x == node(PWN_MAIN_BOTTOM, tab).position().x;
     }
 };
+
+bool draws(const engine::Node& node) {
+    return dynamic_cast<const engine::Sprite*>(&node) || dynamic_cast<const engine::Label*>(&node) ||
+           dynamic_cast<const engine::NineSlice*>(&node) || dynamic_cast<const engine::ColorLayer*>(&node) ||
+           dynamic_cast<const engine::ProgressBar*>(&node);
+}
+
+/// The tags of what a subtree shows inside the box, as far as its scroll views let it.
+void collectDrawnIn(const engine::Node& node, const engine::Rect& box, std::vector<int>& tags) {
+    if (!node.isVisible() || node.opacity() == 0) return;
+    const engine::Rect shown = node.boundingBoxClip(node.worldBoundingBox());
+    const bool overlaps = shown.minX() < box.maxX() - 1 && shown.maxX() > box.minX() + 1 &&
+                          shown.minY() < box.maxY() - 1 && shown.maxY() > box.minY() + 1;
+    if (draws(node) && overlaps) tags.push_back(node.tag());
+    for (const engine::NodePtr& child : node.children()) collectDrawnIn(*child, box, tags);
+}
+
+TEST_F(Home, EveryFullScreenPageLeavesTheHeroBarInSightAndToItsTaps) {
+    // Not pages: the bars, the home page behind everything, and what opens before the bar or closes it.
+    constexpr std::array kNotPages{PWN_MAIN_TOP_BAR,    PWN_ACTIVE_BAR,       PWN_MAIN_BACK,
+                                   PWN_HOME_PAGE,       PWN_COMBAT_MAP,       PWN_CREATE_ROLE,
+                                   PWN_MISSION_DO_NEXT, PWN_MAIN_MISSION_INFO};
+    // Boxes in front of a page, which cover the whole screen and take its touches.
+    constexpr std::array kBoxes{PWN_TARGET_SLAVE_LIST, PWN_INTENSIFY_RESULT, PWN_CULTIVATE_RESULT,
+                                PWN_COMBAT_ORDER, PWN_BOOK_GET_RESULT};
+    server.makeVeteran();
+    enterGame();
+    size_t checked = 0;
+    withoutPictures([&] {
+        for (const WindowId id : window_groups::kFullScreens) {
+            if (std::ranges::find(kNotPages, id) != kNotPages.end()) continue;
+            windows().closeAllFullScreenWindow();
+            windows().openWindow(PWN_HERO_BAR);
+            settle();
+            if (!windows().openWindow(id)) continue;
+            settle();
+            const engine::Node* root = windows().getWindow(id)->root().get();
+            if (!isOpen(id) || !isOpen(PWN_HERO_BAR) || !root) continue;
+            ++checked;
+            const NodeHandle bar = windows().getWindow(PWN_HERO_BAR)->root();
+            std::vector<int> covering;
+            if (support::drawnAfter(*root, *bar.get()))
+                collectDrawnIn(*root, node(PWN_HERO_BAR, tags::mainherobar::kState).worldBoundingBox(),
+                               covering);
+            const bool answers = tryTap(PWN_HERO_BAR, tags::mainherobar::kState);
+            windows().closeWindow(PWN_HERO_STATE);
+            settle();
+            if (std::ranges::find(kBoxes, id) != kBoxes.end()) {
+                EXPECT_FALSE(answers && !covering.empty()) << "window " << id << " hides a bar that answers";
+            } else {
+                EXPECT_THAT(covering, IsEmpty()) << "window " << id << " draws over the hero bar";
+                EXPECT_TRUE(answers) << "window " << id << " takes the hero bar's taps";
+            }
+        }
+    });
+    EXPECT_GT(checked, 40U);
+}
 
 TEST_F(Home, ShowsTheVeteranAndFollowsTheServersChanges) {
     server.makeVeteran();

@@ -36,7 +36,7 @@ struct Guessing : ActivityJourney {
     }
 
     void waitForOpponent() {
-        waitUntil("a punch is awaited", [] { return module().getGuessTimeoutTime() != 0; });
+        waitUntil("a punch is awaited", [] { return module().getGuessSecondsLeft().has_value(); });
     }
 
     void punch(GuessingGame::Result result) {
@@ -104,8 +104,11 @@ TEST_F(Guessing, TheDeadlineSendsOnePunchAndALostOneIsNoDeadEnd) {
     play();
     waitForOpponent();
     EXPECT_FALSE(isVisible(kGame, game::kCountdown));
+    // The player's eleven seconds are not the wall clock's.
+    clock.setWallTime(clock.wallSeconds() + 120);
     pass(3s);
     EXPECT_TRUE(isVisible(kGame, game::kCountdown));
+    EXPECT_EQ(server.count(qk::kMsgGuessPunch), 0);
     picture(kGame, "countdown");
 
     server.ignoreNext(qk::kMsgGuessPunch);

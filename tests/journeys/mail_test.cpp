@@ -7,6 +7,7 @@
 #include "tags/home.h"
 #include "tags/social.h"
 #include "tests/support/journey.h"
+#include "tests/support/on_screen.h"
 
 namespace {
 
@@ -44,6 +45,13 @@ TEST_F(Mailbox, TabsFilterTheNoticesButNotTheUnreadCount) {
     EXPECT_FALSE(isOpen(PWN_NOTIFY_MSG));
     EXPECT_EQ(contact().getNewMsgNum(), 6) << "that one had been read";
     EXPECT_TRUE(isMarked());
+}
+
+TEST_F(Mailbox, AShortTabShowsFromTheTopOfItsPanel) {
+    enterAsVeteran();
+    tap(PWN_NOTIFY_MSG, box::kFightsTab);
+    ASSERT_EQ(titles().size(), 2U);
+    EXPECT_LT(support::roomAboveRows(node(PWN_NOTIFY_MSG, box::kList)), 20) << "not at the panel's bottom";
 }
 
 TEST_F(Mailbox, AttachmentsStandOnTopAndOnlyTheyRepeat) {

@@ -9,6 +9,8 @@
 #include "gamemain/ui/widgets/control_slider_scroll.h"
 #include "netpackets/messages/shop.h"
 #include "sandbox/server/kit/refusal.h"
+#include "tags/home.h"
+#include "tags/shop.h"
 #include "tests/support/journey.h"
 
 namespace {
@@ -57,6 +59,12 @@ protected:
         tapText(PWN_MSG_BOX, "See VIP");
     }
 
+    /// Exactly one payment has reached the kit, of that many hundredths.
+    void expectOnePayment(int amount) const {
+        ASSERT_EQ(calls.size(), 1U);
+        EXPECT_EQ(calls.front().amount, amount);
+    }
+
     std::vector<KitCall> calls;
 };
 
@@ -81,6 +89,28 @@ TEST_F(Recharge, APaymentBringsItsGoldAndAVipLevel) {
     EXPECT_EQ(text(PWN_PREPAY_VIP, vip::kLevel), "2");
     EXPECT_EQ(text(PWN_PREPAY_VIP, vip::kProgress), "Recharge 700 more gold to reach VIP 3.");
     EXPECT_EQ(text(PWN_PREPAY_VIP, vip::kGift), "Its gift is worth 100 gold.");
+}
+
+TEST_F(Recharge, TheScreensThatShowTheVipLevelFollowItAtOnce) {
+    enterGame();
+    tap(PWN_MAIN_BOTTOM, tags::mainbottom::kShop);
+    EXPECT_TRUE(shows(PWN_SHOP, "VIP 0 may buy"));
+    tap(PWN_HERO_BAR, tags::mainherobar::kState);
+    EXPECT_EQ(text(PWN_HERO_STATE, tags::hero_state::kVip), "0");
+    server.player().vip = 1;
+    settle();
+    EXPECT_EQ(text(PWN_HERO_STATE, tags::hero_state::kVip), "1");
+    tap(PWN_HERO_STATE, tags::hero_state::kConfirm);
+    EXPECT_TRUE(shows(PWN_SHOP, "VIP 1 may buy"));
+
+    tap(PWN_SHOP, tags::shop::kRecharge);
+    pay("30 yuan");
+    waitClosed(PWN_GOLD_RECHARGE);
+    settle();
+    ASSERT_EQ(hero().getVip(), 2);
+    EXPECT_TRUE(shows(PWN_SHOP, "VIP 2 may buy")) << "without a change of tab";
+    picture(PWN_SHOP, "vip-2");
+    EXPECT_TRUE(shows(PWN_HERO_BAR, "VIP 2"));
 }
 
 TEST_F(Recharge, EveryPlatformHandsItsKitTheChosenPaymentOnce) {
@@ -130,8 +160,7 @@ TEST_F(Recharge, WhileAnOrderNumberIsAwaitedAnotherPressStartsNothing) {
     pay("6 yuan");
     pay("100 yuan");
     waitClosed(PWN_GOLD_RECHARGE);
-    ASSERT_EQ(calls.size(), 1U);
-    EXPECT_EQ(calls.front().amount, 600);
+    expectOnePayment(600);
     EXPECT_EQ(server.count(qk::kMsgGetOrderNumber), 1);
     EXPECT_EQ(server.last<qk::CReqGetOrderNumber>().m_Pay, 6);
 }
@@ -157,8 +186,35 @@ TEST_F(Recharge, APaymentWhoseOrderNumberCannotComeIsDropped) {
     EXPECT_THAT(calls, IsEmpty());
 
     pay("100 yuan");
-    ASSERT_EQ(calls.size(), 1U);
-    EXPECT_EQ(calls.front().amount, 10000);
+    expectOnePayment(10000);
+}
+
+TEST_F(Recharge, AnOrderNumberAnswerThatRefusesStartsNoPaymentAndEndsTheWait) {
+    enterGame();
+    qk::CAnsGetOrderNumber refusal;
+    refusal.m_Result = sandbox::kNotYet;
+    server.answerNext(refusal);
+    pay("6 yuan");
+    EXPECT_TRUE(shows(PWN_MSG_TIP, "too early"));
+    EXPECT_THAT(calls, IsEmpty());
+
+    pay("30 yuan");
+    expectOnePayment(3000);
+}
+
+TEST_F(Recharge, AnOrderNumberThatNeverComesEndsTheWaitWithATip) {
+    enterGame();
+    server.ignoreNext(qk::kMsgGetOrderNumber);
+    pay("6 yuan");
+    fastForward(14s);
+    pay("30 yuan");
+    EXPECT_EQ(server.count(qk::kMsgGetOrderNumber), 1) << "still waiting";
+    EXPECT_FALSE(isOpen(PWN_MSG_TIP));
+    waitForText(PWN_MSG_TIP, "The server cannot be reached.", 2s);
+
+    pay("30 yuan");
+    EXPECT_EQ(server.count(qk::kMsgGetOrderNumber), 2);
+    expectOnePayment(3000);
 }
 
 TEST_F(Recharge, PackagesAreAskedForUntilThereAreSomeAndSmallChannelsHideTheDearOnes) {

@@ -11,6 +11,7 @@
 #include "tags/common.h"
 #include "tags/home.h"
 #include "tests/support/journey.h"
+#include "tests/support/on_screen.h"
 
 namespace {
 
@@ -152,11 +153,24 @@ TEST_F(Social, TheFollowPageKeepsItsPlaceAndStaysInView) {
     EXPECT_EQ(list.offset().y, list.topOffset());
 }
 
+TEST_F(Social, AShortListOfDisciplesShowsFromTheTop) {
+    enterGame();
+    openOwnList();
+    EXPECT_LT(support::roomAboveRows(node(PWN_SLAVE_LIST, own::kList)), 20) << "the empty row";
+    server.makeVeteran();
+    enterGame();
+    openOwnList();
+    ASSERT_LT(count(PWN_SLAVE_LIST, own::kRow), 5U);
+    EXPECT_LT(support::roomAboveRows(node(PWN_SLAVE_LIST, own::kList)), 20) << "the disciples";
+}
+
 TEST_F(Social, AFreePlayerIsEnslavedTaughtAndReleased) {
     enterGame();
     openOwnList();
     picture(PWN_SLAVE_LIST, "empty");
-    EXPECT_FALSE(tryTap(PWN_HERO_BAR, tags::mainherobar::kState)) << "the page covers it";
+    EXPECT_TRUE(tryTap(PWN_HERO_BAR, tags::mainherobar::kState)) << "the page leaves it in sight";
+    windows().closeWindow(PWN_HERO_STATE);
+    settle();
     tapText(PWN_SLAVE_LIST, "no disciples yet");
     tap(PWN_PVP_MAIN, finder::kRecommendToSearch);
     openCardOf("Lazy Tiger");

@@ -89,9 +89,13 @@ TEST_F(Update, EachBrokenDocumentEndsItsOwnWay) {
     const auto demand = [](int version) {
         return fmt::format(R"(<C><MustUpdateVersion VersionNo="{}"/></C>)", version);
     };
-    const auto listing = [](std::string_view entry) {
-        return fmt::format(R"(<V VersionNo="2"><FileList><Dir Path="new"/>{}</FileList></V>)", entry);
+    const auto listing = [](std::string_view entry, int version = 2) {
+        return fmt::format(R"(<V VersionNo="{}"><FileList><Dir Path="new"/>{}</FileList></V>)", version,
+                           entry);
     };
+    const std::string signIn =
+        "<html><head><title>Sign in</title></head><body>Sign in to go on</body></html>";
+    const std::string huge = listing(fmt::format("<!-- {} -->", std::string(5 * kMegabyte, '-')));
     const struct {
         const char* path;
         std::optional<std::string> document;  // without one, the server fails
@@ -99,29 +103,73 @@ TEST_F(Update, EachBrokenDocumentEndsItsOwnWay) {
     } cases[] = {
         {Server::kAppConfig, {}, kJoined},
         {Server::kAppConfig, "no XML", kJoined},
+        {Server::kAppConfig, signIn, kJoined},
         {Server::kAppConfig, demand(2011), 2003},
         {Server::kLibraryConfig, {}, kJoined},
+        {Server::kLibraryConfig, signIn, kJoined},
         {Server::kResourceConfig, {}, kJoined},
+        {Server::kResourceConfig, signIn, kJoined},
         {Server::kResourceConfig, demand(2), 2003},
         {Server::kResourceList, {}, 2000},
+        {Server::kResourceList, huge, 2000},
         {Server::kResourceList, "no XML", 2002},
+        {Server::kResourceList, signIn, 2002},
+        {Server::kResourceList, R"(<V><FileList><Dir Path="new"/></FileList></V>)", 2002},
+        {Server::kResourceList, listing("", 3), 2002},
+        {Server::kResourceList, listing(R"(<File Path="ResourceVersion.xml"/>)"), 2001},
+        {Server::kResourceList, listing(R"(<File URL="res/resource.pak"/>)"), 2001},
+        {Server::kResourceList, listing(R"(<File Path="Updates/r12.zip"/>)"), 2001},
+        {Server::kResourceList, listing(R"(<File Path="./updatelib/libgame.so"/>)"), 2001},
         {Server::kResourceList, listing(R"(<File Path="a/../../private/x"/>)"), 2001},
         {Server::kResourceList, listing(R"(<File URL="a\b"/>)"), 2001},
         {Server::kResourceList, listing(R"(<Dir Path=".."/>)"), 2001},
     };
+    ASSERT_EQ(update(), kJoined);
+    const std::string record = readFile(resourcePath("ResourceVersion.xml"));
     for (const auto& each : cases) {
-        SCOPED_TRACE(fmt::format("{}: {}", each.path, each.document.value_or("fails")));
+        SCOPED_TRACE(fmt::format("{}: {:.80}", each.path, each.document.value_or("fails")));
         updates.reset();
         updates.offerResources(2, small);
-        if (each.outcome == kJoined) updates.publish(Server::kResourceConfig, "<Config/>");
         if (each.document) updates.publish(each.path, *each.document);
         if (!each.document) updates.fail(each.path, Fault::ServerError, 2);
 
         EXPECT_EQ(update(), each.outcome);
-        EXPECT_EQ(recordedVersion(), 1);
+        EXPECT_EQ(readFile(resourcePath("ResourceVersion.xml")), record);
         EXPECT_FALSE(exists(resourcePath("new")));
         if (each.outcome == kJoined) tapText(PWN_LOGIN, "Server");
     }
+}
+
+TEST_F(Update, OneDownloadServesEveryFileListedWithItsUrl) {
+    // Larger than any document may be.
+    const std::string shared = noise(5 * kMegabyte);
+    const std::string url = updates.publish("/update/shared.txt", shared);
+    updates.offerResources(2, {});
+    updates.publish(Server::kResourceList, fmt::format(R"(<Version VersionNo="2"><CheckCrc Value="1"/>
+        <FileList><Dir Path="pic"/><File URL="{0}" Path="a.txt" CRC="1"/><File URL="{0}" Path="pic/b.png" CRC="1"/>
+        </FileList></Version>)",
+                                                       url));
+    ASSERT_EQ(update(), kJoined);
+    EXPECT_TRUE(hasAll({{"a.txt", shared}, {"pic/b.png", shared}}));
+    EXPECT_EQ(recordedVersion(), 2);
+    EXPECT_THAT(updates.requestsFor("/update/shared.txt"), SizeIs(1));
+}
+
+TEST_F(Update, AnUnreadableListOfAddressesLeavesTheVersionsInPlace) {
+    noteInstalls();
+    overrideFile("MainUpdateConfig.xml", "unreadable");
+    // The build's own addresses serve, and offer the version that the app has.
+    const std::string package = updates.publish(Server::kPackage, "the package in place");
+    const std::string list =
+        updates.publish(Server::kAppFileList, fmt::format(R"(<Version><File URL="{}"/></Version>)", package));
+    updates.publish("/update/appupdate/app_android_updates.xml",
+                    fmt::format(R"(<C><NewestVersion VersionNo="2010"/>
+                        <Versions><Version VersionNo="2010" FileURL="{}"/></Versions></C>)",
+                                list));
+    const std::string host = package.substr(0, package.find("/update/"));
+    atEachLaunch([host] { updater().setSettings({.host = host}); });
+    EXPECT_EQ(update(), kJoined);
+    EXPECT_THAT(installed, IsEmpty());
 }
 
 TEST_F(Update, WithoutServerOrResourcesThereIsNoWayIn) {

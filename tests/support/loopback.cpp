@@ -130,6 +130,14 @@ std::vector<Socket> openSockets() {
 
 }  // namespace
 
+bool isListenerFull(int port) {
+    return std::ranges::any_of(openSockets(), [port](const Socket& socket) {
+        // A listener tells how many connections wait for it, and how many may.
+        return socket.localPort == port && socket.info.tcpi_state == kListening &&
+               socket.info.tcpi_unacked > socket.info.tcpi_sacked;
+    });
+}
+
 bool isLoopbackSettled(int serverPort) {
     const std::vector<Socket> sockets = openSockets();
     std::vector<const Socket*> clients;
@@ -179,7 +187,8 @@ extern "C" int __interceptor_connect(int socket, const sockaddr* address, sockle
 
 /// Every connection to loopback that a test program starts is made before `connect` returns, also when it
 /// does not block: the kernel usually does so, but not when it is busy, and then whether the caller finds the
-/// connection made in the same frame would depend on that.
+/// connection made in the same frame would depend on that. One to a listener of this program whose queue is
+/// full would never be made, and is left pending.
 extern "C" int connect(int socket, const sockaddr* address, socklen_t size) {
     using Connect = int (*)(int, const sockaddr*, socklen_t);
     // A thread sanitizer linked into the program has its own, which must still see the call.
@@ -191,6 +200,9 @@ extern "C" int connect(int socket, const sockaddr* address, socklen_t size) {
     if (result == 0 || errno != EINPROGRESS || size < sizeof(sockaddr_in) || peer->sin_family != AF_INET ||
         peer->sin_addr.s_addr != htonl(INADDR_LOOPBACK))
         return result;
+    const bool neverMade = support::isListenerFull(ntohs(peer->sin_port));
+    errno = EINPROGRESS;
+    if (neverMade) return result;
     constexpr int kLongestHandshakeMs = 10'000;
     pollfd entry{.fd = socket, .events = POLLOUT, .revents = 0};
     while (::poll(&entry, 1, kLongestHandshakeMs) < 0 && errno == EINTR) {

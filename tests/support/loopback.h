@@ -8,4 +8,7 @@ namespace support {
 /// kernel happens to be scheduled; once it holds, a side's next read depends only on what was written before.
 bool isLoopbackSettled(int serverPort);
 
+/// Whether this process listens on that loopback port with a full queue, so that a connect to it is dropped.
+bool isListenerFull(int port);
+
 }  // namespace support

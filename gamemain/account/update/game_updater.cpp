@@ -1,5 +1,7 @@
 #include "gamemain/account/update/game_updater.h"
 
+#include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <utility>
 
@@ -10,6 +12,7 @@
 #include "engine/http/http_client.h"
 #include "engine/platform/clock.h"
 #include "gamemain/account/account_platform.h"
+#include "gamemain/account/update/update_paths.h"
 #include "gamemain/game_app.h"
 #include "gamemain/logger.h"
 #include "gamemain/misc_utils.h"
@@ -24,7 +27,6 @@ constexpr const char* kServerListFile = "serverlist.xml";
 constexpr const char* kBuiltInAppConfig = "/update/appupdate/app_android_updates.xml";
 constexpr const char* kBuiltInResConfig = "/update/resupdate/res_updates.xml";
 
-constexpr auto kConnectTimeout = 30s;
 constexpr auto kReadTimeout = 120s;
 constexpr auto kWorkerPause = 200ms;
 /// The worker takes over when the timer has been silent for longer than this.
@@ -36,6 +38,13 @@ constexpr TextId kNotXmlText{2002};
 constexpr TextId kPackageTooOldText{2003};
 constexpr TextId kNoServerText{2004};
 constexpr TextId kRestartText{2005};
+
+/// Such as the sign-in page of a network that catches every request.
+bool isWebPage(XmlElement root) {
+    return std::ranges::equal(root.name(), std::string_view("html"), [](char a, char b) {
+        return std::tolower(static_cast<unsigned char>(a)) == b;
+    });
+}
 
 }  // namespace
 
@@ -73,10 +82,13 @@ void GameUpdater::startUpdate() {
 void GameUpdater::readGameVersion() {
     m_urls = {.appConfig = m_settings.host + kBuiltInAppConfig,
               .resConfig = m_settings.host + kBuiltInResConfig};
+    // Without the package's list the build's own addresses hold; the versions in place hold all the same.
     const XmlDocument urls(engine::files().readOptional(kUrlsFile).value_or(""));
-    if (!urls.root()) return;
-
-    m_urls = UpdateUrls::read(urls.root(), accountPlatforms().getCurrAccountPlatID()).value_or(m_urls);
+    if (urls.root()) {
+        m_urls = UpdateUrls::read(urls.root(), accountPlatforms().getCurrAccountPlatID()).value_or(m_urls);
+    } else {
+        logWarn("GameUpdater: %s is unreadable", kUrlsFile);
+    }
     m_appVersion = MiscUtils::getApkVersionNo();
     logInfo("AppConfigUrl : %s  ResConfigUrl : %s  SoLibConfigUrl : %s  ServListUrl : %s", m_urls.appConfig,
             m_urls.resConfig, m_urls.soLibConfig, m_urls.servList);
@@ -114,8 +126,13 @@ void GameUpdater::checkOnAppToForeground() {
 }
 
 void GameUpdater::request(const Step& step, const std::string& url) {
+    download(step, url, {});
+}
+
+void GameUpdater::download(const Step& step, const std::string& url, const std::string& file) {
     m_step = &step;
     m_url = url;
+    m_file = file;
     m_retriesUsed = 0;
     send();
 }
@@ -124,12 +141,9 @@ void GameUpdater::send(int64_t start, int64_t length) {
     const std::string range = length > 0  ? fmt::format("{}-{}", start, start + length)
                               : start > 0 ? fmt::format("{}-", start)
                                           : "";
-    engine::http().send({.url = m_url,
-                         .tag = m_step->tag,
-                         .range = range,
-                         .connectTimeout = kConnectTimeout,
-                         .readTimeout = kReadTimeout},
-                        [this](const Answer& answer) { downloadNetFileCallBack(answer); });
+    engine::http().send(
+        {.url = m_url, .tag = m_step->tag, .range = range, .readTimeout = kReadTimeout, .file = m_file},
+        [this](const Answer& answer) { downloadNetFileCallBack(answer); });
 }
 
 bool GameUpdater::mayRetry() {
@@ -140,6 +154,10 @@ bool GameUpdater::mayRetry() {
 
 void GameUpdater::downloadNetFileCallBack(const Answer& answer) {
     const Lock lock(m_mutex);
+    if (answer.tooLarge) {
+        logError("GameUpdater: %s is refused, %s", m_url, answer.error);
+        return reportError(m_step->failure);
+    }
     if (!answer.succeeded()) {
         logWarn("GameUpdater::downloadNetFileCallBack url:%s fail. rescode:%d  tag:%s", m_url, answer.code,
                 m_step->tag);
@@ -153,11 +171,19 @@ void GameUpdater::downloadNetFileCallBack(const Answer& answer) {
 
 XmlDocument GameUpdater::parse(const Answer& answer) {
     XmlDocument document(answer.body);
-    if (document.root()) return document;
-    if (document) logError(".. GameUpdater file list is not xml: %s size:%d", m_url, answer.body.size());
-    logError(".. GameUpdater file list is not xml:%s...", m_url);
-    reportError(kNotXml);
+    if (!document.root()) {
+        refuse("it is no XML");
+    } else if (isWebPage(document.root())) {
+        refuse("it is a web page");
+        return XmlDocument("");
+    }
     return document;
+}
+
+void GameUpdater::refuse(const std::string& why) {
+    logError(".. GameUpdater %s is refused: %s", m_url, why);
+    // Only a file list tells the player that the network serves something else.
+    reportError(m_step == &kResFileList ? kNotXml : m_step->failure);
 }
 
 void GameUpdater::reportError(Result result) {
@@ -166,6 +192,8 @@ void GameUpdater::reportError(Result result) {
     switch (result) {
     case kDownloadFailed:
     case kCannotStore:
+        // Only a package or an archive is resumed from where it broke off.
+        if (m_step && !m_step->resumes && !m_file.empty()) MiscUtils::deleteFile(m_file);
         m_display.showNotice(result == kDownloadFailed ? kDownloadFailedText : kCannotStoreText);
         return interruptResUpdate();
     case kNotXml: return m_display.showNotice(kNotXmlText);

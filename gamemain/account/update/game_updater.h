@@ -60,16 +60,20 @@ private:
     static const Step kAppConfig, kAppFileList, kAppFile, kSoConfig, kSoFile, kSoSignature, kResConfig,
         kResFileList, kResFile, kResFileFull, kServList;
 
-    static constexpr const char* kResourceRecordFile = "ResourceVersion.xml";
-
     // Requests and results: game_updater.cpp
     void readGameVersion();
+    /// Asks for a document, which arrives in memory.
     void request(const Step& step, const std::string& url);
+    /// Asks for a file, which grows in `file` as it arrives.
+    void download(const Step& step, const std::string& url, const std::string& file);
     void send(int64_t start = 0, int64_t length = 0);
     /// Counts a retry, or reports the step's failure when none is left.
     bool mayRetry();
     void downloadNetFileCallBack(const Answer& answer);
+    /// A document whose root is null when it is no XML or a web page; then the step has failed.
     XmlDocument parse(const Answer& answer);
+    /// Fails the step for a document that is not what it should be.
+    void refuse(const std::string& why);
     void reportError(Result result);
     void finish();
     void joinGame();
@@ -90,7 +94,7 @@ private:
     void downloadNextLibrary();
     void onSoFile(const Answer& answer);
     void onSoSignature(const Answer& answer);
-    void installLibrary(const std::string& download);
+    void installLibrary();
     void showAppProgress();
 
     // The resources: game_updater_resources.cpp
@@ -102,7 +106,8 @@ private:
     void startDownloads();
     void downloadNextResFile();
     void downloadResFileCallBack(const Answer& answer);
-    bool storeResource(Downloads::iterator download, const std::string& content);
+    /// Writes the files that a download serves, from the content or else from the downloaded file.
+    bool storeResources(Downloads::iterator download, const std::string* content);
     void downloadResFileFull();
     void requestChunk();
     void onChunk(const Answer& answer);
@@ -137,15 +142,18 @@ private:
     UpdateUrls m_urls;
     int m_appVersion = 0;
     ResourceRecord m_record;
+    /// The resource version that the configuration offers, which its file list must have.
+    int m_offeredResources = 0;
     Result m_result = kUnderWay;
 
     const Step* m_step = nullptr;
     std::string m_url;
+    /// Where the running step's download goes; empty for a document.
+    std::string m_file;
     int m_retriesUsed = 0;
     PartialDownload m_partial;
 
     Downloads m_libraries;
-    std::string m_unverifiedLibrary;
     bool m_libraryReplaced = false;
     ResourceUpdate m_resources;
 

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/files/disk.h"
 #include "engine/files/files.h"
 #include "engine/files/zip_archive.h"
 #include "engine/http/http_client.h"
@@ -15,20 +16,11 @@ namespace {
 
 constexpr TextId kDownloadingApp{2051};
 
-/// The entry of a downloaded zip that is named like the library.
-std::optional<std::string> unzipLibrary(const std::string& download, const std::string& folder,
-                                        const std::string& name) {
-    const std::string zipPath = folder + name + ".zip.tmp";
-    const auto archive =
-        MiscUtils::writeFile(zipPath, download) ? engine::ZipArchive::open(zipPath) : std::nullopt;
-    auto library = archive ? archive->read(name) : std::nullopt;
-    MiscUtils::deleteFile(zipPath);
-    if (library) {
-        logInfo("unzip update zip file: %s  size: %d", name, library->size());
-    } else {
-        logInfo("unzip update zip file: %s  fail", name);
-    }
-    return library;
+/// Where a library grows, in `kLibraryFolder` of the private folder.
+constexpr const char* kLibraryDownload = "download.tmp";
+
+std::string libraryFolder() {
+    return engine::files().writablePath() + kLibraryFolder;
 }
 
 }  // namespace
@@ -40,11 +32,13 @@ void GameUpdater::reqAppUpdateConfigFile() {
 
 void GameUpdater::onAppConfig(const Answer& answer) {
     const XmlDocument document = parse(answer);
-    const VersionOffer offer = VersionOffer::read(document.root());
-    if (offer.isNewerThan(m_appVersion)) {
-        logInfo(" GameUpdater app update %d to %d", m_appVersion, offer.newest);
-        appVersionUpdate(offer.fileListUrl);
-    } else if (m_appVersion < offer.mustUpdate) {
+    if (!document.root()) return;
+    const auto offer = VersionOffer::read(document.root());
+    if (!offer) return refuse("it names no version");
+    if (offer->isNewerThan(m_appVersion)) {
+        logInfo(" GameUpdater app update %d to %d", m_appVersion, offer->newest);
+        appVersionUpdate(offer->fileListUrl);
+    } else if (m_appVersion < offer->mustUpdate) {
         reportError(kPackageTooOld);
     } else {
         reqSoLibUpdateConfigFile();
@@ -58,10 +52,13 @@ void GameUpdater::appVersionUpdate(const std::string& url) {
 
 void GameUpdater::onAppFileList(const Answer& answer) {
     const XmlDocument document = parse(answer);
+    if (!document.root()) return;
     const std::string url = readPackageUrl(document.root());
+    if (url.empty()) return refuse("it names no package");
     m_partial = PartialDownload(m_resourceDir, url, 0, 0);
     m_partial.discard();
-    request(kAppFile, url);
+    if (!m_partial.prepare()) return reportError(kDownloadFailed);
+    download(kAppFile, url, m_partial.path());
 }
 
 void GameUpdater::onAppFile(const Answer& answer) {
@@ -85,6 +82,7 @@ void GameUpdater::reqSoLibUpdateConfigFile() {
 
 void GameUpdater::onSoConfig(const Answer& answer) {
     const XmlDocument document = parse(answer);
+    if (!document.root()) return;
     for (const LibraryOffer& offer : LibraryOffer::readAll(document.root())) {
         if (offer.version <= kNativeLibraryVersion) {
             logInfo("so lib %s dont not need update. local version : %d   remote version : %d", offer.name,
@@ -94,7 +92,7 @@ void GameUpdater::onSoConfig(const Answer& answer) {
         if (offer.lowestPackageVersion > m_appVersion) return reportError(kPackageTooOld);
         const auto name = confinedName(offer.name);
         if (!name) return reportError(kCannotStore);
-        m_libraries[offer.url] = {.path = *name};
+        m_libraries[offer.url].push_back({.path = *name});
     }
     if (m_libraries.empty()) {
         logInfo("this is newest so lib");
@@ -106,32 +104,43 @@ void GameUpdater::onSoConfig(const Answer& answer) {
 
 void GameUpdater::downloadNextLibrary() {
     if (m_libraries.empty()) return reportError(kAppIsCurrent);
-    request(kSoFile, m_libraries.begin()->first);
+    if (!MiscUtils::createDir(libraryFolder())) return reportError(kDownloadFailed);
+    download(kSoFile, m_libraries.begin()->first, libraryFolder() + kLibraryDownload);
 }
 
-void GameUpdater::onSoFile(const Answer& answer) {
-    if (m_settings.libraryKey.empty()) return installLibrary(answer.body);
-    m_unverifiedLibrary = answer.body;
+void GameUpdater::onSoFile(const Answer&) {
+    if (m_settings.libraryKey.empty()) return installLibrary();
     request(kSoSignature, m_url + ".sig");
 }
 
 void GameUpdater::onSoSignature(const Answer& answer) {
-    const std::string download = std::exchange(m_unverifiedLibrary, {});
-    if (m_settings.isSignatureValid(download, answer.body)) return installLibrary(download);
+    const auto download = engine::disk::read(libraryFolder() + kLibraryDownload);
+    if (download && m_settings.isSignatureValid(*download, answer.body)) return installLibrary();
     logError("the signature %s does not fit its library", m_url);
+    MiscUtils::deleteFile(libraryFolder() + kLibraryDownload);
     reportError(kDownloadFailed);
 }
 
-void GameUpdater::installLibrary(const std::string& download) {
+void GameUpdater::installLibrary() {
     const auto library = m_libraries.extract(m_libraries.begin());
-    const std::string& name = library.mapped().path;
-    const std::string folder = engine::files().writablePath() + kLibraryFolder;
-    MiscUtils::createDir(folder);
-
+    const std::string folder = libraryFolder();
+    const std::string download = folder + kLibraryDownload;
+    // A URL with ".zip" holds each library as the entry of its name.
     const bool zipped = library.key().find(".zip") != std::string::npos;
-    const auto content = zipped ? unzipLibrary(download, folder, name) : download;
-    if (!content || !MiscUtils::writeFile(folder + name, *content)) return reportError(kDownloadFailed);
-    logInfo("download so lib %s ok", name);
+    const auto archive = zipped ? engine::ZipArchive::open(download) : std::nullopt;
+    for (const FileInfo& file : library.mapped()) {
+        const std::string& name = file.path;
+        const auto entry = archive ? archive->read(name) : std::nullopt;
+        const bool written =
+            zipped ? entry && MiscUtils::writeFile(folder + name, *entry) : copyFile(download, folder + name);
+        if (!written) {
+            logError("the library %s of %s was not stored", name, library.key());
+            MiscUtils::deleteFile(download);
+            return reportError(kDownloadFailed);
+        }
+        logInfo("download so lib %s ok", name);
+    }
+    MiscUtils::deleteFile(download);
     m_libraryReplaced = true;
     downloadNextLibrary();
 }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "engine/files/files.h"
 #include "engine/files/zip_archive.h"
 #include "engine/http/http_client.h"
@@ -38,11 +40,14 @@ void GameUpdater::checkUpdateResource() {
 
 void GameUpdater::onResConfig(const Answer& answer) {
     const XmlDocument document = parse(answer);
-    const VersionOffer offer = VersionOffer::read(document.root());
-    logInfo(" GameUpdater res. local ver: %d . remote ver: %d", m_record.version.number, offer.newest);
-    if (offer.isNewerThan(m_record.version.number)) {
-        request(kResFileList, offer.fileListUrl);
-    } else if (m_record.version.number < offer.mustUpdate) {
+    if (!document.root()) return;
+    const auto offer = VersionOffer::read(document.root());
+    if (!offer) return refuse("it names no version");
+    logInfo(" GameUpdater res. local ver: %d . remote ver: %d", m_record.version.number, offer->newest);
+    m_offeredResources = offer->newest;
+    if (offer->isNewerThan(m_record.version.number)) {
+        request(kResFileList, offer->fileListUrl);
+    } else if (m_record.version.number < offer->mustUpdate) {
         reportError(kPackageTooOld);
     } else {
         requestServerList();
@@ -52,15 +57,17 @@ void GameUpdater::onResConfig(const Answer& answer) {
 void GameUpdater::onResFileList(const Answer& answer) {
     const XmlDocument document = parse(answer);
     if (!document.root()) return;
+    // The list becomes the record: another version, or none, would have the next start fetch everything.
+    if (!ResourcePlan::isListOf(document.root(), m_offeredResources))
+        return refuse(fmt::format("it is no file list of version {}", m_offeredResources));
     auto plan = ResourcePlan::read(document.root(), m_record);
     if (!plan) return reportError(kCannotStore);
-    // Resources carry no signature, so none may stand in for a library that needs one.
-    if (!m_settings.libraryKey.empty() && std::ranges::any_of(plan->listedPaths, isInLibraryFolder))
-        return reportError(kCannotStore);
 
     m_resources = {.plan = std::move(*plan), .listText = answer.body};
-    m_resources.filesToDownload = std::ssize(m_resources.plan.downloads);
-    for (const auto& [url, file] : m_resources.plan.downloads) m_resources.bytesToDownload += file.size;
+    m_resources.filesToDownload = countFiles(m_resources.plan.downloads);
+    for (const auto& [url, files] : m_resources.plan.downloads) {
+        for (const FileInfo& file : files) m_resources.bytesToDownload += file.size;
+    }
     logInfo("GameUpdater res need create dir total : %d", m_resources.plan.folders.size());
 
     if (m_resources.bytesToDownload >= kLeastToConfirm && isOnMobileNetwork())
@@ -102,6 +109,7 @@ void GameUpdater::startDownloads() {
     const bool nothingIsCurrent = m_resources.filesToDownload >= std::ssize(m_resources.plan.listedPaths);
     if (nothingIsCurrent && !m_resources.plan.archiveUrl.empty()) return downloadResFileFull();
     logInfo("GameUpdater res need download file total : %d", m_resources.filesToDownload);
+    if (!MiscUtils::createDir(m_resourceDir + kUpdatesFolder)) return reportError(kCannotStore);
     downloadNextResFile();
 }
 
@@ -115,11 +123,11 @@ void GameUpdater::downloadNextResFile() {
 
     const UpdateProgress bytes{m_resources.bytesDone, m_resources.bytesToDownload,
                                UpdateProgress::Mode::Bytes, localized(kDownloading)};
-    const UpdateProgress files{m_resources.filesToDownload - std::ssize(downloads),
+    const UpdateProgress files{m_resources.filesToDownload - countFiles(downloads),
                                m_resources.filesToDownload, UpdateProgress::Mode::Counting, bytes.tip};
     m_display.showProgress(bytes.total > 0 ? bytes : files);
     m_display.updateNotification(bytes.percent());
-    request(kResFile, downloads.begin()->first);
+    download(kResFile, downloads.begin()->first, m_resourceDir + kResourceDownload);
 }
 
 void GameUpdater::downloadResFileCallBack(const Answer& answer) {
@@ -128,18 +136,27 @@ void GameUpdater::downloadResFileCallBack(const Answer& answer) {
         logError("GameUpdater::downloadResFileCallBack not exist url:%s", answer.request.url);
         return reportError(kCannotStore);
     }
-    if (!storeResource(download, answer.body)) return reportError(kDownloadFailed);
+    if (!storeResources(download, nullptr)) return reportError(kDownloadFailed);
     downloadNextResFile();
 }
 
-bool GameUpdater::storeResource(Downloads::iterator download, const std::string& content) {
-    const FileInfo& file = download->second;
-    if (!MiscUtils::writeFile(m_resourceDir + storedResourceName(file.path), content)) {
-        logError("can not write the resource %s", file.path);
-        return false;
+bool GameUpdater::storeResources(Downloads::iterator download, const std::string* content) {
+    const std::string downloaded = m_resourceDir + kResourceDownload;
+    std::vector<FileInfo>& files = download->second;
+    while (!files.empty()) {
+        const FileInfo& file = files.back();
+        const std::string target = m_resourceDir + storedResourceName(file.path);
+        const bool written = content             ? MiscUtils::writeFile(target, *content)
+                             : files.size() == 1 ? MiscUtils::renameFile(downloaded, target)
+                                                 : copyFile(downloaded, target);
+        if (!written) {
+            logError("can not write the resource %s", file.path);
+            return false;
+        }
+        m_record.crcs[file.path] = file.crc;
+        m_resources.bytesDone += file.size;
+        files.pop_back();
     }
-    m_record.crcs[file.path] = file.crc;
-    m_resources.bytesDone += file.size;
     m_resources.plan.downloads.erase(download);
     return true;
 }
@@ -157,8 +174,10 @@ void GameUpdater::downloadResFileFull() {
     }
 
     m_partial = PartialDownload(m_resourceDir, plan.archiveUrl, plan.version.number, plan.archiveSize);
+    if (!m_partial.prepare()) return reportError(kDownloadFailed);
     m_step = &kResFileFull;
     m_url = plan.archiveUrl;
+    m_file = m_partial.path();
     m_retriesUsed = 0;
     requestChunk();
 }
@@ -166,7 +185,7 @@ void GameUpdater::downloadResFileFull() {
 void GameUpdater::requestChunk() {
     const int64_t fullSize = m_resources.plan.archiveSize;
     // Without a known size nothing can be resumed, so that case starts over too.
-    if (m_partial.size() >= fullSize) m_partial.discard();
+    if (m_partial.size() >= fullSize) m_partial.restart();
     m_resources.archivePresent = m_partial.size();
     m_resources.mostArchivePresent = std::max(m_resources.mostArchivePresent, m_resources.archivePresent);
     send(m_resources.archivePresent, std::min(fullSize - m_resources.archivePresent, kChunkSize));
@@ -212,9 +231,11 @@ void GameUpdater::checkDownloadResFileFull_Prog() {
 bool GameUpdater::acceptArchive(const std::string& path) {
     const auto archive = engine::ZipArchive::open(path);
     const auto isInside = [&](const auto& download) {
-        if (archive->isIntact(download.second.path)) return true;
-        logInfo("unzip res  file: %s  fail", download.second.path);
-        return false;
+        return std::ranges::all_of(download.second, [&](const FileInfo& file) {
+            if (archive->isIntact(file.path)) return true;
+            logInfo("unzip res  file: %s  fail", file.path);
+            return false;
+        });
     };
     if (archive && std::ranges::all_of(m_resources.plan.downloads, isInside)) return true;
     MiscUtils::deleteFile(path);
@@ -245,13 +266,14 @@ void GameUpdater::checkUnzipResFile_Step() {
     Downloads& downloads = m_resources.plan.downloads;
     const auto archive = engine::ZipArchive::open(path);
     for (int count = 0; count < kUnpacksPerStep && !downloads.empty(); ++count) {
-        const auto content = archive ? archive->read(downloads.begin()->second.path) : std::nullopt;
-        if (content && storeResource(downloads.begin(), *content)) continue;
+        // The files of one download are the same, so any of their entries serves them all.
+        const auto content = archive ? archive->read(downloads.begin()->second.front().path) : std::nullopt;
+        if (content && storeResources(downloads.begin(), &*content)) continue;
         m_resources.archiveToUnpack.clear();
         return reportError(kDownloadFailed);
     }
     const int64_t listed = std::ssize(m_resources.plan.listedPaths);
-    m_display.showProgress({listed - std::ssize(downloads), listed, UpdateProgress::Mode::Counting,
+    m_display.showProgress({listed - countFiles(downloads), listed, UpdateProgress::Mode::Counting,
                             localized(hasText(kUnpacking) ? kUnpacking : kPreparing)});
     if (!downloads.empty()) return;
 

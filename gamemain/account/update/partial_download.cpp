@@ -19,22 +19,19 @@ int64_t PartialDownload::size() const {
     return static_cast<int64_t>(MiscUtils::getFileSize(m_path));
 }
 
-PartialDownload::Stored PartialDownload::store(const engine::HttpResponse& answer) const {
-    const auto present = static_cast<uint64_t>(size());
-    const bool startsAnew = answer.serverStatus == engine::HttpResponse::kOk;
-    const bool goesOn = answer.serverStatus == engine::HttpResponse::kPartialContent &&
-                        answer.rangeStart.value_or(present) == present;
-    if (!startsAnew && !goesOn) return Stored::PartOrNothing;
+bool PartialDownload::prepare() const {
+    return MiscUtils::createDir(m_folder) && MiscUtils::writeFile(notePath(), m_identity);
+}
 
-    const bool written =
-        startsAnew || present == 0 ? start(answer.body) : engine::disk::append(m_path, answer.body);
-    if (!written) return Stored::WriteFailed;
+PartialDownload::Stored PartialDownload::store(const engine::HttpResponse& answer) const {
+    using File = engine::HttpResponse::File;
+    if (answer.file == File::Failed) return Stored::WriteFailed;
+    if (answer.file == File::Untouched) return Stored::PartOrNothing;
     return answer.code == answer.serverStatus ? Stored::WholeAnswer : Stored::PartOrNothing;
 }
 
-bool PartialDownload::start(const std::string& bytes) const {
-    return MiscUtils::createDir(m_folder) && MiscUtils::writeFile(m_path, bytes) &&
-           MiscUtils::writeFile(notePath(), m_identity);
+void PartialDownload::restart() const {
+    MiscUtils::deleteFile(m_path);
 }
 
 bool PartialDownload::moveTo(const std::string& target) const {

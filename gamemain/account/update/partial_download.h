@@ -7,7 +7,8 @@ namespace engine {
 struct HttpResponse;
 }
 
-/// The temporary file in which a large download grows. It holds nothing but the start of that one file.
+/// The temporary file in which a package or an archive grows as it arrives. It holds nothing but the start of
+/// that one file.
 class PartialDownload {
 public:
     enum class Stored { WholeAnswer, PartOrNothing, WriteFailed };
@@ -19,14 +20,17 @@ public:
     const std::string& path() const { return m_path; }
     int64_t size() const;
 
-    /// Stores an answer's payload, also that of a broken transfer: a 200 starts the file anew, a 206 goes on
-    /// at its end, and an error page is left out.
+    /// Makes the folder and notes what the file belongs to, before a request with `path` as its file.
+    [[nodiscard]] bool prepare() const;
+    /// Tells what an answer has done to the file: a 200 has started it anew, a 206 has gone on at its end,
+    /// also in a broken transfer, and an error page has left it as it was.
     [[nodiscard]] Stored store(const engine::HttpResponse& answer) const;
+    /// Empties the file and keeps the note.
+    void restart() const;
     [[nodiscard]] bool moveTo(const std::string& target) const;
     void discard() const;
 
 private:
-    bool start(const std::string& bytes) const;
     std::string notePath() const { return m_path + ".id"; }
 
     std::string m_folder;

@@ -32,13 +32,18 @@ public:
     }
 
 private:
+    static std::optional<std::string> allowedPath(std::string_view given) {
+        auto path = confinedPath(given);
+        return path && !isUpdatersOwn(*path) ? path : std::nullopt;
+    }
+
     bool addList(XmlElement list) {
         return std::ranges::all_of(list.children("Dir"), [this](XmlElement dir) { return addFolder(dir); }) &&
                std::ranges::all_of(list.children("File"), [this](XmlElement file) { return addFile(file); });
     }
 
     bool addFolder(XmlElement dir) {
-        const auto path = confinedPath(dir.attribute("Path"));
+        const auto path = allowedPath(dir.attribute("Path"));
         if (path) m_plan.folders.push_back(*path);
         return path.has_value();
     }
@@ -46,15 +51,15 @@ private:
     bool addFile(XmlElement file) {
         const std::string url = file.attribute("URL");
         const std::string givenPath = file.attribute("Path");
-        const auto path = confinedPath(givenPath.empty() ? url : givenPath);
+        const auto path = allowedPath(givenPath.empty() ? url : givenPath);
         if (!path) return false;
         m_plan.listedPaths.push_back(*path);
 
         const std::string crc = m_checkCrc ? file.attribute("CRC") : "";
         const auto recorded = m_present.crcs.find(*path);
         if (!m_checkCrc || recorded == m_present.crcs.end() || recorded->second != crc) {
-            m_plan.downloads[m_urlBase + (url.empty() ? givenPath : url)] = {
-                *path, crc, std::max(file.intAttribute("Size"), 0)};
+            m_plan.downloads[m_urlBase + (url.empty() ? givenPath : url)].push_back(
+                {*path, crc, std::max(file.intAttribute("Size"), 0)});
         }
         return true;
     }
@@ -76,7 +81,7 @@ std::optional<UpdateUrls> UpdateUrls::read(XmlElement root, int platformId) {
     return std::nullopt;
 }
 
-VersionOffer VersionOffer::read(XmlElement root) {
+std::optional<VersionOffer> VersionOffer::read(XmlElement root) {
     VersionOffer offer;
     std::optional<std::string> newestText;
     for (const XmlElement element : root.children()) {
@@ -88,6 +93,7 @@ VersionOffer VersionOffer::read(XmlElement root) {
                 offer.fileListUrl = version.attribute("FileURL");
         }
     }
+    if (!newestText && !root.child("MustUpdateVersion")) return std::nullopt;
     offer.newest = parseInt(newestText.value_or(""));
     return offer;
 }
@@ -133,4 +139,14 @@ std::string ResourceRecord::toXml() const {
 
 std::optional<ResourcePlan> ResourcePlan::read(XmlElement root, const ResourceRecord& present) {
     return PlanReader(present).read(root);
+}
+
+bool ResourcePlan::isListOf(XmlElement root, int version) {
+    return root.findAttribute("VersionNo") && versionOf(root).number == version;
+}
+
+int64_t countFiles(const Downloads& downloads) {
+    int64_t count = 0;
+    for (const auto& [url, files] : downloads) count += std::ssize(files);
+    return count;
 }

@@ -8,7 +8,7 @@
 
 #include "gamemain/xml.h"
 
-// The documents of an update, described in docs/updates.md. A null root reads as one that offers nothing.
+// The documents of an update, described in docs/updates.md.
 
 /// Where a platform's documents lie.
 struct UpdateUrls {
@@ -23,7 +23,8 @@ struct UpdateUrls {
 
 /// The configuration of the app package, or that of the resources.
 struct VersionOffer {
-    static VersionOffer read(XmlElement root);
+    /// None for a document that names no version at all, such as a sign-in page.
+    static std::optional<VersionOffer> read(XmlElement root);
 
     bool isNewerThan(int version) const { return !fileListUrl.empty() && version < newest; }
 
@@ -33,7 +34,7 @@ struct VersionOffer {
     std::string fileListUrl;
 };
 
-/// The URL of the package in an app version's file list.
+/// The URL of the package in an app version's file list; empty when it names none.
 std::string readPackageUrl(XmlElement root);
 
 struct LibraryOffer {
@@ -61,20 +62,26 @@ struct ResourceRecord {
     std::map<std::string, std::string> crcs;
 };
 
-/// One pending download.
+/// A listed file that is to be written.
 struct FileInfo {
     std::string path;
     std::string crc;
     int32_t size = 0;
 };
 
-/// Pending downloads by their URL, in the order in which they are fetched.
-using Downloads = std::map<std::string, FileInfo>;
+/// Pending downloads by their URL, in the order in which they are fetched. One download may serve several
+/// files.
+using Downloads = std::map<std::string, std::vector<FileInfo>>;
+
+/// The number of files that the downloads serve.
+int64_t countFiles(const Downloads& downloads);
 
 /// What a resource version's file list asks of this device.
 struct ResourcePlan {
-    /// None when a path would leave the resource directory.
+    /// None when a path would leave the resource directory or names a file of the updater's own.
     static std::optional<ResourcePlan> read(XmlElement root, const ResourceRecord& present);
+    /// Whether the document is a file list, and of that version.
+    static bool isListOf(XmlElement root, int version);
 
     ResourceVersion version;
     std::vector<std::string> folders;

@@ -145,8 +145,9 @@ public:
     void setAddOncePrice(int value) { m_shoot.price = value; }
     int getAwardType() const { return m_shoot.awardKind; }
     void setAwardType(int value) { m_shoot.awardKind = value; }
-    int64_t getLastShootTime() const { return m_shoot.startedAt; }
-    void setLastShootTime(int64_t value) { m_shoot.startedAt = value; }
+    /// On the tick; 0 for none.
+    uint32_t getLastShootTime() const { return m_shoot.startedAt; }
+    void setLastShootTime(uint32_t tick) { m_shoot.startedAt = tick; }
     bool getNeedUpdatCard() const { return m_shoot.targetsUndrawn; }
     void setNeedUpdatCard(bool value) { m_shoot.targetsUndrawn = value; }
     bool getShootCostTip() const { return m_shoot.asksBeforePaying; }
@@ -188,7 +189,7 @@ private:
         int pool = 0;
         int price = 0;
         int awardKind = 0;
-        int64_t startedAt = 0;  ///< of the shot that is under way; 0 for none
+        uint32_t startedAt = 0;  ///< the tick of the shot that is under way; 0 for none
         bool targetsUndrawn = true;
         bool asksBeforePaying = true;
         std::vector<sShootCardUnit> targets;

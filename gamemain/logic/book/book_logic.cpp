@@ -4,7 +4,9 @@
 #include <functional>
 
 #include "engine/platform/clock.h"
+#include "gamemain/account/server_addr_table.h"
 #include "gamemain/awards.h"
+#include "gamemain/data/hero.h"
 #include "gamemain/data/item_table.h"
 #include "gamemain/logger.h"
 #include "gamemain/logic/book/book_exp.h"
@@ -14,6 +16,7 @@
 #include "gamemain/logic/hero/stored_item.h"
 #include "gamemain/net/packet_dispatcher.h"
 #include "gamemain/ui/window_manager.h"
+#include "gamemain/user_native_data.h"
 #include "netpackets/messages/book.h"
 
 namespace {
@@ -76,8 +79,17 @@ void GameLogic_Book::sendComposeBookReq(int bookId) const {
 }
 
 void GameLogic_Book::recvComposeBookAns(const qk::CAnsCompose& answer) {
-    m_skipPricePerMinute = answer.m_PremCost;
+    if (answer.m_PremCost >= 0) {
+        // Kept for the role, as the next run would learn it only when the next book is composed.
+        nativeData().setBookSkipPrice(serverTable().getCurrServerId(), hero().getUID(), answer.m_PremCost);
+    } else {
+        logWarn("recvComposeBookAns: a price of %d per minute is ignored", answer.m_PremCost);
+    }
     sendOnComposeListReq();
+}
+
+std::optional<int> GameLogic_Book::getCfgComposeSkipTime() const {
+    return nativeData().getBookSkipPrice(serverTable().getCurrServerId(), hero().getUID());
 }
 
 void GameLogic_Book::sendGetComposeCompleteBookReq(bool immediately) const {

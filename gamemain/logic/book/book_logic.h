@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -69,8 +70,9 @@ public:
     int findOnComposeBookCompleteTime(int bookId) const;
     /// The tick at which the list arrived.
     uint32_t getLastOnComposeListTime() const { return m_composeListTick; }
-    /// The gold that skipping costs for each minute begun.
-    int getCfgComposeSkipTime() const { return m_skipPricePerMinute; }
+    /// The gold that skipping costs for each minute begun, as the server last told this role, in this run or
+    /// an earlier one; none until it has.
+    std::optional<int> getCfgComposeSkipTime() const;
 
     // Robbing
 
@@ -101,7 +103,6 @@ private:
 
     std::vector<BookOnComposeItem> m_composeList;
     uint32_t m_composeListTick = 0;
-    int m_skipPricePerMinute = 1;
 
     std::vector<BookRobTarget> m_robTargets;
     int m_robMaterialId = 0;

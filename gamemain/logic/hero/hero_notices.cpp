@@ -11,6 +11,7 @@
 #include "gamemain/logic/hero/hero_records.h"
 #include "gamemain/logic/social/social_logic.h"
 #include "gamemain/ui/tips.h"
+#include "gamemain/ui/window_groups.h"
 #include "gamemain/ui/window_manager.h"
 #include "netpackets/messages/card.h"
 #include "netpackets/messages/egg.h"
@@ -97,6 +98,7 @@ void GameLogic_Hero::handleUpdateHeroInfo(const qk::CPushUserChangeInfo& notice)
     if (notice.m_VipLevel != hero().getVip()) {
         hero().setVipLevel(notice.m_VipLevel);
         logic<GameLogic_Social>().sendSlaveGetMyStatus();
+        for (const WindowId id : window_groups::kShowTheVipLevel) windows().updateWindow(id);
     }
     applyCurrencies(notice);
     if (notice.__ver__ >= kFirstVersionWithAttainment) setAttainments(notice.m_Attain);

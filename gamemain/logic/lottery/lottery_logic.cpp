@@ -18,7 +18,7 @@ namespace {
 constexpr int kAmountAward = 1;
 constexpr int kSilverSubType = 1;
 constexpr int kFirstSoulSubType = 7;
-constexpr int kSecondsToPunch = 11;
+constexpr int64_t kMsToPunch = 11'000;
 constexpr TextId kRevivedForGold{451}, kRevivedFree{452};
 
 /// The server counts from 1; an id that names no place gives none.
@@ -161,17 +161,24 @@ void GameLogic_Lottery::sendGuessNextNpcIdReq() {
 void GameLogic_Lottery::recvGuessNextNpcIdAns(const qk::CAnsGetGuessNextHero& answer) {
     m_currNpcId = answer.m_HeroID;
     logInfo("recvGuessNextNpcIdAns curr npc: %d", m_currNpcId);
-    m_punchDeadline = engine::wallTime() + kSecondsToPunch;
+    m_punchAwaitedSince = engine::tickCount();
     tellGuessScreen(GUESS_OPPONENT_CHOSEN);
 }
 
+std::optional<int64_t> GameLogic_Lottery::getGuessSecondsLeft() const {
+    if (!m_punchAwaitedSince) return std::nullopt;
+    constexpr int64_t kMsPerSecond = 1000;
+    const int64_t left = kMsToPunch - (engine::tickCount() - *m_punchAwaitedSince);
+    return left > 0 ? (left + kMsPerSecond - 1) / kMsPerSecond : 0;
+}
+
 void GameLogic_Lottery::dropStalledGuessNpc() {
-    if (m_punchDeadline == 0) m_currNpcId = 0;
+    if (!m_punchAwaitedSince) m_currNpcId = 0;
 }
 
 void GameLogic_Lottery::sendGuessPunchReq(int punch) {
-    if (m_punchDeadline == 0) return;
-    m_punchDeadline = 0;
+    if (!m_punchAwaitedSince) return;
+    m_punchAwaitedSince.reset();
     dispatcher().sendMsg(qk::CReqGuessPunch{.m_PunchType = static_cast<int16_t>(punch)});
 }
 
@@ -187,7 +194,7 @@ void GameLogic_Lottery::recvGuessPunchAns(const qk::CAnsGuessPunch& answer) {
             m_lastResult, m_lastNpcPunch, m_lastPlayerPunch, m_lastAwardMoney, answer.m_IsEnd);
 
     if (m_lastResult == GUESS_WON) markCurrNpcBeaten();
-    m_punchDeadline = 0;
+    m_punchAwaitedSince.reset();
     const bool runEnded = answer.m_IsEnd != 0;
     if (runEnded) {
         m_npcs = {};

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 #include "gamemain/logic/game_logic.h"
 #include "gamemain/logic/lottery/lottery_records.h"
@@ -65,8 +66,8 @@ public:
     const GuessNpc* getGuessNpcByIdx(unsigned index) const;
     /// A card id; 0 for none.
     int getGuessCurrNpcId() const { return m_currNpcId; }
-    /// The wall-clock time until which a punch counts; 0 while none is awaited.
-    int64_t getGuessTimeoutTime() const { return m_punchDeadline; }
+    /// The whole seconds, rounded up, that are left for a punch; none while none is awaited.
+    std::optional<int64_t> getGuessSecondsLeft() const;
     int getLastGuessResult() const { return m_lastResult; }
     int getLastGuessNpcPunchType() const { return m_lastNpcPunch; }
     int getLastGuessPlayerPunchType() const { return m_lastPlayerPunch; }
@@ -100,7 +101,8 @@ private:
 
     std::array<GuessNpc, kGuessNpcs> m_npcs{};
     int m_currNpcId = 0;
-    int64_t m_punchDeadline = 0;
+    /// The tick at which the opponent was chosen, while a punch is awaited.
+    std::optional<uint32_t> m_punchAwaitedSince;
     int m_lastResult = GUESS_DRAWN;
     int m_lastNpcPunch = 0;
     int m_lastPlayerPunch = 0;

@@ -93,7 +93,17 @@ bool GameLogic_Gold::sendNewPayOrderIdReq(int pay) {
     return dispatcher().sendMsg(qk::CReqGetOrderNumber{.m_Pay = pay});
 }
 
+void GameLogic_Gold::onFrameTimer() {
+    accountPlatform().checkPendingPayment();
+}
+
 void GameLogic_Gold::recvNewPayOrderIdAns(const qk::CAnsGetOrderNumber& answer) {
+    // A refusal told here, and not by the error answer, is no order number.
+    if (answer.m_Result != 0) {
+        logWarn("recvNewPayOrderIdAns refused: %d", answer.m_Result);
+        accountPlatform().dropPendingPayment();
+        return showServerError(answer.m_Result);
+    }
     accountPlatform().doPayment_impl(answer.m_OrderNumber);
 }
 

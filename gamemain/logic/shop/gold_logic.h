@@ -25,6 +25,8 @@ public:
 
     GameLogic_Gold();
 
+    void onFrameTimer() override;
+
     // Recharging
 
     bool sendGetGoldRechargeData();

@@ -126,7 +126,13 @@ void TouchTextFieldTTF::onExit() {
 }
 
 engine::Rect TouchTextFieldTTF::getTouchRect() const {
-    return {{}, m_maxContentSize.width == 0 ? contentSize() : m_maxContentSize};
+    if (m_maxContentSize.width == 0) return {{}, contentSize()};
+    // A field placed by its anchor grows away from it, and its box stays where the anchor holds it.
+    const engine::Point anchor = ignoresAnchor() ? engine::Point{} : this->anchor();
+    const engine::Size text = contentSize();
+    return {{anchor.x * (text.width - m_maxContentSize.width),
+             anchor.y * (text.height - m_maxContentSize.height)},
+            m_maxContentSize};
 }
 
 bool TouchTextFieldTTF::isInTextField(const engine::Touch& touch) const {

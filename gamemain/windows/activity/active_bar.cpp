@@ -1,6 +1,7 @@
 #include "gamemain/windows/activity/active_bar.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/scene/sprite.h"
 #include "gamemain/data/event_tables.h"
@@ -33,6 +34,8 @@ constexpr int kZOrder = 300;
 // In widths of an item.
 constexpr float kItemGap = 0.01f;
 constexpr float kEndGap = 0.02f;
+// In points: how far a resting strip may lie from whole items.
+constexpr float kRestingTolerance = 0.5f;
 // In shares of the icon's size.
 constexpr engine::Point kBadgePlace{0.5f, 0.4f};
 constexpr engine::Point kChosenBadgePlace{0.67f, 0.8f};
@@ -115,19 +118,24 @@ void openActivity(const sActiveInfo& active, bool click) {
     }
 }
 
+/// A page is one item with its gap, so that a strip as wide as whole items shows only whole ones.
+float pageOf(const NodeRef& item) {
+    return item.size().width * (1 + kItemGap);
+}
+
 }  // namespace
 
 void GWActiveBar_EventListener::btnLeftScrollCallback() {
     if (window().m_items.empty()) return;
     const ScrollHandle strip = window().m_strip;
-    const float step = window().m_items.back().area.size().width;
+    const float step = pageOf(window().m_items.back().area);
     strip.setOffset({std::min(strip.offset().x + step, 0.0f), strip.offset().y});
 }
 
 void GWActiveBar_EventListener::btnRightScrollCallback() {
     if (window().m_items.empty()) return;
     const ScrollHandle strip = window().m_strip;
-    const float step = window().m_items.back().area.size().width;
+    const float step = pageOf(window().m_items.back().area);
     const float atEnd = strip.viewSize().width - strip.scrolledSize().width;
     strip.setOffset({strip.offset().x <= atEnd ? atEnd : strip.offset().x - step, strip.offset().y});
 }
@@ -170,6 +178,14 @@ bool GWindowActiveBar::close() {
     return Screen::close();
 }
 
+void GWindowActiveBar::onBeforeFrame() {
+    // A drag may leave the strip anywhere; once it rests, it moves to show whole items again.
+    if (m_strip.isMoving()) return;
+    const engine::Point offset = m_strip.offset();
+    const float whole = wholeItemsAt(offset.x);
+    if (std::abs(whole - offset.x) > kRestingTolerance) m_strip.setOffset({whole, offset.y});
+}
+
 void GWindowActiveBar::UpdateContent() {
     GameLogic_AllActive& list = activities();
     const engine::Point offset = m_strip.offset();
@@ -184,7 +200,7 @@ void GWindowActiveBar::UpdateContent() {
     float width = 0;
     for (int i = 0; i < list.getActivesSize(); ++i) width = setActiveUnit(*list.getActiveByIndex(i), width);
     m_strip.setScrolledSize({width + kEndGap * m_template.size().width, m_strip.viewSize().height});
-    m_strip.setOffset({offsetShowingSelection(offset.x), offset.y});
+    m_strip.setOffset({wholeItemsAt(offsetShowingSelection(offset.x)), offset.y});
     armRefreshTimer();
 }
 
@@ -233,6 +249,13 @@ float GWindowActiveBar::offsetShowingSelection(float offset) const {
     if (!selected) return offset;
     const float rightEdge = selected->area.position().x + selected->area.size().width;
     return rightEdge + offset < 0 ? 0 : std::min(offset, m_strip.viewSize().width - rightEdge);
+}
+
+float GWindowActiveBar::wholeItemsAt(float offset) const {
+    if (m_items.empty()) return offset;
+    const float page = pageOf(m_items.back().area);
+    const float atEnd = std::min(m_strip.viewSize().width - m_strip.scrolledSize().width, 0.0f);
+    return std::clamp(std::round(offset / page) * page, atEnd, 0.0f);
 }
 
 void GWindowActiveBar::armRefreshTimer() {

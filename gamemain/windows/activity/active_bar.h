@@ -35,6 +35,7 @@ private:
 
     void onLoad() override;
     void fill() override;
+    void onBeforeFrame() override;
 
     void UpdateContent();
     /// Adds an entry's item after the strip's width so far, and returns the new width.
@@ -47,6 +48,8 @@ private:
     const Item* findItem(int id) const;
     /// The offset itself, unless the selected item would be out of view.
     float offsetShowingSelection(float offset) const;
+    /// The nearest offset that shows only whole items.
+    float wholeItemsAt(float offset) const;
     void armRefreshTimer();
 
     ScrollHandle m_strip;

@@ -56,7 +56,7 @@ constexpr float kScreenWidth = GameStage::getCurrStandardScreenSize().width;
 constexpr int kColumns = 4;
 constexpr int kMostDrawnShots = 8;
 /// A shot without an answer blocks the next one for this long.
-constexpr int64_t kShotSeconds = 5;
+constexpr uint32_t kShotMs = 5000;
 constexpr uint32_t kSilenceMs = 3000;
 constexpr int kCryLine = 1;
 constexpr int kLines = std::tuple_size_v<NpcSayUnit>;
@@ -113,7 +113,7 @@ void GWShootMainList_EventListener::btnShootLayerClickCallback(int index) {
     const GameLogic_AllActive& game = activities();
     window().m_aimedAt = index;
     if (window().m_targets[index].marker.isVisible()) return window().say(index, localized(kAlreadyHit));
-    if (engine::wallTime() - game.getLastShootTime() <= kShotSeconds) return;
+    if (game.getLastShootTime() != 0 && engine::tickCount() - game.getLastShootTime() <= kShotMs) return;
 
     if (int64_t{game.getLastFreeTimes()} + game.getLastBuyTimes() <= 0) {
         window().say(index, localized(kNoShotsLeft));
@@ -215,7 +215,7 @@ void GWindowShootMain::showMarkers() const {
 void GWindowShootMain::fire() {
     constexpr int kFewestCoins = 3;
     constexpr int kMostCoins = 5;
-    activities().setLastShootTime(engine::wallTime());
+    activities().setLastShootTime(engine::tickCount());
     if (m_aimedAt < 0) return;
     dropCoins(node(kCoin), node(kPot), getRandomNumFromRange(kFewestCoins, kMostCoins), 1);
     _runShootTargetAni(m_aimedAt);

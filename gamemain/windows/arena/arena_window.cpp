@@ -1,6 +1,7 @@
 #include "gamemain/windows/arena/arena_window.h"
 
 #include "engine/platform/clock.h"
+#include "engine/platform/utf8.h"
 #include "gamemain/data/hero.h"
 #include "gamemain/data/item_table.h"
 #include "gamemain/data/saturate.h"
@@ -8,6 +9,7 @@
 #include "gamemain/logic/arena/arena_logic.h"
 #include "gamemain/logic/combat/combat_logic.h"
 #include "gamemain/ui/msg_box.h"
+#include "gamemain/ui/msg_box_args.h"
 #include "gamemain/ui/row_list.h"
 #include "gamemain/ui/tips.h"
 #include "gamemain/ui/window_manager.h"
@@ -134,10 +136,16 @@ void GWArena_EventListener::btnAwardTableCallback() {
 }
 
 void GWArena_EventListener::btnRevengeCallback(int index) {
-    if (arena().isCoolingDown())
-        ShowTip(kCoolingDown);
-    else
-        MsgBox(MSGBOX_ARENA_REVENGE, localized(kAskRevenge, arena().mRevengeCost), index);
+    const std::vector<ArenaRecord>& records = arena().mWarRecords;
+    if (index < 0 || index >= std::ssize(records)) return;
+    if (arena().isCoolingDown()) return ShowTip(kCoolingDown);
+    constexpr size_t kQuestionBytes = 127;
+    const LocalizedText question = localized(kAskRevenge, arena().mRevengeCost);
+    if (question.isMissing()) return;
+    // The box names the player, as the reports may be listed anew before OK.
+    const ArenaRecord& report = records[index];
+    MsgBoxWith(MSGBOX_ARENA_REVENGE, {.text = std::string(engine::utf8::cutToBytes(question, kQuestionBytes)),
+                                      .detail = msgbox::TargetPlayer{report.nickName, report.uid}});
 }
 
 GWArena::GWArena() : Screen({.name = "GWArena", .layout = "arena.layout.xml"}) {}

@@ -1,5 +1,8 @@
 #include "gamemain/windows/arena/rank_awards.h"
 
+#include <algorithm>
+#include <cstddef>
+
 #include "gamemain/data/item_table.h"
 #include "gamemain/data/l10n.h"
 #include "gamemain/logger.h"
@@ -66,8 +69,14 @@ void RankAwardTable::onLoad() {
 }
 
 void RankAwardTable::showRanges(std::vector<ArenaRankAward> ranges, Describe describe) {
+    // A range with nothing to show would be an empty panel without its rank.
+    std::erase_if(ranges, [](const ArenaRankAward& range) {
+        const auto shown = range.awards.begin() + std::min<std::ptrdiff_t>(std::ssize(range.awards), kSlots);
+        return std::none_of(range.awards.begin(), shown,
+                            [](const AwardItem& award) { return itemTable().hasItem(award.itemId); });
+    });
     const auto fillRow = [describe](const NodeHandle& row, const ArenaRankAward& range) {
-        row.label(kRange).setText(rangeText(range)).setColor(kRangeColor).setVisible(!range.awards.empty());
+        row.label(kRange).setText(rangeText(range)).setColor(kRangeColor);
         for (int slot = 0; slot < kSlots; ++slot) {
             const int tag = kFirstSlot + slot;
             const AwardItem award = slot < std::ssize(range.awards) ? range.awards[slot] : AwardItem{};

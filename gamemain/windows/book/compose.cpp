@@ -49,6 +49,8 @@ constexpr TextId kComposing{255};
 constexpr TextId kTooFewFragments{256};
 constexpr TextId kUseSpares{257};
 constexpr TextId kSkipPrice{259};
+/// Asks the same where no price has been told yet.
+constexpr TextId kSkipAtUntoldPrice{258};
 constexpr TextId kRobEndsTruce{260};
 constexpr TextId kNoTruceItem{261};
 constexpr TextId kStartTruce{265};
@@ -119,7 +121,9 @@ void GWBookCompose_EventListener::btnComposeBookCallback(int bookId) {
 void GWBookCompose_EventListener::btnSkipComposeCallback(int bookId) {
     const int64_t left = secondsUntil(books().findOnComposeBookCompleteTime(bookId));
     if (left == 0) return books().sendGetComposeCompleteBookReq(false);
-    const int64_t price = books().getCfgComposeSkipTime() * ((left + kMinute - 1) / kMinute);
+    const std::optional<int> perMinute = books().getCfgComposeSkipTime();
+    if (!perMinute) return MsgBox(MSGBOX_BOOK_SKIP_COMPOSE, localized(kSkipAtUntoldPrice), bookId);
+    const int64_t price = *perMinute * ((left + kMinute - 1) / kMinute);
     MsgBox(MSGBOX_BOOK_SKIP_COMPOSE, localized(kSkipPrice, price), bookId);
 }
 

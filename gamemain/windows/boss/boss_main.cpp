@@ -167,7 +167,7 @@ void GWindowBossMain::runGathering() {
     if (left > 0) return;
     boss().setActiveStatus(EBS_BEGIN);
     boss().setCombatBeginTime(boss().getCombatBeginTime() + boss().getActiveLastTime());
-    boss().sendBeginTimeReq();
+    if (m_startTimeAsked.pass()) boss().sendBeginTimeReq();
     showOthers();
 }
 

@@ -5,6 +5,7 @@
 #include "engine/scene/sprite_frame.h"
 #include "gamemain/logic/boss/boss_logic.h"
 #include "gamemain/ui/screen.h"
+#include "gamemain/ui/timing.h"
 
 struct GWBossMainList_EventListener : ListenerOf<class GWindowBossMain> {
     void btnBackCallback();
@@ -46,4 +47,7 @@ private:
     bool m_barBlinks = false;
     bool m_mayAttack = false;
     bool m_timeUpAnnounced = false;
+    /// A server that answers that the fight has not begun ends each gathering at once: it is asked again
+    /// only after a pause.
+    Throttle m_startTimeAsked{5000};
 };

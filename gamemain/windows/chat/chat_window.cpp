@@ -39,7 +39,6 @@ constexpr int kZOrder = 300;
 constexpr int kTouchBase = -20;
 constexpr int kLongestLine = 40;
 constexpr uint32_t kSendIntervalMs = 10'000;
-constexpr unsigned kFramesPerNameLookup = 10;
 constexpr float kAsideX = -1000;
 constexpr float kLiftForKeyboard = GameStage::getCurrStandardScreenSize().height * 5 / 12;
 
@@ -69,6 +68,7 @@ TapSound GWindowChat_EventListener::btnSendCallback() {
         target = {};
     } else if (target.name.empty()) {
         ShowTip(kNoTarget);
+        chat.askForTargetName();
     } else {
         contact().sendChatMsgToTarget(text, target.name);
     }
@@ -156,6 +156,14 @@ void GWindowChat::updateWindowContent() {
 void GWindowChat::setUserData(const ChatTargetData& target) {
     TakesRecord::setUserData(target);
     if (!target.name.empty()) setWindowContentTarget();
+    askForTargetName();
+}
+
+void GWindowChat::askForTargetName() {
+    ChatTargetData& target = getUserData();
+    if (!namesPlayer(target.uid) || !target.name.empty()) return;
+    target.name = logic<GameLogic_Social>().requestPlayerDetail(target.uid).name;
+    if (!target.name.empty()) setWindowContentTarget();
 }
 
 void GWindowChat::whisperTo(const ChatTargetData& sender) {
@@ -178,8 +186,11 @@ void GWindowChat::keyboardWillHide() {
 }
 
 void GWindowChat::onBeforeFrame() {
+    // The name comes with the answer to the one request; a refusal is not asked again until the player acts.
     ChatTargetData& target = getUserData();
-    if (++m_frames % kFramesPerNameLookup != 0 || !namesPlayer(target.uid) || !target.name.empty()) return;
-    target.name = logic<GameLogic_Social>().requestPlayerDetail(target.uid).name;
-    if (!target.name.empty()) setWindowContentTarget();
+    if (!namesPlayer(target.uid) || !target.name.empty()) return;
+    const PVPPlayerListUnit* known = logic<GameLogic_Social>().findPlayerUnit(target.uid);
+    if (!known || known->name.empty()) return;
+    target.name = known->name;
+    setWindowContentTarget();
 }

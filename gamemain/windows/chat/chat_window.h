@@ -37,9 +37,10 @@ private:
     /// Also empties the field.
     void setWindowContentTarget() const;
     void whisperTo(const ChatTargetData& sender);
+    /// Once for each act of the player: the answer names the target.
+    void askForTargetName();
 
     ChatRows m_rows;
     ChatTab m_tab = CHAT_TAB_WORLD;
     Throttle m_sending;
-    unsigned m_frames = 0;
 };

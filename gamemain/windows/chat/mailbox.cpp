@@ -88,8 +88,9 @@ void GWNotifyMsg_EventListener::btnReplyCallback(unsigned index) {
     if (!notice) return;
     window().close();
     contact().sendSetMailReadState(notice->msgId);
-    const ChatTargetData sender{notice->playerUid,
-                                logic<GameLogic_Social>().requestPlayerDetail(notice->playerUid).name};
+    // The chat asks for a name that is not known yet.
+    const PVPPlayerListUnit* known = logic<GameLogic_Social>().findPlayerUnit(notice->playerUid);
+    const ChatTargetData sender{notice->playerUid, known ? known->name : std::string()};
     windows().openWindowWith<PWN_CHAT>(sender, CHAT_TAB_PRIVATE);
 }
 

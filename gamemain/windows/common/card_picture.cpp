@@ -7,7 +7,12 @@
 void showFittedPicture(const SpriteHandle& sprite, const std::string& path) {
     const engine::Size frame = sprite.size();
     auto* picture = sprite.as<engine::Sprite>();
-    if (!picture || !picture->loadFile(path)) return;
+    if (!picture) return;
+    if (!picture->loadFile(path)) {
+        // What it showed before would pass for this picture.
+        picture->setTexture(nullptr);
+        return;
+    }
 
     const PictureOffsetSet& trims = PictureOffsetSet::instance();
     const engine::Size loaded = picture->contentSize();

@@ -1,21 +1,35 @@
 #include "gamemain/windows/common/inv_view.h"
 
+#include <algorithm>
+#include <string>
 #include <utility>
+#include <vector>
 
+#include "engine/text/fonts.h"
+#include "engine/text/label.h"
 #include "gamemain/data/item_property.h"
-#include "gamemain/misc_utils.h"
+#include "gamemain/data/item_table.h"
 
 namespace {
 
 enum Tag { kRemoveCell = 100219, kFirstFormationMark = 1002102, kFirstWornMark = 1002103 };
 
-/// A longer name shrinks to the width of this many characters.
-constexpr int kFullSizeCharacters = 5;
+/// A name keeps a margin at either side of its tile.
+constexpr float kNameShare = 0.92f;
 
-void shrinkToFit(const LabelHandle& name) {
-    const int characters = MiscUtils::utf8_calcCharCountPure(name.text());
-    if (characters > kFullSizeCharacters)
-        name.setFontSize(name.fontSize() * kFullSizeCharacters / static_cast<float>(characters));
+/// The layout's size, or the smaller one at which the widest name fits the label: tiles side by side show
+/// their names alike.
+float sizeThatFitsAll(const LabelHandle& model, const std::vector<std::string>& names) {
+    const auto* label = model.as<engine::Label>();
+    if (!label) return 0;
+    const engine::TextStyle& style = label->style();
+    const float room = model.size().width * kNameShare;
+    float size = style.fontSize;
+    for (const std::string& name : names) {
+        const float width = engine::measureText(name, style.fontName, style.fontSize).width;
+        if (width > room) size = std::min(size, style.fontSize * room / width);
+    }
+    return size;
 }
 
 }  // namespace
@@ -27,6 +41,12 @@ bool GWindowInvView::lists(const ItemObject& item, int, int) const {
 }
 
 void GWindowInvView::onListed(PlacesByStar& places) {
+    std::vector<std::string> names;
+    for (int star = 0; star < Hero::kStarGroups; ++star)
+        for (const GridEntry& entry : entriesOf(star))
+            names.push_back(itemTable().getItemName(entry.item.itemId));
+    m_nameSize = sizeThatFitsAll(rowTemplate().label(kFirstCellName), names);
+
     m_removeCellStar.reset();
     if (!std::exchange(m_removeCellRequested, false)) return;
     int top = Hero::kStarGroups - 1;
@@ -43,7 +63,7 @@ void GWindowInvView::buildPlace(const NodeHandle& row, int column, int star, siz
     }
     const GridEntry& entry = entriesOf(star)[place];
     const NodeHandle cell = addEntryCell(row, column, entry);
-    shrinkToFit(cell.label(kFirstCellName + kColumnStride * column));
+    if (m_nameSize > 0) cell.label(kFirstCellName + kColumnStride * column).setFontSize(m_nameSize);
     if (m_marksInUse && hero().isCombatItem(entry.item))
         cell.addCopy(cellPart(showsCards() ? kFirstFormationMark : kFirstWornMark, column));
 }

@@ -28,4 +28,6 @@ private:
     bool m_marksInUse = false;
     /// The section that begins with the remove cell.
     std::optional<int> m_removeCellStar;
+    /// The one size of every name in the grid.
+    float m_nameSize = 0;
 };

@@ -16,7 +16,7 @@ constexpr TextId kBusyText{268};
 constexpr uint8_t kShadeOpacity = 191;
 constexpr float kFontSize = 36;
 constexpr float kTextBelowCenter = 130;
-constexpr int64_t kTimeoutSeconds = 5;
+constexpr uint32_t kTimeoutMs = 5000;
 constexpr auto kFramesToCrossScreen = static_cast<float>(5 * GAME_FPS);
 constexpr engine::Size kScreen = GameStage::getCurrStandardScreenSize();
 
@@ -45,13 +45,13 @@ NodeHandle GWindowLoading::addStrip(const std::string& picture) const {
 }
 
 void GWindowLoading::fill() {
-    m_deadline = engine::wallTime() + kTimeoutSeconds;
+    m_openedAt = engine::tickCount();
     m_leftStrip.setX(0);
     m_rightStrip.setX(kScreen.width);
 }
 
 void GWindowLoading::onBeforeFrame() {
-    if (engine::wallTime() > m_deadline)
+    if (engine::tickCount() - m_openedAt > kTimeoutMs)
         close();
     else
         scrollStrips();

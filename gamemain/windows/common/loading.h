@@ -20,5 +20,5 @@ private:
     /// Two copies of one picture, side by side, which scroll left without end.
     NodeHandle m_leftStrip;
     NodeHandle m_rightStrip;
-    int64_t m_deadline = 0;
+    uint32_t m_openedAt = 0;  ///< on the tick
 };

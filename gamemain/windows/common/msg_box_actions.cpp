@@ -61,9 +61,9 @@ void resetArenaCooldown(const MsgBoxArgs&) {
 }
 
 void takeArenaRevenge(const MsgBoxArgs& args) {
-    const std::vector<ArenaRecord>& records = arena().mWarRecords;
-    if (args.value < 0 || args.value >= std::ssize(records) || arena().isCoolingDown()) return;
-    logic<GameLogic_Combat>().runCombatVSTable(records[args.value].uid, COMBAT_TYPE_ARENA_REVENGE);
+    const auto* target = args.get<TargetPlayer>();
+    if (!target || arena().isCoolingDown()) return;
+    logic<GameLogic_Combat>().runCombatVSTable(target->uid, COMBAT_TYPE_ARENA_REVENGE);
 }
 
 void skipArenaRank(const MsgBoxArgs&) {

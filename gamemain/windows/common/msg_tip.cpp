@@ -4,10 +4,13 @@
 #include <array>
 
 #include "engine/actions/actions.h"
+#include "engine/controls/button.h"
 #include "engine/platform/clock.h"
 #include "engine/platform/utf8.h"
+#include "engine/scene/director.h"
 #include "gamemain/data/item_table.h"
 #include "gamemain/logic/mission/mission_logic.h"
+#include "gamemain/ui/window_manager.h"
 
 namespace {
 
@@ -43,11 +46,41 @@ constexpr uint32_t kFadeAfterMs = 1300;
 constexpr uint32_t kCloseAfterMs = 1500;
 constexpr float kFadeSeconds = 0.3f;
 constexpr size_t kMaxListBytes = 1023;
+/// In front of every screen, boxes and the guide included, so that a tip can always be read.
+constexpr int kZOrder = 1'010'000'000;
+/// Where the strip may move, from its own place up, when it would cover a box's button there.
+constexpr std::array kRises{0.f, 560.f, 300.f, 820.f};
+
+bool overlaps(const engine::Rect& one, const engine::Rect& other) {
+    return one.minX() < other.maxX() && other.minX() < one.maxX() && one.minY() < other.maxY() &&
+           other.minY() < one.maxY();
+}
+
+void collectButtons(const engine::Node& node, std::vector<engine::Rect>& boxes) {
+    if (!node.isVisible()) return;
+    if (dynamic_cast<const engine::Button*>(&node)) boxes.push_back(node.worldBoundingBox());
+    for (const engine::NodePtr& child : node.children()) collectButtons(*child, boxes);
+}
+
+/// The buttons of the modal windows that are open: what a box asks the player to press.
+std::vector<engine::Rect> boxButtons() {
+    std::vector<engine::Rect> boxes;
+    for (const WindowId id : windows().openWindowIds()) {
+        const GameWindow* window = windows().getWindow(id);
+        if (id != PWN_MSG_TIP && window->getModalState() && window->root())
+            collectButtons(*window->root().get(), boxes);
+    }
+    return boxes;
+}
 
 }  // namespace
 
 GWindowMsgTip::GWindowMsgTip()
-    : Screen({.name = "GWindowMsgTip", .layout = "msgtip.layout.xml", .zOrder = 190'000'000}) {}
+    : Screen({.name = "GWindowMsgTip", .layout = "msgtip.layout.xml", .zOrder = kZOrder}) {}
+
+void GWindowMsgTip::onLoad() {
+    m_restingY = node(kPanel).position().y;
+}
 
 bool GWindowMsgTip::open(int mode, GameScene* scene) {
     if (mode >= TIP_MONEY && mode <= TIP_AWARD_LIST) {
@@ -82,6 +115,21 @@ void GWindowMsgTip::fill() {
     m_openedAt = engine::tickCount();
     m_notified = false;
     for (const int tag : {kPanel, kText}) node(tag).stopActions().setOpacity(engine::kOpaque);
+    keepClearOfBoxButtons();
+}
+
+void GWindowMsgTip::keepClearOfBoxButtons() const {
+    const NodeHandle strip = node(kPanel).setY(m_restingY);
+    const std::vector<engine::Rect> buttons = boxButtons();
+    const engine::Rect resting = strip.get() ? strip.get()->worldBoundingBox() : engine::Rect{};
+    const float screenTop = engine::director().screenSize().height;
+    for (const float rise : kRises) {
+        const engine::Rect moved{{resting.minX(), resting.minY() + rise}, resting.size};
+        if (moved.maxY() > screenTop) continue;
+        if (std::ranges::none_of(buttons,
+                                 [&](const engine::Rect& button) { return overlaps(moved, button); }))
+            return void(strip.setY(m_restingY + rise));
+    }
 }
 
 void GWindowMsgTip::onBeforeFrame() {

@@ -14,11 +14,14 @@ public:
     bool open(int mode, GameScene* scene) override;
 
 private:
+    void onLoad() override;
     void fill() override;
     void onBeforeFrame() override;
     void showNodesOf(int mode) const;
     void showContent(int mode) const;
+    void keepClearOfBoxButtons() const;
 
+    float m_restingY = 0;
     uint32_t m_openedAt = 0;
     bool m_notified = false;
 };

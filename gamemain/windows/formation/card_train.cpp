@@ -75,10 +75,7 @@ std::vector<GWindowCardTrain::Trainee> GWindowCardTrain::trainees() {
 
 void GWindowCardTrain::buildList() {
     std::vector<Trainee> cards = trainees();
-    const ScrollHandle view = scrollView(kList);
-    // A list that is shorter than its view hangs from the top.
-    const float height = static_cast<float>(cards.size()) * RowList::pitchOf(node(kRow));
-    RowList list(view, std::max(0.0f, view.viewSize().height - height));
+    RowList list(scrollView(kList));
     list.addRows(node(kRow), std::move(cards),
                  [this](const NodeHandle& row, const Trainee& trainee) { fillRow(row, trainee); });
     list.showTop();

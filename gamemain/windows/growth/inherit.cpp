@@ -160,9 +160,10 @@ void GWindowInherit::listTargets() {
         m_targetHeight = 0;
     }
     RowList list = setInheritList(InheritSide::Target, cards, m_target);
-    const float markerY = cards.empty() ? 0 : node(kTargets[ListTags::kMarker]).position().y;
-    list.showAt(m_targetHeight - markerY);
+    const NodeHandle marker = node(kTargets[ListTags::kMarker]);
+    list.showAt(m_targetHeight - marker.position().y);
     // The marker keeps its height on the screen, even if that leaves a part of the view empty.
+    const float markerY = cards.empty() ? 0 : marker.position().y;
     scrollView(kTargets.view).setOffset({0, m_targetHeight - markerY});
 }
 

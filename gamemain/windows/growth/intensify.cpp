@@ -225,7 +225,7 @@ void GWindowIntensify::updateHeroList(bool expand) {
     list.addRows(row, std::vector(pieces.begin(), firstBelow), fillRow);
     if (!opens) return list.showTop();
     list.showAt(view.viewSize().height - selectedTop);
-    openExpandByItem(selectedTop - row.size().height);
+    openExpandByItem(selectedTop + list.lift() - row.size().height);
 }
 
 void GWindowIntensify::setSubData(const NodeHandle& row, const ListedPiece& listed) {

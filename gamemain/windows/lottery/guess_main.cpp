@@ -1,6 +1,7 @@
 #include "gamemain/windows/lottery/guess_main.h"
 
 #include <array>
+#include <utility>
 
 #include "engine/actions/actions.h"
 #include "engine/platform/clock.h"
@@ -240,16 +241,16 @@ void GWindowGuessMain::showGamePassAward() {
 
 void GWindowGuessMain::onBeforeFrame() {
     if (!isOpen()) return;
-    if (m_second.changed()) runCountdown();
+    if (const auto left = lottery().getGuessSecondsLeft(); std::exchange(m_secondsLeft, left) != left)
+        runCountdown();
     if (m_roulette) runRoulette();
 }
 
 void GWindowGuessMain::runCountdown() {
-    const int64_t deadline = lottery().getGuessTimeoutTime();
-    const int64_t left = secondsUntil(deadline);
-    if (deadline == 0 || left > kLongestCountdown) return;
-    sprite(kCountdown).setPicture(guessPicture(formatText("big%d", left))).show();
-    if (left == 0) lottery().sendGuessPunchReq(PUNCH_STONE + engine::randomNumber() % PUNCH_CLOTH);
+    const std::optional<int64_t> left = lottery().getGuessSecondsLeft();
+    if (!left || *left > kLongestCountdown) return;
+    sprite(kCountdown).setPicture(guessPicture(formatText("big%d", *left))).show();
+    if (*left == 0) lottery().sendGuessPunchReq(PUNCH_STONE + engine::randomNumber() % PUNCH_CLOTH);
 }
 
 void GWindowGuessMain::startRoulette() {

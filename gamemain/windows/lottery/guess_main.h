@@ -47,5 +47,6 @@ private:
     std::optional<Roulette> m_roulette;
     /// Whether the last opponent stays, in gray, while there is no current one.
     bool m_opponentShown = false;
-    SecondWatch m_second;
+    /// As the countdown last showed it.
+    std::optional<int64_t> m_secondsLeft;
 };

@@ -14,6 +14,8 @@ ICON = 108
 SMALL, BODY, LARGE, TITLE = 22, 26, 30, 36
 # The bars that frame the main scene: the ticker and the hero bar above, the tabs below.
 TICKER_HEIGHT, HERO_BAR_HEIGHT, TAB_BAR_HEIGHT = 44, 128, 128
+# The hero bar stays open beside the main scene's pages, which leave its strip in sight.
+UNDER_HERO_BAR = TICKER_HEIGHT + HERO_BAR_HEIGHT
 
 # A text's colour by its role, on a light and on a dark surface.
 ROLES = {"plain": (INK, PAPER), "muted": (MUTED, 0xB9C2C4), "accent": (RED, GOLD), "good": (darker(JADE, 0.15), 0x8FDCA8)}
@@ -200,7 +202,7 @@ class _Panel(Box):
     def __init__(self, children, tone, whole, **flow):
         super().__init__("StaticImage", [column(children, **flow)])
         self.tone, self.whole = tone, whole
-        self.surface = {"ink": "dark", "band": "dark", "shade": "dark", "well": None}.get(tone, "light")
+        self.surface = {"ink": "dark", "night": "dark", "band": "dark", "shade": "dark", "well": None}.get(tone, "light")
 
     def pad(self, *sides, **named):
         self.children[0].pad(*sides, **named)
@@ -222,7 +224,7 @@ class _Panel(Box):
 
 
 def panel(*children, tone="paper", gap=10, justify="start", align=None, whole=False):
-    """A picture node that holds a column. Tones: paper, gold, well (light); ink, band, shade (dark).
+    """A picture node that holds a column. Tones: paper, gold, well (light); ink, night (opaque), band, shade (dark).
 
     `whole` keeps a tall one a single picture, for a screen that copies or replaces it.
     """
@@ -309,8 +311,10 @@ def field(text_input):
 
 
 def text_input(size=LARGE, lines=1, password=False):
-    """Its text starts at the lower left; further lines push it up."""
+    """One line starts at the lower left; a box of more lines is read from its top, and its lines push down."""
     box = label("", size, lines=lines, kind="TouchTextInput")
+    if lines > 1:
+        box = box.anchored(0, 1)
     return box.set(Password=True) if password else box
 
 
@@ -350,15 +354,23 @@ def dimmer(alpha=0.62):
     return backdrop(pieces.flat(darker(NIGHT, 0.6), alpha))
 
 
-def guarded(ground=backdrop):
-    """A `ground` for a page that opens over other screens."""
-    return lambda: stack(ground(), stack(touch_guard()).pad(0, top=TICKER_HEIGHT, bottom=TAB_BAR_HEIGHT))
+def below_hero_bar(scene=landscape("paper", horizon=1)):
+    """A page's ground: the part of a scene that lies under the hero bar's strip."""
+    view = pieces.cropped(scene, UNDER_HERO_BAR, SCREEN_HEIGHT - UNDER_HERO_BAR)
+    return lambda: image(view).at("bottom")
 
 
-def page(title, *children, left=None, right=None, top=TICKER_HEIGHT, bottom=TAB_BAR_HEIGHT, gap=12, ground=backdrop):
+def guarded(ground=below_hero_bar()):
+    """A `ground` for a page that opens over other screens. It leaves the hero bar's touches to the bar."""
+    return lambda: stack(ground(), stack(touch_guard()).pad(0, top=UNDER_HERO_BAR, bottom=TAB_BAR_HEIGHT))
+
+
+def page(title, *children, left=None, right=None, top=UNDER_HERO_BAR, bottom=TAB_BAR_HEIGHT, gap=12,
+         ground=below_hero_bar()):
     """A whole screen between the main scene's bars: a title between two optional buttons, then a column.
 
-    With no title there is no heading row, and with `ground=None` no picture behind it.
+    It starts under the hero bar, which stays open beside it, and draws nothing over the bar's strip. With no
+    title there is no heading row, and with `ground=None` no picture behind it.
     """
     head = title and stack(banner(title, 400), left and left.at("left"), right and right.at("right")).h(76)
     return stack(ground and ground(), column(head, children, gap=gap).pad(16, top=top + 8, bottom=bottom + 10))

@@ -265,6 +265,11 @@ void GameServer::setDown(bool down) {
     m_state->link.setListening(!down);
 }
 
+void GameServer::setAnswering(bool answering) {
+    if (!answering) dropLink();
+    m_state->link.setAnswering(answering);
+}
+
 bool GameServer::hasClient() const {
     return m_state->link.hasClient();
 }

@@ -92,6 +92,9 @@ public:
     void setSilent(bool silent);
     /// A server that is down drops the link and refuses new ones. It comes back on the same port.
     void setDown(bool down);
+    /// A server that does not answer drops the link, and leaves new ones neither made nor refused, as an
+    /// address does whose packets are lost. It comes back on the same port.
+    void setAnswering(bool answering);
     bool hasClient() const;
 
 private:

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cerrno>
+#include <utility>
 
 #include <arpa/inet.h>
 #include <netinet/tcp.h>
@@ -35,6 +36,7 @@ Link::Link() {
 
 Link::~Link() {
     drop();
+    if (m_filler >= 0) ::close(m_filler);
     ::close(m_listener);
 }
 
@@ -50,15 +52,36 @@ void Link::bindPort() {
     m_port = ntohs(address.sin_port);
 }
 
+void Link::listen(int backlog) {
+    ENGINE_CHECK(::listen(m_listener, backlog) == 0);
+}
+
 void Link::setListening(bool listening) {
     if (listening == m_listening) return;
     m_listening = listening;
-    if (listening) return ENGINE_CHECK(::listen(m_listener, kBacklog) == 0);
+    if (listening) return listen(kBacklog);
     ::close(m_listener);
     bindPort();
 }
 
+void Link::setAnswering(bool answering) {
+    if (answering == (m_filler < 0)) return;
+    ::close(m_listener);
+    if (answering) ::close(std::exchange(m_filler, -1));
+    bindPort();
+    m_listening = true;
+    if (answering) return listen(kBacklog);
+    // A queue of length 0 holds one connection, and the system drops every further request to connect.
+    listen(0);
+    m_filler = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const sockaddr_in address{.sin_family = AF_INET,
+                              .sin_port = htons(static_cast<uint16_t>(m_port)),
+                              .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    ENGINE_CHECK(::connect(m_filler, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0);
+}
+
 bool Link::accept() {
+    if (m_filler >= 0) return false;
     const int client = ::accept4(m_listener, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
     if (client < 0) return false;
     drop();
@@ -107,7 +130,7 @@ bool Link::flush() {
 
 void Link::wait(int milliseconds) const {
     const auto clientEvents = static_cast<short>(m_unsent.empty() ? POLLIN : POLLIN | POLLOUT);
-    std::array sockets{pollfd{.fd = m_listening ? m_listener : -1, .events = POLLIN},
+    std::array sockets{pollfd{.fd = m_listening && m_filler < 0 ? m_listener : -1, .events = POLLIN},
                        pollfd{.fd = m_client, .events = clientEvents}};
     ::poll(sockets.data(), sockets.size(), milliseconds);
 }

@@ -30,12 +30,17 @@ public:
     void drop();
     /// While it does not listen, the port stays taken and refuses connections.
     void setListening(bool listening);
+    /// While it does not answer, it listens with a full queue: a connection is neither made nor refused.
+    void setAnswering(bool answering);
 
 private:
     void bindPort();
+    void listen(int backlog);
 
     int m_listener = -1;
     int m_client = -1;
+    /// The one connection, never accepted, that fills the queue of a listener that does not answer.
+    int m_filler = -1;
     int m_port = 0;
     bool m_listening = false;
     qk::Bytes m_received;

@@ -4,10 +4,17 @@
 #include <future>
 #include <thread>
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <httplib.h>
+#include <netinet/in.h>
 #include <openssl/pem.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
+#include "engine/files/disk.h"
 #include "tests/support/temp_folder.h"
 
 namespace engine {
@@ -107,7 +114,89 @@ TEST_F(Http, ABrokenOrStalledTransferDeliversWhatArrived) {
         EXPECT_EQ(half.serverStatus, 200) << path;
         EXPECT_EQ(half.body, "01234") << path;
     }
-    EXPECT_EQ(fetch({.url = base + "/digits", .maxBodySize = 9}).code, HttpResponse::kTransferFailed);
+    const HttpResponse cut = fetch({.url = base + "/digits", .maxBodySize = 9});
+    EXPECT_EQ(cut.code, HttpResponse::kTransferFailed);
+    EXPECT_TRUE(cut.tooLarge);
+}
+
+TEST_F(Http, AFileDownloadGoesToItsFileWhateverItsSize) {
+    server->Get("/large", [](const Request&, Response& out) {
+        out.set_content(std::string(HttpRequest::kLargestBody + 1, 'x'), kText);
+    });
+    server->Get("/whole", [](const Request& in, Response& out) {
+        const_cast<Request&>(in).ranges.clear();  // as a server that ignores ranges
+        out.set_content("0123456789", kText);
+    });
+    server->Get("/empty", [](const Request&, Response& out) { out.set_content("", kText); });
+    const std::string base = serve();
+    const support::TempFolder folder;
+    const std::string file = folder.path("download");
+
+    const HttpResponse large = fetch({.url = base + "/large", .file = file});
+    EXPECT_TRUE(large.succeeded());
+    EXPECT_EQ(large.file, HttpResponse::File::Written);
+    EXPECT_EQ(large.body, "");
+    EXPECT_EQ(disk::fileSize(file), HttpRequest::kLargestBody + 1);
+    const HttpResponse inMemory = fetch({.url = base + "/large"});
+    EXPECT_EQ(inMemory.code, HttpResponse::kTransferFailed);
+    EXPECT_TRUE(inMemory.tooLarge);
+
+    using enum HttpResponse::File;
+    const struct {
+        const char* path;
+        const char* range;
+        const char* before;
+        const char* after;
+        int code;
+        HttpResponse::File file;
+    } cases[] = {
+        {"/broken", "", "old", "01234", HttpResponse::kTransferFailed, Written},
+        {"/digits", "5-", "01234", "0123456789", HttpResponse::kPartialContent, Written},
+        {"/digits", "3-", "01234", "01234", HttpResponse::kTransferFailed, Untouched},
+        {"/whole", "3-", "01234", "0123456789", HttpResponse::kOk, Written},
+        {"/empty", "", "01234", "", HttpResponse::kOk, Written},
+        {"/missing", "", "01234", "01234", 404, Untouched},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(fmt::format("{} {}", each.path, each.range));
+        support::writeFile(file, each.before);
+        const HttpResponse got = fetch({.url = base + each.path, .range = each.range, .file = file});
+        EXPECT_EQ(got.code, each.code);
+        EXPECT_EQ(got.file, each.file);
+        EXPECT_EQ(support::readFile(file), each.after);
+    }
+
+    const HttpResponse unwritable = fetch({.url = base + "/digits", .file = folder.path("none/download")});
+    EXPECT_EQ(unwritable.code, HttpResponse::kTransferFailed);
+    EXPECT_EQ(unwritable.file, HttpResponse::File::Failed);
+}
+
+TEST_F(Http, AConnectThatNeverCompletesTimesOut) {
+    // Once a listener's accept queue is full, the system drops every further handshake.
+    const int listener = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{
+        .sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
+    socklen_t length = sizeof address;
+    ASSERT_EQ(::bind(listener, reinterpret_cast<sockaddr*>(&address), length), 0);
+    ASSERT_EQ(::listen(listener, 0), 0);
+    ASSERT_EQ(::getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length), 0);
+    std::vector<int> queued;
+    for (bool answered = true; answered && queued.size() < 8;) {
+        queued.push_back(::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0));
+        // The raw call, since this program's `connect` waits for loopback handshakes.
+        ::syscall(SYS_connect, queued.back(), reinterpret_cast<sockaddr*>(&address), length);
+        pollfd connecting{.fd = queued.back(), .events = POLLOUT, .revents = 0};
+        answered = ::poll(&connecting, 1, 200) > 0;
+    }
+
+    const auto started = std::chrono::steady_clock::now();
+    const HttpResponse none =
+        fetch({.url = fmt::format("http://127.0.0.1:{}/", ntohs(address.sin_port)), .connectTimeout = 300ms});
+    EXPECT_LT(std::chrono::steady_clock::now() - started, 5s);
+    EXPECT_EQ(none.code, HttpResponse::kTransferFailed);
+    EXPECT_EQ(none.serverStatus, 0);
+    for (const int socket : queued) ::close(socket);
+    ::close(listener);
 }
 
 TEST_F(Http, ASilentServerTimesOut) {

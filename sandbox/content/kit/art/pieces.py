@@ -30,6 +30,8 @@ def cropped(art, top, height):
 
 @painter(4, 4)
 def _shaded(b, w, h, art, paint, blend):
+    # On a group of its own: the operators below would reach what another picture drew first.
+    b.context.push_group()
     b.context.push_group()
     b.draw(art, 0, 0, w, h)
     shape = b.context.pop_group()
@@ -42,6 +44,8 @@ def _shaded(b, w, h, art, paint, blend):
         b.context.set_operator(cairo.OPERATOR_DEST_IN)
         b.context.set_source(shape)
         b.context.paint()
+    b.context.pop_group_to_source()
+    b.context.paint()
 
 
 def pressed(art):
@@ -79,8 +83,9 @@ def plate(b, w, h, tone="paper"):
         b.rect(6, 6, w - 12, h - 12, 16).stroke((GOLD, 0.8), 1.5)
         b.rect(11, 11, w - 22, h - 22, 12).fill(gradient(0, 0, w, 0, PARCHMENT, *[lighter(PARCHMENT, 0.4)] * 4, PARCHMENT))
         _corner_frets(b, w, h, 20, TAN)
-    elif tone == "ink":
-        b.rect(1, 1, w - 2, h - 2, 14).fill(gradient(0, 0, w, 0, (NIGHT, 0.95), (mix(NIGHT, BLUE, 0.14), 0.93), (NIGHT, 0.95)))
+    elif tone in ("ink", "night"):
+        alpha = 1 if tone == "night" else 0.95  # night hides all that lies under it
+        b.rect(1, 1, w - 2, h - 2, 14).fill(gradient(0, 0, w, 0, (NIGHT, alpha), (mix(NIGHT, BLUE, 0.14), alpha - 0.02 * (alpha < 1)), (NIGHT, alpha)))
         b.rect(5, 5, w - 10, h - 10, 10).stroke((GOLD, 0.55), 1.5)
     elif tone == "band":
         b.rect(0, 0, w, h).fill(gradient(0, 0, w, 0, darker(NIGHT), NIGHT, darker(NIGHT)))

@@ -18,8 +18,11 @@ TEST(UpdatePaths, NameDownloadsAsEarlierVersionsDid) {
     EXPECT_EQ(storedResourceName("pic/c.jpg.old"), "pic/c.jpg.old.bin");
     EXPECT_EQ(storedResourceName("pic/a.png.bin"), "pic/a.png.bin");
     EXPECT_EQ(confinedPath("//a/..b/c.."), "a/..b/c..");
-    EXPECT_TRUE(isInLibraryFolder(".//updatelib/./libgame.so"));
-    EXPECT_FALSE(isInLibraryFolder("pic/updatelib/a.png"));
+    for (const char* own : {".//updatelib/./libgame.so", "updates", "Updates/r12.zip", "resourceversion.xml",
+                            "res/./Resource.pak", "a/../ResourceVersion.xml"})
+        EXPECT_TRUE(isUpdatersOwn(own)) << own;
+    for (const char* other : {"pic/updatelib/a.png", "updates.txt", "res/resource.pak.png", "res"})
+        EXPECT_FALSE(isUpdatersOwn(other)) << other;
 }
 
 TEST(VersionOffer, FindsItsFileListByTextAndInDocumentOrder) {
@@ -28,8 +31,10 @@ TEST(VersionOffer, FindsItsFileListByTextAndInDocumentOrder) {
         <Version VersionNo="12" FileURL="first"/><Version VersionNo="12" FileURL="second"/></Versions>)";
     const XmlDocument inOrder("<C>" + newest + versions + "</C>");
     const XmlDocument reversed("<C>" + versions + newest + "</C>");
-    EXPECT_EQ(VersionOffer::read(inOrder.root()).fileListUrl, "first");
-    EXPECT_FALSE(VersionOffer::read(reversed.root()).isNewerThan(1));
+    const XmlDocument page("<html><body>Sign in</body></html>");
+    EXPECT_EQ(VersionOffer::read(inOrder.root()).value().fileListUrl, "first");
+    EXPECT_FALSE(VersionOffer::read(reversed.root()).value().isNewerThan(1));
+    EXPECT_FALSE(VersionOffer::read(page.root()));
 }
 
 TEST(ResourcePlan, SkipsRecordedFilesOnlyOnceCheckCrcIsSet) {
@@ -41,10 +46,15 @@ TEST(ResourcePlan, SkipsRecordedFilesOnlyOnceCheckCrcIsSet) {
 
     const XmlDocument list(R"(<V VersionNo="5"><FileList><File Path="early" CRC="1"/></FileList>
         <URLBase Value="base/"/><CheckCrc Value="1"/>
-        <FileList><File Path="/same" CRC="1"/><File URL="u" CRC="2" Size="7"/></FileList></V>)");
-    EXPECT_THAT(
-        ResourcePlan::read(list.root(), record).value().downloads,
-        ElementsAre(Pair("base/u", FieldsAre("u", "2", 7)), Pair("early", FieldsAre("early", "", 0))));
+        <FileList><File Path="/same" CRC="1"/><File URL="u" CRC="2" Size="7"/>
+        <File URL="u" Path="copy" CRC="3"/></FileList></V>)");
+    EXPECT_THAT(ResourcePlan::read(list.root(), record).value().downloads,
+                ElementsAre(Pair("base/u", ElementsAre(FieldsAre("u", "2", 7), FieldsAre("copy", "3", 0))),
+                            Pair("early", ElementsAre(FieldsAre("early", "", 0)))));
+    EXPECT_TRUE(ResourcePlan::isListOf(list.root(), 5));
+    EXPECT_FALSE(ResourcePlan::isListOf(list.root(), 4));
+    const XmlDocument page("<html><body>Sign in</body></html>");
+    EXPECT_FALSE(ResourcePlan::isListOf(page.root(), 0)) << "no version is no list";
 }
 
 TEST(UpdateProgress, CountsLargeDownloadsWithoutOverflow) {

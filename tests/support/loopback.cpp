@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <map>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -42,6 +44,8 @@ struct Socket {
     /// Of a connection, what it sent that is not yet acknowledged; of a listener, the connections that wait
     /// for it. Unknown for a listener where the kernel's answer is cut short.
     std::optional<uint32_t> unacked;
+    /// Of a listener, the length of its queue, if this process said it.
+    std::optional<uint32_t> queueLength;
     /// The bytes sent, each once, and received, where the kernel tells them.
     std::optional<std::pair<uint64_t, uint64_t>> sentAndReceived;
 
@@ -71,6 +75,16 @@ uint32_t listedBacklog(unsigned long listener) {
             return static_cast<uint32_t>(backlog);
     }
     return 0;
+}
+
+/// The queue length that this program gave each of its listeners, which a TCP_INFO cut short leaves out.
+std::mutex queueLengthsMutex;
+std::map<int, uint32_t> queueLengths;
+
+std::optional<uint32_t> queueLength(int descriptor) {
+    const std::lock_guard lock(queueLengthsMutex);
+    const auto found = queueLengths.find(descriptor);
+    return found == queueLengths.end() ? std::nullopt : std::optional(found->second);
 }
 
 std::optional<int> loopbackPort(int descriptor, bool peer) {
@@ -113,6 +127,7 @@ std::vector<Socket> openSockets() {
         socket.state = info.tcpi_state;
         if (size >= offsetof(tcp_info, tcpi_bytes_received) + sizeof info.tcpi_bytes_received) {
             socket.unacked = info.tcpi_unacked;
+            if (socket.state == kListening) socket.queueLength = info.tcpi_sacked;
             socket.sentAndReceived = {info.tcpi_bytes_sent - info.tcpi_bytes_retrans,
                                       info.tcpi_bytes_received};
         } else if (int unacked = 0;
@@ -121,6 +136,8 @@ std::vector<Socket> openSockets() {
             socket.unacked = static_cast<uint32_t>(unacked);
         } else if (socket.state != kListening) {
             continue;
+        } else {
+            socket.queueLength = queueLength(descriptor);
         }
         sockets.push_back(socket);
     }
@@ -130,11 +147,17 @@ std::vector<Socket> openSockets() {
 
 }  // namespace
 
+void rememberQueueLength(int listener, int backlog) {
+    const std::lock_guard lock(queueLengthsMutex);
+    queueLengths[listener] = static_cast<uint32_t>(std::max(backlog, 0));
+}
+
 bool isListenerFull(int port) {
     return std::ranges::any_of(openSockets(), [port](const Socket& socket) {
-        // A listener tells how many connections wait for it, and how many may.
-        return socket.localPort == port && socket.info.tcpi_state == kListening &&
-               socket.info.tcpi_unacked > socket.info.tcpi_sacked;
+        // A listener tells how many connections wait for it, and how many may; it is full when one more
+        // waits than its queue's length.
+        if (socket.localPort != port || socket.state != kListening || !socket.queueLength) return false;
+        return (socket.unacked ? *socket.unacked : listedBacklog(socket.inode)) > *socket.queueLength;
     });
 }
 
@@ -184,6 +207,19 @@ bool isLoopbackSettled(int serverPort) {
 
 extern "C" int __interceptor_connect(int socket, const sockaddr* address, socklen_t size)
     __attribute__((weak));
+extern "C" int __interceptor_listen(int socket, int backlog) __attribute__((weak));
+
+/// Every listener that a test program starts has its queue length remembered, since qemu-user's TCP_INFO
+/// leaves it out.
+extern "C" int listen(int socket, int backlog) {
+    using Listen = int (*)(int, int);
+    // A thread sanitizer linked into the program has its own, which must still see the call.
+    static const Listen next =
+        __interceptor_listen ? __interceptor_listen : reinterpret_cast<Listen>(::dlsym(RTLD_NEXT, "listen"));
+    const int result = next(socket, backlog);
+    if (result == 0) support::rememberQueueLength(socket, backlog);
+    return result;
+}
 
 /// Every connection to loopback that a test program starts is made before `connect` returns, also when it
 /// does not block: the kernel usually does so, but not when it is busy, and then whether the caller finds the

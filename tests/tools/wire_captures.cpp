@@ -1,6 +1,7 @@
 // Writes captures of every message that the client receives, as this processor's encoder makes them, so that
 // two processors' encoders, and their wiredump on the same captures, can be compared byte for byte:
-//   wire_captures FOLDER  ->  FOLDER/full.bin, empty.bin, damaged.bin
+//   wire_captures FOLDER  ->  FOLDER/full.bin, wide.bin, empty.bin, damaged.bin
+// In wide.bin every number has all of its bytes set, so that one held anywhere in fewer bits shows.
 
 #include <cstdint>
 #include <cstdio>
@@ -27,6 +28,7 @@ int main(int argc, char** argv) {
     }
     const std::string folder = argv[1];
     std::ofstream full(folder + "/full.bin", std::ios::binary);
+    std::ofstream wide(folder + "/wide.bin", std::ios::binary);
     std::ofstream empty(folder + "/empty.bin", std::ios::binary);
     std::ofstream damaged(folder + "/damaged.bin", std::ios::binary);
     // The engine's output is the same everywhere; only the raw numbers are used, not a distribution's.
@@ -34,6 +36,7 @@ int main(int argc, char** argv) {
     qk::ReceivedMessages::forEach([&]<class Message>() {
         const qk::Bytes frame = qk::encodeFrame(support::fullMessage<Message>());
         append(full, frame);
+        append(wide, qk::encodeFrame(support::fullMessage<Message>(true)));
         append(empty, qk::encodeFrame(Message()));
         // The frame's length stays, so that the next frame is found; a few of the other bytes change.
         qk::Bytes broken = frame;
@@ -43,5 +46,5 @@ int main(int argc, char** argv) {
         }
         append(damaged, broken);
     });
-    return full && empty && damaged ? 0 : 1;
+    return full && wide && empty && damaged ? 0 : 1;
 }

@@ -98,7 +98,11 @@ TEST_F(ActivityBar, RefreshesCountsInPlaceAndRebuildsOnceTheirTimeHasCome) {
     server.answerNext(qk::CAnsGetAllActive{});
     tap(PWN_MAIN_BOTTOM, tags::mainbottom::kHome);
     pass(4s);
-    EXPECT_EQ(server.count(qk::kMsgGetAllActive), 2) << "an empty answer does not end the asking";
+    EXPECT_EQ(server.count(qk::kMsgGetAllActive), 1) << "asked once, though the answer was empty";
+    EXPECT_FALSE(activities().getKickbackActiveBegin());
+
+    tap(PWN_HOME_PAGE, tags::homepage::kActivities);
+    EXPECT_EQ(server.count(qk::kMsgGetAllActive), 2) << "and again when the player opens the bar";
     EXPECT_TRUE(activities().getKickbackActiveBegin());
 }
 

@@ -79,7 +79,12 @@ void GameLogic_AllActive::sendAllActivesReq(bool rebuild) {
 }
 
 void GameLogic_AllActive::checkSendAllActiveReq() {
-    if (m_refreshTime != 0 && engine::wallTime() >= m_refreshTime) sendAllActivesReq(true);
+    if (m_refreshTime == 0 || engine::wallTime() < m_refreshTime) return;
+    // Asked once for each refresh time: the rebuild sets the next one. An empty or lost answer
+    // sets none, so the list waits for the bar to be opened or the game entered again, instead of
+    // being asked each second.
+    m_refreshTime = 0;
+    sendAllActivesReq(true);
 }
 
 void GameLogic_AllActive::recvAllActivesAns(const qk::CAnsGetAllActive& answer) {

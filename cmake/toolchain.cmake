@@ -31,7 +31,10 @@ if(QORVEX_SANITIZE)
 endif()
 
 find_program(MOLD mold)
-if(MOLD)
+if(MOLD AND CMAKE_CROSSCOMPILING)
+    # A cross compiler asks for its own prefixed name of mold; this folder offers mold as its plain linker.
+    add_link_options(-B/usr/libexec/mold)
+elseif(MOLD)
     add_link_options(-fuse-ld=mold)
 endif()
 

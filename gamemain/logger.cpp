@@ -1,7 +1,10 @@
 #include "gamemain/logger.h"
 
+#include <algorithm>
+#include <chrono>
 #include <ctime>
 #include <fstream>
+#include <limits>
 
 #include "engine/files/disk.h"
 #include "engine/platform/clock.h"
@@ -18,11 +21,20 @@ engine::ConsoleLevel consoleLevel(LogLevel level) {
 }
 
 std::string timeStamp() {
-    const std::time_t now = engine::wallTime();
+    using namespace std::chrono;
+    const int64_t now = engine::wallTime();
+    // time_t has 32 bits on a phone's processor, and they end in 2038. The zone's offset is read at the
+    // nearest moment that it holds, and the date and time are counted from the whole value.
+    const auto held = static_cast<std::time_t>(std::clamp<int64_t>(
+        now, std::numeric_limits<std::time_t>::min(), std::numeric_limits<std::time_t>::max()));
     std::tm local{};
-    localtime_r(&now, &local);
-    return formatText("%02d/%02d/%04d %02d:%02d:%02d    ", local.tm_mon + 1, local.tm_mday,
-                      local.tm_year + 1900, local.tm_hour, local.tm_min, local.tm_sec);
+    localtime_r(&held, &local);
+    const sys_seconds instant{seconds(now + local.tm_gmtoff)};
+    const sys_days day = floor<days>(instant);
+    const year_month_day date{day};
+    const hh_mm_ss time{instant - day};
+    return formatText("%02u/%02u/%04d %02d:%02d:%02d    ", unsigned(date.month()), unsigned(date.day()),
+                      int(date.year()), time.hours().count(), time.minutes().count(), time.seconds().count());
 }
 
 }  // namespace

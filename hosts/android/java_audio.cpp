@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <string_view>
 
 #include <fmt/core.h>
 
@@ -16,6 +18,14 @@ constexpr const char* kUnpackFolder = "sounds/";
 
 int32_t percent(float volume) {
     return static_cast<int32_t>(std::lround(std::clamp(volume, 0.0f, 1.0f) * 100));
+}
+
+/// 64 bits (FNV-1a) on every processor: std::hash gives only 32 on a phone's, where two of a pack's sounds
+/// could then share a copy and play each other.
+uint64_t nameHash(std::string_view name) {
+    uint64_t hash = 0xcbf29ce484222325;
+    for (const unsigned char byte : name) hash = (hash ^ byte) * 0x100000001b3;
+    return hash;
 }
 
 }  // namespace
@@ -35,7 +45,7 @@ std::optional<std::string> JavaAudio::unpack(const std::string& name) {
     if (engine::files().writablePath().empty()) return std::nullopt;
     const std::string folder = engine::files().writablePath() + kUnpackFolder;
     // The name comes from a downloaded table, so it must not choose the place that is written.
-    const std::string copy = fmt::format("{}{:x}", folder, std::hash<std::string>()(name));
+    const std::string copy = fmt::format("{}{:016x}", folder, nameHash(name));
     if (!m_unpacked.contains(name)) {
         const auto data = engine::files().readOptional(name);
         if (!data || !engine::disk::makeFolder(folder) || !engine::disk::write(copy, *data))

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "engine/files/disk.h"
@@ -49,6 +50,32 @@ TEST_F(Log, TheFileHoldsOneRunFromItsLevelUp) {
 
     EXPECT_EQ(file(), "05/15/2024 12:00:00    kept 1\r\n");
     EXPECT_EQ(host.consoleLines().size(), 4u);
+}
+
+// A phone's processor holds time_t in 32 bits, which end on 19 January 2038 at 03:14:07 UTC.
+TEST_F(Log, TimeStampsGoOnPast2038) {
+    struct Stamp {
+        const char* zone;
+        int64_t seconds;
+        const char* shown;
+    };
+    const Stamp stamps[] = {
+        {"UTC", 2'147'483'647, "01/19/2038 03:14:07"},
+        {"UTC", 2'147'483'648, "01/19/2038 03:14:08"},
+        {"UTC", 4'102'444'800 + 86'399, "01/01/2100 23:59:59"},
+        {"CST-8", 2'147'483'648 + 12 * 3600, "01/19/2038 23:14:08"},
+    };
+    Logger logger(folder);
+    logger.setFileLogLevel(LOG_TRACE);
+    std::string expected;
+    for (const auto& [zone, seconds, shown] : stamps) {
+        ::setenv("TZ", zone, 1);
+        ::tzset();
+        clock.setWallTime(seconds);
+        logInfo("at %lld", seconds);
+        expected += fmt::format("{}    at {}\r\n", shown, seconds);
+    }
+    EXPECT_EQ(file(), expected);
 }
 
 TEST_F(Log, WarningsAndErrorsTellTheHostWhatTheyAre) {

@@ -1,6 +1,8 @@
 // A player who touches everything, on a bad network and a phone that is short of memory.
 
 #include <algorithm>
+#include <cstdlib>
+#include <fstream>
 #include <iterator>
 #include <set>
 #include <vector>
@@ -114,6 +116,17 @@ TEST(MonkeyReplay, OneSeedGivesTheServerTheSameBytes) {
     ASSERT_FALSE(first.empty());
     ASSERT_EQ(first.size(), second.size());
     for (size_t i = 0; i < first.size(); ++i) ASSERT_EQ(first[i], second[i]) << "request " << i;
+
+    // For comparing two processors: each request's length and bytes.
+    if (const char* path = std::getenv("QORVEX_MONKEY_REQUESTS")) {
+        std::ofstream file(path, std::ios::binary);
+        for (const qk::Bytes& request : first) {
+            const auto size = static_cast<uint32_t>(request.size());
+            file.write(reinterpret_cast<const char*>(&size), sizeof size);
+            file.write(reinterpret_cast<const char*>(request.data()), static_cast<std::streamsize>(size));
+        }
+        ASSERT_TRUE(file.good()) << path;
+    }
 }
 
 }  // namespace

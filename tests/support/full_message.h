@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "netpackets/qklib/include/qkcode_convert.h"
@@ -9,6 +10,9 @@ namespace support {
 /// The `wire` of a field list that fills every list and text to its capacity, and numbers the numbers.
 class MessageFiller {
 public:
+    /// Wide numbers have every byte set, and the sign bit, so that a byte lost anywhere shows.
+    explicit MessageFiller(bool wideNumbers = false) : m_wide(wideNumbers) {}
+
     template <class T>
     void operator()(T& field, const char* /*name*/) {
         fill(field);
@@ -18,7 +22,9 @@ public:
 private:
     template <qk::WireNumber T>
     void fill(T& number) {
-        number = static_cast<T>(++m_count);
+        constexpr uint64_t kEveryByte = 0x8182838485868788;
+        ++m_count;
+        number = static_cast<T>(m_wide ? kEveryByte + m_count : m_count);
     }
     template <int N>
     void fill(qk::CSizeString<N>& text) {
@@ -34,14 +40,15 @@ private:
         object.fields(*this);
     }
 
-    int m_count = 0;
+    bool m_wide;
+    uint64_t m_count = 0;
 };
 
-/// The largest message of its class; its numbers count up from 1 in wire order.
+/// The largest message of its class; its numbers count up from 1 in wire order, or from a wide number.
 template <qk::WireObject Message>
-Message fullMessage() {
+Message fullMessage(bool wideNumbers = false) {
     Message message;
-    MessageFiller wire;
+    MessageFiller wire(wideNumbers);
     message.fields(wire);
     return message;
 }

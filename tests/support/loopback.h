@@ -8,6 +8,9 @@ namespace support {
 /// kernel happens to be scheduled; once it holds, a side's next read depends only on what was written before.
 bool isLoopbackSettled(int serverPort);
 
+/// For isListenerFull where the kernel does not tell it: the queue length of a listener of this process.
+void rememberQueueLength(int listener, int backlog);
+
 /// Whether this process listens on that loopback port with a full queue, so that a connect to it is dropped.
 bool isListenerFull(int port);
 

@@ -14,4 +14,9 @@ std::filesystem::path content() {
     return CONTENT_DIR;
 }
 
+std::string program(std::string_view name) {
+    const std::string path = "'" + (build() / "bin" / name).string() + "'";
+    return std::string_view(EMULATOR).empty() ? path : EMULATOR " " + path;
+}
+
 }  // namespace paths

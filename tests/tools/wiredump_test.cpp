@@ -14,8 +14,8 @@ std::string dump(std::string_view listing) {
     const support::TempFolder folder;
     const auto bytes = support::hex(listing);
     support::writeFile(folder.path("in"), std::string(bytes.begin(), bytes.end()));
-    const std::string command = fmt::format("'{}' < '{}' > '{}'", (paths::build() / "bin/wiredump").string(),
-                                            folder.path("in"), folder.path("out"));
+    const std::string command =
+        fmt::format("{} < '{}' > '{}'", paths::program("wiredump"), folder.path("in"), folder.path("out"));
     EXPECT_EQ(std::system(command.c_str()), 0);
     return support::readFile(folder.path("out"));
 }

@@ -12,9 +12,8 @@ namespace {
 /// The program's exit status with these options, and all that it printed.
 std::pair<int, std::string> run(const support::TempFolder& folder, std::string_view options,
                                 std::string_view environment = "") {
-    const std::string command =
-        fmt::format("{} '{}' {} > '{}' 2>&1", environment, (paths::build() / "bin/qorvex").string(), options,
-                    folder.path("out"));
+    const std::string command = fmt::format("{} {} {} > '{}' 2>&1", environment, paths::program("qorvex"),
+                                            options, folder.path("out"));
     const int status = std::system(command.c_str());
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, support::readFile(folder.path("out"))};
 }

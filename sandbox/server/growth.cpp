@@ -156,14 +156,14 @@ private:
         require(trainingPoints(card) >= kTrainingPoints, kItemShort);
         const int luck = request.m_mode != 0 ? 2 : 1;
         const auto gain = [&](int most) { return static_cast<uint16_t>(luck * random().between(1, most)); };
-        m_roll = {.m_mode = request.m_mode,
-                  .m_cardPosType = request.m_cardPosType,
-                  .m_cardPos = request.m_cardPos,
-                  .m_costGold = request.m_mode != 0 ? kTrainingGold : 0,
-                  .m_costPoint = kTrainingPoints,
-                  .m_Add1 = gain(20),
-                  .m_Add2 = gain(5),
-                  .m_Add3 = gain(3)};
+        m_roll = {{.m_mode = request.m_mode,
+                   .m_cardPosType = request.m_cardPosType,
+                   .m_cardPos = request.m_cardPos,
+                   .m_costGold = request.m_mode != 0 ? kTrainingGold : 0,
+                   .m_costPoint = kTrainingPoints,
+                   .m_Add1 = gain(20),
+                   .m_Add2 = gain(5),
+                   .m_Add3 = gain(3)}};
         return *m_roll;
     }
 
@@ -176,10 +176,10 @@ private:
         card.trained = {card.trained[0] + m_roll->m_Add1, card.trained[1] + m_roll->m_Add2,
                         card.trained[2] + m_roll->m_Add3};
         m_roll.reset();
-        return {.m_mode = request.m_mode,
-                .m_cardPosType = request.m_cardPosType,
-                .m_cardPos = request.m_cardPos,
-                .m_card = cardRecord(content(), card)};
+        return {{.m_mode = request.m_mode,
+                 .m_cardPosType = request.m_cardPosType,
+                 .m_cardPos = request.m_cardPos},
+                cardRecord(content(), card)};
     }
 
     qk::CAnsInnRandHero rollDice(const qk::CReqInnRandHero& request) {

@@ -200,8 +200,10 @@ struct CAnsUpHero : CAnsMsgBase<kMsgUpHero> {
     }
 };
 
-/// Asks what a card inheritance costs.
-struct CReqGetPassHeroCost : CReqMsgBase<kMsgGetPassHeroCost> {
+/// Base of the two requests of a card inheritance, which name the cards by id alone. Fill one as
+/// `CReqPassHero{{.m_SrcHeroID = source, ...}}`: the fields belong to the base.
+template <MsgId ID>
+struct CReqOfPassHero : CReqMsgBase<ID> {
     int32_t m_SrcHeroID = 0;
     int32_t m_DestHeroID = 0;
     int32_t m_Pay = 0;  ///< 0 with silver, 1 with gold.
@@ -212,6 +214,9 @@ struct CReqGetPassHeroCost : CReqMsgBase<kMsgGetPassHeroCost> {
         wire(m_Pay, "m_Pay");
     }
 };
+
+/// Asks what a card inheritance costs.
+struct CReqGetPassHeroCost : CReqOfPassHero<kMsgGetPassHeroCost> {};
 
 /// The price of a card inheritance.
 struct CAnsGetPassHeroCost : CAnsMsgBase<kMsgGetPassHeroCost> {
@@ -225,18 +230,8 @@ struct CAnsGetPassHeroCost : CAnsMsgBase<kMsgGetPassHeroCost> {
     }
 };
 
-/// Passes one card's growth on to another. Cards are named by id alone.
-struct CReqPassHero : CReqMsgBase<kMsgPassHero> {
-    int32_t m_SrcHeroID = 0;
-    int32_t m_DestHeroID = 0;
-    int32_t m_Pay = 0;  ///< 0 with silver, 1 with gold.
-
-    void fields(auto& wire) {
-        wire(m_SrcHeroID, "m_SrcHeroID");
-        wire(m_DestHeroID, "m_DestHeroID");
-        wire(m_Pay, "m_Pay");
-    }
-};
+/// Passes one card's growth on to another.
+struct CReqPassHero : CReqOfPassHero<kMsgPassHero> {};
 
 /// One card inherited from another.
 struct CAnsPassHero : CAnsMsgBase<kMsgPassHero> {
@@ -320,8 +315,10 @@ struct CAnsInnRandHero : CAnsMsgBase<kMsgInnRandHero> {
     }
 };
 
-/// Asks for a training roll.
-struct CReqCardTrainTest : CReqMsgBase<kMsgCardTrainTest> {
+/// Base of the two training requests: the roll and its acceptance name the card and the mode alike. Fill
+/// one as `CReqCardTrainTest{{.m_mode = 1, ...}}`: the fields belong to the base.
+template <MsgId ID>
+struct CReqOfCardTrain : CReqMsgBase<ID> {
     int32_t m_mode = 0;         ///< 1: with gold.
     int32_t m_cardPosType = 0;  ///< 1 formation, 0 card bag.
     int32_t m_cardPos = 0;      ///< Counted from 0.
@@ -333,8 +330,9 @@ struct CReqCardTrainTest : CReqMsgBase<kMsgCardTrainTest> {
     }
 };
 
-/// A training roll that the player may accept.
-struct CAnsCardTrainTest : CAnsMsgBase<kMsgCardTrainTest> {
+/// Base of the two training answers, which both state the roll.
+template <MsgId ID>
+struct CAnsOfCardTrain : CAnsMsgBase<ID> {
     int32_t m_mode = 0;
     int32_t m_cardPosType = 0;  ///< 1 formation, 0 card bag.
     int32_t m_cardPos = 0;
@@ -346,7 +344,7 @@ struct CAnsCardTrainTest : CAnsMsgBase<kMsgCardTrainTest> {
     uint16_t m_Add3 = 0;
 
     void fields(auto& wire) {
-        wire(m_Result, "m_Result");
+        wire(this->m_Result, "m_Result");
         wire(m_mode, "m_mode");
         wire(m_cardPosType, "m_cardPosType");
         wire(m_cardPos, "m_cardPos");
@@ -359,43 +357,21 @@ struct CAnsCardTrainTest : CAnsMsgBase<kMsgCardTrainTest> {
     }
 };
 
-/// Accepts the last training roll.
-struct CReqCardTrainConfirm : CReqMsgBase<kMsgCardTrainConfirm> {
-    int32_t m_mode = 0;         ///< 1: with gold.
-    int32_t m_cardPosType = 0;  ///< 1 formation, 0 card bag.
-    int32_t m_cardPos = 0;      ///< Counted from 0.
+/// Asks for a training roll.
+struct CReqCardTrainTest : CReqOfCardTrain<kMsgCardTrainTest> {};
 
-    void fields(auto& wire) {
-        wire(m_mode, "m_mode");
-        wire(m_cardPosType, "m_cardPosType");
-        wire(m_cardPos, "m_cardPos");
-    }
-};
+/// A training roll that the player may accept.
+struct CAnsCardTrainTest : CAnsOfCardTrain<kMsgCardTrainTest> {};
+
+/// Accepts the last training roll.
+struct CReqCardTrainConfirm : CReqOfCardTrain<kMsgCardTrainConfirm> {};
 
 /// A training roll was accepted; the card itself comes with `CHeroChangeInfo`.
-struct CAnsCardTrainConfirm : CAnsMsgBase<kMsgCardTrainConfirm> {
-    int32_t m_mode = 0;
-    int32_t m_cardPosType = 0;
-    int32_t m_cardPos = 0;
-    int32_t m_costMoney = 0;
-    int32_t m_costGold = 0;
-    int32_t m_costPoint = 0;
-    uint16_t m_Add1 = 0;
-    uint16_t m_Add2 = 0;
-    uint16_t m_Add3 = 0;
+struct CAnsCardTrainConfirm : CAnsOfCardTrain<kMsgCardTrainConfirm> {
     CHero m_card;
 
     void fields(auto& wire) {
-        wire(m_Result, "m_Result");
-        wire(m_mode, "m_mode");
-        wire(m_cardPosType, "m_cardPosType");
-        wire(m_cardPos, "m_cardPos");
-        wire(m_costMoney, "m_costMoney");
-        wire(m_costGold, "m_costGold");
-        wire(m_costPoint, "m_costPoint");
-        wire(m_Add1, "m_Add1");
-        wire(m_Add2, "m_Add2");
-        wire(m_Add3, "m_Add3");
+        CAnsOfCardTrain::fields(wire);
         wire(m_card, "m_card");
     }
 };

@@ -155,8 +155,10 @@ struct CAnsResolveEquip : CAnsMsgBase<kMsgResolveEquip> {
     }
 };
 
-/// Asks what an equipment inheritance costs.
-struct CReqGetPassEquipCost : CReqMsgBase<kMsgGetPassEquipCost> {
+/// Base of the two requests of an equipment inheritance, which name the pieces by place. Fill one as
+/// `CReqPassEquip{{.m_SrcType = 1, ...}}`: the fields belong to the base.
+template <MsgId ID>
+struct CReqOfPassEquip : CReqMsgBase<ID> {
     int32_t m_SrcType = 0;   ///< 1 worn, 0 in the bag.
     int32_t m_SrcIndex = 0;  ///< Counted from 0.
     int32_t m_DestType = 0;
@@ -171,6 +173,9 @@ struct CReqGetPassEquipCost : CReqMsgBase<kMsgGetPassEquipCost> {
         wire(m_Pay, "m_Pay");
     }
 };
+
+/// Asks what an equipment inheritance costs.
+struct CReqGetPassEquipCost : CReqOfPassEquip<kMsgGetPassEquipCost> {};
 
 /// The price of an equipment inheritance.
 struct CAnsGetPassEquipCost : CAnsMsgBase<kMsgGetPassEquipCost> {
@@ -185,21 +190,7 @@ struct CAnsGetPassEquipCost : CAnsMsgBase<kMsgGetPassEquipCost> {
 };
 
 /// Passes one piece's growth on to another.
-struct CReqPassEquip : CReqMsgBase<kMsgPassEquip> {
-    int32_t m_SrcType = 0;   ///< 1 worn, 0 in the bag.
-    int32_t m_SrcIndex = 0;  ///< Counted from 0.
-    int32_t m_DestType = 0;
-    int32_t m_DestIndex = 0;
-    int32_t m_Pay = 0;  ///< 0 with silver, 1 with gold.
-
-    void fields(auto& wire) {
-        wire(m_SrcType, "m_SrcType");
-        wire(m_SrcIndex, "m_SrcIndex");
-        wire(m_DestType, "m_DestType");
-        wire(m_DestIndex, "m_DestIndex");
-        wire(m_Pay, "m_Pay");
-    }
-};
+struct CReqPassEquip : CReqOfPassEquip<kMsgPassEquip> {};
 
 /// One piece inherited from another.
 struct CAnsPassEquip : CAnsMsgBase<kMsgPassEquip> {

@@ -4,7 +4,6 @@
 #include <map>
 #include <set>
 
-#include "gamemain/logic/activity/active_logic.h"
 #include "gamemain/logic/activity/activity_records.h"
 #include "netpackets/messages/activity.h"
 #include "sandbox/server/activity.h"
@@ -14,6 +13,9 @@ namespace {
 
 constexpr int kSecondsPerHour = 60 * 60;
 constexpr int kSecondsPerDay = 24 * kSecondsPerHour;
+// A task's status, as far as its award goes.
+constexpr int kClaimable = 2;
+constexpr int kClaimed = 3;
 
 Awards giftsOf(const Row& row) {
     const std::vector<int> numbers = row.numbers("gifts");
@@ -192,7 +194,7 @@ private:
     static constexpr int kPrize = 100;
 
     int statusOf(const Row& task) const {
-        return m_claimed.contains(task.id()) ? ActiveUnit::kClaimed : task.number("status");
+        return m_claimed.contains(task.id()) ? kClaimed : task.number("status");
     }
 
     qk::CAnsGetActiveInfo list(const qk::CReqGetActiveInfo&) const {
@@ -214,7 +216,7 @@ private:
     qk::CAnsGetActiveAward claim(const qk::CReqGetActiveAward& request) {
         const Row& task = content().row(kTable, request.m_ActiveID);
         require(request.m_Type == task.number("type"));
-        require(statusOf(task) == ActiveUnit::kClaimable, kNotYet);
+        require(statusOf(task) == kClaimable, kNotYet);
         m_claimed.insert(task.id());
         return {.m_Awards = {player().gain(award::health(20)), player().gain(award::stamina(1))},
                 .m_Status = statusOf(task),

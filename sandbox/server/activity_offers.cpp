@@ -132,7 +132,8 @@ public:
     }
 
 private:
-    static constexpr int kDays = sKickbackUnit::kDays;
+    /// The run of days whose rebate the activity pays.
+    static constexpr int kDays = 12;
 
     static qk::CMammonData packetOf(uint32_t day) {
         return {.m_Silver = 1000 + 500 * day,

@@ -3,11 +3,11 @@
 #include "netpackets/messages/book.h"
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
+#include <limits>
 #include <set>
 
-#include "gamemain/logic/book/book_exp.h"
-#include "gamemain/logic/book/book_feeding.h"
 #include "sandbox/server/rivals.h"
 
 namespace sandbox {
@@ -23,6 +23,30 @@ constexpr int kAlreadyComposing = 2930;
 constexpr size_t kTargetsPerPage = 10;
 constexpr size_t kHolders = 24;
 enum Odds : uint16_t { kSlim = 1, kFair = 2, kGood = 3 };
+
+/// The experience, counted from zero, at which a book reaches a level: level k to k + 1 takes
+/// k * (stars * 60 - 150).
+int64_t bookExpOfLevel(int star, int level) {
+    const int64_t levelsBelow = std::max(level, 1) - 1;
+    return levelsBelow * (levelsBelow + 1) / 2 * (int64_t{star} * 60 - 150);
+}
+
+/// The silver for feeding one book to another: 5000 between two books of three stars, and for each star
+/// more, 1.2 times that for the book that grows and 1.1 times for the one that is fed. The server keeps
+/// both factors in single precision.
+int64_t feedingSilver(int grownStar, int fedStar) {
+    constexpr int kStars = 3;
+    constexpr double kAtThreeStars = 5000;
+    const double silver = std::pow(static_cast<double>(1.2F), grownStar - kStars) * kAtThreeStars *
+                          std::pow(static_cast<double>(1.1F), fedStar - kStars);
+    return static_cast<int64_t>(std::min<double>(silver, std::numeric_limits<int>::max()));
+}
+
+/// A fed book passes on 70 per cent of its experience, in single precision, and a sum for its stars.
+int feedingExp(int fedStar, int fedExp) {
+    const int forStars = fedStar == 3 ? 20 : fedStar == 4 ? 30 : fedStar == 5 ? 45 : 0;
+    return static_cast<int>(static_cast<float>(fedExp) * 0.7F) + forStars;
+}
 
 class Books : public Feature {
 public:
@@ -135,7 +159,7 @@ private:
 
         Equip& book = player().pieceAt(isWorn, position);
         book.exp += gained;
-        while (book.exp >= bookTotalExp(definition.star, book.level + 1)) ++book.level;
+        while (book.exp >= bookExpOfLevel(definition.star, book.level + 1)) ++book.level;
         return {.m_FieldType = isWorn, .m_Dest = equipRecord(content(), book, position), .m_Exp = gained};
     }
 
@@ -144,9 +168,9 @@ private:
         const Equip material = player().pieceAt(false, position);
         const EquipProperty& definition = content().equip(material.id);
         require(definition.isBook());
-        player().spend(award::silver(bookFeedPrice(fedStar, definition.star)));
+        player().spend(award::silver(feedingSilver(fedStar, definition.star)));
         player().equipment.erase(player().equipment.begin() + position);
-        return bookFeedExp(definition.star, material.exp);
+        return feedingExp(definition.star, material.exp);
     }
 
     int m_composing = 0;

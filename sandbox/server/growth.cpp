@@ -1,6 +1,10 @@
 // Intensifying, feeding, inheritance, training and the card dice.
 
-#include "gamemain/logic/hero/growth_costs.h"
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
+
 #include "netpackets/messages/card.h"
 #include "netpackets/messages/equipment.h"
 #include "sandbox/server/kit/feature.h"
@@ -21,6 +25,29 @@ constexpr int kInheritGold = 20;
 constexpr int kTrainingPoints = 10;
 constexpr int kTrainingGold = 5;
 constexpr std::string_view kDice = "config/etc/carddice.csv";
+
+// The silver for one stone or pill, by grade. Each star above the first multiplies it by a base that the
+// server keeps in single precision, so it is widened from a float before it is raised.
+constexpr std::array kSilverPerStone{40, 110, 600};
+constexpr std::array kStoneFactorByKind{9, 10, 7};  // charm, weapon, armour
+constexpr std::array kSilverPerPill{300, 900, 4000};
+constexpr float kStoneBasePerStar = 1.45F;
+constexpr float kPillBasePerStar = 1.5F;
+
+int timesStars(int silver, float base, int star) {
+    const double scaled = silver * std::pow(static_cast<double>(base), star - 1);
+    return static_cast<int>(std::min<double>(scaled, std::numeric_limits<int>::max()));
+}
+
+/// For a charm, weapon or armour.
+int silverPerStone(const EquipProperty& piece, int grade) {
+    const int silver = kSilverPerStone.at(grade) * kStoneFactorByKind.at(piece.subType - EQUIP_KIND_CHARM);
+    return timesStars(silver, kStoneBasePerStar, piece.star);
+}
+
+int silverPerPill(const RoleCardProperty& card, int grade) {
+    return timesStars(kSilverPerPill.at(grade), kPillBasePerStar, card.star);
+}
 
 /// Silver passes on half of the growth, gold four fifths, as the client's box promises.
 int inherited(int growth, int payMode) {
@@ -59,12 +86,13 @@ private:
     qk::CAnsUpEquip intensify(const qk::CReqUpEquip& request) {
         Equip& piece = player().pieceAt(request.m_type != 0, request.m_equipIndex);
         const EquipProperty& definition = content().equip(piece.id);
+        const Content::Curve curve = Content::curveOf(definition);
         const int grade = request.m_stoneType - 1;
-        require(grade >= 0 && grade < kGrades && !definition.isBook());
+        require(grade >= 0 && grade < kGrades);
         require(piece.level < player().level, kPieceAtRoleLevel);
-        piece.exp += consume(item::kLittleStone + grade, request.m_stone, stoneUseCost(definition, grade),
+        piece.exp += consume(item::kLittleStone + grade, request.m_stone, silverPerStone(definition, grade),
                              kStonesShort);
-        piece.exp = std::min(piece.exp, content().expOfLevel(Content::curveOf(definition), player().level));
+        piece.exp = std::min(piece.exp, content().expOfLevel(curve, player().level));
         return {.m_type = request.m_type, .m_cost = request.m_stone, .m_stoneType = request.m_stoneType};
     }
 
@@ -80,7 +108,7 @@ private:
         require(grade >= 0 && grade < kGrades);
         require(card.level < player().level, kCardAtRoleLevel);
         card.exp += consume(item::kLittlePill + grade, request.m_yuanDan,
-                            pillUseCost(content().card(card.id), grade), kPillsShort);
+                            silverPerPill(content().card(card.id), grade), kPillsShort);
         card.exp = std::min(card.exp, content().expOfLevel(Content::Curve::Card, player().level));
         return {.m_Cost = request.m_yuanDan, .m_DanType = grade + 1};
     }
@@ -128,14 +156,14 @@ private:
         require(trainingPoints(card) >= kTrainingPoints, kItemShort);
         const int luck = request.m_mode != 0 ? 2 : 1;
         const auto gain = [&](int most) { return static_cast<uint16_t>(luck * random().between(1, most)); };
-        m_roll = {.m_mode = request.m_mode,
-                  .m_cardPosType = request.m_cardPosType,
-                  .m_cardPos = request.m_cardPos,
-                  .m_costGold = request.m_mode != 0 ? kTrainingGold : 0,
-                  .m_costPoint = kTrainingPoints,
-                  .m_Add1 = gain(20),
-                  .m_Add2 = gain(5),
-                  .m_Add3 = gain(3)};
+        m_roll = {{.m_mode = request.m_mode,
+                   .m_cardPosType = request.m_cardPosType,
+                   .m_cardPos = request.m_cardPos,
+                   .m_costGold = request.m_mode != 0 ? kTrainingGold : 0,
+                   .m_costPoint = kTrainingPoints,
+                   .m_Add1 = gain(20),
+                   .m_Add2 = gain(5),
+                   .m_Add3 = gain(3)}};
         return *m_roll;
     }
 
@@ -148,10 +176,10 @@ private:
         card.trained = {card.trained[0] + m_roll->m_Add1, card.trained[1] + m_roll->m_Add2,
                         card.trained[2] + m_roll->m_Add3};
         m_roll.reset();
-        return {.m_mode = request.m_mode,
-                .m_cardPosType = request.m_cardPosType,
-                .m_cardPos = request.m_cardPos,
-                .m_card = cardRecord(content(), card)};
+        return {{.m_mode = request.m_mode,
+                 .m_cardPosType = request.m_cardPosType,
+                 .m_cardPos = request.m_cardPos},
+                cardRecord(content(), card)};
     }
 
     qk::CAnsInnRandHero rollDice(const qk::CReqInnRandHero& request) {

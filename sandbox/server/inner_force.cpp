@@ -4,7 +4,6 @@
 
 #include <algorithm>
 
-#include "gamemain/data/force_level.h"
 #include "sandbox/server/combat.h"
 
 namespace sandbox {
@@ -15,6 +14,18 @@ constexpr std::string_view kLevels = "config/etc/neili.csv";
 constexpr int kSuccessPercent = 80;
 constexpr int kInheritSilver = 2000;
 constexpr int kInheritGold = 50;
+
+// A level of internal force reads as stage * 100 + step.
+constexpr int kLevelsPerStage = 100;
+/// The step from which only a fight leads to the next stage.
+constexpr int kBreakThroughStep = 10;
+/// The least level that a card may pass on.
+constexpr int kLeastToPass = 5 * kLevelsPerStage;
+
+/// A card that receives internal force gets the source's level less two stages with gold, else four.
+int passedLevel(int sourceLevel, bool withGold) {
+    return sourceLevel - (withGold ? 2 : 4) * kLevelsPerStage;
+}
 
 class InnerForce : public Feature {
 public:
@@ -32,7 +43,7 @@ private:
         require(card.level >= next->number("card_level"), kLevelTooLow);
         player().spend(award::silver(next->number("silver")));
 
-        const FightOutcome outcome = force_level::stepOf(card.innerLevel) == force_level::kLastStep
+        const FightOutcome outcome = card.innerLevel % kLevelsPerStage == kBreakThroughStep
                                          ? feature<Combats>().fight({"Inner demon", {card}})
                                          : FightOutcome{.won = random().chance(kSuccessPercent)};
         if (outcome.won) card.innerLevel = next->id();
@@ -46,10 +57,10 @@ private:
         require(request.m_SrcIndex > 0 && request.m_DestIndex > 0);
         Card& source = player().cardAt(request.m_SrcFieldType != 0, request.m_SrcIndex - 1);
         Card& target = player().cardAt(request.m_DestFieldType != 0, request.m_DestIndex - 1);
-        require(source.innerLevel >= force_level::kLeastToGive && &source != &target);
+        require(source.innerLevel >= kLeastToPass && &source != &target);
         const bool withGold = request.m_Mode > 0;
         player().spend(withGold ? award::gold(kInheritGold) : award::silver(kInheritSilver));
-        target.innerLevel = static_cast<int>(force_level::inherited(source.innerLevel, withGold));
+        target.innerLevel = passedLevel(source.innerLevel, withGold);
         source.innerLevel = 0;
         return {.m_SrcIndex = request.m_SrcIndex,
                 .m_SrcFieldType = request.m_SrcFieldType,

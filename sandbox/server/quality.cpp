@@ -14,6 +14,8 @@ constexpr int kAttainmentPerStar = 5;
 /// Comes on top, since an award list cannot show attainment points.
 constexpr int kSilverPerSoul = 100;
 constexpr int kRerollGold = 20;
+/// A card of a higher quality value is not offered for souls.
+constexpr int kHighestOfferedQuality = 500;
 
 const Enrol<CardSouls> kCardSouls;
 
@@ -25,7 +27,7 @@ CardSouls::CardSouls(GameServer& owner) : Feature(owner) {
 
 void CardSouls::makeVeteran() {
     for (const auto& [id, card] : content().cards())
-        if (id % 3 != 0 && card.soulPrice > 0 && card.qualityValue <= RoleCardProperty::kQualityListLimit)
+        if (id % 3 != 0 && card.soulPrice > 0 && card.qualityValue <= kHighestOfferedQuality)
             souls[id] = 1 + id % 9;
     universal = 2;
 }

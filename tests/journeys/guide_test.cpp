@@ -5,9 +5,11 @@
 #include "gamemain/award_item.h"
 #include "gamemain/data/item_ids.h"
 #include "gamemain/logic/guide/guide_logic.h"
+#include "gamemain/logic/lottery/lottery_records.h"
 #include "gamemain/ui/game_window.h"
 #include "gamemain/ui/widgets/layer_event.h"
 #include "gamemain/ui/window_groups.h"
+#include "gamemain/windows/lottery/jiuguan.h"
 #include "netpackets/messages/player_status.h"
 #include "sandbox/server/combat.h"
 #include "tags/account.h"
@@ -16,6 +18,7 @@
 #include "tags/formation.h"
 #include "tags/growth.h"
 #include "tags/home.h"
+#include "tags/lottery.h"
 #include "tags/mission.h"
 #include "tests/support/grid_cells.h"
 #include "tests/support/journey.h"
@@ -212,6 +215,30 @@ TEST_F(Guide, EnteringTheGameMovesPositionsThatCannotBeTakenUpHalfway) {
         hero().setCustomData(0, stored, false);
         guide().onEnterGameScene();
         EXPECT_EQ(hero().getCustomData(0), resumed) << stored;
+    }
+}
+
+TEST_F(Guide, TheTavernComesBackWithTheBetsThatTheStepHandsIt) {
+    overrideFile("config/etc/newhand_guide.csv", "2010,41,1002102,,5,2,1\n2011,75,1,,7,0\n");
+    addScreen<PWN_JIUGUAN, GWindowJiuguan>();
+    server.player().silver = 10'000;
+    enterAt(1000009);
+    windows().openWindow(PWN_JIUGUAN, TAVERN_BETTING);
+    tap(PWN_JIUGUAN, tags::jiuguan::kBet5);
+    windows().closeWindow(PWN_JIUGUAN);
+
+    const auto bets = [&] {
+        std::string shown;
+        for (int place = 0; place < kTavernBetPlaces; ++place)
+            shown += text(PWN_JIUGUAN, tags::jiuguan::kBets0 + place);
+        return shown;
+    };
+    // A betting step puts one bet on each place before its own; the soul picker's step comes back to no bets.
+    for (const auto& [position, shown] : {std::pair{20101, "11000000"}, {20111, "00000000"}}) {
+        hero().setCustomData(0, position, false);
+        guide().onEnterGameScene();
+        EXPECT_EQ(bets(), shown) << position;
+        windows().closeWindow(PWN_JIUGUAN);
     }
 }
 

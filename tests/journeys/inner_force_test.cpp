@@ -77,6 +77,15 @@ TEST_F(InnerForce, AStepFailsOrSucceedsAndPressesAreSpacedOut) {
     EXPECT_TRUE(shows(PWN_MSG_TIP, "35"));
 }
 
+TEST_F(InnerForce, AnAnswerAboutAnotherCardPlaysTheSuccessEffect) {
+    openTraining();
+    server.answerNext(qk::CAnsUpHeroInner{
+        .m_Index = 1, .m_Hero = sandbox::slotRecord(server.content(), player, 1), .m_UpResult = 1});
+    tap(PWN_LEILI_XIULIN, training::kTrain);
+    EXPECT_TRUE(isVisible(PWN_LEILI_XIULIN, training::kSuccess));
+    EXPECT_FALSE(isOpen(PWN_MSG_TIP)) << "the selected card has no result, which is no failure";
+}
+
 TEST_F(InnerForce, ABreakThroughIsFoughtAndTriedAgainAfterADefeat) {
     player.formation[1].card.innerLevel = 10;
     openTraining();

@@ -1,6 +1,7 @@
 // How the guide comes back to a stored position. Servers keep positions of the shipped guide table, so the
 // step numbers and distances here are fixed by that table.
 
+#include <algorithm>
 #include <set>
 
 #include "gamemain/data/hero.h"
@@ -8,6 +9,7 @@
 #include "gamemain/logger.h"
 #include "gamemain/logic/guide/guide_logic.h"
 #include "gamemain/logic/hero/hero_logic.h"
+#include "gamemain/logic/lottery/lottery_records.h"
 #include "gamemain/logic/mission/mission_logic.h"
 #include "gamemain/ui/window_manager.h"
 
@@ -49,6 +51,13 @@ void openHomeWindows() {
 void goHome() {
     windows().closeAllFullScreenWindow();
     openHomeWindows();
+}
+
+/// The tavern for betting, with one bet on each of its first places; else it would show what it last held.
+void openTavern(int placesWithABet) {
+    TavernBets bets{};
+    std::fill_n(bets.begin(), std::clamp(placesWithABet, 0, kTavernBetPlaces), 1);
+    windows().openWindowWith<PWN_JIUGUAN>(bets, TAVERN_BETTING);
 }
 
 void resumeMission() {
@@ -111,7 +120,7 @@ GameLogic_Guide::Restore GameLogic_Guide::restoreStep(const GuideStep& row) {
         windows().openWindow(PWN_CHOICE_EQUIP,
                              saturate(int64_t{row.params[0]} * kPickerSlotFactor + row.params[1]));
         break;
-    case GUIDE_TYPE_JIUGUAN_BET: windows().openWindow(PWN_JIUGUAN, 0); break;
+    case GUIDE_TYPE_JIUGUAN_BET: openTavern(row.params[0]); break;
     case GUIDE_TYPE_EQUIP_CARD: restoreEquipCard(row); break;
     case GUIDE_TYPE_CARD_INFO_POS: restoreFocusWindow(row); break;
     case GUIDE_TYPE_CARD_HP:
@@ -222,7 +231,7 @@ void GameLogic_Guide::restoreFocusWindow(const GuideStep& row) {
         logic<GameLogic_Hero>().sendGetExploreItemReq(row.params[2]);
         windows().openWindow(PWN_FORGE_MAKE, row.params[1]);
         break;
-    case PWN_SOUL_TYPE_SELECT: windows().openWindow(PWN_JIUGUAN, 0); break;
+    case PWN_SOUL_TYPE_SELECT: openTavern(0); break;
     case PWN_CULTIVATE: windows().openWindow(PWN_CULTIVATE, kFreshGrowth); break;
     case PWN_PVP_MAIN:
         goHome();

@@ -48,26 +48,26 @@ int32_t placeType(ItemPlace piece) {
 template <class Request>
 void sendCardInheritance(std::string_view sender, int sourceId, int targetId, int payMode) {
     logInfo("---------%s(%d,%d,%d)---------", sender, sourceId, targetId, payMode);
-    dispatcher().sendMsg(Request{.m_SrcHeroID = sourceId, .m_DestHeroID = targetId, .m_Pay = payMode});
+    dispatcher().sendMsg(Request{{.m_SrcHeroID = sourceId, .m_DestHeroID = targetId, .m_Pay = payMode}});
 }
 
 template <class Request>
 void sendEquipInheritance(std::string_view sender, ItemPlace source, ItemPlace target, int payMode) {
     logInfo("---------%s(%d,%d,%d,%d,%d)---------", sender, placeType(source), source.position,
             placeType(target), target.position, payMode);
-    dispatcher().sendMsg(Request{.m_SrcType = placeType(source),
-                                 .m_SrcIndex = source.position,
-                                 .m_DestType = placeType(target),
-                                 .m_DestIndex = target.position,
-                                 .m_Pay = payMode});
+    dispatcher().sendMsg(Request{{.m_SrcType = placeType(source),
+                                  .m_SrcIndex = source.position,
+                                  .m_DestType = placeType(target),
+                                  .m_DestIndex = target.position,
+                                  .m_Pay = payMode}});
 }
 
 template <class Request>
 void sendTraining(int unifiedIndex, bool withGold) {
     const ItemPlace card = Hero::convert2ItemTypeIndex(unifiedIndex);
-    dispatcher().sendMsg(Request{.m_mode = withGold,
-                                 .m_cardPosType = card.field == HERO_FIELD_COMBAT_CARD,
-                                 .m_cardPos = card.position});
+    dispatcher().sendMsg(Request{{.m_mode = withGold,
+                                  .m_cardPosType = card.field == HERO_FIELD_COMBAT_CARD,
+                                  .m_cardPos = card.position}});
 }
 
 }  // namespace

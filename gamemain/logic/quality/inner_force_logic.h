@@ -27,7 +27,8 @@ struct ForceValues {
 struct UpgrateData {
     int lineupIndex = 0;
     int combatId = 0;  ///< 0: there was no combat.
-    int upResult = 0;
+    /// Empty until an answer about this card has come, as a request only works out the values. 0: it failed.
+    std::optional<int> upResult;
     ForceValues before;
     ForceValues after;
 };
@@ -41,7 +42,7 @@ public:
 
     /// `slot` counts from 0.
     bool sendUpgrageReq(int slot);
-    /// All zero for a card that was never cultivated.
+    /// All zero, and without a result, for a card that was never cultivated.
     UpgrateData getUpgrateDataByID(int cardId) const;
     /// The id of the card that last fought to break through.
     int getLastBreakIndex() const { return m_lastBreakCard; }

@@ -1,6 +1,7 @@
 #include "gamemain/logic/shop/gold_logic.h"
 
 #include <algorithm>
+#include <array>
 #include <utility>
 
 #include "gamemain/account/account_platform.h"
@@ -17,15 +18,21 @@
 
 namespace {
 
-/// A purchase shows neither gold nor points, which other award lists do.
+/// The currencies that a purchase lists beside its items, as their pseudo-items. Ingots and points, which
+/// other award lists show, are not among them.
+constexpr std::array kPurchasedCurrencies{item::kMoney, item::kExperience, item::kBlueSoul, item::kPurpleSoul,
+                                          item::kOrangeSoul};
+
 AwardList listPurchase(std::span<const qk::CAward> awards) {
     AwardList bought;
     for (const qk::CAward& award : awards) {
         logInfo("GameLogic_Gold::handShopBuyGoodsRep type:%d subtype:%d,id:%d,count:%d", award.m_Type,
                 award.m_SubType, award.m_ItemID, award.m_ItemCount);
         const qkCAwardDataMap parsed = MiscUtils::parseQKCAward(award, false);
-        const AwardItem shown = MiscUtils::toAwardItem(award);
-        if (shown.itemId != item::kNone && parsed.kind5 == 0 && parsed.attr15 == 0) bought.push_back(shown);
+        const qkCAwardDataMap shown = MiscUtils::convertRoleAttr2ItemNo(parsed);
+        const bool isItem = parsed.itemId != item::kNone;
+        if (isItem || std::ranges::find(kPurchasedCurrencies, shown.itemId) != kPurchasedCurrencies.end())
+            bought.push_back({shown.itemId, shown.itemCount});
     }
     return bought;
 }

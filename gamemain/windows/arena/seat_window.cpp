@@ -80,13 +80,6 @@ bool GWindowSeat::open(int argument, GameScene* scene) {
     return Screen::open(argument, scene);
 }
 
-bool GWindowSeat::open(GameScene* scene) {
-    windows().closeWindow(PWN_MAIN_MISSION_INFO);
-    const bool opened = Screen::open(scene);
-    windows().updateWindow(PWN_MAIN_BOTTOM);
-    return opened;
-}
-
 void GWindowSeat::fill() {
     for (int tab = 0; tab < kTabs; ++tab) {
         const int face = kFirstTabFace + 10 * tab;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gamemain/ui/screen.h"
+#include "gamemain/windows/common/main_bars.h"
 
 struct SeatItem;
 
@@ -11,11 +12,11 @@ struct GWindowSeat_EventListener : ListenerOf<class GWindowSeat> {
 };
 
 /// The hundred seats that players rob from each other, on four tabs.
-class GWindowSeat : public Screen<GWindowSeat_EventListener> {
+class GWindowSeat : public Screen<GWindowSeat_EventListener, MenuScreen> {
 public:
     GWindowSeat();
 
-    bool open(GameScene* scene) override;
+    using Screen::open;
     /// Asks for the table.
     bool open(int argument, GameScene* scene) override;
 

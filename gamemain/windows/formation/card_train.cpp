@@ -36,13 +36,8 @@ constexpr TextId kPointsText{517};
 GWindowCardTrain::GWindowCardTrain()
     : Screen({.name = "GWindowCardTrain", .layout = "cardtrain.layout.xml"}) {}
 
-bool GWindowCardTrain::open(GameScene* scene) {
-    windows().closeWindow(PWN_MAIN_MISSION_INFO);
-    return GameWindow::open(scene);
-}
-
 bool GWindowCardTrain::open(int argument, GameScene* scene) {
-    if (!GameWindow::open(argument, scene)) return false;
+    if (!Screen::open(argument, scene)) return false;
     buildList();
     return true;
 }
@@ -54,10 +49,6 @@ void GWindowCardTrain::onLoad() {
         close();
         windows().openWindow(PWN_RESOLVE, HERO_FIELD_CARD);
     });
-}
-
-void GWindowCardTrain::fill() {
-    windows().updateWindow(PWN_MAIN_BOTTOM);
 }
 
 std::vector<GWindowCardTrain::Trainee> GWindowCardTrain::trainees() {
@@ -103,16 +94,7 @@ void GWindowCardTrain::fillRow(const NodeHandle& row, const Trainee& trainee) {
 GWindowCardRandom::GWindowCardRandom()
     : Screen({.name = "GWindowCardRandom", .layout = "randomcard.layout.xml"}) {}
 
-bool GWindowCardRandom::open(GameScene* scene) {
-    windows().closeWindow(PWN_MAIN_MISSION_INFO);
-    return GameWindow::open(scene);
-}
-
 void GWindowCardRandom::onLoad() {
     for (const int tag : {kDice, kGoldDice})
         onTap(tag, [tag] { logic<GameLogic_Hero>().sendDiceRandomCardReq(tag == kGoldDice); });
-}
-
-void GWindowCardRandom::fill() {
-    windows().updateWindow(PWN_MAIN_BOTTOM);
 }

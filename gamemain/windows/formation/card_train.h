@@ -2,13 +2,14 @@
 
 #include "gamemain/ui/screen.h"
 #include "gamemain/windows/common/item_records.h"
+#include "gamemain/windows/common/main_bars.h"
 
 /// Every card of the player with its two ways to train.
-class GWindowCardTrain : public Screen<>, public TakesRecord<ItemObject> {
+class GWindowCardTrain : public Screen<UIEventListener, MenuScreen>, public TakesRecord<ItemObject> {
 public:
     GWindowCardTrain();
 
-    bool open(GameScene* scene) override;
+    using Screen::open;
     /// Only an opening with a number, whichever, builds the list anew.
     bool open(int argument, GameScene* scene) override;
 
@@ -19,7 +20,6 @@ private:
     };
 
     void onLoad() override;
-    void fill() override;
 
     static std::vector<Trainee> trainees();
     void buildList();
@@ -27,14 +27,10 @@ private:
 };
 
 /// The two dice that roll a random card.
-class GWindowCardRandom : public Screen<> {
+class GWindowCardRandom : public Screen<UIEventListener, MenuScreen> {
 public:
     GWindowCardRandom();
 
-    using GameWindow::open;
-    bool open(GameScene* scene) override;
-
 private:
     void onLoad() override;
-    void fill() override;
 };

@@ -197,13 +197,6 @@ bool GWindowIntensify::open(int mode, GameScene* scene) {
     return open(scene);
 }
 
-bool GWindowIntensify::open(GameScene* scene) {
-    windows().closeWindow(PWN_MAIN_MISSION_INFO);
-    const bool opened = GameWindow::open(scene);
-    windows().updateWindow(PWN_MAIN_BOTTOM);
-    return opened;
-}
-
 void GWindowIntensify::updateHeroList(bool expand) {
     const std::vector<ListedPiece> pieces = ListedPiece::all();
     if (!selectedPiece()) m_selected = pieces.empty() ? std::nullopt : std::optional(pieces.front().entry);

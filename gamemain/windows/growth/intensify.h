@@ -7,6 +7,7 @@
 #include "gamemain/ui/screen.h"
 #include "gamemain/windows/common/count_field.h"
 #include "gamemain/windows/common/item_records.h"
+#include "gamemain/windows/common/main_bars.h"
 
 struct GWIntensify_EventListener : ListenerOf<class GWindowIntensify> {
     void btnItmeExpandCallback(const StoredItem& piece);
@@ -20,13 +21,14 @@ struct GWIntensify_EventListener : ListenerOf<class GWindowIntensify> {
 
 /// Lists the player's equipment. Under the selected piece a panel slides out, which spends stones on it, or
 /// sells some when there are none. A plain refresh changes nothing.
-class GWindowIntensify : public Screen<GWIntensify_EventListener>, public TakesRecord<ItemObject> {
+class GWindowIntensify : public Screen<GWIntensify_EventListener, MenuScreen>,
+                         public TakesRecord<ItemObject> {
 public:
     /// What an opening brings up to date.
     enum Mode { kList = 0, kPanel = 1, kListAndPanel = 2, kAfresh = kOpenIntensifyAfresh };
 
     GWindowIntensify();
-    bool open(GameScene* scene) override;
+    using Screen::open;
     bool open(int mode, GameScene* scene) override;
     /// Selects the piece that this is a copy of, if the player still has it.
     void setUserData(const ItemObject& piece) override;

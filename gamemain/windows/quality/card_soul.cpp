@@ -54,13 +54,6 @@ void GWCardSoul_EventListener::btnSellSoulsCallback(int cardId) {
 
 GWindowCardSoul::GWindowCardSoul() : Screen({.name = "GWindowCardSoul", .layout = "cardsoul.layout.xml"}) {}
 
-bool GWindowCardSoul::open(GameScene* scene) {
-    windows().closeWindow(PWN_MAIN_MISSION_INFO);
-    const bool opened = GameWindow::open(scene);
-    windows().updateWindow(PWN_MAIN_BOTTOM);
-    return opened;
-}
-
 void GWindowCardSoul::onLoad() {
     scrollView(kList).setVertical();
     detachTemplate(kRow);

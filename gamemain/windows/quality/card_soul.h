@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gamemain/ui/screen.h"
+#include "gamemain/windows/common/main_bars.h"
 
 struct GWCardSoul_EventListener : UIEventListener {
     void btnBuyCardCallback(int cardId);
@@ -8,11 +9,9 @@ struct GWCardSoul_EventListener : UIEventListener {
 };
 
 /// Lists the cards of which the player has souls, to buy the card with them or to sell them.
-class GWindowCardSoul : public Screen<GWCardSoul_EventListener> {
+class GWindowCardSoul : public Screen<GWCardSoul_EventListener, MenuScreen> {
 public:
     GWindowCardSoul();
-    using Screen::open;
-    bool open(GameScene* scene) override;
 
 private:
     void onLoad() override;

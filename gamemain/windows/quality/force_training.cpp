@@ -127,6 +127,7 @@ void GWindowLeiliXiuLin::handleUpgrateResult() const {
     auto& cultivation = logic<GameLogic_LieliXiuLian>();
     if (cultivation.getUpgrateStatus()) return;
     cultivation.setUpgrateStatus(true);
+    // When the answer was about another card, the selected one has no result, and the effect plays.
     if (cultivation.getUpgrateDataByID(selectedCard().itemId).upResult == 0) return ShowTip(kTrainingFailed);
 
     const NodeHandle success = node(kSuccess).show();

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "gamemain/logic/hero/combat_power.h"
+#include "gamemain/data/saturate.h"
 #include "sandbox/server/kit/refusal.h"
 
 namespace sandbox {
@@ -67,8 +67,12 @@ Values ownValues(const Content& content, const qk::CHeroInfo& card) {
     return values;
 }
 
+/// A tenth of the life, the attack and seven tenths of the defence, added in single precision and cut.
 int powerOf(const Values& values) {
-    return combatPower(values[ATTRIBUTE_LIFE], values[ATTRIBUTE_ATTACK], values[ATTRIBUTE_DEFENCE]);
+    float power = static_cast<float>(values[ATTRIBUTE_LIFE]) * 0.1F;
+    power += static_cast<float>(values[ATTRIBUTE_ATTACK]);
+    power += static_cast<float>(values[ATTRIBUTE_DEFENCE]) * 0.7F;
+    return saturate(static_cast<int64_t>(power));
 }
 
 qk::CHeroExInfo totalsOf(const Content& content, const Player& player, const Slot& slot) {

@@ -18,12 +18,10 @@ namespace {
 using Award = qkCAwardDataMap;
 using Field = int32_t Award::*;
 
-enum AwardKind { kAmount = 1, kOtherItem = 2, kCard = 3, kEquipment = 4, kIngots = 5 };
-
 /// One of the amounts that an award can be.
 struct Amount {
     Field field;
-    int subType;  ///< of an award of the kind `kAmount`
+    int subType;  ///< of an award of the kind `qk::CAward::kAmount`
     TextId label;
     const char* tipFormat;  ///< given the label and the amount
 };
@@ -105,18 +103,18 @@ Award parseQKCAward(const qk::CAward& award, bool convert) {
     const auto count = static_cast<int32_t>(award.m_ItemCount);
     Award parsed;
     switch (award.m_Type) {
-    case kAmount:
+    case qk::CAward::kAmount:
         for (const Amount& amount : kAmounts) {
             if (amount.subType == award.m_SubType) parsed.*amount.field = count;
         }
         break;
-    case kOtherItem:
-    case kCard:
-    case kEquipment:
+    case qk::CAward::kOtherItem:
+    case qk::CAward::kCard:
+    case qk::CAward::kEquipment:
         parsed.itemId = static_cast<int32_t>(award.m_ItemID);
         parsed.itemCount = count;
         break;
-    case kIngots: parsed.kind5 = count; break;
+    case qk::CAward::kIngots: parsed.kind5 = count; break;
     default: break;
     }
     return convert ? convertRoleAttr2ItemNo(parsed) : parsed;
@@ -136,7 +134,7 @@ AwardItem toAwardItem(const qk::CAward& award) {
 
 AwardItem toPlainAwardItem(const qk::CAward& award) {
     const AwardItem shown = toAwardItem(award);
-    const bool isItem = award.m_Type >= kOtherItem && award.m_Type <= kEquipment;
+    const bool isItem = qk::CAward::isItem(award.m_Type);
     return isItem || shown.itemId == item::kMoney || shown.itemId == item::kExperience ? shown : AwardItem{};
 }
 

@@ -4,21 +4,23 @@
 #include <cstddef>
 
 #include "gamemain/data/csv.h"
+#include "netpackets/messages/records.h"
 
 /// One award as a table writes it: the four numbers of a `qk::CAward` in a list cell.
 struct AwardCell {
-    enum Kind { kAmount = 1, kItem = 2, kCard = 3, kEquip = 4 };
     enum SubType { kMoney = 1, kExperience = 2, kBlueSoul = 7, kOrangeSoul = 9 };
 
-    int kind = 0;
+    int kind = 0;  ///< a `qk::CAward::Kind`
     int subType = 0;
     int itemId = 0;
     int count = 0;
 
-    bool isItem() const { return kind >= kItem && kind <= kEquip; }
-    bool isMoney() const { return kind == kAmount && subType == kMoney; }
-    bool isExperience() const { return kind == kAmount && subType == kExperience; }
-    bool isSoul() const { return kind == kAmount && subType >= kBlueSoul && subType <= kOrangeSoul; }
+    bool isItem() const { return qk::CAward::isItem(kind); }
+    bool isMoney() const { return kind == qk::CAward::kAmount && subType == kMoney; }
+    bool isExperience() const { return kind == qk::CAward::kAmount && subType == kExperience; }
+    bool isSoul() const {
+        return kind == qk::CAward::kAmount && subType >= kBlueSoul && subType <= kOrangeSoul;
+    }
 };
 
 /// The first awards of a list cell; those that it lacks are of kind 0.

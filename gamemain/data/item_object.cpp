@@ -32,7 +32,7 @@ CardAttributes readCard(const qk::CHeroInfo& info) {
             .innerLevel = info.m_innerLevel,
             .quality = info.m_quality,
             .qualityAttr = info.m_qualityAttr,
-            .extraValue = static_cast<uint16_t>(info.m_extraValue),
+            .version4Value = static_cast<uint16_t>(info.m_extraValue),
             .lifeAdd = static_cast<uint16_t>(info.m_lifeAdd),
             .attackAdd = static_cast<uint16_t>(info.m_attackAdd),
             .defenceAdd = static_cast<uint16_t>(info.m_defenseAdd)};

@@ -40,7 +40,8 @@ struct CardAttributes {
     int innerLevel = 0;  ///< internal force: stage * 100 + step
     int16_t quality = 0;
     int16_t qualityAttr = 0;  ///< the attribute that the quality bonus raises
-    uint16_t extraValue = 0;  ///< `qk::CHeroInfo::m_extraValue`, shown by the formation screen
+    uint16_t version4Value =
+        0;  ///< `qk::CHeroInfo::m_extraValue`, which version 4 added; shown as training points
     uint16_t lifeAdd = 0;
     uint16_t attackAdd = 0;
     uint16_t defenceAdd = 0;

@@ -155,9 +155,9 @@ std::string ItemTable::getItemIconFilePath(int id) const {
 ServerItemType ItemTable::getServItemType(int id) const {
     constexpr int kCardSubType = 1;
     switch (getItemType(id)) {
-    case ITEM_TYPE_EQUIP: return {AwardCell::kEquip, findEquip(id)->subType};
-    case ITEM_TYPE_ETC: return {AwardCell::kItem, findEtc(id)->serverSubType};
-    default: return {AwardCell::kCard, kCardSubType};
+    case ITEM_TYPE_EQUIP: return {qk::CAward::kEquipment, findEquip(id)->subType};
+    case ITEM_TYPE_ETC: return {qk::CAward::kOtherItem, findEtc(id)->serverSubType};
+    default: return {qk::CAward::kCard, kCardSubType};
     }
 }
 

@@ -8,7 +8,17 @@ namespace qk {
 
 /// One award or cost: an amount of a currency, or a number of one item.
 struct CAward : CCodeObject {
-    uint16_t m_Type = 0;     ///< 1 the currency or attribute `m_SubType`, 2 to 4 an item, 5 a further amount.
+    /// The values of `m_Type`. Kinds 2 to 4 are items: `m_ItemID` with `m_ItemCount`.
+    enum Kind : uint16_t {
+        kAmount = 1,     ///< of the currency or attribute that `m_SubType` names
+        kOtherItem = 2,  ///< an item that is neither a card nor equipment
+        kCard = 3,
+        kEquipment = 4,
+        kIngots = 5,  ///< one further amount, with no sub-type
+    };
+    static constexpr bool isItem(int kind) { return kind >= kOtherItem && kind <= kEquipment; }
+
+    uint16_t m_Type = 0;     ///< A `Kind`.
     uint16_t m_SubType = 0;  ///< Of kind 1: 1 silver, 2 gold, 3 health, 4 token, 7 to 9 card souls.
     uint32_t m_ItemID = 0;
     int64_t m_ItemCount = 0;  ///< The number of items, or the amount.

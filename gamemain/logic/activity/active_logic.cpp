@@ -20,7 +20,6 @@ constexpr TextId kGainedHealth{358};
 constexpr TextId kGainedStamina{359};
 constexpr TextId kGainedHealthAndStamina{371};
 
-enum AwardKind { kAmount = 1, kItem = 2, kCard = 3, kEquip = 4, kIngots = 5 };
 enum AmountKind { kMoney = 1, kGold = 2, kHealth = 3, kStamina = 4, kAttainment = 6 };
 enum BoxType : int16_t { kBoxCB = 1, kBoxSB = 2, kBoxGB = 3 };
 
@@ -42,11 +41,11 @@ void showAmount(int kind, int32_t amount) {
 void showAward(const qk::CAward& award) {
     const int itemId = static_cast<int>(award.m_ItemID);
     switch (award.m_Type) {
-    case kAmount: showAmount(award.m_SubType, amountOf(award)); break;
-    case kItem: windows().openWindow(PWN_AWARD_ITEM, itemId); break;
-    case kCard: windows().openWindow(PWN_AWARD_CARD, itemId); break;
-    case kEquip: windows().openWindow(PWN_AWARD_EQUIP, itemId); break;
-    case kIngots: ShowTip(TIP_EXTRA_AMOUNT, amountOf(award)); break;
+    case qk::CAward::kAmount: showAmount(award.m_SubType, amountOf(award)); break;
+    case qk::CAward::kOtherItem: windows().openWindow(PWN_AWARD_ITEM, itemId); break;
+    case qk::CAward::kCard: windows().openWindow(PWN_AWARD_CARD, itemId); break;
+    case qk::CAward::kEquipment: windows().openWindow(PWN_AWARD_EQUIP, itemId); break;
+    case qk::CAward::kIngots: ShowTip(TIP_EXTRA_AMOUNT, amountOf(award)); break;
     default: break;
     }
 }
@@ -57,8 +56,8 @@ void showOneByOne(std::span<const qk::CAward> awards) {
     int32_t stamina = 0;
     for (const qk::CAward& award : awards) {
         showAward(award);
-        if (award.m_Type == kAmount && award.m_SubType == kHealth) health = amountOf(award);
-        if (award.m_Type == kAmount && award.m_SubType == kStamina) stamina = amountOf(award);
+        if (award.m_Type == qk::CAward::kAmount && award.m_SubType == kHealth) health = amountOf(award);
+        if (award.m_Type == qk::CAward::kAmount && award.m_SubType == kStamina) stamina = amountOf(award);
     }
     if (health != 0 && stamina != 0) ShowTip(kGainedHealthAndStamina, health, stamina);
 }

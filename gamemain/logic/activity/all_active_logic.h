@@ -125,6 +125,7 @@ public:
     /// Empty when nobody has won.
     const std::string& getLastShootWinner() const { return m_shoot.winner; }
     int getCardListSize() const { return static_cast<int>(m_shoot.targets.size()); }
+    /// Despite the name, the whole target: its card id and whether it was hit today. Null outside the list.
     const sShootCardUnit* getCardIdByIndex(int index) const { return entryAt(m_shoot.targets, index); }
 
     int getLastWinnerGetMoney() const { return m_shoot.winnerMoney; }

@@ -17,7 +17,6 @@ constexpr TextId kCooldownCleared{311};
 constexpr TextId kChallengesBought{319};
 constexpr int kTopListPlaces = 20;
 
-enum AwardKind { kAmount = 1, kFirstGoods = 2, kLastGoods = 4 };
 constexpr int kMoneyAmount = 1;
 
 ArenaRecord recordOf(const qk::CWarReportWithNick& entry) {
@@ -74,8 +73,8 @@ void GameLogic_Arena::recvArenaInfoAns(const qk::CAnsGetUserRank& answer) {
     mSkipRankTimes = answer.m_LastCrossTimes;
     for (const qk::CAward& award : answer.m_Awards) {
         const auto count = static_cast<int32_t>(award.m_ItemCount);
-        if (award.m_Type == kAmount && award.m_SubType == kMoneyAmount) mAwardMoney = count;
-        if (award.m_Type >= kFirstGoods && award.m_Type <= kLastGoods) {
+        if (award.m_Type == qk::CAward::kAmount && award.m_SubType == kMoneyAmount) mAwardMoney = count;
+        if (qk::CAward::isItem(award.m_Type)) {
             mAwardItemId = static_cast<int32_t>(award.m_ItemID);
             mAwardItemCount = count;
         }

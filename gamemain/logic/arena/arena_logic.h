@@ -73,9 +73,12 @@ public:
 
     // A screen starts a fight through the combat module, which calls these back.
 
-    /// What a challenge of that player carries through the combat module.
+    /// What a challenge of that player carries through the combat module: the uid times ten.
     static uint64_t keyOf(uint64_t uid) { return uid * kKeysPerUid; }
+    /// Takes a key from `keyOf`, not a uid: it challenges the player whose uid is the key divided by ten,
+    /// without force.
     bool sendCombatTargetReq(uint64_t key) { return sendCombatTargetReq(key / kKeysPerUid, false); }
+    /// Takes the uid itself.
     bool sendCombatTargetReq(uint64_t uid, bool force);
     bool sendCombatEnemyReq(uint64_t uid);
 

@@ -176,13 +176,13 @@ void GameLogic_Combat::setcombatAward(uint32_t combatId, const CombatAwards& awa
 }
 
 void GameLogic_Combat::setCombatAssignSlave(uint32_t combatId, uint64_t uid, std::string_view name, int level,
-                                            int sex) {
+                                            int opponentSex) {
     CombatRecord* record = findRecord(combatId);
     if (!record) return;
     record->mTargetUid = uid;
     record->mTargetName = engine::utf8::cutToBytes(name, CombatRecord::kMaxNameBytes);
     record->mTargetLevel = level;
-    record->mTargetValue = sex;
+    record->mTargetValue = opponentSex;
 }
 
 void GameLogic_Combat::setCombatAssignBookFrag(uint32_t combatId, uint64_t uid, int materialId, bool won) {

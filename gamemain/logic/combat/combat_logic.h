@@ -72,7 +72,8 @@ public:
 
     /// The hand-over to the playback. A slave fight or a book rob names its opponent first.
     void playCombat(uint32_t combatId, eCombatType type, const CombatAwards& awards = {});
-    void setCombatAssignSlave(uint32_t combatId, uint64_t uid, std::string_view name, int level, int sex);
+    void setCombatAssignSlave(uint32_t combatId, uint64_t uid, std::string_view name, int level,
+                              int opponentSex);
     void setCombatAssignBookFrag(uint32_t combatId, uint64_t uid, int materialId, bool won);
 
     // From the screens

@@ -78,7 +78,9 @@ struct CombatRecord {
     int32_t mMoney = 0;  ///< Negative for a cost.
     AwardList mItems;
     uint64_t mTargetUid = 0;
-    int32_t mTargetValue = 0;  ///< The sex of a slave fight's opponent, or the fragment that is robbed.
+    /// Two things by the fight: a slave fight's opponent's sex (0 a man), which picks the figure that the
+    /// result screens show, or the item id of the fragment that a book rob is for.
+    int32_t mTargetValue = 0;
     std::string mTargetName;
     int32_t mTargetLevel = 0;
     bool mFragmentWon = false;

@@ -24,16 +24,27 @@ AwardList awardsOf(const CombatRecord& record, Amounts amounts = Amounts::Gains)
 
 bool openSlaveResult(const CombatRecord& record, SlaveResultMode mode) {
     if (!record.isWon())
-        return windows().openWindowWith<PWN_COMBAT_LOSE_SLAVE>(
-            {record.mTargetUid, record.mTargetName, record.mTargetValue, record.mTargetLevel}, mode);
-    return windows().openWindowWith<PWN_COMBAT_WIN_SLAVE>(
-        {record.mTargetName, record.mTargetValue, record.mTargetLevel, record.mExp, record.mMoney}, mode);
+        return windows().openWindowWith<PWN_COMBAT_LOSE_SLAVE>({.uid = record.mTargetUid,
+                                                                .name = record.mTargetName,
+                                                                .opponentSex = record.mTargetValue,
+                                                                .level = record.mTargetLevel},
+                                                               mode);
+    return windows().openWindowWith<PWN_COMBAT_WIN_SLAVE>({.name = record.mTargetName,
+                                                           .opponentSex = record.mTargetValue,
+                                                           .level = record.mTargetLevel,
+                                                           .exp = record.mExp,
+                                                           .money = record.mMoney},
+                                                          mode);
 }
 
 bool openBookRobResult(const CombatRecord& record) {
-    const BookRobResult result{awardsOf(record, record.isWon() ? Amounts::Gains : Amounts::GainsAndCost),
-                               record.mTargetValue, record.mFragmentWon, record.mTargetUid,
-                               record.mCampName2};
+    const BookRobResult result{
+        .awards = awardsOf(record, record.isWon() ? Amounts::Gains : Amounts::GainsAndCost),
+        .materialId = record.mTargetValue,
+        .fragmentWon = record.mFragmentWon,
+        .uid = record.mTargetUid,
+        .name = record.mCampName2,
+    };
     return record.isWon() ? windows().openWindowWith<PWN_COMBAT_WIN_BOOK_ROB>(result)
                           : windows().openWindowWith<PWN_COMBAT_LOSE_BOOK_ROB>(result);
 }

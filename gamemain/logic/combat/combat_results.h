@@ -31,7 +31,7 @@ struct CombatLoseArg {
 
 struct CombatWinSlaveArg {
     std::string name;
-    int32_t value = 0;  ///< The opponent's sex.
+    int32_t opponentSex = 0;  ///< 0 a man
     int32_t level = 0;
     int32_t exp = 0;
     int32_t money = 0;
@@ -40,7 +40,7 @@ struct CombatWinSlaveArg {
 struct CombatLoseSlaveArg {
     uint64_t uid = 0;
     std::string name;
-    int32_t value = 0;
+    int32_t opponentSex = 0;  ///< 0 a man
     int32_t level = 0;
 };
 

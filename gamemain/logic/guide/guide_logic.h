@@ -131,9 +131,9 @@ private:
     void restoreFocusWindow(const GuideStep& row);
     /// Makes an earlier step the running one, and gives its row if it has one.
     const GuideStep* stepBack(const GuideStep& row, int steps);
-    /// Goes back one step, and `steps` in all unless that one points at the mission's continue button.
-    /// True when it went the longer way.
-    bool backToContinueButton(const GuideStep& row, int steps);
+    /// Goes back one step and, unless that step points at the mission's continue button or has no row, on to
+    /// `steps` in all. True when it went on past the continue button.
+    bool stepBackPastContinueButton(const GuideStep& row, int steps);
     /// Starts the next step if its condition holds.
     Restore skipStep(const GuideStep& row);
     void skipMissionBox(const GuideStep& row);

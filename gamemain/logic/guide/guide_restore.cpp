@@ -124,7 +124,7 @@ GameLogic_Guide::Restore GameLogic_Guide::restoreStep(const GuideStep& row) {
     case GUIDE_TYPE_EQUIP_CARD: restoreEquipCard(row); break;
     case GUIDE_TYPE_CARD_INFO_POS: restoreFocusWindow(row); break;
     case GUIDE_TYPE_CARD_HP:
-        if (row.focusWindow == PWN_VS_TABLE) backToContinueButton(row, 2);
+        if (row.focusWindow == PWN_VS_TABLE) stepBackPastContinueButton(row, 2);
         break;
     case GUIDE_TYPE_DIALOG_CLOSE: break;
     case GUIDE_TYPE_INTRO_TALK: return restoreIntroTalk(row);
@@ -132,7 +132,7 @@ GameLogic_Guide::Restore GameLogic_Guide::restoreStep(const GuideStep& row) {
     return Restore::Done;
 }
 
-bool GameLogic_Guide::backToContinueButton(const GuideStep& row, int steps) {
+bool GameLogic_Guide::stepBackPastContinueButton(const GuideStep& row, int steps) {
     const GuideStep* before = stepBack(row, 1);
     if (!before || before->focusWindow == PWN_MISSION_DO_NEXT) return false;
     stepBack(row, steps);
@@ -201,7 +201,7 @@ void GameLogic_Guide::restoreEquipCard(const GuideStep& row) {
     if (row.focusWindow != PWN_VS_TABLE) {
         windows().openWindow(PWN_CARD_INFO, 0);
         windows().openWindow(PWN_CHOICE_CARD, row.params[0]);
-    } else if (backToContinueButton(row, 3)) {
+    } else if (stepBackPastContinueButton(row, 3)) {
         resumeMission();
         windows().closeWindow(PWN_VS_TABLE);
     }

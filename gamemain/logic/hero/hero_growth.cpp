@@ -40,8 +40,9 @@ eVitalityType gradeOf(int wireGrade) {
     return static_cast<eVitalityType>(saturate(int64_t{wireGrade} - 1));
 }
 
-int32_t isWorn(ItemPlace piece) {
-    return piece.field == HERO_FIELD_COMBAT_EQUIP;
+/// How a request names where a piece is: 1 worn by a formation card, 0 in the bag.
+int32_t placeType(ItemPlace piece) {
+    return piece.field == HERO_FIELD_COMBAT_EQUIP ? 1 : 0;
 }
 
 template <class Request>
@@ -52,11 +53,11 @@ void sendCardInheritance(std::string_view sender, int sourceId, int targetId, in
 
 template <class Request>
 void sendEquipInheritance(std::string_view sender, ItemPlace source, ItemPlace target, int payMode) {
-    logInfo("---------%s(%d,%d,%d,%d,%d)---------", sender, isWorn(source), source.position, isWorn(target),
-            target.position, payMode);
-    dispatcher().sendMsg(Request{{.m_SrcType = isWorn(source),
+    logInfo("---------%s(%d,%d,%d,%d,%d)---------", sender, placeType(source), source.position,
+            placeType(target), target.position, payMode);
+    dispatcher().sendMsg(Request{{.m_SrcType = placeType(source),
                                   .m_SrcIndex = source.position,
-                                  .m_DestType = isWorn(target),
+                                  .m_DestType = placeType(target),
                                   .m_DestIndex = target.position,
                                   .m_Pay = payMode}});
 }
@@ -84,7 +85,7 @@ void GameLogic_Hero::recvIntensifyStoneAns(const qk::CAnsGetUpEquipInfo& answer)
 
 void GameLogic_Hero::sendIntensifyEquipReq(ItemPlace piece, int stones, eVitalityType grade) {
     const qk::CReqUpEquip request{.m_equipIndex = piece.position,
-                                  .m_type = isWorn(piece),
+                                  .m_type = placeType(piece),
                                   .m_stone = stones,
                                   .m_stoneType = static_cast<int16_t>(grade + 1)};
     logInfo("---------req.m_equipIndex[%d],req.m_type[%d],m_stone[%d],m_stoneType[%d]---------",

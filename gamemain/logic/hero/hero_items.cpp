@@ -17,7 +17,6 @@
 
 namespace {
 
-enum AwardKind : uint16_t { kAmount = 1, kOtherItem = 2, kCard = 3, kEquipment = 4 };
 enum AmountKind : uint16_t {
     kMoney = 1,
     kExperience = 2,
@@ -44,7 +43,7 @@ qk::CArray<qk::CResolveItem, 20> toResolveList(std::span<const ResolveEntry> ent
 }
 
 qk::CAward refill(AmountKind kind) {
-    return {.m_Type = kAmount, .m_SubType = kind};
+    return {.m_Type = qk::CAward::kAmount, .m_SubType = kind};
 }
 
 /// Adds an amount that a used item gave to the list, or tells of it in a tip.
@@ -126,10 +125,10 @@ void GameLogic_Hero::recvUseItem(const qk::CAnsUseProp& answer) {
     bool hasTruce = false;
     for (const qk::CAward& award : answer.m_Awards) {
         const auto count = static_cast<int32_t>(award.m_ItemCount);
-        if (award.m_Type == kAmount) {
+        if (award.m_Type == qk::CAward::kAmount) {
             presentAmount(award.m_SubType, count, gained);
             hasTruce |= award.m_SubType == kTruce;
-        } else if (award.m_Type >= kOtherItem && award.m_Type <= kEquipment) {
+        } else if (qk::CAward::isItem(award.m_Type)) {
             gained.push_back({static_cast<int32_t>(award.m_ItemID), count});
         }
     }
@@ -141,7 +140,7 @@ void GameLogic_Hero::sendBuyIntensifyStoneReq(int kind) {
     if (kind < 1 || kind > kStoneOffers) return;
     logInfo("--------------sendBuyIntensifyStoneReq[%d]---------------", kind);
     dispatcher().sendMsg(
-        qk::CReqBuyAward{.m_stAward = {.m_Type = kOtherItem,
+        qk::CReqBuyAward{.m_stAward = {.m_Type = qk::CAward::kOtherItem,
                                        .m_SubType = kStoneSubType,
                                        .m_ItemID = static_cast<uint32_t>(item::kLittlePill + kind),
                                        .m_ItemCount = 1}});

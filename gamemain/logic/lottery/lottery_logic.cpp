@@ -15,7 +15,6 @@
 
 namespace {
 
-constexpr int kAmountAward = 1;
 constexpr int kSilverSubType = 1;
 constexpr int kFirstSoulSubType = 7;
 constexpr int64_t kMsToPunch = 11'000;
@@ -188,7 +187,7 @@ void GameLogic_Lottery::recvGuessPunchAns(const qk::CAnsGuessPunch& answer) {
     m_lastPlayerPunch = answer.m_PlayerPunch;
     m_reviveCostGold = answer.m_ReviveCostGold;
     if (const qk::CAward& first = answer.m_Awards[0];
-        first.m_Type == kAmountAward && first.m_SubType == kSilverSubType)
+        first.m_Type == qk::CAward::kAmount && first.m_SubType == kSilverSubType)
         m_lastAwardMoney = saturate(first.m_ItemCount);
     logInfo("recvGuessPunchAns result : %d   npc punch : %d  palyer punch: %d  award: %d isEnd: %d",
             m_lastResult, m_lastNpcPunch, m_lastPlayerPunch, m_lastAwardMoney, answer.m_IsEnd);

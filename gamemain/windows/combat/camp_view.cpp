@@ -22,10 +22,10 @@ struct CampView::Style {
     int damageTag;
     int firstActionTag;  ///< Steps by 2.
     int hitEffectTag;
-    bool mirrored;
-    float hitEffectX;
-    float recoilX;
-    float fadeSeconds;
+    bool mirrored;      ///< The cards and the hit effect are drawn flipped.
+    float hitEffectX;   ///< From a struck card's place.
+    float recoilX;      ///< How far a struck card is pushed.
+    float fadeSeconds;  ///< How fast a falling card fades.
 };
 
 namespace {
@@ -75,8 +75,34 @@ void fillBar(const NodeHandle& bar) {
 
 CampView::CampView(const NodeHandle& screen, Side side) {
     static constexpr Style kStyles[] = {
-        {60001, 100400, 700000, 7000020, 1007, 10320, 100511, true, kWidth / 3.5f, -kWidth / 20, 0.1f},
-        {60002, 100300, 700050, 7000520, 1008, 10321, 100611, false, kWidth / 5, kWidth / 20, 0.2f},
+        // kPlayer
+        {
+            .nameTag = 60001,
+            .firstCardTag = 100400,
+            .firstBarTag = 700000,
+            .firstElementTag = 7000020,
+            .damageTag = 1007,
+            .firstActionTag = 10320,
+            .hitEffectTag = 100511,
+            .mirrored = true,
+            .hitEffectX = kWidth / 3.5f,
+            .recoilX = -kWidth / 20,
+            .fadeSeconds = 0.1f,
+        },
+        // kOpponent
+        {
+            .nameTag = 60002,
+            .firstCardTag = 100300,
+            .firstBarTag = 700050,
+            .firstElementTag = 7000520,
+            .damageTag = 1008,
+            .firstActionTag = 10321,
+            .hitEffectTag = 100611,
+            .mirrored = false,
+            .hitEffectX = kWidth / 5,
+            .recoilX = kWidth / 20,
+            .fadeSeconds = 0.2f,
+        },
     };
     m_style = &kStyles[side];
     m_name = screen.label(m_style->nameTag);

@@ -13,12 +13,12 @@ public:
 
     /// What one exchange of blows means for this camp.
     struct Blow {
-        int slot = 0;
-        int action = 0;
+        int slot = 0;    ///< The card of this camp that fights.
+        int action = 0;  ///< What it does; some codes show a label.
         int lifeBefore = 0;
         int lifeAfter = 0;
-        bool attacks = false;
-        bool falls = false;
+        bool attacks = false;  ///< This camp strikes; the other one only takes it.
+        bool falls = false;    ///< The card falls at the end of the exchange.
     };
 
     CampView() = default;

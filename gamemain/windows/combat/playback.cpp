@@ -163,11 +163,19 @@ void GWindowCombat::checkSubRoundAction(const CombatRecordHelper::Turn& turn) co
     const CombatSubRoundRecord& blow = duel.mSubRounds[turn.subRound];
     const bool last = &blow == &duel.mSubRounds.back();
     label(kSceneCounter).setText(formatText("%2d", turn.scene + 1));
-    m_camp1.play({duel.mCardIdx1, blow.mAction1, blow.mLifeBefore1, blow.mLifeAfter1, blow.mAttacker == 1,
-                  last && duel.mDead1},
+    m_camp1.play({.slot = duel.mCardIdx1,
+                  .action = blow.mAction1,
+                  .lifeBefore = blow.mLifeBefore1,
+                  .lifeAfter = blow.mLifeAfter1,
+                  .attacks = blow.mAttacker == 1,
+                  .falls = last && duel.mDead1},
                  m_camp2.homeOf(duel.mCardIdx2));
-    m_camp2.play({duel.mCardIdx2, blow.mAction2, blow.mLifeBefore2, blow.mLifeAfter2, blow.mAttacker == 2,
-                  last && duel.mDead2},
+    m_camp2.play({.slot = duel.mCardIdx2,
+                  .action = blow.mAction2,
+                  .lifeBefore = blow.mLifeBefore2,
+                  .lifeAfter = blow.mLifeAfter2,
+                  .attacks = blow.mAttacker == 2,
+                  .falls = last && duel.mDead2},
                  m_camp1.homeOf(duel.mCardIdx1));
 }
 

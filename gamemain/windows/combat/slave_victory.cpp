@@ -47,7 +47,7 @@ void GWindowCombatWinSlave::fill() {
     logInfo(".. GWindowCombatWinSlave open type:%d ", openArgument());
     showOnly(kRobTitle + openArgument(), {kRobTitle, kSaveTitle, kResistTitle});
     showOnly(kRobOk + openArgument(), {kRobOk, kSaveOk, kResistOk});
-    showOnly(result.value == 0 ? kMaleOpponent : kFemaleOpponent, {kMaleOpponent, kFemaleOpponent});
+    showOnly(result.opponentSex == 0 ? kMaleOpponent : kFemaleOpponent, {kMaleOpponent, kFemaleOpponent});
     label(kOpponentName).setText(result.name);
     label(kOpponentLevel).setText("LV" + std::to_string(result.level));
     m_experience.show(result.exp, m_experience);

@@ -169,7 +169,7 @@ void GWindowCardInfo::showValues(const CombatCardGrid& slot) const {
     label(kAttack).setNumber(slot.attackEx);
     label(kDefence).setNumber(slot.defenceEx);
     label(kFirstStrike).setNumber(slot.earlyEx);
-    label(kTrainingPoints).setNumber(slot.card.getCardAttrEx().extraValue);
+    label(kTrainingPoints).setNumber(slot.card.getCardAttrEx().version4Value);
 }
 
 void GWindowCardInfo::showSkills(const RoleCardProperty& card) const {

@@ -79,7 +79,7 @@ void GWindowCardTrain::fillRow(const NodeHandle& row, const Trainee& trainee) {
     showItemIcon(replaceNode(row.node(kIcon), icon).asButton().setSwallowsTouches(false), card.itemId);
     row.label(kName).setText(itemTable().getItemName(card.itemId));
     showStars(row, kFirstStar, itemTable().getItemStar(card.itemId));
-    row.label(kPoints).setText(localized(kPointsText, card.getCardAttrEx().extraValue));
+    row.label(kPoints).setText(localized(kPointsText, card.getCardAttrEx().version4Value));
     row.label(kLife).setNumber(card.getCardLife());
     row.label(kAttack).setNumber(card.getCardAttack());
     row.label(kDefence).setNumber(card.getCardDefence());

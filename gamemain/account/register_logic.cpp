@@ -1,5 +1,7 @@
 #include "gamemain/account/register_logic.h"
 
+#include <chrono>
+
 #include "engine/http/http_client.h"
 #include "gamemain/account/account_platform.h"
 #include "gamemain/account/account_protocol.h"
@@ -21,11 +23,13 @@ using enum GameLogic_Register::LoginOrRegisterState;
 
 constexpr TextId kServerUnreachable{12064};
 constexpr int kDecodeFailed = 100004;
+/// How long an account server may take to answer once connected.
+constexpr std::chrono::seconds kAnswerTimeout{60};
 
 /// Without such an endpoint the address is empty, which fails like a server that cannot be reached.
 engine::HttpRequest requestTo(AccountEndpoint id) {
     const auto* endpoint = RegisterServerTable::instance().getServById(id);
-    return {.url = endpoint ? endpoint->Url : "", .readTimeout = std::chrono::seconds(60)};
+    return {.url = endpoint ? endpoint->Url : "", .readTimeout = kAnswerTimeout};
 }
 
 void reportUnreachable(const engine::HttpResponse& response) {

@@ -235,36 +235,40 @@ bool GameWindow::canTouchChildNode(int tag, std::optional<int> raisedTo) const {
            engine::touches().reaches(*handler, shown.center(), raisedTo.value_or(*registered));
 }
 
-void GameWindow::scrollToChildNode(int tag) {
-    const engine::Node* child = getNodeByID(tag);
-    engine::ScrollView* view = nullptr;
-    for (engine::Node* up = child ? child->parent() : nullptr; up && !view; up = up->parent())
-        view = dynamic_cast<engine::ScrollView*>(up);
-    if (!view) return;
-    const bool isVertical = view->direction() == engine::ScrollView::Direction::Vertical;
-    const engine::Size size = view->viewSize();
-    const auto boxInView = [view](const engine::Node& node) {
-        const engine::Rect box = node.parent()->toWorldTransform().apply(node.frame());
-        const engine::Point low = view->toLocal(box.origin);
-        const engine::Point high = view->toLocal(box.origin + engine::Point{box.size.width, box.size.height});
-        return engine::Rect::fromEdges(low.x, low.y, high.x, high.y);
-    };
-    // The list's row that holds the node shows whole where it fits, so that a cell's name shows with it.
-    engine::Rect box = boxInView(*child);
-    const engine::Node* row = child;
-    while (row->parent() && row->parent() != &view->container()) row = row->parent();
-    if (row != child && row->parent()) {
-        const engine::Rect rowBox = boxInView(*row);
-        constexpr float kSlack = 0.5f;
-        const bool holdsNode = !rowBox.empty() && rowBox.minX() <= box.minX() + kSlack &&
-                               rowBox.minY() <= box.minY() + kSlack && rowBox.maxX() >= box.maxX() - kSlack &&
-                               rowBox.maxY() >= box.maxY() - kSlack;
-        if (holdsNode && (isVertical ? rowBox.size.height <= size.height : rowBox.size.width <= size.width))
-            box = rowBox;
-    }
-    engine::Point offset = view->offset();
-    if (isVertical) {
-        // Lists begin at the top, so a node taller than the view shows its top.
+namespace {
+
+/// The node's frame in the view's own coordinates.
+engine::Rect boxInView(const engine::ScrollView& view, const engine::Node& node) {
+    const engine::Rect box = node.parent()->toWorldTransform().apply(node.frame());
+    const engine::Point low = view.toLocal(box.origin);
+    const engine::Point high = view.toLocal(box.origin + engine::Point{box.size.width, box.size.height});
+    return engine::Rect::fromEdges(low.x, low.y, high.x, high.y);
+}
+
+/// What must show of a node in a list: the list's row that holds it, where the row fits in the view, so that
+/// a cell's name shows with it; else the node itself.
+engine::Rect boxToShow(const engine::ScrollView& view, const engine::Node& node) {
+    const engine::Rect box = boxInView(view, node);
+    const engine::Node* row = &node;
+    while (row->parent() && row->parent() != &view.container()) row = row->parent();
+    if (row == &node || !row->parent()) return box;
+    const engine::Rect rowBox = boxInView(view, *row);
+    constexpr float kSlack = 0.5f;
+    const bool holdsNode = !rowBox.empty() && rowBox.minX() <= box.minX() + kSlack &&
+                           rowBox.minY() <= box.minY() + kSlack && rowBox.maxX() >= box.maxX() - kSlack &&
+                           rowBox.maxY() >= box.maxY() - kSlack;
+    const engine::Size size = view.viewSize();
+    const bool isVertical = view.direction() == engine::ScrollView::Direction::Vertical;
+    const bool fits = isVertical ? rowBox.size.height <= size.height : rowBox.size.width <= size.width;
+    return holdsNode && fits ? rowBox : box;
+}
+
+/// The least move of the view's offset that brings the box into it. Lists begin at the top, so a box taller
+/// than the view shows its top.
+engine::Point offsetShowing(const engine::ScrollView& view, const engine::Rect& box) {
+    const engine::Size size = view.viewSize();
+    engine::Point offset = view.offset();
+    if (view.direction() == engine::ScrollView::Direction::Vertical) {
         if (box.maxY() > size.height)
             offset.y += size.height - box.maxY();
         else if (box.minY() < 0)
@@ -274,6 +278,18 @@ void GameWindow::scrollToChildNode(int tag) {
     } else if (box.maxX() > size.width) {
         offset.x += std::max(size.width - box.maxX(), -box.minX());
     }
+    return offset;
+}
+
+}  // namespace
+
+void GameWindow::scrollToChildNode(int tag) {
+    const engine::Node* child = getNodeByID(tag);
+    engine::ScrollView* view = nullptr;
+    for (engine::Node* up = child ? child->parent() : nullptr; up && !view; up = up->parent())
+        view = dynamic_cast<engine::ScrollView*>(up);
+    if (!view) return;
+    const engine::Point offset = offsetShowing(*view, boxToShow(*view, *child));
     if (offset != view->offset()) view->setOffset(offset);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 
 #include "engine/scene/sprite_frame.h"
@@ -49,5 +50,6 @@ private:
     bool m_timeUpAnnounced = false;
     /// A server that answers that the fight has not begun ends each gathering at once: it is asked again
     /// only after a pause.
-    Throttle m_startTimeAsked{5000};
+    static constexpr uint32_t kStartTimePauseMs = 5000;
+    Throttle m_startTimeAsked{kStartTimePauseMs};
 };

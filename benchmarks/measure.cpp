@@ -8,9 +8,9 @@
 
 #include "engine/render/renderer.h"
 #include "engine/scene/director.h"
-#include "gamemain/game_app.h"
+#include "gamemain/app/game_app.h"
 #include "gamemain/logic/combat/combat_logic.h"
-#include "gamemain/parse_number.h"
+#include "gamemain/shared/parse_number.h"
 #include "hosts/desktop/desktop_host.h"
 #include "sandbox/server/combat.h"
 #include "tests/support/registered_windows.h"

@@ -10,10 +10,10 @@
 #include "gamemain/account/conn_mgr_logic.h"
 #include "gamemain/account/login_logic.h"
 #include "gamemain/account/register_logic.h"
-#include "gamemain/game_stage.h"
-#include "gamemain/logger.h"
 #include "gamemain/logic/game_logic.h"
 #include "gamemain/logic/shop/gold_logic.h"
+#include "gamemain/shared/logger.h"
+#include "gamemain/stage/game_stage.h"
 #include "gamemain/ui/tips.h"
 #include "gamemain/ui/window_manager.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "gamemain/account/platform_traits.h"
-#include "gamemain/singleton.h"
+#include "gamemain/shared/singleton.h"
 
 /// Kits count money in hundredths of the currency unit.
 inline constexpr int kHundredthsPerUnit = 100;

@@ -1,8 +1,8 @@
 #include "engine/files/files.h"
 #include "gamemain/account/account_platform.h"
-#include "gamemain/logger.h"
-#include "gamemain/parse_number.h"
-#include "gamemain/xml.h"
+#include "gamemain/shared/logger.h"
+#include "gamemain/shared/parse_number.h"
+#include "gamemain/shared/xml.h"
 
 AccountPlatformManager::AccountPlatformManager() {
     for (int id = ACCOUNT_PLAT_DEFAULT; id <= kLastAccountPlat; ++id) {

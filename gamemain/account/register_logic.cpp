@@ -9,12 +9,12 @@
 #include "gamemain/account/conn_mgr_logic.h"
 #include "gamemain/account/login_logic.h"
 #include "gamemain/account/register_server_table.h"
-#include "gamemain/game_stage.h"
-#include "gamemain/logger.h"
 #include "gamemain/net/packet_dispatcher.h"
+#include "gamemain/shared/logger.h"
+#include "gamemain/stage/game_stage.h"
+#include "gamemain/stage/user_native_data.h"
 #include "gamemain/ui/tips.h"
 #include "gamemain/ui/window_manager.h"
-#include "gamemain/user_native_data.h"
 #include "netpackets/messages/login.h"
 
 namespace {

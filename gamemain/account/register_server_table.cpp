@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/files/files.h"
-#include "gamemain/logger.h"
-#include "gamemain/xml.h"
+#include "gamemain/shared/logger.h"
+#include "gamemain/shared/xml.h"
 
 namespace {
 constexpr std::string_view kFile = "register_server.xml";

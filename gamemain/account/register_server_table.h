@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "gamemain/singleton.h"
+#include "gamemain/shared/singleton.h"
 
 /// The ids under which "register_server.xml" lists the account server's addresses.
 enum AccountEndpoint : int { ENDPOINT_REGISTER = 1, ENDPOINT_LOGIN = 2, ENDPOINT_RANDOM_ACCOUNT = 3 };

@@ -9,8 +9,8 @@
 #include <sys/socket.h>
 
 #include "engine/files/files.h"
-#include "gamemain/logger.h"
-#include "gamemain/xml.h"
+#include "gamemain/shared/logger.h"
+#include "gamemain/shared/xml.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "gamemain/singleton.h"
+#include "gamemain/shared/singleton.h"
 
 enum ServerState : int {
     SERVER_NORMAL = 1,

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "gamemain/data/table_rows.h"
-#include "gamemain/singleton.h"
+#include "gamemain/shared/singleton.h"
 
 /// A topic of the help pages.
 struct sAssistType {

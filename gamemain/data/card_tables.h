@@ -7,7 +7,7 @@
 
 #include "gamemain/data/attributes.h"
 #include "gamemain/data/table_rows.h"
-#include "gamemain/singleton.h"
+#include "gamemain/shared/singleton.h"
 
 /// A skill that a card can have. The server decides when it is active.
 struct CardSkill_Property {

@@ -5,7 +5,7 @@
 #include "engine/files/files.h"
 #include "engine/platform/utf8.h"
 #include "gamemain/data/resource_path.h"
-#include "gamemain/parse_number.h"
+#include "gamemain/shared/parse_number.h"
 
 namespace {
 

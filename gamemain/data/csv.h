@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "gamemain/logger.h"
+#include "gamemain/shared/logger.h"
 
 /// Cuts comma-separated text into lines and cells. `pos` moves on with each call and becomes -1 at the end;
 /// outside the text it gives an empty string.

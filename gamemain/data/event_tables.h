@@ -5,7 +5,7 @@
 #include <string>
 
 #include "gamemain/data/table_rows.h"
-#include "gamemain/singleton.h"
+#include "gamemain/shared/singleton.h"
 
 /// One line of the list that explains the world boss's awards.
 struct sBossAward {

@@ -5,8 +5,8 @@
 #include <fmt/printf.h>
 
 #include "engine/platform/utf8.h"
-#include "gamemain/logger.h"
-#include "gamemain/parse_number.h"
+#include "gamemain/shared/logger.h"
+#include "gamemain/shared/parse_number.h"
 
 namespace {
 

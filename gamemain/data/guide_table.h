@@ -4,7 +4,7 @@
 #include <string>
 
 #include "gamemain/data/table_rows.h"
-#include "gamemain/singleton.h"
+#include "gamemain/shared/singleton.h"
 #include "gamemain/ui/window_ids.h"
 
 /// What ends a guide step; the comments name its `params`.

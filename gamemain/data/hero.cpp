@@ -4,8 +4,8 @@
 
 #include "engine/platform/utf8.h"
 #include "gamemain/data/saturate.h"
-#include "gamemain/logger.h"
 #include "gamemain/logic/hero/hero_logic.h"
+#include "gamemain/shared/logger.h"
 #include "gamemain/ui/window_manager.h"
 #include "netpackets/messages/player_data.h"
 

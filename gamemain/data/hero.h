@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "gamemain/data/item_object.h"
-#include "gamemain/singleton.h"
+#include "gamemain/shared/singleton.h"
 
 namespace qk {
 struct CAnsGetMineInfo;

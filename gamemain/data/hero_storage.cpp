@@ -8,7 +8,7 @@
 #include "gamemain/data/hero.h"
 #include "gamemain/data/item_table.h"
 #include "gamemain/data/saturate.h"
-#include "gamemain/logger.h"
+#include "gamemain/shared/logger.h"
 #include "netpackets/messages/player_data.h"
 
 namespace {

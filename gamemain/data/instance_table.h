@@ -4,7 +4,7 @@
 #include <string>
 
 #include "gamemain/data/table_rows.h"
-#include "gamemain/singleton.h"
+#include "gamemain/shared/singleton.h"
 
 /// An instance: a side dungeon of ten units.
 struct Carbon {

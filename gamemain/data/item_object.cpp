@@ -5,7 +5,7 @@
 #include "gamemain/data/item_table.h"
 #include "gamemain/data/level_tables.h"
 #include "gamemain/data/saturate.h"
-#include "gamemain/logger.h"
+#include "gamemain/shared/logger.h"
 #include "netpackets/messages/records.h"
 
 namespace {

@@ -5,7 +5,7 @@
 
 #include "gamemain/data/attributes.h"
 #include "gamemain/data/item_ids.h"
-#include "gamemain/singleton.h"
+#include "gamemain/shared/singleton.h"
 
 namespace qk {
 struct CAward;

@@ -7,7 +7,7 @@
 #include "gamemain/data/item_ids.h"
 #include "gamemain/data/item_property.h"
 #include "gamemain/data/table_rows.h"
-#include "gamemain/singleton.h"
+#include "gamemain/shared/singleton.h"
 
 /// Leads from a book fragment to its book. `ItemTable` owns it.
 class BookComposeIndexTable : public Singleton<BookComposeIndexTable> {

@@ -2,8 +2,8 @@
 
 #include "engine/files/files.h"
 #include "gamemain/data/resource_path.h"
-#include "gamemain/logger.h"
-#include "gamemain/xml.h"
+#include "gamemain/shared/logger.h"
+#include "gamemain/shared/xml.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "gamemain/singleton.h"
+#include "gamemain/shared/singleton.h"
 
 /// The texts of the current language by number. Screens and modules read it through `localized()`.
 class L10NStringTable : public Singleton<L10NStringTable> {

@@ -4,7 +4,7 @@
 #include <limits>
 #include <map>
 
-#include "gamemain/singleton.h"
+#include "gamemain/shared/singleton.h"
 
 /// The experience needed for a level that no table row describes. Mind overflow when computing with it.
 constexpr int kUnreachableExp = std::numeric_limits<int>::max();

@@ -1,11 +1,11 @@
 #include "gamemain/data/mission_tables.h"
 
-#include "gamemain/awards.h"
 #include "gamemain/data/award_cell.h"
 #include "gamemain/data/csv.h"
 #include "gamemain/data/format.h"
 #include "gamemain/data/instance_table.h"
 #include "gamemain/data/item_table.h"
+#include "gamemain/shared/awards.h"
 #include "netpackets/messages/records.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "gamemain/data/table_rows.h"
-#include "gamemain/singleton.h"
+#include "gamemain/shared/singleton.h"
 
 /// One chapter of the story at one difficulty.
 struct MissionProperty {

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "engine/scene/geometry.h"
-#include "gamemain/singleton.h"
+#include "gamemain/shared/singleton.h"
 
 /// The background of one combat type, for the values `from` to `to`.
 struct CombatTypeBGAssign {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "gamemain/data/table_rows.h"
-#include "gamemain/singleton.h"
+#include "gamemain/shared/singleton.h"
 
 /// How the shop shows one of its goods; the server names the price.
 struct ShopUnit {

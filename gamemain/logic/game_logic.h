@@ -3,7 +3,7 @@
 #include <array>
 #include <memory>
 
-#include "gamemain/singleton.h"
+#include "gamemain/shared/singleton.h"
 
 /// Module ids. The frame and scene hooks run in this order.
 enum LogicId : int {

@@ -12,7 +12,7 @@
 #include <unistd.h>
 
 #include "engine/platform/clock.h"
-#include "gamemain/logger.h"
+#include "gamemain/shared/logger.h"
 
 namespace {
 

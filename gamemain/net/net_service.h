@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "gamemain/net/net_connection.h"
-#include "gamemain/singleton.h"
+#include "gamemain/shared/singleton.h"
 
 /// The client's TCP connections, pumped once a frame on the main thread. Those that are left when it is
 /// destroyed close without telling their listeners.

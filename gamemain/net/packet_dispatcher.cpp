@@ -1,7 +1,7 @@
 #include "gamemain/net/packet_dispatcher.h"
 
-#include "gamemain/logger.h"
 #include "gamemain/net/net_service.h"
+#include "gamemain/shared/logger.h"
 
 PacketDispatcher::PacketDispatcher() {
     registerPacketHandler(this, &PacketDispatcher::handleErrorMsg);

@@ -7,7 +7,7 @@
 
 #include "gamemain/net/net_connection.h"
 #include "gamemain/net/packet_decoder.h"
-#include "gamemain/singleton.h"
+#include "gamemain/shared/singleton.h"
 #include "netpackets/frame.h"
 #include "netpackets/messages/connection.h"
 

@@ -1,7 +1,7 @@
 #include "gamemain/ui/server_errors.h"
 
-#include "gamemain/logger.h"
 #include "gamemain/net/packet_dispatcher.h"
+#include "gamemain/shared/logger.h"
 #include "gamemain/ui/active_code_message.h"
 #include "gamemain/ui/msg_box.h"
 #include "gamemain/ui/tips.h"

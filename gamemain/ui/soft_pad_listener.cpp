@@ -1,7 +1,7 @@
 #include "gamemain/ui/soft_pad_listener.h"
 
 #include "engine/input/input_method.h"
-#include "gamemain/misc_utils.h"
+#include "gamemain/shared/misc_utils.h"
 
 namespace {
 constexpr uint32_t kFramesBetweenChecks = 48;

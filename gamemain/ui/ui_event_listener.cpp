@@ -1,6 +1,6 @@
 #include "gamemain/ui/ui_event_listener.h"
 
-#include "gamemain/sound_system.h"
+#include "gamemain/stage/sound_system.h"
 
 void UIEventListener::playButtonClickSound() {
     sound().playSoundEffect(SOUND_BUTTON_CLICK);

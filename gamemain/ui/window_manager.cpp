@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "engine/input/touch_dispatcher.h"
-#include "gamemain/game_stage.h"
-#include "gamemain/logger.h"
 #include "gamemain/logic/guide/guide_logic.h"
+#include "gamemain/shared/logger.h"
+#include "gamemain/stage/game_stage.h"
 #include "gamemain/ui/game_window.h"
 #include "gamemain/ui/soft_pad_listener.h"
 #include "gamemain/ui/window_groups.h"

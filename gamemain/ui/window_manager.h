@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/scene/geometry.h"
-#include "gamemain/singleton.h"
+#include "gamemain/shared/singleton.h"
 #include "gamemain/ui/window_ids.h"
 #include "gamemain/ui/window_record.h"
 

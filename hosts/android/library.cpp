@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "gamemain/app_delegate.h"
+#include "gamemain/app/app_delegate.h"
 
 namespace android {
 

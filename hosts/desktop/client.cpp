@@ -4,7 +4,7 @@
 
 #include "engine/files/disk.h"
 #include "engine/platform/console.h"
-#include "gamemain/app_delegate.h"
+#include "gamemain/app/app_delegate.h"
 #include "hosts/desktop/display.h"
 #include "hosts/desktop/mixer_audio.h"
 #include "hosts/desktop/window_input.h"

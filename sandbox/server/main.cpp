@@ -6,7 +6,7 @@
 #include <CLI/CLI.hpp>
 
 #include "engine/files/key_value_store.h"
-#include "gamemain/user_native_data.h"
+#include "gamemain/stage/user_native_data.h"
 #include "hosts/desktop/desktop_host.h"
 #include "sandbox/server/announcements.h"
 #include "sandbox/server/chat.h"

@@ -2,7 +2,7 @@
 
 #include <httplib.h>
 
-#include "gamemain/parse_number.h"
+#include "gamemain/shared/parse_number.h"
 #include "netpackets/messages/shop.h"
 #include "sandbox/server/kit/web_server.h"
 

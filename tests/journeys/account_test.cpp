@@ -6,9 +6,9 @@
 
 #include "engine/files/disk.h"
 #include "gamemain/account/register_logic.h"
-#include "gamemain/game_stage.h"
+#include "gamemain/stage/game_stage.h"
+#include "gamemain/stage/user_native_data.h"
 #include "gamemain/ui/game_window.h"
-#include "gamemain/user_native_data.h"
 #include "hosts/desktop/desktop_java.h"
 #include "netpackets/messages/login.h"
 #include "tests/support/journey.h"

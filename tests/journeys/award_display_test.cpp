@@ -1,4 +1,4 @@
-#include "gamemain/awards.h"
+#include "gamemain/shared/awards.h"
 #include "tests/support/journey.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // The popups for one thing received.
 
-#include "gamemain/awards.h"
+#include "gamemain/shared/awards.h"
 
 #include "gamemain/logic/hero/hero_logic.h"
 #include "tags/awards.h"

@@ -1,7 +1,7 @@
 #include <set>
 
 #include "gamemain/account/account_platform.h"
-#include "gamemain/user_native_data.h"
+#include "gamemain/stage/user_native_data.h"
 #include "netpackets/messages/login.h"
 #include "sandbox/server/sandbox.h"
 #include "tests/support/journey.h"

@@ -3,9 +3,9 @@
 #include <set>
 
 #include "engine/scene/progress_bar.h"
-#include "gamemain/awards.h"
 #include "gamemain/logic/combat/combat_logic.h"
 #include "gamemain/net/packet_dispatcher.h"
+#include "gamemain/shared/awards.h"
 #include "gamemain/ui/game_window.h"
 #include "tags/combat.h"
 #include "tags/common.h"

@@ -2,12 +2,12 @@
 
 #include "tags/common.h"
 
-#include "gamemain/game_app.h"
+#include "gamemain/app/game_app.h"
 #include "gamemain/logic/social/social_logic.h"
 #include "gamemain/net/packet_dispatcher.h"
+#include "gamemain/stage/user_native_data.h"
 #include "gamemain/ui/msg_box_args.h"
 #include "gamemain/ui/tips.h"
-#include "gamemain/user_native_data.h"
 #include "gamemain/windows/common/msg_box_kinds.h"
 #include "netpackets/messages/slave.h"
 #include "tests/support/journey.h"

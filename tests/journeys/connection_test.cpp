@@ -1,8 +1,8 @@
 // Logging in to the game server, and staying there.
 
 #include "engine/scene/node.h"
-#include "gamemain/game_app.h"
-#include "gamemain/game_stage.h"
+#include "gamemain/app/game_app.h"
+#include "gamemain/stage/game_stage.h"
 #include "gamemain/ui/game_window.h"
 #include "netpackets/messages/login.h"
 #include "netpackets/messages/player_data.h"

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "gamemain/award_item.h"
 #include "gamemain/data/item_ids.h"
 #include "gamemain/logic/guide/guide_logic.h"
 #include "gamemain/logic/lottery/lottery_records.h"
+#include "gamemain/shared/award_item.h"
 #include "gamemain/ui/game_window.h"
 #include "gamemain/ui/widgets/layer_event.h"
 #include "gamemain/ui/window_groups.h"

@@ -6,8 +6,8 @@
 
 #include "engine/controls/control.h"
 #include "engine/input/touch_dispatcher.h"
-#include "gamemain/game_scene.h"
-#include "gamemain/game_stage.h"
+#include "gamemain/stage/game_scene.h"
+#include "gamemain/stage/game_stage.h"
 #include "gamemain/ui/msg_box.h"
 #include "gamemain/ui/row_list.h"
 #include "gamemain/ui/screen.h"

@@ -13,7 +13,7 @@
 #include <fmt/core.h>
 
 #include "engine/files/files.h"
-#include "gamemain/misc_utils.h"
+#include "gamemain/shared/misc_utils.h"
 #include "hosts/android/android_host.h"
 #include "hosts/android/jni_bridge.h"
 #include "netpackets/messages/connection.h"

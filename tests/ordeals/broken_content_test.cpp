@@ -4,8 +4,8 @@
 
 #include "gamemain/account/login_logic.h"
 #include "gamemain/account/register_logic.h"
-#include "gamemain/game_app.h"
-#include "gamemain/user_native_data.h"
+#include "gamemain/app/game_app.h"
+#include "gamemain/stage/user_native_data.h"
 #include "tests/support/ordeal.h"
 #include "tests/support/paths.h"
 #include "tests/support/registered_windows.h"

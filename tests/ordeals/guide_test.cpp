@@ -13,11 +13,11 @@
 
 #include "engine/input/touch_dispatcher.h"
 #include "engine/scene/director.h"
+#include "gamemain/app/game_app.h"
 #include "gamemain/data/guide_table.h"
 #include "gamemain/data/item_ids.h"
-#include "gamemain/game_app.h"
 #include "gamemain/logic/guide/guide_logic.h"
-#include "gamemain/parse_number.h"
+#include "gamemain/shared/parse_number.h"
 #include "netpackets/messages/player_status.h"
 #include "tags/account.h"
 #include "tests/support/ordeal.h"

@@ -3,8 +3,8 @@
 #include <cstdlib>
 
 #include "engine/scene/director.h"
-#include "gamemain/game_app.h"
-#include "gamemain/parse_number.h"
+#include "gamemain/app/game_app.h"
+#include "gamemain/shared/parse_number.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "tests/support/running_game.h"
 
-#include "gamemain/app_delegate.h"
-#include "gamemain/game_app.h"
+#include "gamemain/app/app_delegate.h"
+#include "gamemain/app/game_app.h"
 #include "tests/support/paths.h"
 
 namespace support {

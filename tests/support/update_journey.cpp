@@ -4,7 +4,7 @@
 
 #include "engine/files/files.h"
 #include "gamemain/data/l10n.h"
-#include "gamemain/xml.h"
+#include "gamemain/shared/xml.h"
 #include "tests/support/temp_folder.h"
 
 std::string UpdateJourney::noise(size_t size, uint32_t seed) {

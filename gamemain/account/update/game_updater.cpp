@@ -13,9 +13,9 @@
 #include "engine/platform/clock.h"
 #include "gamemain/account/account_platform.h"
 #include "gamemain/account/update/update_paths.h"
-#include "gamemain/game_app.h"
-#include "gamemain/logger.h"
-#include "gamemain/misc_utils.h"
+#include "gamemain/app/game_app.h"
+#include "gamemain/shared/logger.h"
+#include "gamemain/shared/misc_utils.h"
 #include "gamemain/ui/window_manager.h"
 
 namespace {

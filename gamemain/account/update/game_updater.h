@@ -10,7 +10,7 @@
 #include "gamemain/account/update/update_display.h"
 #include "gamemain/account/update/update_documents.h"
 #include "gamemain/account/update/update_settings.h"
-#include "gamemain/singleton.h"
+#include "gamemain/shared/singleton.h"
 
 /// Runs between the splash and the login: brings the app package, the native libraries, the resources and the
 /// server list up to date, one request at a time. Whenever it is cut off, the recorded version is no newer

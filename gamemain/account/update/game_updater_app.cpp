@@ -8,9 +8,9 @@
 #include "engine/http/http_client.h"
 #include "gamemain/account/update/game_updater.h"
 #include "gamemain/account/update/update_paths.h"
-#include "gamemain/game_app.h"
-#include "gamemain/logger.h"
-#include "gamemain/misc_utils.h"
+#include "gamemain/app/game_app.h"
+#include "gamemain/shared/logger.h"
+#include "gamemain/shared/misc_utils.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include "engine/http/http_client.h"
 #include "gamemain/account/update/game_updater.h"
 #include "gamemain/account/update/update_paths.h"
-#include "gamemain/logger.h"
-#include "gamemain/misc_utils.h"
+#include "gamemain/shared/logger.h"
+#include "gamemain/shared/misc_utils.h"
 #include "gamemain/ui/msg_box.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include "engine/files/disk.h"
 #include "engine/http/http_client.h"
 #include "gamemain/account/update/update_paths.h"
-#include "gamemain/misc_utils.h"
+#include "gamemain/shared/misc_utils.h"
 
 PartialDownload::PartialDownload(const std::string& resourceDir, const std::string& url, int version,
                                  int64_t fullSize)

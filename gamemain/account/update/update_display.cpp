@@ -4,8 +4,8 @@
 
 #include "engine/files/files.h"
 #include "engine/platform/utf8.h"
-#include "gamemain/logger.h"
-#include "gamemain/misc_utils.h"
+#include "gamemain/shared/logger.h"
+#include "gamemain/shared/misc_utils.h"
 #include "gamemain/ui/window_manager.h"
 
 namespace {

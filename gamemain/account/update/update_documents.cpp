@@ -5,7 +5,7 @@
 #include <fmt/format.h>
 
 #include "gamemain/account/update/update_paths.h"
-#include "gamemain/parse_number.h"
+#include "gamemain/shared/parse_number.h"
 
 namespace {
 

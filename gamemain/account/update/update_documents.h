@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "gamemain/xml.h"
+#include "gamemain/shared/xml.h"
 
 // The documents of an update, described in docs/updates.md.
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/platform/clock.h"
-#include "gamemain/logger.h"
 #include "gamemain/net/packet_dispatcher.h"
+#include "gamemain/shared/logger.h"
 #include "gamemain/ui/tips.h"
 #include "gamemain/ui/window_manager.h"
 #include "netpackets/messages/achievement.h"

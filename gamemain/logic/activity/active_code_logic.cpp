@@ -1,9 +1,9 @@
 #include "gamemain/logic/activity/active_code_logic.h"
 
-#include "gamemain/awards.h"
 #include "gamemain/data/l10n.h"
-#include "gamemain/logger.h"
 #include "gamemain/net/packet_dispatcher.h"
+#include "gamemain/shared/awards.h"
+#include "gamemain/shared/logger.h"
 #include "gamemain/ui/active_code_message.h"
 #include "gamemain/ui/window_manager.h"
 #include "netpackets/messages/activity.h"

@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "engine/platform/clock.h"
-#include "gamemain/awards.h"
 #include "gamemain/data/hero.h"
-#include "gamemain/logger.h"
 #include "gamemain/logic/activity/all_active_logic.h"
 #include "gamemain/logic/quality/quality_logic.h"
 #include "gamemain/net/packet_dispatcher.h"
+#include "gamemain/shared/awards.h"
+#include "gamemain/shared/logger.h"
 #include "gamemain/ui/tips.h"
 #include "gamemain/ui/window_manager.h"
 #include "netpackets/messages/activity.h"

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "gamemain/award_item.h"
 #include "gamemain/logic/game_logic.h"
+#include "gamemain/shared/award_item.h"
 
 namespace qk {
 struct CAnsGetActiveAward;

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "gamemain/award_item.h"
 #include "gamemain/logic/arena/rank_award.h"
+#include "gamemain/shared/award_item.h"
 
 /// The activities whose pending counts the client itself sets. All other ids are the server's business.
 enum ActiveId : int32_t {

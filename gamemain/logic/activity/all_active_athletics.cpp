@@ -1,10 +1,10 @@
 // The daily award for the arena rank.
 
 #include "engine/platform/clock.h"
-#include "gamemain/awards.h"
-#include "gamemain/logger.h"
 #include "gamemain/logic/activity/all_active_logic.h"
 #include "gamemain/net/packet_dispatcher.h"
+#include "gamemain/shared/awards.h"
+#include "gamemain/shared/logger.h"
 #include "gamemain/ui/window_manager.h"
 #include "netpackets/messages/activity_bar.h"
 

@@ -1,8 +1,8 @@
 // The shooting game.
 
-#include "gamemain/logger.h"
 #include "gamemain/logic/activity/all_active_logic.h"
 #include "gamemain/net/packet_dispatcher.h"
+#include "gamemain/shared/logger.h"
 #include "gamemain/ui/window_manager.h"
 #include "netpackets/messages/activity_games.h"
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "gamemain/game_stage.h"
-#include "gamemain/logger.h"
 #include "gamemain/net/packet_dispatcher.h"
+#include "gamemain/shared/logger.h"
+#include "gamemain/stage/game_stage.h"
 #include "gamemain/ui/tips.h"
 #include "gamemain/ui/window_manager.h"
 #include "netpackets/messages/player_status.h"

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "gamemain/awards.h"
 #include "gamemain/data/item_ids.h"
 #include "gamemain/net/packet_dispatcher.h"
+#include "gamemain/shared/awards.h"
 #include "gamemain/ui/window_manager.h"
 #include "netpackets/messages/egg.h"
 

@@ -3,8 +3,8 @@
 #include <array>
 #include <cstdint>
 
-#include "gamemain/award_item.h"
 #include "gamemain/logic/game_logic.h"
+#include "gamemain/shared/award_item.h"
 
 namespace qk {
 struct CAnsEggExchange;

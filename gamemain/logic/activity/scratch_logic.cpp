@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "gamemain/game_app.h"
-#include "gamemain/logger.h"
+#include "gamemain/app/game_app.h"
 #include "gamemain/net/packet_dispatcher.h"
+#include "gamemain/shared/logger.h"
 #include "gamemain/ui/server_errors.h"
 #include "gamemain/ui/window_manager.h"
 #include "netpackets/messages/connection.h"

@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "engine/platform/clock.h"
-#include "gamemain/awards.h"
-#include "gamemain/logger.h"
 #include "gamemain/logic/combat/combat_logic.h"
 #include "gamemain/net/packet_dispatcher.h"
+#include "gamemain/shared/awards.h"
+#include "gamemain/shared/logger.h"
 #include "gamemain/ui/tips.h"
 #include "gamemain/ui/window_manager.h"
 #include "netpackets/messages/arena.h"

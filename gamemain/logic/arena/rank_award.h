@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "gamemain/award_item.h"
+#include "gamemain/shared/award_item.h"
 
 /// What a range of arena ranks earns. An award that no item stands for keeps its place, with item 0.
 struct ArenaRankAward {

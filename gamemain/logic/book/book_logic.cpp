@@ -5,18 +5,18 @@
 
 #include "engine/platform/clock.h"
 #include "gamemain/account/server_addr_table.h"
-#include "gamemain/awards.h"
 #include "gamemain/data/hero.h"
 #include "gamemain/data/item_table.h"
-#include "gamemain/logger.h"
 #include "gamemain/logic/book/book_exp.h"
 #include "gamemain/logic/combat/combat_logic.h"
 #include "gamemain/logic/hero/growth_results.h"
 #include "gamemain/logic/hero/hero_logic.h"
 #include "gamemain/logic/hero/stored_item.h"
 #include "gamemain/net/packet_dispatcher.h"
+#include "gamemain/shared/awards.h"
+#include "gamemain/shared/logger.h"
+#include "gamemain/stage/user_native_data.h"
 #include "gamemain/ui/window_manager.h"
-#include "gamemain/user_native_data.h"
 #include "netpackets/messages/book.h"
 
 namespace {

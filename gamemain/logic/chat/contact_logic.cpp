@@ -1,8 +1,8 @@
 #include "gamemain/logic/chat/contact_logic.h"
 
 #include "engine/platform/clock.h"
-#include "gamemain/logger.h"
 #include "gamemain/net/packet_dispatcher.h"
+#include "gamemain/shared/logger.h"
 #include "gamemain/ui/window_manager.h"
 #include "netpackets/messages/chat.h"
 #include "netpackets/messages/mail.h"

@@ -1,11 +1,11 @@
 #include <algorithm>
 
 #include "engine/platform/clock.h"
-#include "gamemain/awards.h"
 #include "gamemain/data/hero.h"
-#include "gamemain/logger.h"
 #include "gamemain/logic/chat/contact_logic.h"
 #include "gamemain/net/packet_dispatcher.h"
+#include "gamemain/shared/awards.h"
+#include "gamemain/shared/logger.h"
 #include "gamemain/ui/server_errors.h"
 #include "gamemain/ui/window_manager.h"
 #include "netpackets/messages/mail.h"

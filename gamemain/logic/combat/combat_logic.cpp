@@ -1,9 +1,7 @@
 #include "gamemain/logic/combat/combat_logic.h"
 
 #include "engine/platform/utf8.h"
-#include "gamemain/awards.h"
 #include "gamemain/data/hero.h"
-#include "gamemain/logger.h"
 #include "gamemain/logic/arena/arena_logic.h"
 #include "gamemain/logic/book/book_logic.h"
 #include "gamemain/logic/boss/boss_logic.h"
@@ -13,6 +11,8 @@
 #include "gamemain/logic/mission/mission_logic.h"
 #include "gamemain/logic/social/social_logic.h"
 #include "gamemain/net/packet_dispatcher.h"
+#include "gamemain/shared/awards.h"
+#include "gamemain/shared/logger.h"
 #include "gamemain/ui/msg_box.h"
 #include "gamemain/ui/tips.h"
 #include "gamemain/ui/window_manager.h"

@@ -9,7 +9,7 @@
 
 #include "gamemain/logic/combat/combat_record.h"
 #include "gamemain/logic/game_logic.h"
-#include "gamemain/sound_system.h"
+#include "gamemain/stage/sound_system.h"
 
 namespace qk {
 struct CAnsblood;

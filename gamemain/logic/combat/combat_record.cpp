@@ -4,7 +4,7 @@
 #include <bitset>
 
 #include "engine/platform/utf8.h"
-#include "gamemain/logger.h"
+#include "gamemain/shared/logger.h"
 #include "netpackets/messages/combat.h"
 
 namespace {

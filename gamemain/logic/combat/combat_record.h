@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "gamemain/award_item.h"
 #include "gamemain/logic/combat/combat_type.h"
+#include "gamemain/shared/award_item.h"
 
 // Camp 1 is the player's side and camp 2 the opponent's. A round is a duel of two cards, and a sub-round one
 // exchange of blows. A scene is a run of rounds that are shown together: no card fights twice in it.

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "gamemain/award_item.h"
+#include "gamemain/shared/award_item.h"
 
 // What the result screens of a combat are opened with.
 

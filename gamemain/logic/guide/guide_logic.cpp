@@ -6,9 +6,9 @@
 
 #include "gamemain/data/hero.h"
 #include "gamemain/data/saturate.h"
-#include "gamemain/game_stage.h"
-#include "gamemain/logger.h"
 #include "gamemain/logic/mission/mission_logic.h"
+#include "gamemain/shared/logger.h"
+#include "gamemain/stage/game_stage.h"
 #include "gamemain/ui/game_window.h"
 #include "gamemain/ui/window_manager.h"
 

@@ -6,11 +6,11 @@
 
 #include "gamemain/data/hero.h"
 #include "gamemain/data/saturate.h"
-#include "gamemain/logger.h"
 #include "gamemain/logic/guide/guide_logic.h"
 #include "gamemain/logic/hero/hero_logic.h"
 #include "gamemain/logic/lottery/lottery_records.h"
 #include "gamemain/logic/mission/mission_logic.h"
+#include "gamemain/shared/logger.h"
 #include "gamemain/ui/window_manager.h"
 
 namespace {

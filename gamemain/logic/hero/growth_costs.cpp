@@ -9,8 +9,8 @@
 #include "gamemain/data/item_table.h"
 #include "gamemain/data/level_tables.h"
 #include "gamemain/data/saturate.h"
-#include "gamemain/logger.h"
 #include "gamemain/logic/hero/hero_logic.h"
+#include "gamemain/shared/logger.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 // The part of GameLogic_Hero that puts cards and equipment into the formation.
 
 #include "gamemain/data/grid_id.h"
-#include "gamemain/logger.h"
 #include "gamemain/logic/combat/combat_logic.h"
 #include "gamemain/logic/guide/guide_logic.h"
 #include "gamemain/logic/hero/hero_logic.h"
 #include "gamemain/net/packet_dispatcher.h"
+#include "gamemain/shared/logger.h"
 #include "gamemain/ui/window_manager.h"
 #include "netpackets/messages/card.h"
 #include "netpackets/messages/equipment.h"

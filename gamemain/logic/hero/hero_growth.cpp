@@ -1,11 +1,11 @@
 // The part of GameLogic_Hero that intensifies, feeds, passes growth on, trains and rolls the dice.
 
-#include "gamemain/awards.h"
 #include "gamemain/data/saturate.h"
-#include "gamemain/logger.h"
 #include "gamemain/logic/hero/growth_results.h"
 #include "gamemain/logic/hero/hero_logic.h"
 #include "gamemain/net/packet_dispatcher.h"
+#include "gamemain/shared/awards.h"
+#include "gamemain/shared/logger.h"
 #include "gamemain/ui/msg_box_args.h"
 #include "gamemain/ui/tips.h"
 #include "gamemain/ui/window_manager.h"

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "gamemain/awards.h"
 #include "gamemain/data/grid_id.h"
 #include "gamemain/data/saturate.h"
-#include "gamemain/logger.h"
 #include "gamemain/logic/hero/hero_logic.h"
 #include "gamemain/net/packet_dispatcher.h"
+#include "gamemain/shared/awards.h"
+#include "gamemain/shared/logger.h"
 #include "gamemain/ui/msg_box.h"
 #include "gamemain/ui/tips.h"
 #include "gamemain/ui/window_manager.h"

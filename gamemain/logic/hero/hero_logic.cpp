@@ -1,7 +1,7 @@
 #include "gamemain/logic/hero/hero_logic.h"
 
-#include "gamemain/logger.h"
 #include "gamemain/net/packet_dispatcher.h"
+#include "gamemain/shared/logger.h"
 #include "netpackets/messages/card.h"
 #include "netpackets/messages/egg.h"
 #include "netpackets/messages/equipment.h"

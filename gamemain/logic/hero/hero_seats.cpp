@@ -1,9 +1,9 @@
 // The part of GameLogic_Hero that keeps the seat table.
 
-#include "gamemain/awards.h"
 #include "gamemain/logic/combat/combat_logic.h"
 #include "gamemain/logic/hero/hero_logic.h"
 #include "gamemain/net/packet_dispatcher.h"
+#include "gamemain/shared/awards.h"
 #include "gamemain/ui/window_manager.h"
 #include "netpackets/messages/seat.h"
 

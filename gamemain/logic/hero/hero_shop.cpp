@@ -2,11 +2,11 @@
 
 #include "engine/platform/clock.h"
 #include "gamemain/data/item_table.h"
-#include "gamemain/logger.h"
 #include "gamemain/logic/hero/hero_logic.h"
 #include "gamemain/logic/hero/hero_records.h"
 #include "gamemain/net/packet_dispatcher.h"
-#include "gamemain/sound_system.h"
+#include "gamemain/shared/logger.h"
+#include "gamemain/stage/sound_system.h"
 #include "gamemain/ui/msg_box.h"
 #include "gamemain/ui/server_errors.h"
 #include "gamemain/ui/tips.h"

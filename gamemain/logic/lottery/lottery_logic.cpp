@@ -4,11 +4,11 @@
 #include <utility>
 
 #include "engine/platform/clock.h"
-#include "gamemain/awards.h"
 #include "gamemain/data/hero.h"
 #include "gamemain/data/saturate.h"
-#include "gamemain/logger.h"
 #include "gamemain/net/packet_dispatcher.h"
+#include "gamemain/shared/awards.h"
+#include "gamemain/shared/logger.h"
 #include "gamemain/ui/tips.h"
 #include "gamemain/ui/window_manager.h"
 #include "netpackets/messages/lottery.h"

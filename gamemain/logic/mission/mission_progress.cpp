@@ -1,12 +1,12 @@
 // The requests of GameLogic_Mission that carry no steps: progress, the choice of a scenario, extra awards.
 
-#include "gamemain/awards.h"
 #include "gamemain/data/hero.h"
 #include "gamemain/data/mission_tables.h"
-#include "gamemain/logger.h"
 #include "gamemain/logic/mission/mission_logic.h"
 #include "gamemain/logic/mission/mission_records.h"
 #include "gamemain/net/packet_dispatcher.h"
+#include "gamemain/shared/awards.h"
+#include "gamemain/shared/logger.h"
 #include "gamemain/ui/window_manager.h"
 #include "netpackets/messages/mission.h"
 

@@ -4,12 +4,12 @@
 
 #include "engine/platform/clock.h"
 #include "gamemain/data/hero.h"
-#include "gamemain/game_stage.h"
-#include "gamemain/logger.h"
 #include "gamemain/logic/combat/combat_logic.h"
 #include "gamemain/logic/mission/mission_logic.h"
 #include "gamemain/logic/mission/mission_records.h"
 #include "gamemain/logic/mission/story_figures.h"
+#include "gamemain/shared/logger.h"
+#include "gamemain/stage/game_stage.h"
 #include "gamemain/ui/animation/character.h"
 #include "gamemain/ui/window_manager.h"
 

@@ -3,8 +3,8 @@
 #include "gamemain/data/format.h"
 #include "gamemain/data/hero.h"
 #include "gamemain/data/mission_tables.h"
-#include "gamemain/game_stage.h"
-#include "gamemain/logger.h"
+#include "gamemain/shared/logger.h"
+#include "gamemain/stage/game_stage.h"
 #include "gamemain/ui/animation/animation_mgr.h"
 #include "gamemain/ui/animation/character.h"
 

@@ -4,10 +4,10 @@
 #include "gamemain/data/force_level.h"
 #include "gamemain/data/grid_id.h"
 #include "gamemain/data/saturate.h"
-#include "gamemain/logger.h"
 #include "gamemain/logic/combat/combat_logic.h"
 #include "gamemain/logic/hero/growth_results.h"
 #include "gamemain/net/packet_dispatcher.h"
+#include "gamemain/shared/logger.h"
 #include "gamemain/ui/window_manager.h"
 #include "netpackets/messages/inner_force.h"
 

@@ -1,9 +1,9 @@
 #include "gamemain/logic/quality/quality_logic.h"
 
-#include "gamemain/awards.h"
-#include "gamemain/logger.h"
 #include "gamemain/logic/hero/growth_results.h"
 #include "gamemain/net/packet_dispatcher.h"
+#include "gamemain/shared/awards.h"
+#include "gamemain/shared/logger.h"
 #include "gamemain/ui/tips.h"
 #include "gamemain/ui/window_manager.h"
 #include "netpackets/messages/quality.h"

@@ -5,13 +5,13 @@
 #include <utility>
 
 #include "gamemain/account/account_platform.h"
-#include "gamemain/awards.h"
 #include "gamemain/data/hero.h"
 #include "gamemain/data/item_table.h"
-#include "gamemain/logger.h"
 #include "gamemain/logic/hero/hero_logic.h"
 #include "gamemain/logic/quality/quality_logic.h"
 #include "gamemain/net/packet_dispatcher.h"
+#include "gamemain/shared/awards.h"
+#include "gamemain/shared/logger.h"
 #include "gamemain/ui/server_errors.h"
 #include "gamemain/ui/window_manager.h"
 #include "netpackets/messages/shop.h"

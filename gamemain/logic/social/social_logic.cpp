@@ -2,10 +2,10 @@
 
 #include "engine/platform/utf8.h"
 #include "gamemain/data/hero.h"
-#include "gamemain/logger.h"
 #include "gamemain/logic/guide/guide_logic.h"
 #include "gamemain/logic/social/social_lookup.h"
 #include "gamemain/net/packet_dispatcher.h"
+#include "gamemain/shared/logger.h"
 #include "gamemain/ui/window_manager.h"
 #include "netpackets/messages/social.h"
 

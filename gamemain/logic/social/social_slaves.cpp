@@ -1,11 +1,11 @@
 // The social module: master and slave.
 
-#include "gamemain/awards.h"
-#include "gamemain/logger.h"
 #include "gamemain/logic/combat/combat_logic.h"
 #include "gamemain/logic/social/social_logic.h"
 #include "gamemain/logic/social/social_lookup.h"
 #include "gamemain/net/packet_dispatcher.h"
+#include "gamemain/shared/awards.h"
+#include "gamemain/shared/logger.h"
 #include "gamemain/ui/msg_box.h"
 #include "gamemain/ui/server_errors.h"
 #include "gamemain/ui/tips.h"

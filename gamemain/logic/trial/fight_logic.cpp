@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "gamemain/awards.h"
-#include "gamemain/logger.h"
 #include "gamemain/logic/combat/combat_logic.h"
 #include "gamemain/logic/trial/trial_result.h"
 #include "gamemain/net/packet_dispatcher.h"
+#include "gamemain/shared/awards.h"
+#include "gamemain/shared/logger.h"
 #include "gamemain/ui/window_manager.h"
 #include "netpackets/messages/trial.h"
 

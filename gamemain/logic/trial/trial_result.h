@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "gamemain/award_item.h"
+#include "gamemain/shared/award_item.h"
 #include "gamemain/ui/window_record.h"
 
 /// What the trial's result screen shows after a fight.

@@ -8,10 +8,10 @@
 #include "engine/scene/animation.h"
 #include "gamemain/data/picture_tables.h"
 #include "gamemain/data/resource_path.h"
-#include "gamemain/logger.h"
-#include "gamemain/parse_number.h"
+#include "gamemain/shared/logger.h"
+#include "gamemain/shared/parse_number.h"
+#include "gamemain/shared/xml.h"
 #include "gamemain/ui/layout/layout_values.h"
-#include "gamemain/xml.h"
 
 namespace {
 

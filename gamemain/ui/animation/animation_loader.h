@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "gamemain/singleton.h"
+#include "gamemain/shared/singleton.h"
 
 /// What an animation file has put into the engine's animation cache.
 struct AnimateEntity {

@@ -2,7 +2,7 @@
 
 #include "engine/platform/clock.h"
 #include "engine/scene/animation.h"
-#include "gamemain/game_stage.h"
+#include "gamemain/stage/game_stage.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "gamemain/singleton.h"
+#include "gamemain/shared/singleton.h"
 #include "gamemain/ui/animation/animation_loader.h"
 
 namespace engine {

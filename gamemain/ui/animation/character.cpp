@@ -6,8 +6,8 @@
 #include "engine/actions/animate.h"
 #include "engine/scene/animation.h"
 #include "engine/scene/sprite.h"
-#include "gamemain/game_scene.h"
-#include "gamemain/game_stage.h"
+#include "gamemain/stage/game_scene.h"
+#include "gamemain/stage/game_stage.h"
 #include "gamemain/ui/animation/animation_loader.h"
 
 Character::Character(std::string entityName, int z, std::string_view shadowPicture)

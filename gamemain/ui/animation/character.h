@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "engine/scene/geometry.h"
-#include "gamemain/sound_system.h"
+#include "gamemain/stage/sound_system.h"
 
 namespace engine {
 class Sprite;

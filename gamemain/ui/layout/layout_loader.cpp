@@ -4,10 +4,10 @@
 
 #include "engine/files/files.h"
 #include "gamemain/data/resource_path.h"
-#include "gamemain/logger.h"
-#include "gamemain/parse_number.h"
+#include "gamemain/shared/logger.h"
+#include "gamemain/shared/parse_number.h"
+#include "gamemain/shared/xml.h"
 #include "gamemain/ui/layout/layout_node_types.h"
-#include "gamemain/xml.h"
 
 LayoutLoader::LayoutLoader() {
     logInfo(".. LayoutLoader addParserFactories ok..");

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "engine/text/text_style.h"
-#include "gamemain/singleton.h"
+#include "gamemain/shared/singleton.h"
 
 namespace engine {
 class Node;

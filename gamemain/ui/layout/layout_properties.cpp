@@ -6,14 +6,14 @@
 #include "engine/controls/button.h"
 #include "engine/controls/slider.h"
 #include "engine/text/bitmap_label.h"
-#include "gamemain/game_stage.h"
-#include "gamemain/parse_number.h"
+#include "gamemain/shared/parse_number.h"
+#include "gamemain/shared/xml.h"
+#include "gamemain/stage/game_stage.h"
 #include "gamemain/ui/layout/layout_values.h"
 #include "gamemain/ui/widgets/layer_event.h"
 #include "gamemain/ui/widgets/rich_label.h"
 #include "gamemain/ui/widgets/scroll_label.h"
 #include "gamemain/ui/widgets/touch_text_field.h"
-#include "gamemain/xml.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "gamemain/ui/layout/layout_values.h"
 
-#include "gamemain/parse_number.h"
+#include "gamemain/shared/parse_number.h"
 
 namespace {
 

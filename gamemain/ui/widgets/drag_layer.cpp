@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "gamemain/game_stage.h"
+#include "gamemain/stage/game_stage.h"
 
 DragLayer::DragLayer() {
     setTouchEnabled(true);

@@ -3,7 +3,7 @@
 #include <cstdlib>
 
 #include "engine/platform/utf8.h"
-#include "gamemain/misc_utils.h"
+#include "gamemain/shared/misc_utils.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "engine/text/label.h"
-#include "gamemain/logger.h"
+#include "gamemain/shared/logger.h"
 
 namespace {
 /// The gap between lines, as a share of the font size.

@@ -5,8 +5,8 @@
 #include "engine/actions/actions.h"
 #include "engine/platform/utf8.h"
 #include "engine/scene/color_layer.h"
-#include "gamemain/logger.h"
-#include "gamemain/misc_utils.h"
+#include "gamemain/shared/logger.h"
+#include "gamemain/shared/misc_utils.h"
 
 namespace {
 

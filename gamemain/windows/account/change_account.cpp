@@ -2,12 +2,12 @@
 
 #include <optional>
 
-#include "gamemain/logger.h"
-#include "gamemain/misc_utils.h"
+#include "gamemain/shared/logger.h"
+#include "gamemain/shared/misc_utils.h"
+#include "gamemain/stage/user_native_data.h"
 #include "gamemain/ui/tips.h"
 #include "gamemain/ui/widgets/touch_text_field.h"
 #include "gamemain/ui/window_manager.h"
-#include "gamemain/user_native_data.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "gamemain/windows/account/create_role.h"
 
 #include "gamemain/account/login_logic.h"
-#include "gamemain/game_stage.h"
+#include "gamemain/stage/game_stage.h"
 #include "gamemain/ui/tips.h"
 #include "gamemain/ui/widgets/layer_event.h"
 #include "gamemain/ui/window_manager.h"

@@ -1,8 +1,8 @@
 #include "gamemain/windows/account/exit_game_box.h"
 
 #include "engine/input/touch_dispatcher.h"
-#include "gamemain/game_app.h"
-#include "gamemain/logger.h"
+#include "gamemain/app/game_app.h"
+#include "gamemain/shared/logger.h"
 
 namespace {
 enum Tag { kOk = 20051, kCancel = 20052 };

@@ -4,11 +4,11 @@
 #include "gamemain/account/login_logic.h"
 #include "gamemain/account/register_logic.h"
 #include "gamemain/account/server_addr_table.h"
+#include "gamemain/app/game_app.h"
 #include "gamemain/data/l10n.h"
-#include "gamemain/game_app.h"
-#include "gamemain/logger.h"
+#include "gamemain/shared/logger.h"
+#include "gamemain/stage/user_native_data.h"
 #include "gamemain/ui/window_manager.h"
-#include "gamemain/user_native_data.h"
 
 namespace {
 

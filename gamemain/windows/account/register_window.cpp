@@ -2,7 +2,7 @@
 
 #include "gamemain/account/conn_mgr_logic.h"
 #include "gamemain/account/register_logic.h"
-#include "gamemain/logger.h"
+#include "gamemain/shared/logger.h"
 #include "gamemain/ui/tips.h"
 #include "gamemain/ui/window_manager.h"
 

@@ -4,9 +4,9 @@
 
 #include "gamemain/account/account_records.h"
 #include "gamemain/account/register_logic.h"
+#include "gamemain/stage/user_native_data.h"
 #include "gamemain/ui/row_list.h"
 #include "gamemain/ui/window_manager.h"
-#include "gamemain/user_native_data.h"
 
 namespace {
 enum Tag { kClose = 1000, kOk = 1001, kList = 1002, kRow = 10021 };

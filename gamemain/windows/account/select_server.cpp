@@ -5,9 +5,9 @@
 
 #include "engine/controls/button.h"
 #include "gamemain/account/login_logic.h"
-#include "gamemain/logger.h"
+#include "gamemain/shared/logger.h"
+#include "gamemain/stage/user_native_data.h"
 #include "gamemain/ui/window_manager.h"
-#include "gamemain/user_native_data.h"
 
 namespace {
 

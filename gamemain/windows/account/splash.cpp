@@ -6,9 +6,9 @@
 #include "engine/platform/clock.h"
 #include "gamemain/account/account_platform.h"
 #include "gamemain/account/update/game_updater.h"
-#include "gamemain/logger.h"
-#include "gamemain/misc_utils.h"
-#include "gamemain/resource_dir_manager.h"
+#include "gamemain/app/resource_dir_manager.h"
+#include "gamemain/shared/logger.h"
+#include "gamemain/shared/misc_utils.h"
 #include "gamemain/ui/window_manager.h"
 
 namespace {

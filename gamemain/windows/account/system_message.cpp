@@ -1,7 +1,7 @@
 #include "gamemain/windows/account/system_message.h"
 
 #include "gamemain/account/login_logic.h"
-#include "gamemain/logger.h"
+#include "gamemain/shared/logger.h"
 #include "gamemain/ui/row_list.h"
 
 namespace {

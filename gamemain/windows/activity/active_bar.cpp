@@ -5,11 +5,11 @@
 
 #include "engine/scene/sprite.h"
 #include "gamemain/data/event_tables.h"
-#include "gamemain/logger.h"
 #include "gamemain/logic/activity/all_active_logic.h"
 #include "gamemain/logic/activity/egg_logic.h"
 #include "gamemain/logic/activity/scratch_logic.h"
 #include "gamemain/logic/lottery/lottery_logic.h"
+#include "gamemain/shared/logger.h"
 #include "gamemain/ui/timing.h"
 #include "gamemain/ui/widgets/layer_event.h"
 #include "gamemain/ui/window_manager.h"

@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "gamemain/data/l10n.h"
-#include "gamemain/logger.h"
 #include "gamemain/logic/activity/active_code_logic.h"
-#include "gamemain/misc_utils.h"
-#include "gamemain/parse_number.h"
+#include "gamemain/shared/logger.h"
+#include "gamemain/shared/misc_utils.h"
+#include "gamemain/shared/parse_number.h"
 #include "gamemain/ui/text_colour.h"
 #include "gamemain/ui/widgets/touch_text_field.h"
 

@@ -2,9 +2,9 @@
 
 #include "engine/text/label.h"
 #include "gamemain/data/l10n.h"
-#include "gamemain/logger.h"
 #include "gamemain/logic/mission/mission_logic.h"
-#include "gamemain/misc_utils.h"
+#include "gamemain/shared/logger.h"
+#include "gamemain/shared/misc_utils.h"
 #include "gamemain/ui/window_manager.h"
 
 namespace {

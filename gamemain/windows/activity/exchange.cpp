@@ -4,8 +4,8 @@
 
 #include "engine/platform/clock.h"
 #include "gamemain/data/item_table.h"
-#include "gamemain/logger.h"
 #include "gamemain/logic/activity/all_active_logic.h"
+#include "gamemain/shared/logger.h"
 #include "gamemain/ui/row_list.h"
 #include "gamemain/ui/timing.h"
 #include "gamemain/windows/activity/activity_parts.h"

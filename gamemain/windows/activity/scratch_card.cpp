@@ -3,13 +3,13 @@
 #include "engine/actions/actions.h"
 #include "engine/platform/clock.h"
 #include "engine/platform/utf8.h"
-#include "gamemain/awards.h"
 #include "gamemain/data/hero.h"
 #include "gamemain/logic/activity/all_active_logic.h"
+#include "gamemain/shared/awards.h"
+#include "gamemain/stage/user_native_data.h"
 #include "gamemain/ui/msg_box_args.h"
 #include "gamemain/ui/widgets/layer_event.h"
 #include "gamemain/ui/window_manager.h"
-#include "gamemain/user_native_data.h"
 #include "gamemain/windows/common/award_cell.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "gamemain/windows/activity/scratch_wallet.h"
 
 #include "engine/actions/actions.h"
-#include "gamemain/game_stage.h"
+#include "gamemain/stage/game_stage.h"
 #include "gamemain/ui/window_manager.h"
 
 using namespace engine;

@@ -2,8 +2,8 @@
 
 #include "gamemain/data/item_ids.h"
 #include "gamemain/data/item_table.h"
-#include "gamemain/logger.h"
 #include "gamemain/logic/activity/active_logic.h"
+#include "gamemain/shared/logger.h"
 #include "gamemain/ui/widgets/card_marks.h"
 #include "gamemain/windows/common/digit_picture.h"
 #include "gamemain/windows/common/main_bars.h"

@@ -1,10 +1,10 @@
 #include "gamemain/windows/arena/athletics_sort.h"
 
 #include "gamemain/data/item_table.h"
-#include "gamemain/logger.h"
 #include "gamemain/logic/activity/all_active_logic.h"
 #include "gamemain/logic/arena/arena_logic.h"
 #include "gamemain/logic/mission/mission_logic.h"
+#include "gamemain/shared/logger.h"
 #include "gamemain/ui/tips.h"
 #include "gamemain/ui/widgets/number_image_button.h"
 #include "gamemain/windows/arena/rank_awards.h"

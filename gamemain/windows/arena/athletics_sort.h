@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "gamemain/award_item.h"
+#include "gamemain/shared/award_item.h"
 #include "gamemain/ui/screen.h"
 #include "gamemain/ui/timing.h"
 

@@ -5,9 +5,9 @@
 
 #include "gamemain/data/item_table.h"
 #include "gamemain/data/l10n.h"
-#include "gamemain/logger.h"
 #include "gamemain/logic/activity/all_active_logic.h"
 #include "gamemain/logic/arena/arena_logic.h"
+#include "gamemain/shared/logger.h"
 #include "gamemain/ui/placeholder.h"
 #include "gamemain/ui/row_list.h"
 #include "gamemain/ui/widgets/number_image_button.h"

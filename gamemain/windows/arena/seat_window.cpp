@@ -5,8 +5,8 @@
 
 #include "gamemain/data/hero.h"
 #include "gamemain/data/l10n.h"
-#include "gamemain/logger.h"
 #include "gamemain/logic/hero/hero_logic.h"
+#include "gamemain/shared/logger.h"
 #include "gamemain/ui/row_list.h"
 #include "gamemain/ui/window_manager.h"
 

@@ -3,7 +3,7 @@
 #include <optional>
 #include <utility>
 
-#include "gamemain/logger.h"
+#include "gamemain/shared/logger.h"
 #include "gamemain/ui/tips.h"
 #include "gamemain/windows/bag/bag_leads.h"
 #include "gamemain/windows/common/item_records.h"

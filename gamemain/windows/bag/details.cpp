@@ -1,9 +1,9 @@
 #include "gamemain/windows/bag/details.h"
 
 #include "gamemain/data/item_table.h"
-#include "gamemain/logger.h"
 #include "gamemain/logic/arena/arena_logic.h"
 #include "gamemain/logic/hero/hero_logic.h"
+#include "gamemain/shared/logger.h"
 #include "gamemain/ui/msg_box.h"
 #include "gamemain/ui/tips.h"
 #include "gamemain/ui/widgets/card_sprite.h"

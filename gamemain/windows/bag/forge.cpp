@@ -4,7 +4,7 @@
 
 #include "engine/controls/button.h"
 #include "gamemain/data/item_table.h"
-#include "gamemain/sound_system.h"
+#include "gamemain/stage/sound_system.h"
 #include "gamemain/ui/msg_box.h"
 #include "gamemain/ui/window_manager.h"
 

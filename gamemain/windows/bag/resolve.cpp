@@ -1,8 +1,8 @@
 #include "gamemain/windows/bag/resolve.h"
 
 #include "engine/text/label.h"
-#include "gamemain/logger.h"
 #include "gamemain/logic/hero/hero_logic.h"
+#include "gamemain/shared/logger.h"
 #include "gamemain/ui/msg_box_args.h"
 #include "gamemain/ui/tips.h"
 #include "gamemain/windows/bag/bag_leads.h"

@@ -8,7 +8,7 @@
 #include "gamemain/data/card_tables.h"
 #include "gamemain/data/hero.h"
 #include "gamemain/data/l10n.h"
-#include "gamemain/game_stage.h"
+#include "gamemain/stage/game_stage.h"
 #include "gamemain/windows/common/attribute_icon.h"
 
 namespace {

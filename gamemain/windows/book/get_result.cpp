@@ -3,7 +3,7 @@
 #include "engine/actions/actions.h"
 #include "engine/actions/animate.h"
 #include "gamemain/data/item_table.h"
-#include "gamemain/game_stage.h"
+#include "gamemain/stage/game_stage.h"
 #include "gamemain/ui/animation/animation_mgr.h"
 #include "gamemain/ui/widgets/layer_event.h"
 #include "gamemain/windows/common/award_cell.h"

@@ -1,10 +1,10 @@
 #include "gamemain/windows/book/upgrade.h"
 
 #include "gamemain/data/item_table.h"
-#include "gamemain/logger.h"
 #include "gamemain/logic/book/book_feeding.h"
 #include "gamemain/logic/book/book_logic.h"
-#include "gamemain/misc_utils.h"
+#include "gamemain/shared/logger.h"
+#include "gamemain/shared/misc_utils.h"
 #include "gamemain/ui/tips.h"
 #include "gamemain/windows/bag/bag_leads.h"
 #include "gamemain/windows/common/award_cell.h"

@@ -3,7 +3,7 @@
 #include "gamemain/data/event_tables.h"
 #include "gamemain/data/format.h"
 #include "gamemain/data/item_table.h"
-#include "gamemain/logger.h"
+#include "gamemain/shared/logger.h"
 #include "gamemain/ui/row_list.h"
 #include "gamemain/windows/common/award_cell.h"
 

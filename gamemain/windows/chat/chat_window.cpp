@@ -1,9 +1,9 @@
 #include "gamemain/windows/chat/chat_window.h"
 
 #include "gamemain/data/hero.h"
-#include "gamemain/game_stage.h"
 #include "gamemain/logic/chat/contact_logic.h"
 #include "gamemain/logic/social/social_logic.h"
+#include "gamemain/stage/game_stage.h"
 #include "gamemain/ui/tips.h"
 #include "gamemain/ui/widgets/layer_event.h"
 #include "gamemain/ui/widgets/touch_text_field.h"

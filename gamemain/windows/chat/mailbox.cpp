@@ -4,12 +4,12 @@
 #include <array>
 
 #include "engine/scene/sprite.h"
-#include "gamemain/game_stage.h"
-#include "gamemain/logger.h"
 #include "gamemain/logic/chat/chat_target.h"
 #include "gamemain/logic/chat/contact_logic.h"
 #include "gamemain/logic/combat/combat_logic.h"
 #include "gamemain/logic/social/social_logic.h"
+#include "gamemain/shared/logger.h"
+#include "gamemain/stage/game_stage.h"
 #include "gamemain/ui/row_list.h"
 #include "gamemain/ui/window_manager.h"
 

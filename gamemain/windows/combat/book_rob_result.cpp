@@ -1,7 +1,7 @@
 #include "gamemain/windows/combat/book_rob_result.h"
 
 #include "gamemain/data/item_table.h"
-#include "gamemain/logger.h"
+#include "gamemain/shared/logger.h"
 
 namespace {
 enum Tag { kVerdict = 1000, kOk = 1001, kRobAgain = 1005, kTapArea = 1009797 };

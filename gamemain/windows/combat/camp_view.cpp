@@ -7,7 +7,7 @@
 #include "engine/scene/progress_bar.h"
 #include "gamemain/data/format.h"
 #include "gamemain/data/item_table.h"
-#include "gamemain/game_stage.h"
+#include "gamemain/stage/game_stage.h"
 #include "gamemain/ui/animation/animation_mgr.h"
 #include "gamemain/windows/common/card_picture.h"
 

@@ -1,10 +1,10 @@
 #include "gamemain/windows/combat/defeat.h"
 
 #include "gamemain/data/hero.h"
-#include "gamemain/logger.h"
 #include "gamemain/logic/guide/guide_logic.h"
 #include "gamemain/logic/hero/hero_logic.h"
 #include "gamemain/logic/quality/inner_force_logic.h"
+#include "gamemain/shared/logger.h"
 #include "gamemain/ui/tips.h"
 #include "gamemain/windows/common/card_picture.h"
 #include "gamemain/windows/common/scroll_arrows.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "gamemain/logic/combat/combat_logic.h"
-#include "gamemain/sound_system.h"
+#include "gamemain/stage/sound_system.h"
 #include "gamemain/ui/screen.h"
 #include "gamemain/ui/window_manager.h"
 

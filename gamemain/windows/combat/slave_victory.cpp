@@ -1,6 +1,6 @@
 #include "gamemain/windows/combat/slave_victory.h"
 
-#include "gamemain/logger.h"
+#include "gamemain/shared/logger.h"
 
 namespace {
 enum Tag {

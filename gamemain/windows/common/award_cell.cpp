@@ -4,7 +4,7 @@
 
 #include "engine/scene/sprite.h"
 #include "gamemain/data/item_table.h"
-#include "gamemain/misc_utils.h"
+#include "gamemain/shared/misc_utils.h"
 #include "gamemain/ui/widgets/card_marks.h"
 #include "gamemain/ui/widgets/number_image_button.h"
 

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "gamemain/award_item.h"
+#include "gamemain/shared/award_item.h"
 #include "gamemain/ui/node_handle.h"
 
 /// Shows an item's icon, or the empty one for id 0, in a picture or a button, which keeps its size. The card

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "gamemain/award_item.h"
+#include "gamemain/shared/award_item.h"
 #include "gamemain/ui/node_handle.h"
 
 /// The award list of the result screens, whose layouts all tag it alike: up to three awards stand in fixed

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "gamemain/logger.h"
-#include "gamemain/parse_number.h"
+#include "gamemain/shared/logger.h"
+#include "gamemain/shared/parse_number.h"
 #include "gamemain/ui/tips.h"
 
 namespace {

@@ -4,9 +4,9 @@
 #include "engine/scene/color_layer.h"
 #include "engine/scene/sprite.h"
 #include "engine/text/label.h"
+#include "gamemain/app/game_app.h"
 #include "gamemain/data/l10n.h"
-#include "gamemain/game_app.h"
-#include "gamemain/game_stage.h"
+#include "gamemain/stage/game_stage.h"
 #include "gamemain/ui/widgets/layer_event.h"
 #include "gamemain/ui/window_manager.h"
 

@@ -4,7 +4,7 @@
 
 #include "gamemain/account/account_platform.h"
 #include "gamemain/data/l10n.h"
-#include "gamemain/logger.h"
+#include "gamemain/shared/logger.h"
 
 namespace {
 

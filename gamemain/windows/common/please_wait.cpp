@@ -1,6 +1,6 @@
 #include "gamemain/windows/common/please_wait.h"
 
-#include "gamemain/game_app.h"
+#include "gamemain/app/game_app.h"
 #include "gamemain/ui/tips.h"
 
 namespace {

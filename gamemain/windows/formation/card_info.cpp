@@ -2,8 +2,8 @@
 
 #include "gamemain/data/hero.h"
 #include "gamemain/data/item_table.h"
-#include "gamemain/logger.h"
 #include "gamemain/logic/guide/guide_logic.h"
+#include "gamemain/shared/logger.h"
 #include "gamemain/ui/text_colour.h"
 #include "gamemain/ui/tips.h"
 #include "gamemain/ui/widgets/card_button.h"

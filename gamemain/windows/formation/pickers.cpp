@@ -1,7 +1,7 @@
 #include "gamemain/windows/formation/pickers.h"
 
-#include "gamemain/logger.h"
 #include "gamemain/logic/hero/hero_logic.h"
+#include "gamemain/shared/logger.h"
 #include "gamemain/ui/window_manager.h"
 
 namespace {

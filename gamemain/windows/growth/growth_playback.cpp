@@ -6,7 +6,7 @@
 #include "engine/actions/animate.h"
 #include "engine/scene/progress_bar.h"
 #include "gamemain/data/saturate.h"
-#include "gamemain/logger.h"
+#include "gamemain/shared/logger.h"
 #include "gamemain/ui/animation/animation_mgr.h"
 
 using engine::Action;

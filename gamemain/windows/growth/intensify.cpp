@@ -8,7 +8,7 @@
 #include "gamemain/data/shop_tables.h"
 #include "gamemain/logic/guide/guide_logic.h"
 #include "gamemain/logic/shop/gold_logic.h"
-#include "gamemain/misc_utils.h"
+#include "gamemain/shared/misc_utils.h"
 #include "gamemain/ui/row_list.h"
 #include "gamemain/ui/tap_area.h"
 #include "gamemain/ui/tips.h"

@@ -7,9 +7,9 @@
 #include "engine/actions/actions.h"
 #include "engine/controls/button.h"
 #include "engine/scene/sprite.h"
-#include "gamemain/game_stage.h"
-#include "gamemain/logger.h"
 #include "gamemain/logic/guide/guide_logic.h"
+#include "gamemain/shared/logger.h"
+#include "gamemain/stage/game_stage.h"
 #include "gamemain/ui/window_manager.h"
 
 namespace {

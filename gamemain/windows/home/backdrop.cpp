@@ -1,12 +1,12 @@
 #include "gamemain/windows/home/backdrop.h"
 
 #include "engine/scene/sprite.h"
+#include "gamemain/app/game_app.h"
 #include "gamemain/data/format.h"
 #include "gamemain/data/hero.h"
-#include "gamemain/game_app.h"
-#include "gamemain/game_stage.h"
 #include "gamemain/logic/mission/mission_logic.h"
 #include "gamemain/logic/mission/mission_records.h"
+#include "gamemain/stage/game_stage.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "gamemain/data/hero.h"
 #include "gamemain/logic/hero/hero_logic.h"
-#include "gamemain/misc_utils.h"
+#include "gamemain/shared/misc_utils.h"
 #include "gamemain/windows/home/navigation.h"
 
 namespace {

@@ -5,9 +5,9 @@
 #include "gamemain/data/hero.h"
 #include "gamemain/data/l10n.h"
 #include "gamemain/data/level_tables.h"
-#include "gamemain/logger.h"
 #include "gamemain/logic/hero/hero_logic.h"
 #include "gamemain/logic/shop/gold_logic.h"
+#include "gamemain/shared/logger.h"
 #include "gamemain/ui/server_errors.h"
 #include "gamemain/ui/window_manager.h"
 

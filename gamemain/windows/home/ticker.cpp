@@ -2,7 +2,7 @@
 
 #include "engine/platform/clock.h"
 #include "gamemain/logic/chat/contact_logic.h"
-#include "gamemain/misc_utils.h"
+#include "gamemain/shared/misc_utils.h"
 #include "gamemain/windows/home/navigation.h"
 
 namespace {

@@ -1,10 +1,10 @@
 #include "gamemain/windows/home/top_bar.h"
 
 #include "engine/actions/actions.h"
-#include "gamemain/logger.h"
 #include "gamemain/logic/chat/contact_logic.h"
 #include "gamemain/logic/guide/guide_logic.h"
 #include "gamemain/logic/social/social_logic.h"
+#include "gamemain/shared/logger.h"
 #include "gamemain/ui/tips.h"
 #include "gamemain/windows/home/navigation.h"
 

@@ -4,7 +4,7 @@
 #include "engine/actions/animate.h"
 #include "gamemain/data/format.h"
 #include "gamemain/data/item_table.h"
-#include "gamemain/logger.h"
+#include "gamemain/shared/logger.h"
 #include "gamemain/ui/animation/animation_mgr.h"
 #include "gamemain/ui/window_manager.h"
 #include "gamemain/windows/common/award_cell.h"

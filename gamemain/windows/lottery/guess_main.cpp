@@ -5,11 +5,11 @@
 
 #include "engine/actions/actions.h"
 #include "engine/platform/clock.h"
-#include "gamemain/awards.h"
 #include "gamemain/data/hero.h"
 #include "gamemain/data/item_table.h"
-#include "gamemain/logger.h"
 #include "gamemain/logic/lottery/lottery_logic.h"
+#include "gamemain/shared/awards.h"
+#include "gamemain/shared/logger.h"
 #include "gamemain/ui/msg_box.h"
 #include "gamemain/ui/window_manager.h"
 #include "gamemain/windows/common/award_cell.h"

@@ -5,8 +5,8 @@
 
 #include "gamemain/data/hero.h"
 #include "gamemain/data/mission_tables.h"
-#include "gamemain/logger.h"
 #include "gamemain/logic/mission/mission_logic.h"
+#include "gamemain/shared/logger.h"
 #include "gamemain/ui/tap_area.h"
 #include "gamemain/ui/tips.h"
 #include "gamemain/ui/window_manager.h"

@@ -2,9 +2,9 @@
 
 #include "gamemain/data/format.h"
 #include "gamemain/data/mission_tables.h"
-#include "gamemain/logger.h"
 #include "gamemain/logic/guide/guide_logic.h"
 #include "gamemain/logic/mission/mission_logic.h"
+#include "gamemain/shared/logger.h"
 #include "gamemain/windows/mission/chapter_award.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #include "gamemain/windows/quality/force_training.h"
 
 #include "engine/actions/actions.h"
-#include "gamemain/game_stage.h"
 #include "gamemain/logic/quality/inner_force_logic.h"
+#include "gamemain/stage/game_stage.h"
 #include "gamemain/ui/tips.h"
 #include "gamemain/ui/window_manager.h"
 #include "gamemain/windows/common/formation_slots.h"

@@ -4,8 +4,8 @@
 
 #include "gamemain/data/item_ids.h"
 #include "gamemain/data/shop_tables.h"
-#include "gamemain/logger.h"
 #include "gamemain/logic/shop/gold_logic.h"
+#include "gamemain/shared/logger.h"
 #include "gamemain/windows/common/award_cell.h"
 #include "gamemain/windows/shop/price.h"
 

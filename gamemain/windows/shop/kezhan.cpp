@@ -5,8 +5,8 @@
 
 #include "gamemain/data/item_table.h"
 #include "gamemain/data/shop_tables.h"
-#include "gamemain/logger.h"
 #include "gamemain/logic/hero/hero_logic.h"
+#include "gamemain/shared/logger.h"
 #include "gamemain/ui/msg_box_args.h"
 #include "gamemain/ui/row_list.h"
 #include "gamemain/ui/tips.h"

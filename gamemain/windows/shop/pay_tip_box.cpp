@@ -6,7 +6,7 @@
 #include "gamemain/account/account_platform.h"
 #include "gamemain/account/server_addr_table.h"
 #include "gamemain/data/hero.h"
-#include "gamemain/logger.h"
+#include "gamemain/shared/logger.h"
 #include "gamemain/windows/common/payment.h"
 
 namespace {

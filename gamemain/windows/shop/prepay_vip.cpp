@@ -5,7 +5,7 @@
 #include "gamemain/data/hero.h"
 #include "gamemain/data/l10n.h"
 #include "gamemain/data/shop_tables.h"
-#include "gamemain/logger.h"
+#include "gamemain/shared/logger.h"
 #include "gamemain/ui/row_list.h"
 #include "gamemain/ui/widgets/control_slider_scroll.h"
 #include "gamemain/ui/window_manager.h"

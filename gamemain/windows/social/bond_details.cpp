@@ -1,8 +1,8 @@
 #include "gamemain/windows/social/bond_details.h"
 
 #include "engine/controls/button.h"
-#include "gamemain/logger.h"
 #include "gamemain/logic/combat/combat_logic.h"
+#include "gamemain/shared/logger.h"
 #include "gamemain/ui/window_manager.h"
 
 namespace {

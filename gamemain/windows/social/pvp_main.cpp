@@ -1,7 +1,7 @@
 #include "gamemain/windows/social/pvp_main.h"
 
-#include "gamemain/game_stage.h"
-#include "gamemain/logger.h"
+#include "gamemain/shared/logger.h"
+#include "gamemain/stage/game_stage.h"
 #include "gamemain/ui/window_manager.h"
 #include "gamemain/windows/social/social_pieces.h"
 

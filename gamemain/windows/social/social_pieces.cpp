@@ -3,7 +3,7 @@
 #include "engine/platform/clock.h"
 #include "gamemain/logic/guide/guide_logic.h"
 #include "gamemain/logic/shop/gold_logic.h"
-#include "gamemain/sound_system.h"
+#include "gamemain/stage/sound_system.h"
 #include "gamemain/ui/game_window.h"
 #include "gamemain/ui/tips.h"
 #include "gamemain/ui/window_manager.h"

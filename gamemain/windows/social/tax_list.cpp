@@ -1,8 +1,8 @@
 #include "gamemain/windows/social/tax_list.h"
 
 #include "engine/platform/clock.h"
-#include "gamemain/logger.h"
 #include "gamemain/logic/guide/guide_logic.h"
+#include "gamemain/shared/logger.h"
 #include "gamemain/ui/tips.h"
 #include "gamemain/ui/window_manager.h"
 #include "gamemain/windows/social/social_pieces.h"

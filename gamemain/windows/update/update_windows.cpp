@@ -5,8 +5,8 @@
 #include <fmt/format.h>
 
 #include "gamemain/account/update/game_updater.h"
-#include "gamemain/logger.h"
-#include "gamemain/misc_utils.h"
+#include "gamemain/shared/logger.h"
+#include "gamemain/shared/misc_utils.h"
 
 namespace {
 

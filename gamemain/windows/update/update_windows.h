@@ -3,7 +3,7 @@
 #include <string>
 
 #include "gamemain/account/update/update_records.h"
-#include "gamemain/resource_dir_manager.h"
+#include "gamemain/app/resource_dir_manager.h"
 #include "gamemain/ui/screen.h"
 #include "gamemain/windows/common/progress_window.h"
 

@@ -2,7 +2,7 @@
 
 #include <fmt/ranges.h>
 
-#include "gamemain/game_stage.h"
+#include "gamemain/stage/game_stage.h"
 #include "tests/support/running_game.h"
 
 namespace {

@@ -3,8 +3,8 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
-#include "gamemain/game_scene.h"
-#include "gamemain/game_stage.h"
+#include "gamemain/stage/game_scene.h"
+#include "gamemain/stage/game_stage.h"
 #include "gamemain/ui/animation/animation_mgr.h"
 #include "gamemain/ui/animation/character.h"
 #include "tests/support/picture_stage.h"

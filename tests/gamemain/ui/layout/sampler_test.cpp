@@ -9,7 +9,7 @@
 #include "engine/input/touch_dispatcher.h"
 #include "engine/platform/misses.h"
 #include "engine/scene/progress_bar.h"
-#include "gamemain/game_stage.h"
+#include "gamemain/stage/game_stage.h"
 #include "gamemain/ui/layout/layout_loader.h"
 #include "gamemain/ui/node_copy.h"
 #include "gamemain/ui/node_handle.h"

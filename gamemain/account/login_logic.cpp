@@ -250,7 +250,7 @@ void GameLogic_Login::handleReLoginAns(const qk::CAnsRelogin& answer) {
     if (!isBeingGuided()) {
         for (const WindowId id : {PWN_HOME_PAGE, PWN_MAIN_TOP_BAR, PWN_HERO_BAR}) windows().openWindow(id);
     } else {
-        windows().openHeroBarBesidePage();
+        windows().openPageForGuidedPlayer(hero().isNew());
     }
     windows().openWindow(PWN_MAIN_BBS);
     windows().openWindow(PWN_MAIN_BOTTOM);

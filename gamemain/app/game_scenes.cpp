@@ -66,7 +66,7 @@ void openHomeWindows() {
             windows().openWindow(id);
         }
     } else {
-        windows().openHeroBarBesidePage();
+        windows().openPageForGuidedPlayer(hero().isNew());
     }
     windows().openWindow(PWN_MAIN_BBS);
     windows().openWindow(PWN_MAIN_BOTTOM);

@@ -194,9 +194,19 @@ void WindowManager::closeAllFullScreenWindow() {
     updateWindow(PWN_MAIN_BOTTOM);
 }
 
-void WindowManager::openHeroBarBesidePage() {
+void WindowManager::openPageForGuidedPlayer(bool storyIsComing) {
     const auto isOpen = [this](WindowId id) { return isOpenWindow(id); };
-    if (std::ranges::any_of(window_groups::kFullScreens, isOpen)) openWindow(PWN_HERO_BAR);
+    if (!std::ranges::any_of(window_groups::kFullScreens, isOpen)) {
+        if (storyIsComing) return;
+        // The loading screen stands in for a page of the story that is on its way.
+        if (!isOpenWindow(PWN_LOADING)) {
+            openWindow(PWN_HOME_PAGE);
+            openWindow(PWN_MAIN_TOP_BAR);
+        }
+    }
+    openWindow(PWN_HERO_BAR);
+    // A dialogue of the story keeps the bubble closed until it ends.
+    if (!isOpenWindow(PWN_MISSION_DIALOG)) openWindow(PWN_DRAG_CHAT_LAYER);
 }
 
 void WindowManager::updateAllWindow() {

@@ -96,9 +96,10 @@ public:
     void closeAllActiveWindow();
     /// Makes room for another full screen, and refreshes the bottom bar.
     void closeAllFullScreenWindow();
-    /// Opens the hero bar beside a full-screen page that was opened without it, as the guide does when it
-    /// brings a new player back to a step's page: the page's layout leaves the bar's strip to it.
-    void openHeroBarBesidePage();
+    /// What a guided player comes back to: the page that the guide brought back or, when it brought none and
+    /// no story is on its way, the home page; beside it the hero bar, whose strip the page leaves to it, and
+    /// the chat bubble.
+    void openPageForGuidedPlayer(bool storyIsComing);
     /// What entering a scene does: silences closed and left-behind screens, and refreshes the open ones.
     void updateAllWindow();
     /// Under memory pressure: drops the layouts of rarely used screens that are closed.

@@ -22,6 +22,7 @@
 #include "tags/mission.h"
 #include "tests/support/grid_cells.h"
 #include "tests/support/journey.h"
+#include "tests/support/on_screen.h"
 
 namespace {
 
@@ -288,6 +289,37 @@ struct Route : Journey {
             << "tag " << tag << " of " << window;
     }
 
+    /// Starts the game again at a stored position, with the role as the route has left it there.
+    void restartAt(int stored) {
+        sandbox::Player& player = server.player();
+        player.level = 8;
+        const bool isAtTheStart = stored / 10 < 1213;
+        player.story = {.chapter = isAtTheStart ? 1 : 2, .scenario = isAtTheStart ? 1 : 2};
+        player.story.scores.assign(isAtTheStart ? 0 : 11, 2);
+        player.formation[0].worn = {};
+        player.formation[1].card = {};
+        player.equipment = {{.id = kIronSword}};
+        player.cards = {{.id = kTeaGirl}};
+        player.gain(sandbox::award::goods(item::kLittleStone, 1));
+        player.customData[0] = stored;
+        withoutPictures([this] { enterGame(); });
+    }
+    /// A page, the hero bar and the chat bubble are drawn: the pixels under each are not the black of an empty
+    /// screen.
+    void expectAWholeScreen() {
+        const std::optional<engine::Image> screen = client.screenshot();
+        ASSERT_TRUE(screen);
+        const auto isDrawn = [&](WindowId window, int tag) {
+            return isVisible(window, tag) && support::blackShare(*screen, node(window, tag).worldBoundingBox()) < 0.5;
+        };
+        const engine::Rect middle{{0, 400}, {720, 400}};
+        EXPECT_LT(support::blackShare(*screen, middle), 0.5) << "the middle of the screen is black";
+        EXPECT_TRUE(std::ranges::any_of(window_groups::kFullScreens, [this](WindowId id) { return isOpen(id); }))
+            << "no page";
+        EXPECT_TRUE(isDrawn(PWN_HERO_BAR, tags::mainherobar::kState)) << "no hero bar";
+        EXPECT_TRUE(isDrawn(PWN_DRAG_CHAT_LAYER, tags::dragchat::kBubble)) << "no chat button";
+    }
+
     static constexpr int kCurrentChallenge = 3000, kIronSword = 1001, kTeaGirl = 2;
 };
 
@@ -548,18 +580,7 @@ TEST_F(Route, ALoginHalfwayComesBackToAScreenFromWhichTheRouteGoesOn) {
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.stored);
-        sandbox::Player& player = server.player();
-        player.level = 8;
-        const bool isAtTheStart = each.stored / 10 < 1213;
-        player.story = {.chapter = isAtTheStart ? 1 : 2, .scenario = isAtTheStart ? 1 : 2};
-        player.story.scores.assign(isAtTheStart ? 0 : 11, 2);
-        player.formation[0].worn = {};
-        player.formation[1].card = {};
-        player.equipment = {{.id = kIronSword}};
-        player.cards = {{.id = kTeaGirl}};
-        player.gain(sandbox::award::goods(item::kLittleStone, 1));
-        player.customData[0] = each.stored;
-        withoutPictures([this] { enterGame(); });
+        restartAt(each.stored);
         if (each.talk.empty()) {
             pass(2s);
             EXPECT_FALSE(isOpen(PWN_GUIDE_MASKINPUT));
@@ -569,10 +590,7 @@ TEST_F(Route, ALoginHalfwayComesBackToAScreenFromWhichTheRouteGoesOn) {
         if (each.stored / 10 >= 1209 && each.stored / 10 <= 1210) {
             EXPECT_TRUE(isOpen(PWN_HOME_PAGE));
         }
-        const auto isOpenPage = [this](WindowId id) { return isOpen(id); };
-        if (std::ranges::any_of(window_groups::kFullScreens, isOpenPage)) {
-            EXPECT_TRUE(isOpen(PWN_HERO_BAR)) << "a page came back without the hero bar beside it";
-        }
+        expectAWholeScreen();
         if (!each.cell.empty())
             tap(each.window, support::cellTag(each.window, each.cell));
         else if (each.window == PWN_GUIDE_INTRO)
@@ -580,6 +598,21 @@ TEST_F(Route, ALoginHalfwayComesBackToAScreenFromWhichTheRouteGoesOn) {
         else
             tap(each.window, each.tag);
         if (!each.next.empty()) expectTalk(each.next);
+    }
+}
+
+/// Every position that the route stores, as a player who closes the game at that moment leaves it.
+TEST_F(Route, ALoginAtAnyStoredPositionComesBackToAPageWithTheHeroBarAndTheChat) {
+    const int stored[] = {10001, 10000, 10251, 10252, 10250, 10259, 12081, 12080, 12089, 12091, 12090,
+                          12101, 12100, 12111, 12110, 12121, 12120, 12129, 12131, 12130, 12141, 12140,
+                          12151, 12150, 12161, 12160, 12171, 12170, 12181, 12180, 12191, 12190, 13001,
+                          13000, 13011, 13010, 13021, 13022, 13020, 13101, 13100, 13109};
+    for (const int each : stored) {
+        SCOPED_TRACE(each);
+        restartAt(each);
+        pass(2s);
+        expectAWholeScreen();
+        if (each == 12141) picture(PWN_GUIDE_INTRO, "restarted");
     }
 }
 

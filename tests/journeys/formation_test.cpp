@@ -48,6 +48,10 @@ struct Formation : Journey {
         return shown.empty() ? "" : shown.front();
     }
 
+    /// The power on the hero bar, which the server tells apart from the rest of the player.
+    std::string powerOnTheBar() { return text(PWN_HERO_BAR, tags::mainherobar::kStrength); }
+    std::string powerOfTheRole() { return std::to_string(hero().getPlayerStrength()); }
+
     static constexpr int kFormationTab = tags::mainbottom::kFormation;
     sandbox::Player& player = server.player();
 };
@@ -115,12 +119,15 @@ TEST_F(Formation, EquipmentIsPutOnAndTakenOff) {
     };
     tap(PWN_CARD_INFO, info::kSlot2);
     const int attack = std::stoi(text(PWN_CARD_INFO, info::kAttack));
+    const std::string power = powerOnTheBar();
 
     tap(PWN_CARD_INFO, info::kWeapon);
     EXPECT_FALSE(shows(PWN_CHOICE_EQUIP, "Hemp Robe") || shows(PWN_CHOICE_EQUIP, "Take off"));
     tapCell(PWN_CHOICE_EQUIP, "Iron Sword");
     EXPECT_THAT(lastSent(), ElementsAre(3, 3, 14));
     EXPECT_EQ(text(PWN_CARD_INFO, info::kAttack), std::to_string(attack + 12));
+    EXPECT_NE(powerOfTheRole(), power);
+    EXPECT_EQ(powerOnTheBar(), powerOfTheRole()) << "the bar follows the sword at once";
 
     tap(PWN_CARD_INFO, info::kBook);
     EXPECT_FALSE(shows(PWN_CHOICE_EQUIP, "Guard Spear"));
@@ -268,6 +275,7 @@ TEST_F(Formation, TrainingRollsInBothModesAndKeepsWhatTheBoxOffers) {
         const int gained = std::stoi(text(PWN_CARD_TRAIN, tags::cardtrain::kLife, row)) - life;
         EXPECT_THAT(offer, Contains("+" + std::to_string(gained)));
         EXPECT_EQ(text(PWN_CARD_TRAIN, tags::cardtrain::kPoints, row), "Training points: 10");
+        EXPECT_EQ(powerOnTheBar(), powerOfTheRole()) << "the bar follows the training at once";
     }
     EXPECT_EQ(hero().getGold(), 95);
 }

@@ -140,6 +140,8 @@ void GameLogic_Hero::handleUpdateHeroEquipInfo(const qk::CEquipChangeInfo& notic
 
 void GameLogic_Hero::handleUpdatePlayerStrength(const qk::CPushUserSword& notice) {
     hero().setPlayerStrength(notice.m_Sword);
+    // The notice follows the change that it sums up, so the power shown would lag behind it.
+    for (const WindowId id : {PWN_HERO_BAR, PWN_HERO_STATE}) windows().updateWindow(id);
 }
 
 void GameLogic_Hero::recvNotifyNotice(const qk::CNoticeClient& notice) {

@@ -265,6 +265,23 @@ TEST_F(Mission, TheTenthScenarioLeadsToTheNextChapterAndItsExtraAwardIsClaimedOn
     EXPECT_EQ(text(kScenarios, list::kTitle), "Chapter 2: Lantern River");
 }
 
+TEST_F(Mission, ALevelUpAtTheEndOfAChapterIsReadBeforeTheChapterIsHandedIn) {
+    server.player().level = 100;
+    enterAt(1, 10);
+    server.player().level = 1;
+    server.player().exp = 0;
+    tap(kScenarios, kCurrentChallenge);
+    skipDialogue();
+    tap(PWN_COMBAT_WIN, tags::combatwin::kOk);
+    waitFor(PWN_MISSION_SUBMIT);
+    waitFor(PWN_LEVELUP_BOX);
+    picture(PWN_LEVELUP_BOX, "chapter");
+    EXPECT_FALSE(tryTap(PWN_MISSION_SUBMIT, box::kSubmit)) << "the level-up box lies in front";
+    tapText(PWN_LEVELUP_BOX, "OK");
+    tap(PWN_MISSION_SUBMIT, box::kSubmit);
+    EXPECT_TRUE(shows(PWN_MISSION_DIALOG, "Ferrywoman Lu:"));
+}
+
 TEST_F(Mission, AnEarlierChapterIsReplayedFromTheGridAndALaterOneIsLocked) {
     enterAt(2, 3);
     tap(kScenarios, list::kBack);

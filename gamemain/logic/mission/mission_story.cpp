@@ -23,6 +23,8 @@ constexpr int kLastChapter = 150;
 
 void openMissionBox(int chapter, MissionBoxMode mode) {
     windows().openWindowWith<PWN_MISSION_SUBMIT>(chapter, mode);
+    // A level-up that the chapter's last fight brought stays in front, since handing in closes it.
+    if (windows().isOpenWindow(PWN_LEVELUP_BOX)) windows().openWindow(PWN_LEVELUP_BOX);
 }
 
 }  // namespace

@@ -130,8 +130,9 @@ chapter(
          (YOU, "Can you catch it?"),
          (LU, "I can catch anything that floats. The river gangs are your business.")),
     [
-        # The guide's lesson at the forge begins after this fight, which gives what the lesson spends.
-        [fight("Hunter Shi", 4, "Small Stone", 5, silver=500)],
+        # The guide's lesson at the forge begins after this fight, whose stones and pay are what the lesson
+        # spends.
+        [fight("Hunter Shi", 4, "Small Stone", 5)],
         [chest("Scholar Pei")],
         [fight("Scholar Pei, Pickpocket Qi", 5, "Fine Stone", 3)],
         [talk((MEI, "All the lanterns on that boat went out at once."),

@@ -103,7 +103,8 @@ private:
                 awards.push_back(pay);
         }
         qk::CAnsCombatTaskStage answer{.m_CombatID = outcome.id};
-        answer.m_Awards.assign(awards);
+        // The victory shows one entry of each currency, so a prize's silver joins the scenario's pay.
+        answer.m_Awards.assign(award::merged(awards));
         return answer;
     }
 

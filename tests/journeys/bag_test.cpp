@@ -323,6 +323,10 @@ TEST_F(Bag, TwelveCanBePickedAlsoAcrossARefresh) {
     EXPECT_EQ(count(PWN_RESOLVE, kPickMark), 12u);
     EXPECT_TRUE(shows(PWN_MSG_TIP, "pick 12"));
     waitClosed(PWN_MSG_TIP);
+    tap(PWN_RESOLVE, tags::resolveequip::kResolve);
+    EXPECT_TRUE(shows(PWN_MSG_BOX, "souls"));
+    EXPECT_FALSE(shows(PWN_MSG_BOX, "rare")) << "the question is the same whatever the cards";
+    windows().closeWindow(PWN_MSG_BOX);
     windows().updateWindow(PWN_RESOLVE);
     tapCell(PWN_RESOLVE, "Abbot Yuan");
     EXPECT_EQ(count(PWN_RESOLVE, kPickMark), 12u);

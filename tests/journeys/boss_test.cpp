@@ -50,7 +50,7 @@ TEST_F(Boss, GoesThroughAllItsPhases) {
     event.setFightTime(-WorldBoss::kGatheringSeconds - 60);
     enterGame();
     openActivity("World Boss");
-    EXPECT_EQ(text(kGate, gate::kHours), "12:01 - 12:16");
+    EXPECT_EQ(text(kGate, gate::kHours), "12:01 - 12:19") << "from the gathering to the end of the fight";
     EXPECT_THAT(text(kGate, gate::kCountdown), StartsWith("Opens in 00:00:5"));
     EXPECT_FALSE(isEnabled(kGate, gate::kEnter));
 

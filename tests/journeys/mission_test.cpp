@@ -282,6 +282,20 @@ TEST_F(Mission, ALevelUpAtTheEndOfAChapterIsReadBeforeTheChapterIsHandedIn) {
     EXPECT_TRUE(shows(PWN_MISSION_DIALOG, "Ferrywoman Lu:"));
 }
 
+TEST_F(Mission, AWonFightGivesTheSilverThatItsRowAndItsVictoryTell) {
+    enterAt(2, 1);
+    const std::string promised = text(kScenarios, list::kSilver, inRowOf("Small Stone"));
+    const int64_t before = server.player().silver;
+    server.feature<sandbox::Combats>().forceOutcome(true);
+    tap(kScenarios, kCurrentChallenge);
+    waitUntil("the fight", [this] { return isOpen(PWN_MISSION_DIALOG) || isOpen(PWN_COMBAT); });
+    if (isOpen(PWN_MISSION_DIALOG)) skipDialogue();
+    skipCombat();
+    waitFor(PWN_COMBAT_WIN_EX);
+    EXPECT_EQ(text(PWN_COMBAT_WIN_EX, tags::combatwinex::kMoney), "+" + promised);
+    EXPECT_EQ(std::to_string(server.player().silver - before), promised);
+}
+
 TEST_F(Mission, AnEarlierChapterIsReplayedFromTheGridAndALaterOneIsLocked) {
     enterAt(2, 3);
     tap(kScenarios, list::kBack);

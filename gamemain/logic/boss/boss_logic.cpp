@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr int kGatheringSeconds = 180;
 constexpr int kSecondsPerDay = 86'400;
 constexpr int kLongestCooldown = 179;
 constexpr size_t kMaxLineBytes = 127;

@@ -46,6 +46,8 @@ struct sRankInfo {
 class GameLogic_Boss : public GameLogic {
 public:
     static constexpr LogicId kId = LOGIC_BOSS;
+    /// The players gather this long after the opening before the boss can be attacked.
+    static constexpr int kGatheringSeconds = 180;
 
     GameLogic_Boss();
 

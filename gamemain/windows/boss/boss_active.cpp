@@ -57,7 +57,8 @@ void GWindowBossActive::onLoad() {
 void GWindowBossActive::updatecontent() {
     const auto& boss = logic<GameLogic_Boss>();
     const int64_t from = boss.getActiveBeginTimeInDay();
-    const int64_t to = from + boss.getActiveLastTime();
+    // The event lasts from the gathering to the end of the fight, which alone the server's length covers.
+    const int64_t to = from + GameLogic_Boss::kGatheringSeconds + boss.getActiveLastTime();
     label(kHours).setText(
         localized(kFromTo, from / kHour, from % kHour / kMinute, to / kHour, to % kHour / kMinute));
     if (boss.getLastRank() > 0) label(kLastRank).setText(localized(kRank, boss.getLastRank()));

@@ -1,9 +1,11 @@
 #include "sandbox/server/account_server.h"
 
+#include <stdexcept>
 #include <utility>
 
 #include <httplib.h>
 #include <json/json.h>
+#include <sodium.h>
 
 namespace sandbox {
 namespace {
@@ -31,16 +33,40 @@ std::string success(const std::string& name) {
     return toText(answer);
 }
 
+/// A stand-in keeps no password that a stolen file would give away; the lightest settings keep journeys quick.
+std::string hashOf(const std::string& password) {
+    char hash[crypto_pwhash_STRBYTES];
+    if (crypto_pwhash_str(hash, password.data(), password.size(), crypto_pwhash_OPSLIMIT_MIN,
+                          crypto_pwhash_MEMLIMIT_MIN) != 0)
+        throw std::runtime_error("cannot hash a password");
+    return hash;
+}
+
+bool matches(const std::string& hash, const std::string& password) {
+    return crypto_pwhash_str_verify(hash.c_str(), password.data(), password.size()) == 0;
+}
+
 }  // namespace
 
 AccountServer::AccountServer(WebServer& web) {
+    if (sodium_init() < 0) throw std::runtime_error("cannot start libsodium");
     for (const char* path : {kRegisterPath, kLoginPath, kSuggestPath})
         web.serve(path, std::bind_front(&AccountServer::answer, this));
 }
 
 void AccountServer::addAccount(const std::string& name, const std::string& password) {
     const std::scoped_lock lock(m_mutex);
-    m_passwords[name] = password;
+    m_hashes[name] = hashOf(password);
+}
+
+std::map<std::string, std::string> AccountServer::hashes() const {
+    const std::scoped_lock lock(m_mutex);
+    return m_hashes;
+}
+
+void AccountServer::restore(std::map<std::string, std::string> hashes) {
+    const std::scoped_lock lock(m_mutex);
+    m_hashes = std::move(hashes);
 }
 
 std::string AccountServer::openIdOf(const std::string& name) {
@@ -83,19 +109,24 @@ void AccountServer::answer(const httplib::Request& request, httplib::Response& r
 
 std::string AccountServer::registerAccount(const Form& form) {
     if (form.name.empty() || form.password.empty()) return failure("Give a name and a password.");
-    if (!m_passwords.emplace(form.name, form.password).second) return failure("That name is taken.");
+    if (m_hashes.contains(form.name)) return failure("That name is taken.");
+    m_hashes.emplace(form.name, hashOf(form.password));
     return success(form.name);
 }
 
 std::string AccountServer::logIn(const Form& form) const {
-    const auto account = m_passwords.find(form.name);
-    if (account == m_passwords.end() || account->second != form.password)
+    const auto account = m_hashes.find(form.name);
+    if (account == m_hashes.end() || !matches(account->second, form.password))
         return failure("Wrong name or password.");
     return success(form.name);
 }
 
 std::string AccountServer::suggest() {
-    const std::string number = std::to_string(kFirstSuggestion + m_suggestions++);
+    // Accounts kept from an earlier run have taken some of the names.
+    std::string number;
+    do {
+        number = std::to_string(kFirstSuggestion + m_suggestions++);
+    } while (m_hashes.contains("guest" + number));
     Json::Value answer;
     answer["ret"] = 0;
     answer["nick"] = "guest" + number;

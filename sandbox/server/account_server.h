@@ -29,6 +29,9 @@ public:
     explicit AccountServer(WebServer& web);
 
     void addAccount(const std::string& name, const std::string& password);
+    /// Each account's name and the hash of its password, which is all that is kept between runs.
+    std::map<std::string, std::string> hashes() const;
+    void restore(std::map<std::string, std::string> hashes);
     /// What a login to that account is given.
     static std::string openIdOf(const std::string& name);
     static std::string openKeyOf(const std::string& name);
@@ -46,7 +49,7 @@ private:
     std::string suggest();
 
     mutable std::mutex m_mutex;
-    std::map<std::string, std::string> m_passwords;
+    std::map<std::string, std::string> m_hashes;  ///< By name
     std::vector<Form> m_received;
     std::optional<std::string> m_nextBody;
     bool m_down = false;

@@ -2,6 +2,8 @@
 #include <cstdlib>
 #include <exception>
 #include <iostream>
+#include <optional>
+#include <string>
 
 #include <CLI/CLI.hpp>
 
@@ -10,6 +12,7 @@
 #include "hosts/desktop/desktop_host.h"
 #include "sandbox/server/announcements.h"
 #include "sandbox/server/chat.h"
+#include "sandbox/server/keeper.h"
 #include "sandbox/server/sandbox.h"
 
 namespace {
@@ -31,10 +34,13 @@ int fail(const std::string& message) {
     return EXIT_FAILURE;
 }
 
+volatile std::sig_atomic_t g_ended = 0;
+
 int run(int argc, char** argv) {
     std::vector<std::string> content;
     std::string package;
     std::string home;
+    std::string keep;
     bool veteran = false;
     uint32_t seed = 1;
 
@@ -54,9 +60,14 @@ int run(int argc, char** argv) {
         .add_option("--home", home, "A desktop client's home, in which to store the sandbox's account")
         ->type_name("DIR");
     commandLine.add_option("--seed", seed, "The start of the random numbers");
+    commandLine
+        .add_option("--keep", keep,
+                    "A file that keeps the player and the accounts: read at the start, written at each change")
+        ->type_name("FILE");
     CLI11_PARSE(commandLine, argc, argv);
 
     std::signal(SIGPIPE, SIG_IGN);
+    for (const int ending : {SIGTERM, SIGINT, SIGHUP}) std::signal(ending, [](int) { g_ended = 1; });
     sandbox::Sandbox servers(content, seed);
     servers.offerFirstUpdate(content.front());
     if (veteran) servers.game.makeVeteran();
@@ -64,14 +75,22 @@ int run(int argc, char** argv) {
     servers.game.feature<sandbox::Announcements>().liven();
     if (!home.empty() && !storeAccount(home)) return fail("cannot store the account in " + home);
     if (!servers.writePackage(package)) return fail("cannot write the package " + package);
+    std::optional<sandbox::Keeper> keeper;
+    if (!keep.empty()) {
+        keeper.emplace(keep, servers);
+        if (!keeper->load()) return fail("cannot read the kept game in " + keep);
+        if (!keeper->saveIfChanged()) return fail("cannot write the kept game to " + keep);
+    }
 
     // Whoever starts a client waits for this line.
     std::cout << "The sandbox is ready: game server on port " << servers.game.port() << ", account \""
               << sandbox::Sandbox::kAccount << "\"" << std::endl;
-    for (;;) {
+    while (!g_ended) {
         servers.game.pump();
+        if (keeper && !keeper->saveIfChanged()) return fail("cannot write the kept game to " + keep);
         servers.game.waitForTraffic(kLongestSleepMs);
     }
+    return EXIT_SUCCESS;
 }
 
 }  // namespace

@@ -1,0 +1,29 @@
+#include "sandbox/server/keeper.h"
+
+#include <utility>
+
+namespace sandbox {
+
+Keeper::Keeper(std::string path, Sandbox& servers) : m_path(std::move(path)), m_servers(servers) {}
+
+bool Keeper::load() {
+    const std::optional<KeptGame> kept = loadGame(m_path, current());
+    if (!kept) return false;
+    m_servers.game.player() = kept->player;
+    m_servers.accounts.restore(kept->accountHashes);
+    return true;
+}
+
+bool Keeper::saveIfChanged() {
+    KeptGame now = current();
+    if (m_saved && now == *m_saved) return true;
+    if (!saveGame(m_path, now)) return false;
+    m_saved = std::move(now);
+    return true;
+}
+
+KeptGame Keeper::current() const {
+    return {.player = m_servers.game.player(), .accountHashes = m_servers.accounts.hashes()};
+}
+
+}  // namespace sandbox

@@ -7,8 +7,10 @@
 
 namespace engine {
 
-/// How much a console line matters. A host may keep its information lines out of a person's sight.
-enum class ConsoleLevel { Info, Warning, Error };
+/// How much a console line matters. Info, Warning and Error grade the game's diagnostic log, which speaks to
+/// its developers; Notice is for the person at the device: what stops the game or needs them. A host may keep
+/// the log out of that person's sight.
+enum class ConsoleLevel { Info, Warning, Error, Notice };
 
 /// Writes one line to the host's console, or to the standard error while there is no host. Any thread.
 void consoleLine(std::string_view line, ConsoleLevel level = ConsoleLevel::Info);
@@ -22,10 +24,11 @@ void console(fmt::format_string<Args...> format, Args&&... args) {
     consoleLine(fmt::format(format, std::forward<Args>(args)...));
 }
 
-/// The same for something that went wrong: a file that cannot be read or written, a device that is missing.
+/// The same for something that went wrong that the person at the device may act on: a file that cannot be
+/// read or written, a device that is missing.
 template <class... Args>
 void consoleWarning(fmt::format_string<Args...> format, Args&&... args) {
-    consoleLine(fmt::format(format, std::forward<Args>(args)...), ConsoleLevel::Warning);
+    consoleLine(fmt::format(format, std::forward<Args>(args)...), ConsoleLevel::Notice);
 }
 
 }  // namespace engine

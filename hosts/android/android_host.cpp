@@ -67,7 +67,8 @@ void AndroidHost::showMessageBox(std::string_view title, std::string_view text) 
 void AndroidHost::writeConsole(std::string_view line, engine::ConsoleLevel level) {
     switch (level) {
     case engine::ConsoleLevel::Info: writeLog(kLogInfo, line); break;
-    case engine::ConsoleLevel::Warning: writeLog(kLogWarn, line); break;
+    case engine::ConsoleLevel::Warning:
+    case engine::ConsoleLevel::Notice: writeLog(kLogWarn, line); break;
     case engine::ConsoleLevel::Error: writeLog(kLogError, line); break;
     }
 }

@@ -32,6 +32,17 @@ void returnLargeBuffersWhenFreed() {
     mallopt(M_MMAP_THRESHOLD, kOwnMappingFrom);
 }
 
+/// Leads each line of the console file, so that the log can be read or filtered by level.
+std::string_view levelName(engine::ConsoleLevel level) {
+    switch (level) {
+    case engine::ConsoleLevel::Info: return "[info] ";
+    case engine::ConsoleLevel::Warning: return "[warning] ";
+    case engine::ConsoleLevel::Error: return "[error] ";
+    case engine::ConsoleLevel::Notice: break;
+    }
+    return "[notice] ";
+}
+
 }  // namespace
 
 int32_t processMemoryKilobytes() {
@@ -108,8 +119,9 @@ void DesktopHost::writeConsole(std::string_view line, engine::ConsoleLevel level
     {
         const std::lock_guard lock(m_consoleMutex);
         if (m_consoleFile.is_open()) {
-            m_consoleFile << line << '\n' << std::flush;
-            if (level == engine::ConsoleLevel::Info) return;
+            m_consoleFile << levelName(level) << line << '\n' << std::flush;
+            // The terminal is the person's: the game's log, at any level, is for its developers.
+            if (level != engine::ConsoleLevel::Notice) return;
         }
     }
     Host::writeConsole(line, level);

@@ -30,8 +30,8 @@ public:
 
     /// Set these before the game starts. The console's listener may be called from any thread.
     std::function<void(std::string_view line)> onConsole;
-    /// Without a listener, every console line goes to this file from now on, and only warnings and errors
-    /// to the standard error as well. False when the file cannot be written.
+    /// Without a listener, every console line goes to this file from now on, marked with its level, and only
+    /// the notices to the standard error as well. False when the file cannot be written.
     bool setConsoleFile(const std::string& path);
     void setAudio(std::shared_ptr<engine::Audio> audio) { m_audio = std::move(audio); }
 

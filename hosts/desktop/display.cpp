@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #include <SDL.h>
 
@@ -33,6 +34,14 @@ engine::Size firstWindowSize(engine::Size screen) {
     return screen * std::min(1.0f, kMostOfDesktop * scaleToFit(screen, desktop.w, desktop.h));
 }
 
+/// Whether a window could open anywhere: an X or Wayland server is named, or a video driver is chosen.
+bool hasDisplay() {
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}) {
+        if (const char* value = std::getenv(name); value && *value) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 engine::Viewport letterbox(engine::Size screen, int surfaceWidth, int surfaceHeight) {
@@ -61,6 +70,8 @@ std::unique_ptr<Display> Display::open(engine::Size screen, Mode mode) {
 }
 
 bool Display::startVideo(Mode mode) {
+    // Else SDL tries every kind of display in turn, and complains of each before this program can speak.
+    if (mode == Mode::Window && !hasDisplay()) return false;
     if (mode == Mode::Offscreen) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, kOffscreenDriver, SDL_HINT_OVERRIDE);
         // Nobody would read the quit event that SDL makes of Ctrl+C.

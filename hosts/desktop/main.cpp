@@ -80,7 +80,7 @@ int run(int argc, char** argv) {
     std::string consoleFile;
     commandLine
         .add_option("--console", consoleFile,
-                    "Write the console to this file, and only its warnings and errors to the standard error")
+                    "Write the console to this file, and only what needs the person to the standard error")
         ->type_name("FILE");
     CLI11_PARSE(commandLine, argc, argv);
 

@@ -54,16 +54,19 @@ TEST(CommandLine, ExplainsItselfAndRefusesWhatItCannotUse) {
         EXPECT_THAT(said, testing::HasSubstr(complaint)) << options;
     }
 
-    const auto [blind, said] =
-        run(folder, package + " " + home, "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER");
+    const auto [blind, said] = run(folder, package + " " + home,
+                                   "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER -u XDG_RUNTIME_DIR");
     EXPECT_NE(blind, 0);
-    EXPECT_THAT(said, testing::HasSubstr("--headless runs the client without one"));
+    EXPECT_THAT(said, testing::StartsWith("There is no display to open a window on. --headless runs the client "
+                                          "without one.\n"))
+        << "our own word comes first";
 }
 
-TEST(CommandLine, AConsoleFileKeepsAllAndOnlyWarningsAndErrorsArePrinted) {
+TEST(CommandLine, AConsoleFileKeepsTheLogAtItsLevelsAndOnlyWhatNeedsThePersonIsPrinted) {
     const support::TempFolder folder;
     support::writeFile(folder.path("broken.zip"), "not an archive");
-    support::writeFile(folder.path("script"), "wait 66\n");
+    // Without the sandbox's package the updater and the server lists log their warnings.
+    support::writeFile(folder.path("script"), "wait 1\n");
     const auto [status, said] =
         run(folder,
             fmt::format("--headless --package '{}' --package '{}' --home '{}' --console '{}' --script '{}'",
@@ -71,10 +74,12 @@ TEST(CommandLine, AConsoleFileKeepsAllAndOnlyWarningsAndErrorsArePrinted) {
                         folder.path("console"), folder.path("script")));
     EXPECT_EQ(status, 0);
     const std::string kept = support::readFile(folder.path("console"));
-    for (const char* line : {".. GameApp init ok", "cannot open the archive"})
+    for (const char* line : {"[info] .. GameApp init ok", "[notice] cannot open the archive",
+                             "[warning] ..load server list"})
         EXPECT_THAT(kept, testing::HasSubstr(line));
     EXPECT_THAT(said, testing::HasSubstr("cannot open the archive"));
-    EXPECT_THAT(said, testing::Not(testing::HasSubstr(".. GameApp init")));
+    for (const char* line : {".. GameApp init", "[", "load server list", "GameUpdater"})
+        EXPECT_THAT(said, testing::Not(testing::HasSubstr(line))) << "the game's log is for its developers";
 }
 
 }  // namespace

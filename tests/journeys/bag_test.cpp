@@ -10,6 +10,8 @@
 #include "netpackets/messages/card.h"
 #include "netpackets/messages/equipment.h"
 #include "netpackets/messages/item.h"
+#include "tags/combat.h"
+#include "tags/formation.h"
 #include "tags/home.h"
 #include "tests/support/grid_cells.h"
 #include "tests/support/journey.h"
@@ -307,7 +309,9 @@ TEST_F(Bag, ResolvingSendsThePicksOnce) {
     EXPECT_FALSE(isOpen(PWN_LOADING));
     EXPECT_THAT(grid(PWN_RESOLVE), ElementsAre("Iron Sword"));
 
-    windows().closeAllWindow();
+    // In place of the resolving screen, beside the hero bar, as a full screen is shown.
+    tap(PWN_COMBAT_WIN, tags::combatwin::kOk);
+    windows().closeAllFullScreenWindow();
     windows().openWindow(PWN_RESOLVE_RESULT);
     EXPECT_EQ(text(PWN_RESOLVE_RESULT, tags::resolveresult::kGreat), "X 1");
     tap(PWN_RESOLVE_RESULT, tags::resolveresult::kGoOn);
@@ -393,7 +397,8 @@ TEST_F(Bag, TheForgeListsEveryPieceAndAsksForVip) {
                  "1001,,1,2,Iron Sword,i1001,i1001,[],1,0\n"
                  "1013,,5,2,Frost Moon,i1013,i1013,[],1,3\n");
     addScreen<PWN_FORGE_EQUIP_LIST, GWindowForgeEquipList>();
-    launchBare();
+    enterGame();
+    windows().closeAllFullScreenWindow();
     windows().openWindow(PWN_FORGE_EQUIP_LIST);
     EXPECT_THAT(grid(PWN_FORGE_EQUIP_LIST),
                 ElementsAre("Famed Equipment", "Frost Moon", "Common Equipment", "Iron Sword"));
@@ -402,8 +407,10 @@ TEST_F(Bag, TheForgeListsEveryPieceAndAsksForVip) {
 }
 
 TEST_F(Bag, TheExplanationsClose) {
-    launchBare();
-    windows().openWindow(PWN_DETAIL_INFO, 0);
+    enterGame();
+    tap(PWN_MAIN_BOTTOM, tags::mainbottom::kFormation);
+    tap(PWN_CARD_INFO, tags::cardinfo::kDetail);
+    tap(PWN_CARD_DETAIL, tags::carddetail::kExplain);
     tap(PWN_DETAIL_INFO, tags::detailinfo::kClose);
     EXPECT_FALSE(isOpen(PWN_DETAIL_INFO));
 }

@@ -379,8 +379,10 @@ TEST_F(Mission, TheContinueButtonResumesACancelledCombat) {
     server.ignoreNext(qk::kMsgPlayerAdvance);
     tap(kScenarios, kCurrentChallenge);
     missions().sendCombatReq_cancel();
-    windows().closeAllWindow();
-    for (const WindowId id : {PWN_MAIN_MISSION_INFO, PWN_MISSION_DO_NEXT}) windows().openWindow(id);
+    // The story's pages give way to the notice and its button, over the story's backdrop and beside the bars.
+    for (const WindowId id : {PWN_LOADING, PWN_VS_TABLE}) windows().closeWindow(id);
+    windows().closeAllFullScreenWindow();
+    for (const WindowId id : {PWN_MAIN_BACK, PWN_MAIN_MISSION_INFO, PWN_MISSION_DO_NEXT}) windows().openWindow(id);
     settle();
 
     tap(PWN_MAIN_MISSION_INFO, 3000);

@@ -33,7 +33,8 @@ std::string success(const std::string& name) {
     return toText(answer);
 }
 
-/// A stand-in keeps no password that a stolen file would give away; the lightest settings keep journeys quick.
+/// A stand-in keeps no password that a stolen file would give away; the lightest settings keep journeys
+/// quick.
 std::string hashOf(const std::string& password) {
     char hash[crypto_pwhash_STRBYTES];
     if (crypto_pwhash_str(hash, password.data(), password.size(), crypto_pwhash_OPSLIMIT_MIN,

@@ -61,8 +61,9 @@ int run(int argc, char** argv) {
         ->type_name("DIR");
     commandLine.add_option("--seed", seed, "The start of the random numbers");
     commandLine
-        .add_option("--keep", keep,
-                    "A file that keeps the player and the accounts: read at the start, written at each change")
+        .add_option(
+            "--keep", keep,
+            "A file that keeps the player and the accounts: read at the start, written at each change")
         ->type_name("FILE");
     CLI11_PARSE(commandLine, argc, argv);
 

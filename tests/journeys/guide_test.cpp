@@ -304,18 +304,20 @@ struct Route : Journey {
         player.customData[0] = stored;
         withoutPictures([this] { enterGame(); });
     }
-    /// A page, the hero bar and the chat bubble are drawn: the pixels under each are not the black of an empty
-    /// screen.
+    /// A page, the hero bar and the chat bubble are drawn: the pixels under each are not the black of an
+    /// empty screen.
     void expectAWholeScreen() {
         const std::optional<engine::Image> screen = client.screenshot();
         ASSERT_TRUE(screen);
         const auto isDrawn = [&](WindowId window, int tag) {
-            return isVisible(window, tag) && support::blackShare(*screen, node(window, tag).worldBoundingBox()) < 0.5;
+            return isVisible(window, tag) &&
+                   support::blackShare(*screen, node(window, tag).worldBoundingBox()) < 0.5;
         };
         const engine::Rect middle{{0, 400}, {720, 400}};
         EXPECT_LT(support::blackShare(*screen, middle), 0.5) << "the middle of the screen is black";
-        EXPECT_TRUE(std::ranges::any_of(window_groups::kFullScreens, [this](WindowId id) { return isOpen(id); }))
-            << "no page";
+        EXPECT_TRUE(std::ranges::any_of(window_groups::kFullScreens, [this](WindowId id) {
+            return isOpen(id);
+        })) << "no page";
         EXPECT_TRUE(isDrawn(PWN_HERO_BAR, tags::mainherobar::kState)) << "no hero bar";
         EXPECT_TRUE(isDrawn(PWN_DRAG_CHAT_LAYER, tags::dragchat::kBubble)) << "no chat button";
     }

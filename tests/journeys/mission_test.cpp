@@ -382,7 +382,8 @@ TEST_F(Mission, TheContinueButtonResumesACancelledCombat) {
     // The story's pages give way to the notice and its button, over the story's backdrop and beside the bars.
     for (const WindowId id : {PWN_LOADING, PWN_VS_TABLE}) windows().closeWindow(id);
     windows().closeAllFullScreenWindow();
-    for (const WindowId id : {PWN_MAIN_BACK, PWN_MAIN_MISSION_INFO, PWN_MISSION_DO_NEXT}) windows().openWindow(id);
+    for (const WindowId id : {PWN_MAIN_BACK, PWN_MAIN_MISSION_INFO, PWN_MISSION_DO_NEXT})
+        windows().openWindow(id);
     settle();
 
     tap(PWN_MAIN_MISSION_INFO, 3000);

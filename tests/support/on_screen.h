@@ -43,13 +43,17 @@ inline void collectButtons(const engine::Node& node, std::vector<engine::Rect>& 
 /// The share of a screenshot's pixels inside a box (in points, y up; a point is a pixel) that are black.
 inline double blackShare(const engine::Image& screen, const engine::Rect& box) {
     const int channels = screen.hasAlpha() ? 4 : 3;
-    const int left = std::max(0, static_cast<int>(box.minX())), right = std::min(screen.width, static_cast<int>(box.maxX()));
-    const int bottom = std::max(0, static_cast<int>(box.minY())), top = std::min(screen.height, static_cast<int>(box.maxY()));
+    const int left = std::max(0, static_cast<int>(box.minX())),
+              right = std::min(screen.width, static_cast<int>(box.maxX()));
+    const int bottom = std::max(0, static_cast<int>(box.minY())),
+              top = std::min(screen.height, static_cast<int>(box.maxY()));
     size_t black = 0, all = 0;
     for (int y = bottom; y < top; ++y) {
         for (int x = left; x < right; ++x) {
-            const size_t at = (static_cast<size_t>(screen.height - 1 - y) * static_cast<size_t>(screen.width) +
-                               static_cast<size_t>(x)) * static_cast<size_t>(channels);
+            const size_t at =
+                (static_cast<size_t>(screen.height - 1 - y) * static_cast<size_t>(screen.width) +
+                 static_cast<size_t>(x)) *
+                static_cast<size_t>(channels);
             black += screen.pixels[at] + screen.pixels[at + 1] + screen.pixels[at + 2] < 24 ? 1 : 0;
             ++all;
         }

@@ -57,8 +57,9 @@ TEST(CommandLine, ExplainsItselfAndRefusesWhatItCannotUse) {
     const auto [blind, said] = run(folder, package + " " + home,
                                    "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER -u XDG_RUNTIME_DIR");
     EXPECT_NE(blind, 0);
-    EXPECT_THAT(said, testing::StartsWith("There is no display to open a window on. --headless runs the client "
-                                          "without one.\n"))
+    EXPECT_THAT(said,
+                testing::StartsWith("There is no display to open a window on. --headless runs the client "
+                                    "without one.\n"))
         << "our own word comes first";
 }
 
@@ -74,8 +75,8 @@ TEST(CommandLine, AConsoleFileKeepsTheLogAtItsLevelsAndOnlyWhatNeedsThePersonIsP
                         folder.path("console"), folder.path("script")));
     EXPECT_EQ(status, 0);
     const std::string kept = support::readFile(folder.path("console"));
-    for (const char* line : {"[info] .. GameApp init ok", "[notice] cannot open the archive",
-                             "[warning] ..load server list"})
+    for (const char* line :
+         {"[info] .. GameApp init ok", "[notice] cannot open the archive", "[warning] ..load server list"})
         EXPECT_THAT(kept, testing::HasSubstr(line));
     EXPECT_THAT(said, testing::HasSubstr("cannot open the archive"));
     for (const char* line : {".. GameApp init", "[", "load server list", "GameUpdater"})

@@ -45,9 +45,10 @@ TEST(KeptGame, ComesBackAsItWasWrittenAndKeepsWhatTheTextLacks) {
 }
 
 TEST(KeptGame, TextOfTheWrongShapeGivesNoGame) {
-    for (const char* text : {"", "{", "[]", R"({"player": {"gold": "many"}})", R"({"player": {"gold": 1e12}})",
-                             R"({"player": {"souls": [1, 2]}})", R"({"player": {"uid": -1}})",
-                             R"({"player": {"story": {"scores": [300]}}})", R"({"accounts": {"a": 1}})"}) {
+    for (const char* text :
+         {"", "{", "[]", R"({"player": {"gold": "many"}})", R"({"player": {"gold": 1e12}})",
+          R"({"player": {"souls": [1, 2]}})", R"({"player": {"uid": -1}})",
+          R"({"player": {"story": {"scores": [300]}}})", R"({"accounts": {"a": 1}})"}) {
         SCOPED_TRACE(text);
         EXPECT_FALSE(sandbox::fromJson(text, {}));
     }

@@ -19,6 +19,8 @@ namespace {
 using desktop::WindowView;
 
 constexpr uint32_t kEntranceMs = 500;
+/// Ends the name of a picture of a window by itself, which the gallery's index then explains.
+constexpr const char* kAloneEnding = "-alone";
 
 bool takesPictures() {
     const char* setting = std::getenv("QORVEX_GALLERY");
@@ -95,7 +97,8 @@ void Gallery::write(std::string_view journey) const {
             const std::vector<uint8_t> bytes = engine::encodePng(*picture);
             png.assign(bytes.begin(), bytes.end());
         }
-        const std::string name = fmt::format("{}-{}{}.png", static_cast<int>(window), journey, ending);
+        const std::string name = fmt::format("{}-{}{}{}.png", static_cast<int>(window), journey, ending,
+                                             m_alone ? kAloneEnding : "");
         writeFile(paths::source() / "build/gallery" / name, png);
     };
     for (const auto& [window, shot] : m_shots) save(window, "", shot.picture);

@@ -34,6 +34,8 @@ public:
     /// Windows that open during a pause get a picture only if they are looked at afterwards.
     void setPaused(bool paused) { m_paused = paused; }
     void disable() { m_enabled = false; }
+    /// The journey shows its windows by themselves, on an empty scene: the pictures say so.
+    void markAlone() { m_alone = true; }
 
     void write(std::string_view journey) const;
 
@@ -59,6 +61,7 @@ private:
     desktop::Client& m_client;
     bool m_enabled;
     bool m_paused = false;
+    bool m_alone = false;
     std::map<WindowId, Shown> m_open;
     std::map<WindowId, Shot> m_shots;
     std::map<std::pair<WindowId, std::string>, Picture> m_named;

@@ -141,6 +141,7 @@ void Journey::launch() {
 
 void Journey::launchBare() {
     constexpr SceneNo kEmptyScene{100};
+    m_world->gallery.markAlone();
     client.start();
     gameApp().enterGameScene();
     stage().addScene(kEmptyScene, std::make_unique<GameScene>());

@@ -40,6 +40,8 @@ constexpr size_t kLongestContent = 511;
 constexpr uint32_t kWaitingStepMs = 200;
 constexpr uint32_t kWaitingSteps = LOAD_LOGGED_IN - LOAD_CONNECTED;
 constexpr int kHighestTemporaryLevel = 20;
+/// The purpose of a player data asked for in the game, where it only refreshes the holdings.
+constexpr int kReloadingHoldings = 1;
 
 enum LoginError { kErrorWithOwnTip = 1005, kErrorWithBox = 1006 };
 
@@ -102,7 +104,10 @@ GameLogic_Login::GameLogic_Login()
     dispatcher().registerPacketHandler(this, &Self::handleGetRandNameAns);
     dispatcher().registerPacketHandler(this, &Self::handleCheckPlayerNameAns);
     dispatcher().registerPacketHandler(this, &Self::handleCreateRoleAns);
-    dispatcher().registerPacketHandler(this, &Self::handleGetPlayerGameData);
+    // The player data brings every holding afresh, also when a request found them stale in the game.
+    dispatcher().registerAnswerHandler(this, &Self::handleGetPlayerGameData,
+                                       {.refreshes = holding::kAll, .single = true});
+    dispatcher().setHoldingsReloader([this] { reloadHoldings(); });
     dispatcher().registerPacketHandler(this, &Self::handleSystemAnnouncement);
     dispatcher().registerPacketHandler(this, &Self::recvMissionScoreAns);
     dispatcher().registerPacketHandler(this, &Self::handleKickoffAns);
@@ -306,7 +311,20 @@ void GameLogic_Login::sendGetPlayerGameData() {
     logInfo("send  get player game data request...");
 }
 
+void GameLogic_Login::reloadHoldings() {
+    if (gameApp().getGameState() != GAME_STATE_IN_GAME) return;
+    if (dispatcher().sendMsg(qk::CReqGetMineInfo{}, {.purpose = kReloadingHoldings}))
+        windows().openWindow(PWN_LOADING);
+}
+
 void GameLogic_Login::handleGetPlayerGameData(const qk::CAnsGetMineInfo& answer) {
+    if (dispatcher().answered().purpose == kReloadingHoldings) {
+        logInfo("recv player game data again: the holdings are fresh");
+        hero().initHeroData(answer);
+        windows().closeWindow(PWN_LOADING);
+        windows().updateAllWindow();
+        return;
+    }
     showProgress(LOAD_DATA_ARRIVED);
     hero().initHeroData(answer);
     storeCustomData(answer.m_BaseData.m_ClientData.span());

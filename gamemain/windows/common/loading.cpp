@@ -51,7 +51,7 @@ void GWindowLoading::fill() {
 }
 
 void GWindowLoading::onBeforeFrame() {
-    if (engine::tickCount() - m_openedAt > kTimeoutMs)
+    if (!getUserData().held && engine::tickCount() - m_openedAt > kTimeoutMs)
         close();
     else
         scrollStrips();

@@ -178,9 +178,9 @@ bool HttpTransfer::hasStalled() {
         m_lastMoved = now;
     }
     if (isConnecting || now - m_windowStart >= request.leastRateWindow) {
-        const auto least = static_cast<int64_t>(request.leastRate) *
-                           std::chrono::duration_cast<std::chrono::milliseconds>(now - m_windowStart).count() /
-                           1000;
+        const auto least =
+            static_cast<int64_t>(request.leastRate) *
+            std::chrono::duration_cast<std::chrono::milliseconds>(now - m_windowStart).count() / 1000;
         m_tooSlow = !isConnecting && bytesMoved - m_windowBytes < least;
         m_windowStart = now;
         m_windowBytes = bytesMoved;
@@ -204,7 +204,8 @@ HttpResponse HttpTransfer::finish(CURLcode result) {
         return std::move(m_response);
     }
     if (m_tooSlow) {
-        m_response.error = fmt::format("the answer came slower than {} bytes a second", m_response.request.leastRate);
+        m_response.error =
+            fmt::format("the answer came slower than {} bytes a second", m_response.request.leastRate);
     } else if (result != CURLE_OK) {
         m_response.error = curl_easy_strerror(result);
     } else {

@@ -54,11 +54,11 @@ struct Update : UpdateJourney {
         // Enough to show a fault without filling the disk.
         constexpr size_t kMostSent = 16 << 20;
         const auto endless = [](httplib::Response& out) {
-            out.set_chunked_content_provider("application/octet-stream",
-                                             [](size_t offset, httplib::DataSink& sink) {
-                                                 static const std::string piece(kPiece, 'x');
-                                                 return offset < kMostSent && sink.write(piece.data(), kPiece);
-                                             });
+            out.set_chunked_content_provider(
+                "application/octet-stream", [](size_t offset, httplib::DataSink& sink) {
+                    static const std::string piece(kPiece, 'x');
+                    return offset < kMostSent && sink.write(piece.data(), kPiece);
+                });
         };
         servers.web.serve("/hostile/", [endless](const httplib::Request& in, httplib::Response& out) {
             const std::string range = in.get_header_value("Range");
@@ -70,16 +70,18 @@ struct Update : UpdateJourney {
                 return endless(out);
             }
             if (in.path == "/hostile/short") {
-                return out.set_content_provider("application/octet-stream", [](size_t, httplib::DataSink& sink) {
-                    sink.write("half", 4);
-                    sink.done();
-                    return true;
-                });
+                return out.set_content_provider("application/octet-stream",
+                                                [](size_t, httplib::DataSink& sink) {
+                                                    sink.write("half", 4);
+                                                    sink.done();
+                                                    return true;
+                                                });
             }
-            out.set_chunked_content_provider("application/octet-stream", [](size_t offset, httplib::DataSink& sink) {
-                std::this_thread::sleep_for(20ms);
-                return offset < 1000 && sink.write("x", 1);
-            });
+            out.set_chunked_content_provider("application/octet-stream",
+                                             [](size_t offset, httplib::DataSink& sink) {
+                                                 std::this_thread::sleep_for(20ms);
+                                                 return offset < 1000 && sink.write("x", 1);
+                                             });
         });
         return servers.web.url("/hostile/");
     }
@@ -87,8 +89,9 @@ struct Update : UpdateJourney {
     /// Offers version 2 with a list of its own.
     void offerList(std::string_view files, std::string_view archive = "") {
         updates.offerResources(2, {});
-        updates.publish(Server::kResourceList,
-                        fmt::format(R"(<Version VersionNo="2">{}<FileList>{}</FileList></Version>)", archive, files));
+        updates.publish(
+            Server::kResourceList,
+            fmt::format(R"(<Version VersionNo="2">{}<FileList>{}</FileList></Version>)", archive, files));
     }
 
     const Server::Files small{{"a.txt", "first"}, {"pic/b.png", "second"}, {"pic/more/c.txt", "third"}};
@@ -206,7 +209,9 @@ TEST_F(Update, ADownloadStopsWhereItsListSaysItEnds) {
     for (const auto& each : cases) {
         SCOPED_TRACE(each.archive.empty() ? each.files : each.archive);
         offerList(each.files, each.archive);
+        const uint64_t before = bytesWritten();
         EXPECT_EQ(update(), 2000);
+        EXPECT_LT(bytesWritten() - before, kMegabyte);
         EXPECT_FALSE(exists(resourcePath("a.txt")));
         EXPECT_TRUE(std::filesystem::is_empty(resourcePath("updates")));
         EXPECT_FALSE(exists(resourcePath("res/resource.pak")));

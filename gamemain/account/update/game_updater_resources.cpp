@@ -163,7 +163,7 @@ int GameUpdater::storeSlice(int most) {
     for (; count < most && bytes < kBytesPerSlice && !files.empty(); ++count) {
         const FileInfo& file = files.back();
         const std::string target = m_resourceDir + storedResourceName(file.path);
-        const bool written = storing.content    ? MiscUtils::writeFile(target, *storing.content)
+        const bool written = storing.content     ? MiscUtils::writeFile(target, *storing.content)
                              : files.size() == 1 ? MiscUtils::renameFile(downloaded, target)
                                                  : copyFile(downloaded, target);
         if (!written) {

@@ -19,12 +19,13 @@ bool contains(std::string_view text, std::string_view part) {
 /// Code points that a folding file system leaves out of a name.
 bool isIgnored(char32_t code) {
     constexpr std::pair<char32_t, char32_t> kIgnorable[] = {
-        {0x00AD, 0x00AD}, {0x034F, 0x034F}, {0x061C, 0x061C},   {0x115F, 0x1160},   {0x17B4, 0x17B5},
-        {0x180B, 0x180F}, {0x200B, 0x200F}, {0x202A, 0x202E},   {0x2060, 0x206F},   {0x3164, 0x3164},
-        {0xFE00, 0xFE0F}, {0xFEFF, 0xFEFF}, {0xFFA0, 0xFFA0},   {0xFFF0, 0xFFF8},   {0x1BCA0, 0x1BCA3},
+        {0x00AD, 0x00AD},   {0x034F, 0x034F},   {0x061C, 0x061C}, {0x115F, 0x1160}, {0x17B4, 0x17B5},
+        {0x180B, 0x180F},   {0x200B, 0x200F},   {0x202A, 0x202E}, {0x2060, 0x206F}, {0x3164, 0x3164},
+        {0xFE00, 0xFE0F},   {0xFEFF, 0xFEFF},   {0xFFA0, 0xFFA0}, {0xFFF0, 0xFFF8}, {0x1BCA0, 0x1BCA3},
         {0x1D173, 0x1D17A}, {0xE0000, 0xE0FFF},
     };
-    return std::ranges::any_of(kIgnorable, [code](auto range) { return range.first <= code && code <= range.second; });
+    return std::ranges::any_of(kIgnorable,
+                               [code](auto range) { return range.first <= code && code <= range.second; });
 }
 
 /// A name as storage that ignores case sees it. Besides ASCII, four letters have an ASCII letter as their
@@ -41,7 +42,8 @@ std::string folded(std::string_view name) {
             fold += 's';
         } else if (code == 0x212A) {  // KELVIN SIGN
             fold += 'k';
-        } else if (code == 0x0130 || code == 0x0131) {  // LATIN CAPITAL LETTER I WITH DOT ABOVE, SMALL DOTLESS I
+        } else if (code == 0x0130 ||
+                   code == 0x0131) {  // LATIN CAPITAL LETTER I WITH DOT ABOVE, SMALL DOTLESS I
             fold += 'i';
         } else if (!isIgnored(code)) {
             fold += bytes;
@@ -68,10 +70,9 @@ std::vector<std::string> storageNames(std::string_view path) {
 using Names = std::vector<std::string>;
 
 const std::vector<Names>& ownPaths() {
-    static const std::vector<Names> own{storageNames(kResourceRecordFile),
-                                        storageNames(engine::Files::kResourceArchive),
-                                        storageNames(kProgressFile), storageNames(kUpdatesFolder),
-                                        storageNames(kLibraryFolder)};
+    static const std::vector<Names> own{
+        storageNames(kResourceRecordFile), storageNames(engine::Files::kResourceArchive),
+        storageNames(kProgressFile), storageNames(kUpdatesFolder), storageNames(kLibraryFolder)};
     return own;
 }
 
@@ -99,9 +100,8 @@ bool isUpdatersOwn(std::string_view path) {
 
 bool blocksUpdatersOwn(std::string_view path) {
     const std::vector<std::string> names = storageNames(path);
-    return std::ranges::any_of(ownPaths(), [&](const Names& own) {
-        return startsWith(names, own) || startsWith(own, names);
-    });
+    return std::ranges::any_of(
+        ownPaths(), [&](const Names& own) { return startsWith(names, own) || startsWith(own, names); });
 }
 
 std::string storedResourceName(const std::string& path) {

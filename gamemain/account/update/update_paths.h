@@ -21,8 +21,9 @@ std::optional<std::string> confinedPath(std::string_view path);
 /// The same for a name that must not lead into a subfolder either.
 std::optional<std::string> confinedName(std::string_view name);
 /// Whether a confined path names a file or folder of the updater's own (the record, the archive, the
-/// progress file, `kUpdatesFolder`, `kLibraryFolder`) or lies inside one, however it is spelt and as a phone's
-/// storage folds it: in any case, with characters that the storage ignores, with dots or blanks at the end.
+/// progress file, `kUpdatesFolder`, `kLibraryFolder`) or lies inside one, however it is spelt and as a
+/// phone's storage folds it: in any case, with characters that the storage ignores, with dots or blanks at
+/// the end.
 bool isUpdatersOwn(std::string_view path);
 /// The same, or a folder that holds one of them, where a file of that name would stand in their way.
 bool blocksUpdatersOwn(std::string_view path);

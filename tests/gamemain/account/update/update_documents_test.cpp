@@ -34,11 +34,11 @@ TEST(UpdatePaths, KnowTheUpdatersOwnFilesHoweverTheStorageSpellsThem) {
         {"res/./Resource.pak", true, true},
         {"res/resource.pak/", true, true},
         {"res//resource.pak/x", true, true},
-        {"ResourceVer\u017Fion.xml", true, true},    // LATIN SMALL LETTER LONG S
-        {"res/resource.pa\u212A", true, true},       // KELVIN SIGN
+        {"ResourceVer\u017Fion.xml", true, true},  // LATIN SMALL LETTER LONG S
+        {"res/resource.pa\u212A", true, true},     // KELVIN SIGN
         {"RES/RESOURCE.PAK", true, true},
-        {"updatel\u0131b/x", true, true},            // LATIN SMALL LETTER DOTLESS I
-        {"res/resource.pa\u200Bk", true, true},      // ZERO WIDTH SPACE, which storage may ignore
+        {"updatel\u0131b/x", true, true},        // LATIN SMALL LETTER DOTLESS I
+        {"res/resource.pa\u200Bk", true, true},  // ZERO WIDTH SPACE, which storage may ignore
         {"res/resource.pak. ", true, true},
         {"files/notificaion_prog.txt", true, true},
         {"res", false, true},

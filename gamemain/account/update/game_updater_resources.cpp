@@ -27,6 +27,11 @@ constexpr TextId kDownloading{2053};
 constexpr TextId kUnpacking{2054};
 constexpr TextId kAskWithoutWifi{2060};
 
+/// Also for writing the copies of a download: the player sees its files come out.
+std::string unpackingTip() {
+    return localized(hasText(kUnpacking) ? kUnpacking : kPreparing);
+}
+
 bool isOnMobileNetwork() {
     const int type = MiscUtils::getNetworkType();
     return type > -MiscUtils::kUnknownNetworkType && type < MiscUtils::kUnknownNetworkType;
@@ -191,7 +196,7 @@ void GameUpdater::showStoringProgress() {
     if (!m_resources.storing) return;
     const int64_t total = m_resources.filesToDownload;
     m_display.showProgress({total - countFiles(m_resources.plan.downloads), total,
-                            UpdateProgress::Mode::Counting, localized(kPreparing)});
+                            UpdateProgress::Mode::Counting, unpackingTip()});
 }
 
 void GameUpdater::downloadResFileFull() {
@@ -315,8 +320,8 @@ void GameUpdater::checkUnzipResFile_Step() {
         if (m_result != kUnderWay) return;
     }
     const int64_t listed = std::ssize(m_resources.plan.listedPaths);
-    m_display.showProgress({listed - countFiles(downloads), listed, UpdateProgress::Mode::Counting,
-                            localized(hasText(kUnpacking) ? kUnpacking : kPreparing)});
+    m_display.showProgress(
+        {listed - countFiles(downloads), listed, UpdateProgress::Mode::Counting, unpackingTip()});
     if (!downloads.empty() || m_resources.storing) return;
 
     m_resources.archiveToUnpack.clear();

@@ -24,7 +24,8 @@ using RealClock = std::chrono::steady_clock;
 
 /// What a check protects. Each that the client still fails until issue 29's mends are merged stands in
 /// `kStillFailing`: there it is counted and printed, but fails no test. Empty this list once they are in.
-/// `kScreens` is a screen that looks for nodes that its layout lacks, as one does that is built after it closed.
+/// `kScreens` is a screen that looks for nodes that its layout lacks, as one does that is built after it
+/// closed.
 enum class Check { kHoldings, kPositions, kWindows, kRepeats, kLogin, kScreens };
 constexpr Check kStillFailing[] = {Check::kHoldings, Check::kPositions, Check::kWindows,
                                    Check::kRepeats,  Check::kLogin,     Check::kScreens};
@@ -38,8 +39,8 @@ constexpr int kMovesOfARole = 600;
 /// The longest wait for the weather to drain and the client to settle, in game time.
 constexpr auto kLongestQuiet = 60s;
 constexpr uint64_t kUsPerMs = 1000;
-/// What follows a tap, a new link or an answer to what the player asked within this is taken to be its effect,
-/// such as a fight that opens after its answer's playback has begun.
+/// What follows a tap, a new link or an answer to what the player asked within this is taken to be its
+/// effect, such as a fight that opens after its answer's playback has begun.
 constexpr uint64_t kMomentUs = 3'000 * kUsPerMs;
 /// The client gives up a request after this; its holdings are then to be taken again.
 constexpr uint64_t kGivenUpUs = 10'000 * kUsPerMs;
@@ -57,13 +58,20 @@ enum Bags : unsigned { kCards = 1, kEquipment = 2, kItems = 4 };
 
 /// Every request that names positions of the bags, and the bags whose positions it can change.
 const std::map<int, unsigned> kPositionRequests = {
-    {qk::kMsgReplaceHero, kCards | kEquipment},  {qk::kMsgExChangeHero, kCards},
-    {qk::kMsgResolveHero, kCards | kItems},      {qk::kMsgUpHero, kCards},
-    {qk::kMsgPassHero, kCards},                  {qk::kMsgCardTrainConfirm, kCards | kItems},
-    {qk::kMsgHeroInnerPass, kCards},             {qk::kMsgReplaceEquip, kEquipment},
-    {qk::kMsgSoldEquip, kEquipment},             {qk::kMsgUpEquip, kEquipment | kItems},
-    {qk::kMsgResolveEquip, kEquipment | kItems}, {qk::kMsgPassEquip, kEquipment},
-    {qk::kMsgUpSecret, kEquipment},              {qk::kMsgUseProp, kItems},
+    {qk::kMsgReplaceHero, kCards | kEquipment},
+    {qk::kMsgExChangeHero, kCards},
+    {qk::kMsgResolveHero, kCards | kItems},
+    {qk::kMsgUpHero, kCards},
+    {qk::kMsgPassHero, kCards},
+    {qk::kMsgCardTrainConfirm, kCards | kItems},
+    {qk::kMsgHeroInnerPass, kCards},
+    {qk::kMsgReplaceEquip, kEquipment},
+    {qk::kMsgSoldEquip, kEquipment},
+    {qk::kMsgUpEquip, kEquipment | kItems},
+    {qk::kMsgResolveEquip, kEquipment | kItems},
+    {qk::kMsgPassEquip, kEquipment},
+    {qk::kMsgUpSecret, kEquipment},
+    {qk::kMsgUseProp, kItems},
     {qk::kMsgSoldItem, kItems},
 };
 
@@ -86,7 +94,8 @@ bool isStillFailing(Check check) {
 
 struct WeatherMonkey : Ordeal {
     /// A veteran, or a new player who has still to create a role.
-    explicit WeatherMonkey(bool isVeteran) : Ordeal(isVeteran ? kVeteran : kNewcomer), m_isVeteran(isVeteran) {}
+    explicit WeatherMonkey(bool isVeteran)
+        : Ordeal(isVeteran ? kVeteran : kNewcomer), m_isVeteran(isVeteran) {}
 
     bool isVeteran() const { return m_isVeteran; }
 
@@ -202,17 +211,17 @@ struct WeatherMonkey : Ordeal {
             if (changes == kPositionRequests.end() || !(changes->second & names->second)) continue;
             if (before.answeredUs && *before.answeredUs < request.arrivedUs) continue;
             const bool isTakenAgain = std::any_of(
-                exchanges.begin() + static_cast<ptrdiff_t>(earlier), exchanges.begin() + static_cast<ptrdiff_t>(index),
-                [&](const sandbox::Exchange& reload) {
+                exchanges.begin() + static_cast<ptrdiff_t>(earlier),
+                exchanges.begin() + static_cast<ptrdiff_t>(index), [&](const sandbox::Exchange& reload) {
                     return reload.id == qk::kMsgGetMineInfo && reload.answeredUs &&
                            *reload.answeredUs < request.arrivedUs;
                 });
             if (isTakenAgain) continue;
             const char* state = before.isLost ? "lost and not taken again" : "still unanswered";
-            return report(Check::kPositions,
-                          fmt::format("request {} names positions while {} on the same bags, {} ms earlier, is {}",
-                                      request.id, before.id, (request.arrivedUs - before.arrivedUs) / kUsPerMs,
-                                      state));
+            return report(
+                Check::kPositions,
+                fmt::format("request {} names positions while {} on the same bags, {} ms earlier, is {}",
+                            request.id, before.id, (request.arrivedUs - before.arrivedUs) / kUsPerMs, state));
         }
     }
 
@@ -227,7 +236,8 @@ struct WeatherMonkey : Ordeal {
         int asks = 1;
         for (size_t earlier = index; earlier-- > 0;) {
             const sandbox::Exchange& before = exchanges[earlier];
-            if (request.arrivedUs - before.arrivedUs > kRepeatSpanUs || tapBetween(before.arrivedUs, request.arrivedUs))
+            if (request.arrivedUs - before.arrivedUs > kRepeatSpanUs ||
+                tapBetween(before.arrivedUs, request.arrivedUs))
                 break;
             if (before.id != request.id) continue;
             // Several of one id with different subjects go out at once on purpose.
@@ -236,14 +246,15 @@ struct WeatherMonkey : Ordeal {
                                 !(before.answeredUs && *before.answeredUs < request.arrivedUs) &&
                                 request.arrivedUs - before.arrivedUs < kGivenUpUs;
             if (isOpen && isSame && asks == 1)
-                return report(Check::kRepeats,
-                              fmt::format("request {} is sent again without a tap while the one of {} ms before is "
-                                          "unanswered",
-                                          request.id, (request.arrivedUs - before.arrivedUs) / kUsPerMs));
+                return report(
+                    Check::kRepeats,
+                    fmt::format("request {} is sent again without a tap while the one of {} ms before is "
+                                "unanswered",
+                                request.id, (request.arrivedUs - before.arrivedUs) / kUsPerMs));
             if (++asks > kMostAsksWithoutTap)
-                return report(Check::kRepeats, fmt::format("request {} is sent {} times in {} ms without a tap",
-                                                           request.id, asks,
-                                                           (request.arrivedUs - before.arrivedUs) / kUsPerMs));
+                return report(Check::kRepeats,
+                              fmt::format("request {} is sent {} times in {} ms without a tap", request.id,
+                                          asks, (request.arrivedUs - before.arrivedUs) / kUsPerMs));
         }
     }
 
@@ -251,11 +262,13 @@ struct WeatherMonkey : Ordeal {
     void watchWindows(uint64_t now) {
         std::vector<WindowId> open = desktop::openWindows();
         for (const WindowId window : open) {
-            if (std::ranges::find(m_open, window) != m_open.end() || kNoticeWindows.contains(window)) continue;
+            if (std::ranges::find(m_open, window) != m_open.end() || kNoticeWindows.contains(window))
+                continue;
             if (!isCaused(now))
-                report(Check::kWindows, fmt::format("window {} opens with no tap, notice or answer to a tap in the "
-                                                    "last {} ms; {}",
-                                                    static_cast<int>(window), kMomentUs / kUsPerMs, recentTraffic(now)));
+                report(Check::kWindows,
+                       fmt::format("window {} opens with no tap, notice or answer to a tap in the "
+                                   "last {} ms; {}",
+                                   static_cast<int>(window), kMomentUs / kUsPerMs, recentTraffic(now)));
         }
         m_open = std::move(open);
     }
@@ -263,14 +276,18 @@ struct WeatherMonkey : Ordeal {
     /// The last requests, taps and answers, in ms before now, for a failure to show.
     std::string recentTraffic(uint64_t now) const {
         std::vector<std::string> lines;
-        const auto ago = [now](uint64_t at) { return static_cast<int64_t>(now - at) / static_cast<int64_t>(kUsPerMs); };
+        const auto ago = [now](uint64_t at) {
+            return static_cast<int64_t>(now - at) / static_cast<int64_t>(kUsPerMs);
+        };
         const std::vector<sandbox::Exchange>& exchanges = server.exchanges();
-        for (size_t index = exchanges.size() > 8 ? exchanges.size() - 8 : 0; index < exchanges.size(); ++index) {
+        for (size_t index = exchanges.size() > 8 ? exchanges.size() - 8 : 0; index < exchanges.size();
+             ++index) {
             const sandbox::Exchange& request = exchanges[index];
-            lines.push_back(fmt::format("{}{} came {} answered {}", request.id, m_asked[index] ? "" : " (unasked)",
-                                        ago(request.arrivedUs),
+            lines.push_back(fmt::format("{}{} came {} answered {}", request.id,
+                                        m_asked[index] ? "" : " (unasked)", ago(request.arrivedUs),
                                         request.answeredUs ? std::to_string(ago(*request.answeredUs))
-                                                           : request.isLost ? "lost" : "not yet"));
+                                        : request.isLost   ? "lost"
+                                                           : "not yet"));
         }
         std::vector<int64_t> taps;
         for (const uint64_t input : m_inputs) taps.push_back(ago(input));
@@ -279,16 +296,17 @@ struct WeatherMonkey : Ordeal {
 
     /// Unless the player is in the game, on the login screen or creating a role, a login is under way.
     void watchLogin(uint64_t now) {
-        const bool isAtRest = !client.isRunning() || isPlaying() || isOpen(PWN_LOGIN) || isOpen(PWN_CREATE_ROLE) ||
-                              isOpen(PWN_SELECT_SERVER);
+        const bool isAtRest = !client.isRunning() || isPlaying() || isOpen(PWN_LOGIN) ||
+                              isOpen(PWN_CREATE_ROLE) || isOpen(PWN_SELECT_SERVER);
         if (isAtRest) {
             m_loginSince.reset();
             return;
         }
         if (!m_loginSince) m_loginSince = now;
         if (now - *m_loginSince > kLoginBoundUs) {
-            report(Check::kLogin, fmt::format("a login has not ended after {} s; open: {}",
-                                              kLoginBoundUs / 1'000'000, fmt::join(desktop::openWindows(), " ")));
+            report(Check::kLogin,
+                   fmt::format("a login has not ended after {} s; open: {}", kLoginBoundUs / 1'000'000,
+                               fmt::join(desktop::openWindows(), " ")));
             m_loginSince = now;
         }
     }
@@ -321,8 +339,9 @@ struct WeatherMonkey : Ordeal {
     void compareHoldings() {
         const std::string held = describeClient(), kept = describeServer();
         if (held != kept)
-            report(Check::kHoldings, fmt::format("at a quiet moment the client holds\n    {}\n  and the sandbox\n    {}",
-                                                 held, kept));
+            report(Check::kHoldings,
+                   fmt::format("at a quiet moment the client holds\n    {}\n  and the sandbox\n    {}", held,
+                               kept));
     }
 
     static std::string describeBag(eHeroItemFieldType field) {
@@ -330,8 +349,9 @@ struct WeatherMonkey : Ordeal {
         for (int position = 0; position < Hero::kBagSize; ++position) {
             const ItemObject* item = hero().getItem(field, position);
             if (!item || item->isEmpty()) break;
-            entries.push_back(field == HERO_FIELD_ITEM ? fmt::format("{}x{}", item->itemId, item->count)
-                                                       : fmt::format("{}L{}", item->itemId, item->getLevel()));
+            entries.push_back(field == HERO_FIELD_ITEM
+                                  ? fmt::format("{}x{}", item->itemId, item->count)
+                                  : fmt::format("{}L{}", item->itemId, item->getLevel()));
         }
         return fmt::format("[{}]", fmt::join(entries, " "));
     }
@@ -349,25 +369,29 @@ struct WeatherMonkey : Ordeal {
         return fmt::format("gold {} silver {} souls {}/{}/{}; items {}; equipment {}; cards {}; formation {}",
                            hero().getGold(), hero().getMoney(), hero().getCardSoul(SOUL_BLUE),
                            hero().getCardSoul(SOUL_PURPLE), hero().getCardSoul(SOUL_ORANGE),
-                           describeBag(HERO_FIELD_ITEM), describeBag(HERO_FIELD_EQUIP), describeBag(HERO_FIELD_CARD),
-                           fmt::join(formation, " "));
+                           describeBag(HERO_FIELD_ITEM), describeBag(HERO_FIELD_EQUIP),
+                           describeBag(HERO_FIELD_CARD), fmt::join(formation, " "));
     }
 
     std::string describeServer() {
         const sandbox::Player& player = server.player();
         std::vector<std::string> items, equipment, cards;
-        for (const sandbox::Stack& stack : player.items) items.push_back(fmt::format("{}x{}", stack.id, stack.count));
-        for (const sandbox::Equip& piece : player.equipment) equipment.push_back(fmt::format("{}L{}", piece.id, piece.level));
-        for (const sandbox::Card& card : player.cards) cards.push_back(fmt::format("{}L{}", card.id, card.level));
+        for (const sandbox::Stack& stack : player.items)
+            items.push_back(fmt::format("{}x{}", stack.id, stack.count));
+        for (const sandbox::Equip& piece : player.equipment)
+            equipment.push_back(fmt::format("{}L{}", piece.id, piece.level));
+        for (const sandbox::Card& card : player.cards)
+            cards.push_back(fmt::format("{}L{}", card.id, card.level));
         std::vector<int> formation;
         for (int slot = 0; slot < sandbox::Player::kSlots; ++slot) {
             formation.push_back(player.formation[slot].card.id);
             for (const sandbox::Equip& worn : player.formation[slot].worn) formation.push_back(worn.id);
         }
-        return fmt::format("gold {} silver {} souls {}/{}/{}; items [{}]; equipment [{}]; cards [{}]; formation {}",
-                           player.gold, player.silver, player.souls[0], player.souls[1], player.souls[2],
-                           fmt::join(items, " "), fmt::join(equipment, " "), fmt::join(cards, " "),
-                           fmt::join(formation, " "));
+        return fmt::format(
+            "gold {} silver {} souls {}/{}/{}; items [{}]; equipment [{}]; cards [{}]; formation {}",
+            player.gold, player.silver, player.souls[0], player.souls[1], player.souls[2],
+            fmt::join(items, " "), fmt::join(equipment, " "), fmt::join(cards, " "),
+            fmt::join(formation, " "));
     }
 
     // Failures
@@ -375,7 +399,8 @@ struct WeatherMonkey : Ordeal {
     void report(Check check, const std::string& what) {
         const int count = ++failures[check];
         if (count <= kFailuresPrinted)
-            fmt::print("{} check {} failed at move {}: {}\n", run, kCheckNames[static_cast<int>(check)], m_move, what);
+            fmt::print("{} check {} failed at move {}: {}\n", run, kCheckNames[static_cast<int>(check)],
+                       m_move, what);
         if (!isStillFailing(check)) ADD_FAILURE() << run << " at move " << m_move << ": " << what;
     }
 
@@ -434,13 +459,15 @@ struct WeatherMonkey : Ordeal {
             total += count;
         }
         const int requests = figures.requests + static_cast<int>(server.receivedIds().size());
-        return fmt::format("{}: {:.1f} min, {} moves, {} roles, {} quiet moments ({} in the game); {} requests, {} heartbeats; "
-                           "answers {} delayed, {} repeated, {} lost; {} links dropped; {} taps, {} of them impatient; "
-                           "{} restarts; {} failures{}{}",
-                           run, std::chrono::duration<double>(took).count() / 60, m_move, figures.roles + 1,
-                           figures.quietMoments, figures.holdingsCompared, requests, figures.heartbeats, weather.delayed, weather.repeated,
-                           weather.lost, weather.dropped, m_tally.taps, figures.impatientTaps, figures.restarts, total,
-                           failed.empty() ? "" : ": ", fmt::join(failed, ", "));
+        return fmt::format(
+            "{}: {:.1f} min, {} moves, {} roles, {} quiet moments ({} in the game); {} requests, {} "
+            "heartbeats; "
+            "answers {} delayed, {} repeated, {} lost; {} links dropped; {} taps, {} of them impatient; "
+            "{} restarts; {} failures{}{}",
+            run, std::chrono::duration<double>(took).count() / 60, m_move, figures.roles + 1,
+            figures.quietMoments, figures.holdingsCompared, requests, figures.heartbeats, weather.delayed,
+            weather.repeated, weather.lost, weather.dropped, m_tally.taps, figures.impatientTaps,
+            figures.restarts, total, failed.empty() ? "" : ": ", fmt::join(failed, ", "));
     }
 
     struct {
@@ -465,7 +492,8 @@ private:
     std::vector<uint64_t> m_inputs;
     /// When a link began, or an answer came to what the player asked.
     std::vector<uint64_t> m_causes;
-    /// Of the server's exchanges: how many were looked at, which the player asked for, which answers were seen.
+    /// Of the server's exchanges: how many were looked at, which the player asked for, which answers were
+    /// seen.
     size_t m_seen = 0;
     size_t m_answeredUpTo = 0;
     std::vector<bool> m_asked;
@@ -481,7 +509,8 @@ struct WeatherOrdeal : WeatherMonkey, testing::WithParamInterface<std::tuple<int
 
 TEST_P(WeatherOrdeal, LosesNothingAndOpensNothingUnaskedOnAPhonesNetwork) {
     const int seed = std::get<0>(GetParam());
-    run = fmt::format("QORVEX_SEED={} {}", seedSetting(), testing::UnitTest::GetInstance()->current_test_info()->name());
+    run = fmt::format("QORVEX_SEED={} {}", seedSetting(),
+                      testing::UnitTest::GetInstance()->current_test_info()->name());
     const auto started = RealClock::now();
     m_random.seed(m_random() + static_cast<uint32_t>(seed));
     play(rounds(10), deadline());
@@ -512,7 +541,8 @@ TEST(WeatherMonkeyReplay, OneSeedGivesTheServerTheSameRequestsAndTheChecksTheSam
     ASSERT_GT(first.first.size(), 50u);
     const auto second = WeatherMonkeyRun(kSeed).play();
     ASSERT_EQ(first.first.size(), second.first.size());
-    for (size_t i = 0; i < first.first.size(); ++i) ASSERT_EQ(first.first[i], second.first[i]) << "request " << i;
+    for (size_t i = 0; i < first.first.size(); ++i)
+        ASSERT_EQ(first.first[i], second.first[i]) << "request " << i;
     EXPECT_EQ(first.second, second.second);
 }
 

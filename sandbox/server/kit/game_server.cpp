@@ -154,7 +154,8 @@ void GameServer::State::markLost(size_t number) {
 void GameServer::State::passThroughWeather(Request request) {
     const uint64_t now = engine::tickMicroseconds();
     const auto anyDelayUs = [&] {
-        return uint64_t{1000} * static_cast<uint32_t>(weatherLuck.between(0, static_cast<int>(weather.longestDelayMs)));
+        return uint64_t{1000} *
+               static_cast<uint32_t>(weatherLuck.between(0, static_cast<int>(weather.longestDelayMs)));
     };
     if (weatherLuck.chance(weather.droppedPercent) && !dropDueUs) {
         dropDueUs = now + anyDelayUs();

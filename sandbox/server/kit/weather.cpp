@@ -15,8 +15,10 @@ struct NamedWeather {
 
 constexpr std::array kNamedWeathers{
     NamedWeather{"calm", {}},
-    NamedWeather{"phone", {.longestDelayMs = 3000, .lostPercent = 2, .droppedPercent = 1, .repeatedPercent = 30}},
-    NamedWeather{"storm", {.longestDelayMs = 8000, .lostPercent = 5, .droppedPercent = 3, .repeatedPercent = 60}},
+    NamedWeather{"phone",
+                 {.longestDelayMs = 3000, .lostPercent = 2, .droppedPercent = 1, .repeatedPercent = 30}},
+    NamedWeather{"storm",
+                 {.longestDelayMs = 8000, .lostPercent = 5, .droppedPercent = 3, .repeatedPercent = 60}},
 };
 
 /// A whole number up to `highest`, and nothing else.

@@ -15,8 +15,8 @@ struct Weather {
     bool inOrder = false;
     /// Of each hundred requests, so many are never handled and never answered.
     int lostPercent = 0;
-    /// Of each hundred requests, after so many the link drops within the longest delay. What the old link still
-    /// had to answer is done, and its answers are lost.
+    /// Of each hundred requests, after so many the link drops within the longest delay. What the old link
+    /// still had to answer is done, and its answers are lost.
     int droppedPercent = 0;
     /// Of each hundred answers of the last moments before a drop, so many come again on the next link.
     int repeatedPercent = 0;
@@ -25,8 +25,9 @@ struct Weather {
     bool isCalm() const {
         return longestDelayMs == 0 && lostPercent == 0 && droppedPercent == 0 && repeatedPercent == 0;
     }
-    /// "calm", "phone" or "storm", or settings such as "delay=3000,lost=2,dropped=1,repeated=30,inorder,seed=7",
-    /// which may start with one of those names. Nothing for a text that says something else.
+    /// "calm", "phone" or "storm", or settings such as
+    /// "delay=3000,lost=2,dropped=1,repeated=30,inorder,seed=7", which may start with one of those names.
+    /// Nothing for a text that says something else.
     static std::optional<Weather> parse(std::string_view text);
 
     bool operator==(const Weather&) const = default;

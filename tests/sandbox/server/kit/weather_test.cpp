@@ -4,10 +4,9 @@
 
 #include <arpa/inet.h>
 #include <fcntl.h>
+#include <gmock/gmock.h>
 #include <sys/socket.h>
 #include <unistd.h>
-
-#include <gmock/gmock.h>
 
 #include "engine/platform/clock.h"
 #include "netpackets/messages/connection.h"
@@ -26,14 +25,14 @@ TEST(WeatherSetting, NamesAndSettingsAreReadAndAnythingElseIsRefused) {
         std::optional<Weather> weather;
     } cases[] = {
         {"calm", Weather{}},
-        {"phone", Weather{.longestDelayMs = 3000, .lostPercent = 2, .droppedPercent = 1, .repeatedPercent = 30}},
-        {"storm,seed=9,inorder",
-         Weather{.longestDelayMs = 8000,
-                 .inOrder = true,
-                 .lostPercent = 5,
-                 .droppedPercent = 3,
-                 .repeatedPercent = 60,
-                 .seed = 9}},
+        {"phone",
+         Weather{.longestDelayMs = 3000, .lostPercent = 2, .droppedPercent = 1, .repeatedPercent = 30}},
+        {"storm,seed=9,inorder", Weather{.longestDelayMs = 8000,
+                                         .inOrder = true,
+                                         .lostPercent = 5,
+                                         .droppedPercent = 3,
+                                         .repeatedPercent = 60,
+                                         .seed = 9}},
         {"delay=250,lost=100", Weather{.longestDelayMs = 250, .lostPercent = 100}},
         {"", std::nullopt},
         {"fog", std::nullopt},
@@ -65,7 +64,8 @@ struct WeatherOnTheLink : testing::Test {
     template <class Request>
     void send(const Request& request) {
         const qk::Bytes frame = qk::encodeFrame(request);
-        ASSERT_EQ(::send(client, frame.data(), frame.size(), MSG_NOSIGNAL), static_cast<ssize_t>(frame.size()));
+        ASSERT_EQ(::send(client, frame.data(), frame.size(), MSG_NOSIGNAL),
+                  static_cast<ssize_t>(frame.size()));
     }
 
     /// Pumps every 25 ms of that time, and keeps what arrives.
@@ -77,7 +77,8 @@ struct WeatherOnTheLink : testing::Test {
             settle();
             uint8_t chunk[4096];
             ssize_t count;
-            while ((count = ::recv(client, chunk, sizeof chunk, 0)) > 0) received.insert(received.end(), chunk, chunk + count);
+            while ((count = ::recv(client, chunk, sizeof chunk, 0)) > 0)
+                received.insert(received.end(), chunk, chunk + count);
             isReset = isReset || (count < 0 && errno == ECONNRESET) || count == 0;
         }
     }

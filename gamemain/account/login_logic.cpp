@@ -52,8 +52,9 @@ constexpr TextId kAccountFrozen{611};
 
 using engine::utf8::cutToBytes;
 
+/// A relogin in the main scene has no load window to move.
 void showProgress(int percent) {
-    windows().openWindow(PWN_LOAD, percent);
+    if (windows().isOpenWindow(PWN_LOAD)) windows().openWindow(PWN_LOAD, percent);
 }
 
 void disconnect() {

@@ -247,6 +247,8 @@ void GameLogic_Login::handleReLoginAns(const qk::CAnsRelogin& answer) {
     ShowTip(kReconnected);
     windows().closeAllFullScreenWindow();
     logicMgr().onEnterGameScene();
+    // The server may have changed what the modules knew while the link was down.
+    logicMgr().sendFirstRequests();
     gameApp().setGameState(GAME_STATE_IN_GAME);
     if (!isBeingGuided()) {
         for (const WindowId id : {PWN_HOME_PAGE, PWN_MAIN_TOP_BAR, PWN_HERO_BAR}) windows().openWindow(id);

@@ -63,7 +63,8 @@ public:
     SceneNo getSceneNo(const GameScene* scene) const;
     /// One of the four that the game builds; a test may file others.
     static constexpr bool isGameScene(SceneNo number) {
-        return number == SCENE_LOGIN || number == SCENE_MAIN || number == SCENE_INSTALL || number == SCENE_LOAD;
+        return number == SCENE_LOGIN || number == SCENE_MAIN || number == SCENE_INSTALL ||
+               number == SCENE_LOAD;
     }
     SceneNo getCurrSceneNo() const { return m_currSceneNo; }
     /// The scene that windows open into; null before the first switch.

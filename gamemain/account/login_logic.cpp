@@ -54,8 +54,9 @@ constexpr TextId kAccountFrozen{611};
 
 using engine::utf8::cutToBytes;
 
+/// A relogin in the main scene has no load window to move.
 void showProgress(int percent) {
-    windows().openWindow(PWN_LOAD, percent);
+    if (windows().isOpenWindow(PWN_LOAD)) windows().openWindow(PWN_LOAD, percent);
 }
 
 void disconnect() {
@@ -251,6 +252,8 @@ void GameLogic_Login::handleReLoginAns(const qk::CAnsRelogin& answer) {
     ShowTip(kReconnected);
     windows().closeAllFullScreenWindow();
     logicMgr().onEnterGameScene();
+    // The server may have changed what the modules knew while the link was down.
+    logicMgr().sendFirstRequests();
     gameApp().setGameState(GAME_STATE_IN_GAME);
     if (!isBeingGuided()) {
         for (const WindowId id : {PWN_HOME_PAGE, PWN_MAIN_TOP_BAR, PWN_HERO_BAR}) windows().openWindow(id);

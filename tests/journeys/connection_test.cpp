@@ -104,6 +104,20 @@ TEST_F(Connection, AKickOffEndsTheGameAndTheLoad) {
     expectAFreshLoginToWork();
 }
 
+TEST_F(Connection, AfterAKickOffTheGamesScreensStayInTheGame) {
+    enterGame();
+    server.push(qk::CNotifyKickoff{});
+    tapText(PWN_MSG_BOX, "OK");
+    waitFor(PWN_LOGIN);
+    // The login scene's entry refreshes the home page that was left behind, and it opens the chat bubble.
+    EXPECT_FALSE(tryTap(PWN_DRAG_CHAT_LAYER, tags::dragchat::kBubble));
+    EXPECT_FALSE(isOpen(PWN_CHAT));
+    EXPECT_TRUE(logged("wnd:115 belongs to no scene 1"));
+    expectAFreshLoginToWork();
+    EXPECT_TRUE(tryTap(PWN_DRAG_CHAT_LAYER, tags::dragchat::kBubble));
+    EXPECT_TRUE(isOpen(PWN_CHAT));
+}
+
 TEST_F(Connection, ALostLinkIsResumedWithoutLoadingThePlayerAgain) {
     enterGame();
     for (int loss = 1; loss <= 2; ++loss) {

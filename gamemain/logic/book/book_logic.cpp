@@ -190,3 +190,12 @@ int GameLogic_Book::calcBookUpgradeNeedExp(const ItemObject& book) {
 int GameLogic_Book::calcBookUpgradeCurrLevTotalExp(const ItemObject& book) {
     return bookTotalExp(itemTable().getItemStar(book.itemId), book.getEquipAttrEx().level);
 }
+
+void GameLogic_Book::onEnterGameScene() {
+    m_composeList.clear();
+    m_composeListTick = 0;
+    m_robTargets.clear();
+    m_robMaterialId = 0;
+    m_robPage = 0;
+    m_robListGuard.reset();
+}

@@ -67,6 +67,13 @@ void GameLogic_Hero::onEnterGameScene() {
     m_shopCards.clear();
     m_shopCardsTick = 0;
     m_intensifyPreData = {};
+    m_attainments.clear();
     m_attainmentPoints = 0;
     m_heldAwards.clear();
+    m_resolvedStones = {};
+    m_preLife = m_preAttack = m_preDefense = m_preExp = m_preLevel = 0;
+    m_inheritCostGold = m_inheritCostMoney = 0;
+    m_seats.clear();
+    m_health = {};
+    m_stamina = {};
 }

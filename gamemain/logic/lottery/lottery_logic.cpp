@@ -239,3 +239,26 @@ void GameLogic_Lottery::recvGuessTotalAwardAns(const qk::CAnsGetGuessAward& answ
     MiscUtils::showQKCAwardListDetail(answer.m_Awards);
     sendGuessStatusReq();
 }
+
+void GameLogic_Lottery::onEnterGameScene() {
+    m_faceValues = {};
+    m_purpleFreeNum = 0;
+    m_purpleCost = 0;
+    m_orangeFreeNum = 0;
+    m_orangeCost = 0;
+    m_currBets = {};
+    m_npcs = {};
+    m_currNpcId = 0;
+    m_punchAwaitedSince.reset();
+    m_lastResult = GUESS_DRAWN;
+    m_lastNpcPunch = 0;
+    m_lastPlayerPunch = 0;
+    m_lastAwardMoney = 0;
+    m_remainTimes = 9;
+    m_freeRevives = 0;
+    m_totalAward = 0;
+    m_reviveCostGold = 0;
+    m_needRevive = false;
+    m_nextAfterRevive = false;
+    m_justRevived = false;
+}

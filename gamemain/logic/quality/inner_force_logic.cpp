@@ -151,3 +151,14 @@ void GameLogic_LieliInherit::recvLieLiInheritAns(const qk::CAnsHeroInnerPass& an
     windows().updateWindow(PWN_LEILI_XIULIN);
     windows().openWindow(PWN_CULTIVATE_RESULT, CULTIVATE_RESULT_LIELI_INHERIT);
 }
+
+void GameLogic_LieliXiuLian::onEnterGameScene() {
+    m_dataOfCard.clear();
+    m_lastBreakCard = 0;
+    m_upgrateStatus = true;
+}
+
+void GameLogic_LieliInherit::onEnterGameScene() {
+    m_PreLife = m_PreAttack = m_PreDefense = 0;
+    m_BackLife = m_BackAttack = m_BackDefense = 0;
+}

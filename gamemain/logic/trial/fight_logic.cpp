@@ -183,3 +183,20 @@ void GameLogic_Fight::recvBloodyCombatAns(const qk::CAnsBloodyCombat& answer) {
     windows().closeWindow(PWN_FIGHT_CHALLENGE);
     windows().openWindow(PWN_FIGHT, TRIAL_COUNTERS);
 }
+
+void GameLogic_Fight::onEnterGameScene() {
+    m_remainTimes = 0;
+    m_historyHighest = 0;
+    m_todayHighest = 0;
+    m_curStep = 0;
+    m_todayTotal = 0;
+    m_rankedYesterday = false;
+    m_currRank = 0;
+    m_yesterdayRank = 0;
+    m_buffChoices.clear();
+    m_ownBuffs.clear();
+    m_monsters.clear();
+    m_ranks.clear();
+    m_askedRanking = {};
+    m_rankRequests.reset();
+}

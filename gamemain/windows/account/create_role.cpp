@@ -58,6 +58,8 @@ void GWindowCreateRole::onLoad() {
 }
 
 void GWindowCreateRole::fill() {
+    // A refresh keeps the name that the player is typing.
+    if (isRefreshing()) return;
     textField(kName).setText("");
     choose(ROLE_MALE);
 }

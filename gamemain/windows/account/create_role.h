@@ -15,7 +15,8 @@ struct GWCreateRole_EventListener : ListenerOf<class GWindowCreateRole> {
 /// Where an account without a role picks a sex and a name. Its record is the server's suggestion.
 class GWindowCreateRole : public Screen<GWCreateRole_EventListener>, public TakesRecord<std::string> {
 public:
-    GWindowCreateRole() : Screen({.name = "GWindowCreateRole", .layout = "createrole.layout.xml"}) {}
+    GWindowCreateRole()
+        : Screen({.name = "GWindowCreateRole", .layout = "createrole.layout.xml", .scenes = {SCENE_LOGIN}}) {}
 
     void setUserData(const std::string& name) override;
     bool close() override;

@@ -23,7 +23,10 @@ constexpr engine::Size kScreen = GameStage::getCurrStandardScreenSize();
 }  // namespace
 
 GWindowLoading::GWindowLoading()
-    : GameWindow({.name = "GWindowLoading", .zOrder = 9'999'999, .touchPriorityBase = -999'999}) {}
+    : GameWindow({.name = "GWindowLoading",
+                  .zOrder = 9'999'999,
+                  .touchPriorityBase = -999'999,
+                  .scenes = SceneSet::every()}) {}
 
 void GWindowLoading::onLoad() {
     const std::string folder = WindowManager::getImagePath() + "load/";

@@ -59,15 +59,16 @@ void tellGuessScreen(GuessNews news) {
 GameLogic_Lottery::GameLogic_Lottery() {
     using Self = GameLogic_Lottery;
     PacketDispatcher& net = dispatcher();
-    net.registerPacketHandler(this, &Self::recvJiuguanLottAns);
-    net.registerPacketHandler(this, &Self::recvJiuguanLottCfgAns);
-    net.registerPacketHandler(this, &Self::handleGetGambleInfoReq);
-    net.registerPacketHandler(this, &Self::recvGuessNpcListAns);
-    net.registerPacketHandler(this, &Self::recvGuessNextNpcIdAns);
-    net.registerPacketHandler(this, &Self::recvGuessPunchAns);
-    net.registerPacketHandler(this, &Self::recvGuessReviveAns);
-    net.registerPacketHandler(this, &Self::recvGuessStatusAns);
-    net.registerPacketHandler(this, &Self::recvGuessTotalAwardAns);
+    using namespace holding;
+    net.registerAnswerHandler(this, &Self::recvJiuguanLottAns, {.holds = kAwards});
+    net.registerAnswerHandler(this, &Self::recvJiuguanLottCfgAns, {.single = true});
+    net.registerAnswerHandler(this, &Self::handleGetGambleInfoReq);
+    net.registerAnswerHandler(this, &Self::recvGuessNpcListAns, {.single = true});
+    net.registerAnswerHandler(this, &Self::recvGuessNextNpcIdAns, {.single = true});
+    net.registerAnswerHandler(this, &Self::recvGuessPunchAns, {.holds = kAwards});
+    net.registerAnswerHandler(this, &Self::recvGuessReviveAns, {.holds = kMoney});
+    net.registerAnswerHandler(this, &Self::recvGuessStatusAns, {.single = true});
+    net.registerAnswerHandler(this, &Self::recvGuessTotalAwardAns, {.holds = kAwards});
     logInfo("GameLogic_Lottery init..ok");
 }
 

@@ -65,9 +65,10 @@ GameLogic_Lottery::GameLogic_Lottery() {
     net.registerAnswerHandler(this, &Self::handleGetGambleInfoReq);
     net.registerAnswerHandler(this, &Self::recvGuessNpcListAns, {.single = true});
     net.registerAnswerHandler(this, &Self::recvGuessNextNpcIdAns, {.single = true});
-    net.registerAnswerHandler(this, &Self::recvGuessPunchAns, {.holds = kAwards});
+    // A round of the game waits for its deadline, not for the bag; the status comes also unasked.
+    net.registerAnswerHandler(this, &Self::recvGuessPunchAns, {.each = true});
     net.registerAnswerHandler(this, &Self::recvGuessReviveAns, {.holds = kMoney});
-    net.registerAnswerHandler(this, &Self::recvGuessStatusAns, {.single = true});
+    net.registerPacketHandler(this, &Self::recvGuessStatusAns);
     net.registerAnswerHandler(this, &Self::recvGuessTotalAwardAns, {.holds = kAwards});
     logInfo("GameLogic_Lottery init..ok");
 }

@@ -406,8 +406,8 @@ TEST_F(Bag, TheExplanationsClose) {
 
 }  // namespace
 
-// What a request names stays as the player picked it until the answer: the busy overlay stands so long, past its
-// own time-out, and another request or a refusal of one does not take it away.
+// What a request names stays as the player picked it until the answer: the busy overlay stands so long, past
+// its own time-out, and another request or a refusal of one does not take it away.
 TEST_F(Bag, ASaleOrAResolveHoldsTheBagUntilItsAnswer) {
     player.equipment = {{kIronSword}, {kOakStaff}, {kFrostMoon}};
     openBag("Gear");

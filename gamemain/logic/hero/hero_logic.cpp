@@ -33,7 +33,8 @@ GameLogic_Hero::GameLogic_Hero() {
     packets.registerPacketHandler(this, &Self::handlePushMessage);
     packets.registerPacketHandler(this, &Self::recvAddItemTwoEgg);
     packets.registerAnswerHandler(this, &Self::recvIntensifyStoneAns, {.single = true});
-    packets.registerAnswerHandler(this, &Self::recvIntensifyEquipAns, {.holds = kEquipment | kItems | kMoney});
+    packets.registerAnswerHandler(this, &Self::recvIntensifyEquipAns,
+                                  {.holds = kEquipment | kItems | kMoney});
     packets.registerAnswerHandler(this, &Self::recvVitalityAns, {.single = true});
     packets.registerAnswerHandler(this, &Self::recvFeedCardAns, {.holds = kCards | kItems | kMoney});
     packets.registerAnswerHandler(this, &Self::recvHeroInheritCostAns);

@@ -51,7 +51,8 @@ void handToResultScreen(const ItemPlace& place) {
 
 GameLogic_LieliXiuLian::GameLogic_LieliXiuLian() {
     // A break-through is a fight.
-    dispatcher().registerAnswerHandler(this, &GameLogic_LieliXiuLian::recvUpgrageAns, {.holds = holding::kAll});
+    dispatcher().registerAnswerHandler(this, &GameLogic_LieliXiuLian::recvUpgrageAns,
+                                       {.holds = holding::kAll});
 }
 
 bool GameLogic_LieliXiuLian::sendUpgrageReq(int slot) {

@@ -45,7 +45,8 @@ GameLogic_Fight::GameLogic_Fight() {
     using Self = GameLogic_Fight;
     PacketDispatcher& net = dispatcher();
     using namespace holding;
-    // The server sends the trial's counters also unasked, when a try comes back, and the buff choices only so.
+    // The server sends the trial's counters also unasked, when a try comes back, and the buff choices only
+    // so.
     net.registerPacketHandler(this, &Self::recvFightInfoAns);
     net.registerPacketHandler(this, &Self::recvBuffListAns);
     net.registerAnswerHandler(this, &Self::recvSetBuffAns, {.holds = kFight});

@@ -20,6 +20,8 @@ constexpr Holdings kMoney = 1 << 5;
 /// One fight at a time: its answer moves the stage, unit or target that the next one would name.
 constexpr Holdings kFight = 1 << 6;
 constexpr Holdings kAll = (1 << 7) - 1;
+/// Whatever an award list may bring. A fight holds `kAll`: it brings awards and moves what the next names.
+constexpr Holdings kAwards = kAll & ~kFight;
 }  // namespace holding
 
 /// How the requests of one id are followed until their answer.

@@ -59,15 +59,17 @@ void tellGuessScreen(GuessNews news) {
 GameLogic_Lottery::GameLogic_Lottery() {
     using Self = GameLogic_Lottery;
     PacketDispatcher& net = dispatcher();
-    net.registerPacketHandler(this, &Self::recvJiuguanLottAns);
-    net.registerPacketHandler(this, &Self::recvJiuguanLottCfgAns);
-    net.registerPacketHandler(this, &Self::handleGetGambleInfoReq);
-    net.registerPacketHandler(this, &Self::recvGuessNpcListAns);
-    net.registerPacketHandler(this, &Self::recvGuessNextNpcIdAns);
-    net.registerPacketHandler(this, &Self::recvGuessPunchAns);
-    net.registerPacketHandler(this, &Self::recvGuessReviveAns);
+    using namespace holding;
+    net.registerAnswerHandler(this, &Self::recvJiuguanLottAns, {.holds = kAwards});
+    net.registerAnswerHandler(this, &Self::recvJiuguanLottCfgAns, {.single = true});
+    net.registerAnswerHandler(this, &Self::handleGetGambleInfoReq);
+    net.registerAnswerHandler(this, &Self::recvGuessNpcListAns, {.single = true});
+    net.registerAnswerHandler(this, &Self::recvGuessNextNpcIdAns, {.single = true});
+    // A round of the game waits for its deadline, not for the bag; the status comes also unasked.
+    net.registerAnswerHandler(this, &Self::recvGuessPunchAns, {.each = true});
+    net.registerAnswerHandler(this, &Self::recvGuessReviveAns, {.holds = kMoney});
     net.registerPacketHandler(this, &Self::recvGuessStatusAns);
-    net.registerPacketHandler(this, &Self::recvGuessTotalAwardAns);
+    net.registerAnswerHandler(this, &Self::recvGuessTotalAwardAns, {.holds = kAwards});
     logInfo("GameLogic_Lottery init..ok");
 }
 

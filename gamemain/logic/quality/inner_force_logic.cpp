@@ -50,7 +50,9 @@ void handToResultScreen(const ItemPlace& place) {
 // Cultivation
 
 GameLogic_LieliXiuLian::GameLogic_LieliXiuLian() {
-    dispatcher().registerPacketHandler(this, &GameLogic_LieliXiuLian::recvUpgrageAns);
+    // A break-through is a fight.
+    dispatcher().registerAnswerHandler(this, &GameLogic_LieliXiuLian::recvUpgrageAns,
+                                       {.holds = holding::kAll});
 }
 
 bool GameLogic_LieliXiuLian::sendUpgrageReq(int slot) {
@@ -104,7 +106,8 @@ void GameLogic_LieliXiuLian::recvUpgrageAns(const qk::CAnsUpHeroInner& answer) {
 // Inheritance
 
 GameLogic_LieliInherit::GameLogic_LieliInherit() {
-    dispatcher().registerPacketHandler(this, &GameLogic_LieliInherit::recvLieLiInheritAns);
+    dispatcher().registerAnswerHandler(this, &GameLogic_LieliInherit::recvLieLiInheritAns,
+                                       {.holds = holding::kCards | holding::kMoney});
 }
 
 bool GameLogic_LieliInherit::sendLieLiInheritReq(int srcIndex, bool srcInLineup, int destIndex,

@@ -44,13 +44,16 @@ TrialResult resultOf(const qk::CAnsBloodyCombat& answer) {
 GameLogic_Fight::GameLogic_Fight() {
     using Self = GameLogic_Fight;
     PacketDispatcher& net = dispatcher();
+    using namespace holding;
+    // The server sends the trial's counters also unasked, when a try comes back, and the buff choices only
+    // so.
     net.registerPacketHandler(this, &Self::recvFightInfoAns);
     net.registerPacketHandler(this, &Self::recvBuffListAns);
-    net.registerPacketHandler(this, &Self::recvSetBuffAns);
-    net.registerPacketHandler(this, &Self::recvMonsterListAns);
-    net.registerPacketHandler(this, &Self::recvMyBuffListAns);
-    net.registerPacketHandler(this, &Self::recvRankTableAns);
-    net.registerPacketHandler(this, &Self::recvBloodyCombatAns);
+    net.registerAnswerHandler(this, &Self::recvSetBuffAns, {.holds = kFight});
+    net.registerAnswerHandler(this, &Self::recvMonsterListAns, {.single = true});
+    net.registerAnswerHandler(this, &Self::recvMyBuffListAns, {.single = true});
+    net.registerAnswerHandler(this, &Self::recvRankTableAns);
+    net.registerAnswerHandler(this, &Self::recvBloodyCombatAns, {.holds = kAll});
     logInfo("GameLogic_Fight init..ok");
 }
 

@@ -108,7 +108,7 @@ GameLogic_Login::GameLogic_Login()
     // The player data brings every holding afresh, also when a request found them stale in the game.
     dispatcher().registerAnswerHandler(this, &Self::handleGetPlayerGameData,
                                        {.refreshes = holding::kAll, .single = true});
-    dispatcher().setHoldingsReloader([this] { reloadHoldings(); });
+    dispatcher().setHoldingsReloader([this](bool playerWaits) { reloadHoldings(playerWaits); });
     dispatcher().registerPacketHandler(this, &Self::handleSystemAnnouncement);
     dispatcher().registerPacketHandler(this, &Self::recvMissionScoreAns);
     dispatcher().registerPacketHandler(this, &Self::handleKickoffAns);
@@ -314,9 +314,10 @@ void GameLogic_Login::sendGetPlayerGameData() {
     logInfo("send  get player game data request...");
 }
 
-void GameLogic_Login::reloadHoldings() {
+void GameLogic_Login::reloadHoldings(bool playerWaits) {
     if (gameApp().getGameState() != GAME_STATE_IN_GAME) return;
-    if (dispatcher().sendMsg(qk::CReqGetMineInfo{}, {.purpose = kReloadingHoldings}))
+    if (dispatcher().requestsInFlight().isWaiting(qk::kMsgGetMineInfo)) return;
+    if (dispatcher().sendMsg(qk::CReqGetMineInfo{}, {.purpose = kReloadingHoldings}) && playerWaits)
         windows().openWindow(PWN_LOADING);
 }
 

@@ -95,8 +95,8 @@ private:
     void handleCreateRoleAns(const qk::CAnsCreateRole&);
     void handleCreateRoleAnsError(const qk::CErrorAns& error);
     void handleGetPlayerGameData(const qk::CAnsGetMineInfo& answer);
-    /// Takes the player's holdings again from the server, in the game, when a request found them stale.
-    void reloadHoldings();
+    /// Takes the player's holdings again from the server, in the game, once a request left them stale.
+    void reloadHoldings(bool playerWaits);
     void recvMissionScoreAns(const qk::CAnsTaskGetScoreList& answer);
     void handleKickoffAns(const qk::CNotifyKickoff&);
     void handleSystemAnnouncement(const qk::CNoticeMsgPush&) {}

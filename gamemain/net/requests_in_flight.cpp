@@ -72,8 +72,8 @@ void RequestsInFlight::expire(uint32_t now) {
 }
 
 void RequestsInFlight::giveUpAll() {
+    m_stale |= held();
     m_entries.clear();
-    m_stale = holding::kAll;
 }
 
 Holdings RequestsInFlight::held() const {

@@ -85,7 +85,7 @@ public:
     std::optional<InFlight> refuse(qk::MsgId id);
     /// Gives up the requests that have waited too long; their holdings become stale.
     void expire(uint32_t now);
-    /// The link was lost: no answer will come, and the server may have changed anything meanwhile.
+    /// The link was lost: no answer will come, and the server may have done what they asked or not.
     void giveUpAll();
 
     /// The holdings that standing requests hold.

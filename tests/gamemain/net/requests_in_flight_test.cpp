@@ -125,7 +125,7 @@ TEST(RequestsInFlight, AGivenUpRequestLeavesItsHoldingsStaleUntilTheyAreTakenAga
     EXPECT_EQ(t.requests.stale(), 0u);
 }
 
-TEST(RequestsInFlight, ALostLinkGivesUpEveryRequestAndMakesEveryHoldingStale) {
+TEST(RequestsInFlight, ALostLinkGivesUpEveryRequestAndMakesTheirHoldingsStale) {
     Trial t;
     t.send(kList);
     t.send(kFeed);
@@ -134,7 +134,7 @@ TEST(RequestsInFlight, ALostLinkGivesUpEveryRequestAndMakesEveryHoldingStale) {
     t.send(kList);
     t.send(kFeed);
     EXPECT_EQ(t.seen, (std::vector<std::string>{"sent", "sent", "dropped", "sent", "stale"}));
-    EXPECT_EQ(t.requests.stale(), holding::kAll);
+    EXPECT_EQ(t.requests.stale(), holding::kCards | holding::kMoney);
 }
 
 }  // namespace

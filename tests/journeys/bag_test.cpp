@@ -435,3 +435,27 @@ TEST_F(Bag, ASaleOrAResolveHoldsTheBagUntilItsAnswer) {
     ASSERT_EQ(player.equipment.size(), 1u);
     EXPECT_EQ(player.equipment[0].id, kFrostMoon);
 }
+
+TEST_F(Bag, ASaleThatIsNeverAnsweredIsGivenUpAndTheBagIsTakenAgainBeforeTheNext) {
+    player.equipment = {{kIronSword}, {kOakStaff}};
+    openBag("Gear");
+    const int dataAsked = server.count(qk::kMsgGetMineInfo);
+    const auto sell = [&] {
+        tapCell(PWN_INV_EQUIP, "Oak Staff");
+        tap(PWN_EQUIP_DETAIL, tags::equipdetail::kSell);
+        tap(PWN_SELL_ITEM, tags::sellitem::kSell);
+    };
+    server.ignoreNext(qk::CReqSoldEquip::kId);
+    sell();
+    pass(9s);
+    EXPECT_TRUE(isOpen(PWN_LOADING));
+    waitClosed(PWN_LOADING);
+    pass(1s);
+    EXPECT_EQ(server.count(qk::kMsgGetMineInfo), dataAsked + 1);
+
+    sell();
+    waitClosed(PWN_LOADING);
+    EXPECT_EQ(server.count(qk::kMsgSoldEquip), 2);
+    ASSERT_EQ(player.equipment.size(), 1u);
+    EXPECT_EQ(player.equipment[0].id, kIronSword);
+}

@@ -126,6 +126,31 @@ TEST_F(Connection, ALostLinkIsResumedWithoutLoadingThePlayerAgain) {
     expectAFreshLoginToWork();
 }
 
+TEST_F(Connection, ALinkThatTheServerClosesIsLostAtOnceEvenInTheMiddleOfAnAnswer) {
+    const qk::Bytes notice = qk::encodeFrame(qk::CNotifyKickoff{});
+    const qk::Bytes halfANotice(notice.begin(), notice.begin() + 5);
+    enterGame();
+    server.send(halfANotice);
+    server.closeLink();
+    waitForText(PWN_MSG_BOX, "Reconnect", 100ms);
+    EXPECT_EQ(gameApp().getGameState(), GAME_STATE_OFFLINE);
+    tapReconnect();
+    waitClosed(PWN_PLEASE_WAIT);
+    EXPECT_EQ(gameApp().getGameState(), GAME_STATE_IN_GAME);
+    EXPECT_EQ(server.count(qk::kMsgRelogin), 1);
+
+    // While loading, the way back is the login screen.
+    server.ignoreNext(qk::kMsgGetMineInfo);
+    launchToLogin();
+    tapEnter();
+    waitUntil("the player data is asked for", [this] { return server.count(qk::kMsgGetMineInfo) == 2; });
+    server.send(halfANotice);
+    server.closeLink();
+    waitForText(PWN_MSG_TIP, "The connection to the server was lost.", 100ms);
+    expectOfflineAtLogin();
+    expectAFreshLoginToWork();
+}
+
 TEST_F(Connection, NoOtherBoxTakesThePlaceOfTheOfferToReconnect) {
     enterGame();
     tap(PWN_MAIN_TOP_BAR, tags::maintopbar::kSettings);

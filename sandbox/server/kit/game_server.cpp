@@ -256,6 +256,11 @@ void GameServer::dropLink() {
     m_state->isPlaying = false;
 }
 
+void GameServer::closeLink() {
+    m_state->link.close();
+    m_state->isPlaying = false;
+}
+
 void GameServer::setSilent(bool silent) {
     m_state->isSilent = silent;
 }

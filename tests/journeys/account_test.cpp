@@ -250,6 +250,42 @@ TEST_F(Account, NamesAreSuggestedOneAtATime) {
     EXPECT_TRUE(isVisible(PWN_CREATE_ROLE, role::kWomanMarker));
 }
 
+TEST_F(Account, ALateSuggestionLeavesATypedNameAndARefusedOneLetsTheDiceAskAgain) {
+    openRoleCreation();
+    server.delayNext(qk::kMsgGetRandName, 2000);
+    tap(PWN_CREATE_ROLE, role::kRandom);
+    typeInto(PWN_CREATE_ROLE, role::kName, "Lan");
+    pass(3s);
+    EXPECT_EQ(text(PWN_CREATE_ROLE, role::kName), "Lan");
+
+    const int asked = server.count(qk::kMsgGetRandName);
+    server.refuseNext(qk::kMsgGetRandName, 1);
+    tap(PWN_CREATE_ROLE, role::kRandom);
+    EXPECT_EQ(text(PWN_CREATE_ROLE, role::kName), "Lan");
+    tap(PWN_CREATE_ROLE, role::kRandom);
+    EXPECT_EQ(server.count(qk::kMsgGetRandName), asked + 2);
+    EXPECT_NE(text(PWN_CREATE_ROLE, role::kName), "Lan");
+
+    typeInto(PWN_CREATE_ROLE, role::kName, "Mei");
+    tap(PWN_CREATE_ROLE, role::kJoin);
+    waitUntilInGame();
+    EXPECT_EQ(server.last<qk::CReqCreateRole>().m_RoleName, "Mei");
+}
+
+TEST_F(Account, ARoleWhoseCreationIsNeverAnsweredEndsAtTheLoginScreen) {
+    openRoleCreation();
+    server.ignoreNext(qk::kMsgCreateRole);
+    tap(PWN_CREATE_ROLE, role::kJoin);
+    fastForward(19s);
+    EXPECT_TRUE(isOpen(PWN_LOAD));
+    waitForText(PWN_MSG_TIP, "The login failed", 2s);
+    waitFor(PWN_LOGIN);
+    EXPECT_EQ(stage().getCurrSceneNo(), SCENE_LOGIN);
+    EXPECT_FALSE(server.hasClient());
+    tap(PWN_LOGIN, login::kEnter);
+    waitFor(PWN_CREATE_ROLE);
+}
+
 TEST_F(Account, RoleCreationSurvivesABadNameAndEndsWithTheConnection) {
     openRoleCreation();
     typeInto(PWN_CREATE_ROLE, role::kName, "Li");

@@ -78,6 +78,40 @@ TEST_F(Connection, APlayerWhoIsTurnedAwayIsToldWhy) {
     EXPECT_EQ(server.count(qk::kMsgGetMineInfo), 0);
 }
 
+TEST_F(Connection, ALoginWhoseAnswerIsLostOrRefusedEndsAtTheLoginScreenWithinTwentySeconds) {
+    launchToLogin();
+    for (const qk::MsgId lost : {qk::kMsgLogin, qk::kMsgGetMineInfo}) {
+        SCOPED_TRACE(lost);
+        server.ignoreNext(lost);
+        tapEnter();
+        fastForward(19s);
+        EXPECT_TRUE(isOpen(PWN_LOAD));
+        waitForText(PWN_MSG_TIP, "The login failed", 2s);
+        expectOfflineAtLogin();
+    }
+    server.refuseNext(qk::kMsgGetMineInfo, 1);
+    tapEnter();
+    waitForText(PWN_MSG_TIP, "The login failed");
+    expectOfflineAtLogin();
+    // A temporary account without an id.
+    server.ignoreNext(qk::kMsgLogin);
+    tapEnter();
+    server.push(qk::CAnsGetTempAccount{});
+    waitForText(PWN_MSG_TIP, "Sign in to an account first.");
+    expectOfflineAtLogin();
+    expectAFreshLoginToWork();
+
+    // A resumed game whose relogin is never answered.
+    server.ignoreNext(qk::kMsgRelogin);
+    server.dropLink();
+    tapReconnect();
+    fastForward(19s);
+    EXPECT_EQ(stage().getCurrSceneNo(), SCENE_MAIN);
+    waitForText(PWN_MSG_TIP, "The login failed", 2s);
+    expectOfflineAtLogin();
+    expectAFreshLoginToWork();
+}
+
 TEST_F(Connection, ATemporaryAccountAboveLevelTwentyMustRegister) {
     server.player().level = 21;
     server.ignoreNext(qk::kMsgLogin);

@@ -2,7 +2,9 @@
 
 #include "tags/account.h"
 
+#include <array>
 #include <filesystem>
+#include <functional>
 
 #include "engine/files/disk.h"
 #include "gamemain/account/register_logic.h"
@@ -12,6 +14,7 @@
 #include "hosts/desktop/desktop_java.h"
 #include "netpackets/messages/login.h"
 #include "tests/support/journey.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
@@ -21,6 +24,8 @@ namespace stored = tags::selectlocalaccount;
 namespace role = tags::createrole;
 using sandbox::AccountServer;
 using sandbox::Sandbox;
+using support::readFile;
+using support::writeFile;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Not;
@@ -95,6 +100,41 @@ TEST_F(Account, ANewPlayerRegistersPicksAServerAndCreatesARole) {
     tap(PWN_LOGIN, login::kEnter);
     waitUntilInGame();
     EXPECT_EQ(server.count(qk::kMsgCreateRole), 1);
+}
+
+TEST_F(Account, ADamagedStoreKeepsTheAccountAndADeviceThatCannotStoreIsToldOnce) {
+    const std::string file = devicePath("private/settings.store");
+    const auto makeFolder = [](const std::string& path) {
+        std::filesystem::remove(path);
+        std::filesystem::create_directory(path);
+    };
+    const auto damages = std::to_array<std::pair<const char*, std::function<void()>>>({
+        {"empty", [&] { writeFile(file, ""); }},
+        {"cut short", [&] { writeFile(file, readFile(file).substr(0, 30)); }},
+        {"garbage", [&] { writeFile(file, "\xff\xfe\tjunk\nRecentAccountName\tjunk\n"); }},
+        {"a folder", [&] { makeFolder(file); }},
+    });
+    enterGame();
+    for (const auto& [what, damage] : damages) {
+        SCOPED_TRACE(what);
+        damage();
+        launch();
+        waitForText(PWN_LOGIN, std::string("Account: ") + Sandbox::kAccount);
+        EXPECT_FALSE(isOpen(PWN_MSG_TIP));
+        tap(PWN_LOGIN, login::kEnter);
+        waitUntilInGame();
+        std::filesystem::remove_all(file);
+    }
+    EXPECT_EQ(server.count(qk::kMsgCreateRole), 0);
+
+    makeFolder(file);
+    makeFolder(devicePath("private/settings.store.copy"));
+    launch();
+    waitForText(PWN_MSG_TIP, "cannot save");
+    waitClosed(PWN_MSG_TIP);
+    nativeData().flush();
+    settle();
+    EXPECT_FALSE(isOpen(PWN_MSG_TIP));
 }
 
 TEST_F(Account, TheSplashWaitsForTheKitAndPlaysItsLogosAgain) {

@@ -73,8 +73,9 @@ KeyValueStore::KeyValueStore(std::string_view folder, std::optional<SecretKey> s
     m_path = disk::asFolder(folder) + std::string(kFileName);
     m_copyPath = disk::asFolder(folder) + std::string(kCopyName);
     if (load(m_path)) return;
-    // The file of an earlier version has no copy and no check, and is taken whole.
-    if (disk::isFile(m_copyPath)) consoleWarning("the key-value store '{}' is damaged; reading its copy", m_path);
+    // Without a copy the file is one of an earlier version, which has no check either.
+    if (disk::isFile(m_copyPath))
+        consoleWarning("the key-value store '{}' is damaged; reading its copy", m_path);
     load(m_copyPath);
 }
 

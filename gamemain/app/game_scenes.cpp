@@ -7,6 +7,7 @@
 #include "gamemain/logic/game_logic.h"
 #include "gamemain/logic/guide/guide_logic.h"
 #include "gamemain/shared/logger.h"
+#include "gamemain/stage/user_native_data.h"
 #include "gamemain/ui/window_manager.h"
 
 namespace {
@@ -46,6 +47,9 @@ void GameScene_Login::onEnter() {
     logConsole(".. GameScene_Login enter..");
     windows().closeWindow(PWN_LOAD);
     windows().openWindow(PWN_LOGIN);
+    // Writes back what was read, so that a damaged file is whole again, and a device that cannot store is
+    // told before a role is played that it would not remember.
+    nativeData().flush();
     GameApp::checkApkVersionIsSupport();
 }
 

@@ -400,6 +400,11 @@ void GameServer::dropLink() {
     m_state->isPlaying = false;
 }
 
+void GameServer::closeLink() {
+    m_state->link.close();
+    m_state->isPlaying = false;
+}
+
 void GameServer::setSilent(bool silent) {
     m_state->isSilent = silent;
 }

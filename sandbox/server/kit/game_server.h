@@ -105,6 +105,8 @@ public:
     void forgetOrders();
     /// Resets the connection.
     void dropLink();
+    /// Closes it in an orderly way, after what was sent, as a server that restarts for maintenance does.
+    void closeLink();
     /// A silent server keeps the connection and notes requests, but handles none.
     void setSilent(bool silent);
     /// A server that is down drops the link and refuses new ones. It comes back on the same port.

@@ -99,8 +99,9 @@ GameLogic_Login::GameLogic_Login()
     dispatcher().registerPacketHandler(this, &Self::handleCheckPlayerNameAns);
     dispatcher().registerPacketHandler(this, &Self::handleCreateRoleAns);
     // The player data brings every holding afresh, also when a request found them stale in the game.
-    dispatcher().registerAnswerHandler(this, &Self::handleGetPlayerGameData,
-                                       {.refreshes = holding::kAll, .single = true});
+    dispatcher().registerAnswerHandler(
+        this, &Self::handleGetPlayerGameData,
+        {.refreshes = holding::kAll, .single = true, .answerWithinMs = kAnswerTimeoutMs});
     dispatcher().setHoldingsReloader([this](bool playerWaits) { reloadHoldings(playerWaits); });
     dispatcher().registerPacketHandler(this, &Self::handleSystemAnnouncement);
     dispatcher().registerPacketHandler(this, &Self::recvMissionScoreAns);

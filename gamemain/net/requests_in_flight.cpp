@@ -65,8 +65,9 @@ std::optional<InFlight> RequestsInFlight::refuse(qk::MsgId id) {
 
 void RequestsInFlight::expire(uint32_t now) {
     std::erase_if(m_entries, [&](const InFlight& entry) {
-        if (now - entry.sentAt < kAnswerTimeoutMs) return false;
-        m_stale |= m_rules.at(entry.id).holds;
+        const AnswerRule& rule = m_rules.at(entry.id);
+        if (now - entry.sentAt < (rule.answerWithinMs ? rule.answerWithinMs : kAnswerTimeoutMs)) return false;
+        m_stale |= rule.holds;
         return true;
     });
 }

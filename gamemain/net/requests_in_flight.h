@@ -36,6 +36,9 @@ struct AnswerRule {
     /// Every answer counts, for requests sent several at a time on purpose. Otherwise only the latest
     /// request of the id does, and an answer to an earlier one is stale.
     bool each = false;
+    /// How long its answer may take before the request is given up; 0 for
+    /// `RequestsInFlight::kAnswerTimeoutMs`.
+    uint32_t answerWithinMs = 0;
 };
 
 /// What a request was sent for. The handler of its answer reads it back from `PacketDispatcher::answered`,

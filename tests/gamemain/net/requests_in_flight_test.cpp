@@ -25,7 +25,7 @@ RequestsInFlight followed() {
     requests.follow(kList, {.single = true});
     requests.follow(kRob, {});
     requests.follow(kEach, {.each = true});
-    requests.follow(kData, {.refreshes = holding::kAll, .single = true});
+    requests.follow(kData, {.refreshes = holding::kAll, .single = true, .answerWithinMs = 20'000});
     return requests;
 }
 
@@ -123,6 +123,15 @@ TEST(RequestsInFlight, AGivenUpRequestLeavesItsHoldingsStaleUntilTheyAreTakenAga
     EXPECT_EQ(t.seen, (std::vector<std::string>{"sent", "dropped", "stale", "stale", "sent", "stale",
                                                 "taken 2", "sent"}));
     EXPECT_EQ(t.requests.stale(), 0u);
+}
+
+TEST(RequestsInFlight, ARequestWithALongerAnswerTimeIsGivenUpOnlyAfterIt) {
+    Trial t;
+    t.send(kData);
+    t.requests.expire(t.now + RequestsInFlight::kAnswerTimeoutMs);
+    EXPECT_TRUE(t.requests.isWaiting(kData));
+    t.requests.expire(t.now + 20'000);
+    EXPECT_FALSE(t.requests.isWaiting(kData));
 }
 
 TEST(RequestsInFlight, ALostLinkGivesUpEveryRequestAndMakesTheirHoldingsStale) {

@@ -20,9 +20,9 @@ void PacketDispatcher::destroyPacketHandlerAll() {
     m_shownBusy = false;
 }
 
-bool PacketDispatcher::admits(qk::MsgId id) {
+bool PacketDispatcher::admits(qk::MsgId id, const Asked& asked) {
     using Admission = RequestsInFlight::Admission;
-    switch (m_inFlight.admit(id)) {
+    switch (m_inFlight.admit(id, asked)) {
     case Admission::Send: return true;
     case Admission::Held:
         logInfo(".. msgid:%d waits: a request on the same holdings is not answered yet", id);

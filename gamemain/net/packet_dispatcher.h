@@ -51,7 +51,7 @@ public:
     /// player picks again from what it brings), or the same refresh is still being answered.
     template <class Request>
     requires(Request::kType == qk::MsgType::Request) bool sendMsg(const Request& request, Asked asked = {}) {
-        if (!admits(Request::kId)) return false;
+        if (!admits(Request::kId, asked)) return false;
         std::array<uint8_t, kMaxRequestSize> buffer;
         if (!sendFrame(qk::encodeFrame(request, buffer), Request::kId)) return false;
         noteSent(Request::kId, asked);
@@ -137,7 +137,7 @@ private:
     }
     static bool call(const HandlerMap& handlers, qk::MsgId id, const qk::CCodeObject& message);
 
-    bool admits(qk::MsgId id);
+    bool admits(qk::MsgId id, const Asked& asked);
     void noteSent(qk::MsgId id, Asked asked);
     /// Opens or closes the busy overlay as holding requests come and go.
     void showWhetherBusy();

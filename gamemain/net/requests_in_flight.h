@@ -49,6 +49,8 @@ struct Asked {
     int64_t subject = kAnySubject;
     /// Which of its callers' purposes the answer serves, where one request has several.
     int purpose = 0;
+    /// What this request holds besides what its id's rule holds, where one id serves a refresh and a change.
+    Holdings holds = 0;
 };
 
 /// One request that waits for its answer.
@@ -56,6 +58,7 @@ struct InFlight {
     qk::MsgId id{};
     Asked asked;
     uint32_t sentAt = 0;  ///< on the tick
+    Holdings holds = 0;   ///< its rule's and its own
 };
 
 /// The requests on the game connection that wait for their answers, for the ids that have a rule. Requests
@@ -75,8 +78,8 @@ public:
     void follow(qk::MsgId id, AnswerRule rule) { m_rules[id] = rule; }
     bool follows(qk::MsgId id) const { return m_rules.contains(id); }
 
-    /// Whether a request of that id may go out now.
-    Admission admit(qk::MsgId id) const;
+    /// Whether a request of that id, sent for that, may go out now.
+    Admission admit(qk::MsgId id, const Asked& asked = {}) const;
     /// Notes a request that went out.
     void sent(qk::MsgId id, Asked asked, uint32_t now);
 

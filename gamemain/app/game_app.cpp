@@ -132,6 +132,7 @@ void GameApp::gameProc() {
     RuntimeProfiler::reportStatusCode(PROF_FRAME_BEGIN);
     netService().networkProcessRead();
     netService().networkProcessWrite();
+    if (PacketDispatcher::exists()) dispatcher().checkRequestsInFlight();
     RuntimeProfiler::reportStatusCode(PROF_FRAME_NET_DONE);
     logicMgr().onBeforeFrame();
     windows().onBeforeFrame();

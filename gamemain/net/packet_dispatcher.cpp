@@ -1,5 +1,8 @@
 #include "gamemain/net/packet_dispatcher.h"
 
+#include <utility>
+
+#include "engine/platform/clock.h"
 #include "gamemain/net/net_service.h"
 #include "gamemain/shared/logger.h"
 
@@ -11,6 +14,45 @@ void PacketDispatcher::destroyPacketHandlerAll() {
     std::erase_if(m_handlers, [](const auto& entry) { return entry.first != qk::kMsgError; });
     m_errorHandlers.clear();
     m_errorPresenter = {};
+    m_inFlight = {};
+    m_subjects.clear();
+    m_reloadHoldings = {};
+    m_shownBusy = false;
+}
+
+bool PacketDispatcher::admits(qk::MsgId id, const Asked& asked) {
+    using Admission = RequestsInFlight::Admission;
+    switch (m_inFlight.admit(id, asked)) {
+    case Admission::Send: return true;
+    case Admission::Held:
+        logInfo(".. msgid:%d waits: a request on the same holdings is not answered yet", id);
+        showWhetherBusy();
+        return false;
+    case Admission::Asking: logTrace(".. msgid:%d is being answered already", id); return false;
+    case Admission::Stale:
+        logInfo(".. msgid:%d waits: the holdings are taken again from the server first", id);
+        if (m_reloadHoldings) m_reloadHoldings(true);
+        return false;
+    }
+    return false;
+}
+
+void PacketDispatcher::noteSent(qk::MsgId id, Asked asked) {
+    m_inFlight.sent(id, asked, engine::tickCount());
+    showWhetherBusy();
+}
+
+void PacketDispatcher::checkRequestsInFlight() {
+    m_inFlight.expire(engine::tickCount());
+    showWhetherBusy();
+    if (m_inFlight.stale() && m_reloadHoldings) m_reloadHoldings(false);
+}
+
+void PacketDispatcher::showWhetherBusy() {
+    const bool busy = m_inFlight.isBusy();
+    if (busy && m_errorPresenter.holdBusyOverlay) m_errorPresenter.holdBusyOverlay();
+    if (!busy && m_shownBusy && m_errorPresenter.closeBusyOverlay) m_errorPresenter.closeBusyOverlay();
+    m_shownBusy = busy;
 }
 
 bool PacketDispatcher::sendFrame(qk::ByteSpan frame, qk::MsgId id) {
@@ -25,6 +67,8 @@ void PacketDispatcher::onConnectResult(NetConnection& connection, bool ok) {
 }
 
 void PacketDispatcher::onConnectLost(NetConnection& connection) {
+    m_inFlight.giveUpAll();
+    showWhetherBusy();
     handlePackcet(qk::CClientNetAnsLost{.m_ConnId = connection.getId()});
 }
 
@@ -54,9 +98,32 @@ void PacketDispatcher::dispatchFrame(qk::ByteSpan body) {
     case Status::BrokenMessage: logError("...net Decode data error(%d)", packet.id); break;
     case Status::Decoded:
         logTrace("net recv msg : %d  size : %d", packet.id, body.size());
-        call(m_handlers, packet.id, *packet.message);
+        if (m_inFlight.follows(packet.id))
+            dispatchAnswer(packet.id, *packet.message);
+        else
+            call(m_handlers, packet.id, *packet.message);
         break;
     }
+}
+
+void PacketDispatcher::dispatchAnswer(qk::MsgId id, const qk::CCodeObject& answer) {
+    const auto subject = m_subjects.find(id);
+    const std::optional<InFlight> request = m_inFlight.answer(
+        id, subject == m_subjects.end() ? std::nullopt : std::optional(subject->second(answer)));
+    if (!request) {
+        logInfo(".. dropped answer msgid:%d: no request waits for it", id);
+        return;
+    }
+    callFor(request->asked, m_handlers, id, answer);
+    showWhetherBusy();
+}
+
+bool PacketDispatcher::callFor(const Asked& asked, const HandlerMap& handlers, qk::MsgId id,
+                               const qk::CCodeObject& message) {
+    const Asked outer = std::exchange(m_answered, asked);
+    const bool called = call(handlers, id, message);
+    m_answered = outer;
+    return called;
 }
 
 bool PacketDispatcher::call(const HandlerMap& handlers, qk::MsgId id, const qk::CCodeObject& message) {
@@ -72,8 +139,10 @@ void PacketDispatcher::handleErrorMsg(const qk::CErrorAns& refusal) {
     const int32_t error = refusal.m_stResult.iResultID;
 
     logInfo(".. serv err msg  msg id:%d  no:%d ", request, error);
-    if (m_errorPresenter.closeBusyOverlay) m_errorPresenter.closeBusyOverlay();
-    if (call(m_errorHandlers, request, refusal)) return;
+    const std::optional<InFlight> refused = m_inFlight.refuse(request);
+    showWhetherBusy();
+    if (!m_inFlight.isBusy() && m_errorPresenter.closeBusyOverlay) m_errorPresenter.closeBusyOverlay();
+    if (callFor(refused ? refused->asked : Asked(), m_errorHandlers, request, refusal)) return;
 
     logInfo(".. unhandler error msg id:%d no:%d ", request, error);
     if (m_errorPresenter.showError) m_errorPresenter.showError(refusal);

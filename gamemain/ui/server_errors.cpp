@@ -3,6 +3,7 @@
 #include "gamemain/net/packet_dispatcher.h"
 #include "gamemain/shared/logger.h"
 #include "gamemain/ui/active_code_message.h"
+#include "gamemain/ui/busy_overlay.h"
 #include "gamemain/ui/msg_box.h"
 #include "gamemain/ui/tips.h"
 #include "gamemain/ui/window_manager.h"
@@ -46,7 +47,16 @@ LocalizedText errorText(int32_t errorNumber) {
 
 void presentServerErrors() {
     dispatcher().setErrorPresenter({
-        .closeBusyOverlay = [] { windows().closeWindow(PWN_LOADING); },
+        .closeBusyOverlay =
+            [] {
+                windows().setWindowUserData<PWN_LOADING>({.held = false});
+                windows().closeWindow(PWN_LOADING);
+            },
+        .holdBusyOverlay =
+            [] {
+                windows().setWindowUserData<PWN_LOADING>({.held = true});
+                if (!windows().isOpenWindow(PWN_LOADING)) windows().openWindow(PWN_LOADING);
+            },
         .showError = [](const qk::CErrorAns& error) { showServerError(error.m_stResult.iResultID); },
     });
 }

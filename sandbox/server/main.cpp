@@ -43,6 +43,7 @@ int run(int argc, char** argv) {
     std::string keep;
     bool veteran = false;
     uint32_t seed = 1;
+    std::string weatherText = "calm";
 
     CLI::App commandLine("Runs stand-in servers for the client on free loopback ports, until it is ended.",
                          "qorvex-sandbox");
@@ -65,13 +66,21 @@ int run(int argc, char** argv) {
             "--keep", keep,
             "A file that keeps the player and the accounts: read at the start, written at each change")
         ->type_name("FILE");
+    commandLine
+        .add_option("--weather", weatherText,
+                    "A phone's network: calm, phone or storm, or settings such as "
+                    "delay=3000,lost=2,dropped=1,repeated=30,inorder,seed=7")
+        ->type_name("WEATHER");
     CLI11_PARSE(commandLine, argc, argv);
+    const std::optional<sandbox::Weather> weather = sandbox::Weather::parse(weatherText);
+    if (!weather) return fail("no such weather: " + weatherText);
 
     std::signal(SIGPIPE, SIG_IGN);
     for (const int ending : {SIGTERM, SIGINT, SIGHUP}) std::signal(ending, [](int) { g_ended = 1; });
     sandbox::Sandbox servers(content, seed);
     servers.offerFirstUpdate(content.front());
     if (veteran) servers.game.makeVeteran();
+    servers.game.setWeather(*weather);
     servers.game.feature<sandbox::Chat>().liven();
     servers.game.feature<sandbox::Announcements>().liven();
     if (!home.empty() && !storeAccount(home)) return fail("cannot store the account in " + home);

@@ -58,6 +58,7 @@ public:
     static constexpr int kFirstLevel = 10;
 
     GameLogic_Arena();
+    void onEnterGameScene() override;
 
     /// Also asks for the table of rank awards while there is none.
     bool sendArenaInfoReq();

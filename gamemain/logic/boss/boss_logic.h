@@ -50,6 +50,7 @@ public:
     static constexpr int kGatheringSeconds = 180;
 
     GameLogic_Boss();
+    void onEnterGameScene() override;
 
     void sendBossActiveInfoReq();
     void sendBeginTimeReq();

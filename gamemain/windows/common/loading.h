@@ -2,11 +2,12 @@
 
 #include <cstdint>
 
+#include "gamemain/ui/busy_overlay.h"
 #include "gamemain/ui/game_window.h"
 
 /// The busy overlay: darkens the screen and takes its touches while a request is under way. If no answer
-/// closes it, it closes itself after about five seconds.
-class GWindowLoading : public GameWindow {
+/// closes it, it closes itself after about five seconds, unless requests that wait for their answers hold it.
+class GWindowLoading : public GameWindow, public TakesRecord<BusyOverlay> {
 public:
     GWindowLoading();
 

@@ -165,6 +165,8 @@ void GWPVPSearchPage::onLoad() {
     onTap(kRecommendTab, &Listener::btnRecommendCallback);
     onTap(kFollowTab, &Listener::btnFollowCallback);
     onTap(kSubmit, &Listener::btnSearchSubmitCallback);
+    // The name stays through the answers that refresh the finder, so that the player can search again.
+    textField(kInput).setText("");
 }
 
 void GWPVPSearchPage::fill() {
@@ -172,7 +174,6 @@ void GWPVPSearchPage::fill() {
                 &Listener::searchItemCallback)
         .showTop();
     listView().dropTouch();
-    textField(search::kInput).setText("");
 }
 
 bool GWPVPSearchPage::close() {

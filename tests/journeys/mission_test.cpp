@@ -279,11 +279,14 @@ TEST_F(Mission, AnEarlierChapterIsReplayedFromTheGridAndALaterOneIsLocked) {
     tapAt(desktop::centreOf(node(PWN_MISSION_CHAPTER_LIST, 2)));
     EXPECT_TRUE(shows(kScenarios, "Chapter 1")) << "the grid behind the list takes no touches";
 
+    // A pick waits under the busy overlay until it is answered or given up.
     server.ignoreNext(qk::kMsgSetUserTaskInfo);
     tap(kScenarios, 10003);
-    tap(kScenarios, 10003);
-    EXPECT_EQ(server.count(qk::kMsgSetUserTaskInfo), 1) << "the second press came too soon";
     pass(500ms);
+    EXPECT_FALSE(tryTap(kScenarios, 10003));
+    EXPECT_EQ(server.count(qk::kMsgSetUserTaskInfo), 1);
+    waitClosed(PWN_LOADING);
+    settle();
     tap(kScenarios, 10003);
     const auto jump = server.last<qk::CReqSetUserTaskInfo>();
     EXPECT_EQ(Position(jump.m_TaskPos, jump.m_TaskSubPos), Position(1, 3));

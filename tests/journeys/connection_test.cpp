@@ -309,4 +309,20 @@ TEST_F(Connection, MovingTheWallClockNeitherDropsAHealthyLinkNorHidesASilentServ
     EXPECT_EQ(gameApp().getGameState(), GAME_STATE_OFFLINE);
 }
 
+// An answer of the login that comes again after a relay, once nothing waits for it, changes nothing: a repeated
+// role creation or login would load the game a second time beside the one that runs.
+TEST_F(Connection, ALoginAnswerThatComesAgainChangesNothing) {
+    enterGame();
+    const int loads = server.count(qk::kMsgGetMineInfo);
+    const std::string name = hero().getRoleName();
+    server.push(qk::CAnsCreateRole{});
+    server.push(qk::CAnsLogin{.m_Uid = 10001});
+    server.push(qk::CAnsRelogin{});
+    settle();
+    EXPECT_EQ(server.count(qk::kMsgGetMineInfo), loads);
+    EXPECT_EQ(hero().getRoleName(), name);
+    EXPECT_FALSE(isOpen(PWN_MSG_TIP));
+    EXPECT_EQ(gameApp().getGameState(), GAME_STATE_IN_GAME);
+}
+
 }  // namespace

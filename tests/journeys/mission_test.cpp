@@ -363,6 +363,23 @@ TEST_F(Mission, TheContinueButtonResumesACancelledCombat) {
     EXPECT_EQ(server.count(qk::kMsgGetTaskStageInfo), 1);
 }
 
+// An impatient player picks the scenario again while its fight's line-up is on the way: the steps that are
+// starting serve the second pick too, so the line-up is asked for once and one fight is played.
+TEST_F(Mission, TheSameScenarioPickedAgainWhileItsFightStartsIsPlayedOnce) {
+    enterAt(1, 4);
+    server.delayNext(qk::kMsgGetCompareList, 3000);
+    play({{Step::MStep_Combat, 1}});
+    pass(200ms);
+    ASSERT_EQ(server.count(qk::kMsgGetCompareList), 1);
+    const auto pick = server.last<qk::CReqSetUserTaskInfo>();
+    missions().execScenario(pick.m_TaskPos, pick.m_TaskSubPos);
+    waitFor(PWN_COMBAT);
+    settle();
+    EXPECT_EQ(server.count(qk::kMsgSetUserTaskInfo), 2);
+    EXPECT_EQ(server.count(qk::kMsgGetCompareList), 1);
+    EXPECT_EQ(server.count(qk::kMsgCombatTaskStage), 1);
+}
+
 TEST_F(Mission, ALateLineUpForAFightThatWasLeftStopsNoDialogue) {
     enterAt(1, 4);
     server.delayNext(qk::kMsgGetCompareList, 8000);

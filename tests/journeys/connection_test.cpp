@@ -220,6 +220,22 @@ TEST_F(Connection, NoOtherBoxTakesThePlaceOfTheOfferToReconnect) {
     EXPECT_EQ(gameApp().getGameState(), GAME_STATE_IN_GAME);
 }
 
+// Whatever closes the offer to reconnect, such as a screen of the new player's story that resets the windows, a
+// game whose link was lost is never left without a way back.
+TEST_F(Connection, TheOfferToReconnectComesBackUntilThePlayerTakesIt) {
+    enterGame();
+    server.dropLink();
+    waitForText(PWN_MSG_BOX, "Reconnect");
+    windows().closeWindow(PWN_MSG_BOX);
+    pass(100ms);
+    EXPECT_TRUE(shows(PWN_MSG_BOX, "Reconnect"));
+    tapReconnect();
+    waitClosed(PWN_PLEASE_WAIT);
+    settle();
+    EXPECT_EQ(gameApp().getGameState(), GAME_STATE_IN_GAME);
+    EXPECT_FALSE(isOpen(PWN_MSG_BOX));
+}
+
 TEST_F(Connection, ReconnectingGivesUpAfterTenTimedAttemptsAlsoWhereConnectsAreNeverAnswered) {
     for (const bool answers : {true, false}) {
         enterGame();

@@ -24,12 +24,12 @@ namespace {
 using RealClock = std::chrono::steady_clock;
 
 /// What a check protects. Each that the client still fails until issue 29's mends are merged stands in
-/// `kStillFailing`: there it is counted and printed, but fails no test. Empty this list once they are in.
+/// `kStillFailing`: there it is counted and printed, but fails no test. The refreshes of the arena, social,
+/// activity, shop and chat screens still ask again before their answers; empty this list once they do not.
 /// `kScreens` is a screen that looks for nodes that its layout lacks, as one does that is built after it
 /// closed.
 enum class Check { kHoldings, kPositions, kWindows, kRepeats, kLogin, kScreens };
-constexpr Check kStillFailing[] = {Check::kHoldings, Check::kPositions, Check::kWindows,
-                                   Check::kRepeats,  Check::kLogin,     Check::kScreens};
+constexpr Check kStillFailing[] = {Check::kRepeats};
 constexpr const char* kCheckNames[] = {"holdings", "positions", "windows", "repeats", "login", "screens"};
 
 constexpr int kMovesInARound = 100;

@@ -220,8 +220,8 @@ TEST_F(Connection, NoOtherBoxTakesThePlaceOfTheOfferToReconnect) {
     EXPECT_EQ(gameApp().getGameState(), GAME_STATE_IN_GAME);
 }
 
-// Whatever closes the offer to reconnect, such as a screen of the new player's story that resets the windows, a
-// game whose link was lost is never left without a way back.
+// Whatever closes the offer to reconnect, such as a screen of the new player's story that resets the windows,
+// a game whose link was lost is never left without a way back.
 TEST_F(Connection, TheOfferToReconnectComesBackUntilThePlayerTakesIt) {
     enterGame();
     server.dropLink();
@@ -325,8 +325,8 @@ TEST_F(Connection, MovingTheWallClockNeitherDropsAHealthyLinkNorHidesASilentServ
     EXPECT_EQ(gameApp().getGameState(), GAME_STATE_OFFLINE);
 }
 
-// An answer of the login that comes again after a relay, once nothing waits for it, changes nothing: a repeated
-// role creation or login would load the game a second time beside the one that runs.
+// An answer of the login that comes again after a relay, once nothing waits for it, changes nothing: a
+// repeated role creation or login would load the game a second time beside the one that runs.
 TEST_F(Connection, ALoginAnswerThatComesAgainChangesNothing) {
     enterGame();
     const int loads = server.count(qk::kMsgGetMineInfo);

@@ -457,8 +457,8 @@ TEST_F(RouteWithout, StonesTheForgeSellsSomeBeforeTheGuidePointsAtThem) {
     expectTalk("how it has grown");
 }
 
-// The busy overlay stands over the control that the guide raises too, so that a guided tap waits for the answer
-// like any other.
+// The busy overlay stands over the control that the guide raises too, so that a guided tap waits for the
+// answer like any other.
 TEST_F(RouteWithout, AGuidedTapWaitsUnderTheBusyOverlay) {
     giveStones(5);
     reachTheForge();

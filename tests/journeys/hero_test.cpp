@@ -132,8 +132,8 @@ TEST_F(HeroModule, OnlyTheOldestAwardHeldDuringACombatIsShown) {
     EXPECT_FALSE(tips("Egg"));
 }
 
-// A card and what it wears share their formation slot, so neither is replaced while the other's replacement is
-// unanswered: its answer would move what the second names.
+// A card and what it wears share their formation slot, so neither is replaced while the other's replacement
+// is unanswered: its answer would move what the second names.
 TEST_F(HeroModule, ACardAndItsEquipmentAreReplacedOneAtATime) {
     player.level = 15;
     player.cards = {{.id = 1}, {.id = 14}};

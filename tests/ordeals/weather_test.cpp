@@ -1,8 +1,8 @@
 // An impatient player on a phone's network: answers late, crossed, lost or repeated, links dropped, and a
 // player who taps twice and picks again before anything answers. After each frame and at each quiet moment it
 // checks what a player would lose. QORVEX_MINUTES=15 plays one seed for that long in real time and prints its
-// figures; tools/weather-ordeal runs several seeds so. QORVEX_CONSOLE=LINES prints so many of the client's last
-// console lines with each failure that it prints, for a replay.
+// figures; tools/weather-ordeal runs several seeds so. QORVEX_CONSOLE=LINES prints so many of the client's
+// last console lines with each failure that it prints, for a replay.
 
 #include <chrono>
 #include <cstdlib>
@@ -324,7 +324,8 @@ struct WeatherMonkey : Ordeal {
     }
 
     /// Unless the player is in the game, on the login screen, creating a role, or asked by a box what to do
-    /// about a lost link (such as the offer to reconnect), a login is under way; each of its steps is bounded.
+    /// about a lost link (such as the offer to reconnect), a login is under way; each of its steps is
+    /// bounded.
     void watchLogin(uint64_t now) {
         const bool isAsked = isOpen(PWN_MSG_BOX) && gameApp().getGameState() == GAME_STATE_OFFLINE;
         const bool isAtRest = !client.isRunning() || isPlaying() || isOpen(PWN_LOGIN) ||

@@ -98,6 +98,7 @@ void GameLogic_Mission::clearMissionStep() {
     m_bPassInfoOnly = false;
     m_bAdvanceBlocked = false;
     mDialogMissionChapNo = 0;
+    m_startedPick = 0;
     setExecChapterNo(1);
     setExecScenarioNo(1);
 

@@ -113,6 +113,16 @@ void GameLogic_ConnMgr::onGameAppToForeground() {
 void GameLogic_ConnMgr::onFrameTimer() {
     checkHeartBeat();
     checkAutoConnect();
+    checkLossShown();
+}
+
+void GameLogic_ConnMgr::checkLossShown() const {
+    // Whatever closed the offer to reconnect, a game whose link was lost keeps offering the way back: nothing
+    // else would ever connect it again.
+    if (m_connection || m_reconnecting || gameApp().getGameState() != GAME_STATE_OFFLINE) return;
+    if (stage().getCurrSceneNo() != SCENE_MAIN || windows().isOpenWindow(PWN_MSG_BOX)) return;
+    logInfo("the game is offline and shows no way back: the offer to reconnect comes again");
+    MsgBox(MSGBOX_NET_LOSE);
 }
 
 void GameLogic_ConnMgr::checkHeartBeat() {

@@ -36,6 +36,7 @@ private:
     void destroyGameConnection();
     void checkHeartBeat();
     void checkAutoConnect();
+    void checkLossShown() const;
     void sendHeartBeat();
 
     void handleConnResult(const qk::CClientNetAnsConn& result);

@@ -176,6 +176,12 @@ void GameLogic_Login::await(qk::MsgId request) {
     m_awaited = AwaitedAnswer{request, engine::tickCount()};
 }
 
+bool GameLogic_Login::awaits(qk::MsgId request) const {
+    if (m_awaited && m_awaited->request == request) return true;
+    logInfo("..login dropped an answer to %d that it does not wait for", request);
+    return false;
+}
+
 void GameLogic_Login::onFrameTimer() {
     checkLoadStep();
     checkAwaitedAnswer();
@@ -200,6 +206,7 @@ void GameLogic_Login::turnPlayerAway(TextId reason) {
 }
 
 void GameLogic_Login::handleLoginAns(const qk::CAnsLogin& answer) {
+    if (!awaits(qk::kMsgLogin)) return;
     hero().clean();
     m_loadState = LoadState::Idle;
     m_awaited.reset();
@@ -276,6 +283,7 @@ void GameLogic_Login::relogin_impl() {
 }
 
 void GameLogic_Login::handleReLoginAns(const qk::CAnsRelogin& answer) {
+    if (!awaits(qk::kMsgRelogin)) return;
     m_reloginKey = answer.m_ReloginKey;
     m_awaited.reset();
     ShowTip(kReconnected);
@@ -334,6 +342,7 @@ void GameLogic_Login::sendCreateRole() {
 }
 
 void GameLogic_Login::handleCreateRoleAns(const qk::CAnsCreateRole&) {
+    if (!awaits(qk::kMsgCreateRole)) return;
     m_awaited.reset();
     hero().setIsNew(true);
     sendGetPlayerGameData();

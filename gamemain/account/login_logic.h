@@ -88,6 +88,9 @@ private:
     void login_impl();
     void relogin_impl();
     void await(qk::MsgId request);
+    /// Whether the login waits for the answer to that request: one that comes again after a relay, or after
+    /// the login gave it up, changes nothing.
+    bool awaits(qk::MsgId request) const;
     void checkAwaitedAnswer();
     /// Ends the login with a tip, back on the login screen, where a new try starts afresh.
     void turnPlayerAway(TextId reason);

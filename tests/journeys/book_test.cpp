@@ -342,17 +342,20 @@ TEST_F(Book, ASecondFeedingWaitsForTheFirstAnswer) {
     EXPECT_EQ(player.equipment.size(), 3u) << "only the picked book was eaten";
 }
 
+// The list for the fragment asked about first comes after the one asked about now, which overtook it.
 TEST_F(Book, ALateListForAnotherFragmentIsNotShown) {
     server.makeVeteran();
     openLibrary();
     server.delayNext(qk::kMsgGetRobList, 3000);
+    qk::CAnsGetRobList tideHolders{.m_MateriaID = kTideSword1};
+    tideHolders.m_List.AddOneItem({.m_Uid = 7, .m_Nick = "Holder of the Tide", .m_Level = 30, .m_Short2 = 1});
+    server.answerNext(tideHolders);
     tapInRow("Pine Breath", compose::kFragment1);
     tap(PWN_BOOK_ROB, rob::kBack);
     windows().openWindow(PWN_BOOK_ROB, kTideSword1);
-    settle();
-    const std::vector<std::string> holders = texts(PWN_BOOK_ROB, rob::kNick);
+    pass(500ms);
+    EXPECT_THAT(texts(PWN_BOOK_ROB, rob::kNick), ElementsAre("Holder of the Tide"));
     pass(4s);
-    EXPECT_EQ(texts(PWN_BOOK_ROB, rob::kNick), holders);
     EXPECT_EQ(server.count(qk::kMsgGetRobList), 2);
-    EXPECT_TRUE(logged("dropped answer msgid:1127"));
+    EXPECT_THAT(texts(PWN_BOOK_ROB, rob::kNick), ElementsAre("Holder of the Tide"));
 }

@@ -220,6 +220,22 @@ TEST_F(Connection, NoOtherBoxTakesThePlaceOfTheOfferToReconnect) {
     EXPECT_EQ(gameApp().getGameState(), GAME_STATE_IN_GAME);
 }
 
+// Whatever closes the offer to reconnect, such as a screen of the new player's story that resets the windows,
+// a game whose link was lost is never left without a way back.
+TEST_F(Connection, TheOfferToReconnectComesBackUntilThePlayerTakesIt) {
+    enterGame();
+    server.dropLink();
+    waitForText(PWN_MSG_BOX, "Reconnect");
+    windows().closeWindow(PWN_MSG_BOX);
+    pass(100ms);
+    EXPECT_TRUE(shows(PWN_MSG_BOX, "Reconnect"));
+    tapReconnect();
+    waitClosed(PWN_PLEASE_WAIT);
+    settle();
+    EXPECT_EQ(gameApp().getGameState(), GAME_STATE_IN_GAME);
+    EXPECT_FALSE(isOpen(PWN_MSG_BOX));
+}
+
 TEST_F(Connection, ReconnectingGivesUpAfterTenTimedAttemptsAlsoWhereConnectsAreNeverAnswered) {
     for (const bool answers : {true, false}) {
         enterGame();
@@ -307,6 +323,22 @@ TEST_F(Connection, MovingTheWallClockNeitherDropsAHealthyLinkNorHidesASilentServ
     fastForward(75s);
     EXPECT_TRUE(isOpen(PWN_MSG_BOX));
     EXPECT_EQ(gameApp().getGameState(), GAME_STATE_OFFLINE);
+}
+
+// An answer of the login that comes again after a relay, once nothing waits for it, changes nothing: a
+// repeated role creation or login would load the game a second time beside the one that runs.
+TEST_F(Connection, ALoginAnswerThatComesAgainChangesNothing) {
+    enterGame();
+    const int loads = server.count(qk::kMsgGetMineInfo);
+    const std::string name = hero().getRoleName();
+    server.push(qk::CAnsCreateRole{});
+    server.push(qk::CAnsLogin{.m_Uid = 10001});
+    server.push(qk::CAnsRelogin{});
+    settle();
+    EXPECT_EQ(server.count(qk::kMsgGetMineInfo), loads);
+    EXPECT_EQ(hero().getRoleName(), name);
+    EXPECT_FALSE(isOpen(PWN_MSG_TIP));
+    EXPECT_EQ(gameApp().getGameState(), GAME_STATE_IN_GAME);
 }
 
 }  // namespace

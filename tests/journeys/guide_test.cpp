@@ -491,6 +491,24 @@ TEST_F(RouteWithout, StonesTheForgeSellsSomeBeforeTheGuidePointsAtThem) {
     expectTalk("how it has grown");
 }
 
+// The busy overlay stands over the control that the guide raises too, so that a guided tap waits for the
+// answer like any other.
+TEST_F(RouteWithout, AGuidedTapWaitsUnderTheBusyOverlay) {
+    giveStones(5);
+    reachTheForge();
+    expectTalk("all the stones");
+    tap(PWN_INTENSIFY, tags::intensify::kLargest);
+    expectTalk("strike");
+    server.delayNext(qk::kMsgUpEquip, 3000);
+    tap(PWN_INTENSIFY, tags::intensify::kIntensify);
+    pass(500ms);
+    ASSERT_TRUE(isOpen(PWN_LOADING));
+    picture(PWN_LOADING, "guided");
+    EXPECT_FALSE(tryTap(PWN_INTENSIFY, tags::intensify::kIntensify));
+    expectTalk("how it has grown");
+    EXPECT_EQ(server.count(qk::kMsgUpEquip), 1);
+}
+
 TEST_F(RouteWithout, SilverNoStonesGoInAndTheForgeLetsThePlayerGo) {
     server.player().silver = 0;
     giveStones(5);

@@ -132,6 +132,33 @@ TEST_F(HeroModule, OnlyTheOldestAwardHeldDuringACombatIsShown) {
     EXPECT_FALSE(tips("Egg"));
 }
 
+// A card and what it wears share their formation slot, so neither is replaced while the other's replacement
+// is unanswered: its answer would move what the second names.
+TEST_F(HeroModule, ACardAndItsEquipmentAreReplacedOneAtATime) {
+    player.level = 15;
+    player.cards = {{.id = 1}, {.id = 14}};
+    player.equipment = {{.id = kLuckyKnot}, {.id = kIronSword}};
+    enterGame();
+    server.delayNext(qk::kMsgReplaceHero, 3000);
+    module().sendEquipCombatCard(1, 1);
+    module().sendEquipCombatEquip(1, 1, 1);
+    pass(1s);
+    EXPECT_EQ(server.count(qk::kMsgReplaceEquip), 0);
+    EXPECT_TRUE(isOpen(PWN_LOADING));
+    waitClosed(PWN_LOADING);
+    EXPECT_EQ(entry(HERO_FIELD_COMBAT_CARD, 1).itemId, 14);
+
+    server.delayNext(qk::kMsgReplaceEquip, 3000);
+    module().sendEquipCombatEquip(1, 1, 1);
+    module().sendSwapCombatCardPos(2, 1);
+    pass(1s);
+    EXPECT_EQ(server.count(qk::kMsgReplaceEquip), 1);
+    EXPECT_EQ(server.count(qk::kMsgReplaceHero), 1);
+    waitClosed(PWN_LOADING);
+    EXPECT_EQ(hero().getCombatEquip(1, 1)->itemId, kIronSword);
+    EXPECT_EQ(entry(HERO_FIELD_COMBAT_CARD, 1).itemId, 14);
+}
+
 TEST_F(HeroModule, CardsAndEquipmentGoIntoTheFormationAndOut) {
     player.level = 15;
     player.cards = {{.id = 1}, {.id = 14}};
@@ -140,6 +167,7 @@ TEST_F(HeroModule, CardsAndEquipmentGoIntoTheFormationAndOut) {
     module().sendSwapCombatCardPos(0, 2);
     module().sendEquipCombatCard(1, 5);
     module().sendEquipCombatCard(1, 1);
+    settle();  // The card and what it wears share the slot, so the piece waits for the card's answer.
     module().sendEquipCombatEquip(1, 1, 1);
     settle();
     ASSERT_EQ(server.count(qk::kMsgReplaceHero), 1);

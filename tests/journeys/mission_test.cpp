@@ -310,11 +310,14 @@ TEST_F(Mission, AnEarlierChapterIsReplayedFromTheGridAndALaterOneIsLocked) {
     tapAt(desktop::centreOf(node(PWN_MISSION_CHAPTER_LIST, 2)));
     EXPECT_TRUE(shows(kScenarios, "Chapter 1")) << "the grid behind the list takes no touches";
 
+    // A pick waits under the busy overlay until it is answered or given up.
     server.ignoreNext(qk::kMsgSetUserTaskInfo);
     tap(kScenarios, 10003);
-    tap(kScenarios, 10003);
-    EXPECT_EQ(server.count(qk::kMsgSetUserTaskInfo), 1) << "the second press came too soon";
     pass(500ms);
+    EXPECT_FALSE(tryTap(kScenarios, 10003));
+    EXPECT_EQ(server.count(qk::kMsgSetUserTaskInfo), 1);
+    waitClosed(PWN_LOADING);
+    settle();
     tap(kScenarios, 10003);
     const auto jump = server.last<qk::CReqSetUserTaskInfo>();
     EXPECT_EQ(Position(jump.m_TaskPos, jump.m_TaskSubPos), Position(1, 3));
@@ -392,6 +395,23 @@ TEST_F(Mission, TheContinueButtonResumesACancelledCombat) {
     EXPECT_TRUE(isOpen(PWN_COMBAT));
     EXPECT_FALSE(isOpen(PWN_MISSION_DO_NEXT));
     EXPECT_EQ(server.count(qk::kMsgGetTaskStageInfo), 1);
+}
+
+// An impatient player picks the scenario again while its fight's line-up is on the way: the steps that are
+// starting serve the second pick too, so the line-up is asked for once and one fight is played.
+TEST_F(Mission, TheSameScenarioPickedAgainWhileItsFightStartsIsPlayedOnce) {
+    enterAt(1, 4);
+    server.delayNext(qk::kMsgGetCompareList, 3000);
+    play({{Step::MStep_Combat, 1}});
+    pass(200ms);
+    ASSERT_EQ(server.count(qk::kMsgGetCompareList), 1);
+    const auto pick = server.last<qk::CReqSetUserTaskInfo>();
+    missions().execScenario(pick.m_TaskPos, pick.m_TaskSubPos);
+    waitFor(PWN_COMBAT);
+    settle();
+    EXPECT_EQ(server.count(qk::kMsgSetUserTaskInfo), 2);
+    EXPECT_EQ(server.count(qk::kMsgGetCompareList), 1);
+    EXPECT_EQ(server.count(qk::kMsgCombatTaskStage), 1);
 }
 
 TEST_F(Mission, ALateLineUpForAFightThatWasLeftStopsNoDialogue) {

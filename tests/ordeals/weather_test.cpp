@@ -1,7 +1,8 @@
 // An impatient player on a phone's network: answers late, crossed, lost or repeated, links dropped, and a
 // player who taps twice and picks again before anything answers. After each frame and at each quiet moment it
 // checks what a player would lose. QORVEX_MINUTES=15 plays one seed for that long in real time and prints its
-// figures; tools/weather-ordeal runs several seeds so.
+// figures; tools/weather-ordeal runs several seeds so. QORVEX_CONSOLE=LINES prints so many of the client's
+// last console lines with each failure that it prints, for a replay.
 
 #include <chrono>
 #include <cstdlib>
@@ -23,12 +24,12 @@ namespace {
 using RealClock = std::chrono::steady_clock;
 
 /// What a check protects. Each that the client still fails until issue 29's mends are merged stands in
-/// `kStillFailing`: there it is counted and printed, but fails no test. Empty this list once they are in.
+/// `kStillFailing`: there it is counted and printed, but fails no test. The refreshes of the arena, social,
+/// activity, shop and chat screens still ask again before their answers; empty this list once they do not.
 /// `kScreens` is a screen that looks for nodes that its layout lacks, as one does that is built after it
 /// closed.
 enum class Check { kHoldings, kPositions, kWindows, kRepeats, kLogin, kScreens };
-constexpr Check kStillFailing[] = {Check::kHoldings, Check::kPositions, Check::kWindows,
-                                   Check::kRepeats,  Check::kLogin,     Check::kScreens};
+constexpr Check kStillFailing[] = {Check::kRepeats};
 constexpr const char* kCheckNames[] = {"holdings", "positions", "windows", "repeats", "login", "screens"};
 
 constexpr int kMovesInARound = 100;
@@ -47,9 +48,10 @@ constexpr uint64_t kGivenUpUs = 10'000 * kUsPerMs;
 /// Without a tap, the same request at most so many times within `kRepeatSpanUs`.
 constexpr int kMostAsksWithoutTap = 4;
 constexpr uint64_t kRepeatSpanUs = 20'000 * kUsPerMs;
-/// A login, from its first step, ends in the game or back where a new try works within this.
-constexpr uint64_t kLoginBoundUs = 45'000 * kUsPerMs;
-/// The failures of one check that a run prints in full.
+/// A login ends in the game or back where a new try works, and waits for none of its answers longer than the
+/// client's 20 s and the frames that it takes to turn the player back.
+constexpr uint64_t kLoginStepBoundUs = 25'000 * kUsPerMs;
+/// The failures of one kind (a check and the request or window that it names) that a run prints in full.
 constexpr int kFailuresPrinted = 4;
 constexpr size_t kConsoleKept = 2000;
 
@@ -78,6 +80,11 @@ const std::map<int, unsigned> kPositionRequests = {
 /// Requests that begin or renew a session: their answers explain what the game opens.
 const std::set<int> kSessionRequests = {qk::kMsgLogin, qk::kMsgRelogin, qk::kMsgGetMineInfo,
                                         qk::kMsgGetServerData};
+
+/// Requests that have no answer: the client never waits for one, and the sandbox's serving them explains
+/// nothing that the client does.
+const std::set<int> kUnanswered = {qk::kMsgSetClientData, qk::kMsgFullBlood, qk::kMsgGetTalkDownInfo,
+                                   qk::kMsgClearEscape};
 
 /// Windows that open by themselves when the client has something to say: tips, boxes, the busy overlay.
 const std::set<WindowId> kNoticeWindows = {PWN_MSG_TIP, PWN_MSG_BOX, PWN_LOADING, PWN_LOAD, PWN_NOTIFY_MSG};
@@ -162,8 +169,18 @@ struct WeatherMonkey : Ordeal {
     void watch() {
         const uint64_t now = engine::tickMicroseconds();
         followExchanges();
+        watchLink(now);
         watchWindows(now);
         watchLogin(now);
+        for (const std::string& miss : takeMisses()) report(Check::kScreens, 0, "the client misses " + miss);
+    }
+
+    /// A lost link is a notice: the client tells the player and goes back to where a new try works, whether
+    /// the link dropped or the client's own silence check gave it up after unanswered heartbeats.
+    void watchLink(uint64_t now) {
+        const bool isOnline = client.isRunning() && gameApp().getGameState() != GAME_STATE_OFFLINE;
+        if (m_wasOnline && !isOnline) m_causes.push_back(now);
+        m_wasOnline = isOnline;
     }
 
     /// Takes what the server saw since the last frame: the requests that came, and those answered.
@@ -174,6 +191,7 @@ struct WeatherMonkey : Ordeal {
             if (request.link != m_link) {
                 m_link = request.link;
                 m_causes.push_back(request.arrivedUs);
+                m_loginStepSince.reset();
             }
             const bool isAsked = kSessionRequests.contains(request.id) || isCaused(request.arrivedUs);
             m_asked.push_back(isAsked);
@@ -184,7 +202,9 @@ struct WeatherMonkey : Ordeal {
             const sandbox::Exchange& request = exchanges[index];
             if (request.answeredUs && !m_answerSeen.contains(index)) {
                 m_answerSeen.insert(index);
-                if (m_asked[index]) m_causes.push_back(*request.answeredUs);
+                if (m_asked[index] && !kUnanswered.contains(request.id))
+                    m_causes.push_back(*request.answeredUs);
+                if (kSessionRequests.contains(request.id)) m_loginStepSince.reset();
             }
         }
         while (m_answeredUpTo < exchanges.size() &&
@@ -219,7 +239,7 @@ struct WeatherMonkey : Ordeal {
             if (isTakenAgain) continue;
             const char* state = before.isLost ? "lost and not taken again" : "still unanswered";
             return report(
-                Check::kPositions,
+                Check::kPositions, request.id,
                 fmt::format("request {} names positions while {} on the same bags, {} ms earlier, is {}",
                             request.id, before.id, (request.arrivedUs - before.arrivedUs) / kUsPerMs, state));
         }
@@ -242,17 +262,19 @@ struct WeatherMonkey : Ordeal {
             if (before.id != request.id) continue;
             // Several of one id with different subjects go out at once on purpose.
             const bool isSame = before.body == request.body;
-            const bool isOpen = before.link == request.link && !before.isLost &&
+            // A request without an answer is never unanswered, but it is not sent on and on either.
+            const bool isOpen = !kUnanswered.contains(request.id) && before.link == request.link &&
+                                !before.isLost &&
                                 !(before.answeredUs && *before.answeredUs < request.arrivedUs) &&
                                 request.arrivedUs - before.arrivedUs < kGivenUpUs;
             if (isOpen && isSame && asks == 1)
                 return report(
-                    Check::kRepeats,
+                    Check::kRepeats, request.id,
                     fmt::format("request {} is sent again without a tap while the one of {} ms before is "
                                 "unanswered",
                                 request.id, (request.arrivedUs - before.arrivedUs) / kUsPerMs));
             if (++asks > kMostAsksWithoutTap)
-                return report(Check::kRepeats,
+                return report(Check::kRepeats, request.id,
                               fmt::format("request {} is sent {} times in {} ms without a tap", request.id,
                                           asks, (request.arrivedUs - before.arrivedUs) / kUsPerMs));
         }
@@ -261,11 +283,15 @@ struct WeatherMonkey : Ordeal {
     /// A window opens because of a tap, a notice, a new link, or the answer to what the player asked.
     void watchWindows(uint64_t now) {
         std::vector<WindowId> open = desktop::openWindows();
+        // A fight's playback was checked when it opened; its result opens as it ends, however long it ran.
+        if (std::ranges::find(m_open, PWN_COMBAT) != m_open.end() &&
+            std::ranges::find(open, PWN_COMBAT) == open.end())
+            m_causes.push_back(now);
         for (const WindowId window : open) {
             if (std::ranges::find(m_open, window) != m_open.end() || kNoticeWindows.contains(window))
                 continue;
             if (!isCaused(now))
-                report(Check::kWindows,
+                report(Check::kWindows, window,
                        fmt::format("window {} opens with no tap, notice or answer to a tap in the "
                                    "last {} ms; {}",
                                    static_cast<int>(window), kMomentUs / kUsPerMs, recentTraffic(now)));
@@ -290,24 +316,31 @@ struct WeatherMonkey : Ordeal {
                                                            : "not yet"));
         }
         std::vector<int64_t> taps;
-        for (const uint64_t input : m_inputs) taps.push_back(ago(input));
+        constexpr size_t kTapsShown = 8;
+        for (size_t index = m_inputs.size() > kTapsShown ? m_inputs.size() - kTapsShown : 0;
+             index < m_inputs.size(); ++index)
+            taps.push_back(ago(m_inputs[index]));
         return fmt::format("taps {} ms ago; requests: {}", fmt::join(taps, " "), fmt::join(lines, ", "));
     }
 
-    /// Unless the player is in the game, on the login screen or creating a role, a login is under way.
+    /// Unless the player is in the game, on the login screen, creating a role, or asked by a box what to do
+    /// about a lost link (such as the offer to reconnect), a login is under way; each of its steps is
+    /// bounded.
     void watchLogin(uint64_t now) {
+        const bool isAsked = isOpen(PWN_MSG_BOX) && gameApp().getGameState() == GAME_STATE_OFFLINE;
         const bool isAtRest = !client.isRunning() || isPlaying() || isOpen(PWN_LOGIN) ||
-                              isOpen(PWN_CREATE_ROLE) || isOpen(PWN_SELECT_SERVER);
+                              isOpen(PWN_CREATE_ROLE) || isOpen(PWN_SELECT_SERVER) || isAsked;
         if (isAtRest) {
-            m_loginSince.reset();
+            m_loginStepSince.reset();
             return;
         }
-        if (!m_loginSince) m_loginSince = now;
-        if (now - *m_loginSince > kLoginBoundUs) {
-            report(Check::kLogin,
-                   fmt::format("a login has not ended after {} s; open: {}", kLoginBoundUs / 1'000'000,
-                               fmt::join(desktop::openWindows(), " ")));
-            m_loginSince = now;
+        if (!m_loginStepSince) m_loginStepSince = now;
+        if (now - *m_loginStepSince > kLoginStepBoundUs) {
+            report(Check::kLogin, 0,
+                   fmt::format("a login has waited {} s for its next step; open: {}; state {}",
+                               kLoginStepBoundUs / 1'000'000, fmt::join(desktop::openWindows(), " "),
+                               static_cast<int>(gameApp().getGameState())));
+            m_loginStepSince = now;
         }
     }
 
@@ -339,7 +372,7 @@ struct WeatherMonkey : Ordeal {
     void compareHoldings() {
         const std::string held = describeClient(), kept = describeServer();
         if (held != kept)
-            report(Check::kHoldings,
+            report(Check::kHoldings, 0,
                    fmt::format("at a quiet moment the client holds\n    {}\n  and the sandbox\n    {}", held,
                                kept));
     }
@@ -396,12 +429,24 @@ struct WeatherMonkey : Ordeal {
 
     // Failures
 
-    void report(Check check, const std::string& what) {
-        const int count = ++failures[check];
-        if (count <= kFailuresPrinted)
+    /// `subject` is the request or window that the failure names, or 0: the first few of each are printed.
+    void report(Check check, int subject, const std::string& what) {
+        ++failures[check];
+        if (++m_printed[{check, subject}] <= kFailuresPrinted) {
             fmt::print("{} check {} failed at move {}: {}\n", run, kCheckNames[static_cast<int>(check)],
                        m_move, what);
+            printConsoleTail();
+        }
         if (!isStillFailing(check)) ADD_FAILURE() << run << " at move " << m_move << ": " << what;
+    }
+
+    void printConsoleTail() const {
+        const char* setting = std::getenv("QORVEX_CONSOLE");
+        if (!setting) return;
+        const std::vector<std::string> lines = loggedLines("");
+        const auto shown = std::min(lines.size(), static_cast<size_t>(std::max(parseInt(setting), 0)));
+        for (size_t index = lines.size() - shown; index < lines.size(); ++index)
+            fmt::print("  | {}\n", lines[index]);
     }
 
     // The run
@@ -500,7 +545,10 @@ private:
     std::set<size_t> m_answerSeen;
     int m_link = 0;
     std::vector<WindowId> m_open;
-    std::optional<uint64_t> m_loginSince;
+    bool m_wasOnline = false;
+    /// Since when a login step waits: since the last new link or answer to a session request.
+    std::optional<uint64_t> m_loginStepSince;
+    std::map<std::pair<Check, int>, int> m_printed;
 };
 
 struct WeatherOrdeal : WeatherMonkey, testing::WithParamInterface<std::tuple<int, bool>> {
@@ -514,7 +562,7 @@ TEST_P(WeatherOrdeal, LosesNothingAndOpensNothingUnaskedOnAPhonesNetwork) {
     const auto started = RealClock::now();
     m_random.seed(m_random() + static_cast<uint32_t>(seed));
     play(rounds(10), deadline());
-    for (const std::string& miss : takeMisses()) report(Check::kScreens, "the client misses " + miss);
+    for (const std::string& miss : takeMisses()) report(Check::kScreens, 0, "the client misses " + miss);
     fmt::print("{}\n", summary(RealClock::now() - started));
 }
 

@@ -52,7 +52,8 @@ GameLogic_Book::GameLogic_Book() {
     net.registerAnswerHandler(this, &Self::recvComposeBookAns, {.holds = kBooks | kItems});
     net.registerAnswerHandler(this, &Self::recvOnComposeListAns, {.single = true});
     net.registerAnswerHandler(this, &Self::recvGetComposeCompleteBookAns, {.holds = kBooks | kMoney});
-    net.registerAnswerHandler(this, &Self::recvUpgradeBookAns, {.holds = kBooks | kMoney});
+    // The book upgraded may be worn, where the formation's equipment lies.
+    net.registerAnswerHandler(this, &Self::recvUpgradeBookAns, {.holds = kBooks | kEquipment | kMoney});
     logInfo("GameLogic_Book init..ok");
 }
 

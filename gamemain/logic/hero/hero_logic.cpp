@@ -16,8 +16,9 @@ GameLogic_Hero::GameLogic_Hero() {
     // Requests that name bag positions or spend what the player holds are followed until their answers;
     // refreshes are asked once at a time. The notices stay plain, as the server sends them unasked, and so do
     // the answers whose requests nothing sends.
-    packets.registerAnswerHandler(this, &Self::handleEquipCombatCardAns, {.holds = kCards});
-    packets.registerAnswerHandler(this, &Self::handleEquipCombatEquipAns, {.holds = kEquipment});
+    // A card and the equipment that it wears share their formation slot: replacing either changes both.
+    packets.registerAnswerHandler(this, &Self::handleEquipCombatCardAns, {.holds = kCards | kEquipment});
+    packets.registerAnswerHandler(this, &Self::handleEquipCombatEquipAns, {.holds = kCards | kEquipment});
     packets.registerAnswerHandler(this, &Self::handleSellCardAns, {.holds = kAwards});
     packets.registerAnswerHandler(this, &Self::handleSellItemAns, {.holds = kItems | kMoney});
     packets.registerAnswerHandler(this, &Self::handleSellEquipAns, {.holds = kEquipment | kMoney});

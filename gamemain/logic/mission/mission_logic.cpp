@@ -39,7 +39,9 @@ GameLogic_Mission::GameLogic_Mission() {
     net.registerPacketHandler(this, &Self::handlePassChapter);
     net.registerAnswerHandler(this, &Self::handleOpenTreasure, {.holds = kAwards});
     net.registerAnswerHandler(this, &Self::handleCombatReqAns, {.holds = kAll});
-    net.registerAnswerHandler(this, &Self::recvJumpToMissionPos, {.each = true});
+    // A pick of a scenario starts its steps and fight: a second pick before the answer would start them again
+    // under the first's, so it waits as a fight does.
+    net.registerAnswerHandler(this, &Self::recvJumpToMissionPos, {.holds = kFight});
     net.registerPacketHandler(this, &Self::recvMissionInfoAns);
     net.registerAnswerHandler(this, &Self::recvMinMissionInfoAns, {.single = true});
     net.registerAnswerHandler(this, &Self::recvReceiveExAward, {.holds = kAwards});
@@ -96,6 +98,7 @@ void GameLogic_Mission::clearMissionStep() {
     m_bPassInfoOnly = false;
     m_bAdvanceBlocked = false;
     mDialogMissionChapNo = 0;
+    m_startedPick = 0;
     setExecChapterNo(1);
     setExecScenarioNo(1);
 

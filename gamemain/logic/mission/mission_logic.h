@@ -166,6 +166,8 @@ private:
     int mExecChapterNo = 1;
     int mExecScenarioNo = 1;
     int mDialogMissionChapNo = 0;  ///< the chapter just passed
+    /// The scenario picked last whose steps were started, as chapter * 100 + scenario.
+    int m_startedPick = 0;
 
     bool m_bStepRunning = false;
     bool m_bAutoRunStepList = false;  ///< a step's end starts the next

@@ -14,6 +14,7 @@ namespace {
 
 constexpr int kNormalWireModel = 1;
 constexpr int kErrorNoProgress = 2152;
+constexpr int kPickPerChapter = 100;
 
 }  // namespace
 
@@ -85,10 +86,19 @@ void GameLogic_Mission::execScenario(int chapter, int scenario) {
 void GameLogic_Mission::sendJumpToMissionPos(int chapter, int scenario) {
     dispatcher().sendMsg(qk::CReqSetUserTaskInfo{.m_TaskPos = static_cast<int16_t>(chapter),
                                                  .m_TaskSubPos = static_cast<int16_t>(scenario),
-                                                 .m_Model = static_cast<uint8_t>(wireModel())});
+                                                 .m_Model = static_cast<uint8_t>(wireModel())},
+                         {.purpose = chapter * kPickPerChapter + scenario});
 }
 
 void GameLogic_Mission::recvJumpToMissionPos(const qk::CAnsSetUserTaskInfo&) {
+    const int pick = dispatcher().answered().purpose;
+    // The same scenario picked again while its steps and line-up are still on their way: they serve this pick
+    // too, and starting them again would ask for them twice.
+    const RequestsInFlight& requests = dispatcher().requestsInFlight();
+    const bool isStarting =
+        requests.isWaiting(qk::kMsgGetTaskStageInfo) || requests.isWaiting(qk::kMsgGetCompareList);
+    if (pick == m_startedPick && m_bStepRunning && isStarting) return;
+    m_startedPick = pick;
     clearStepLists();
     m_bStepRunning = false;
     playerDoNext();

@@ -20,6 +20,8 @@ constexpr Holdings kMoney = 1 << 5;
 /// One fight at a time: its answer moves the stage, unit or target that the next one would name.
 constexpr Holdings kFight = 1 << 6;
 constexpr Holdings kAll = (1 << 7) - 1;
+/// What an award or a purchase may add to or take from.
+constexpr Holdings kAwards = kCards | kEquipment | kItems | kBooks | kSouls | kMoney;
 }  // namespace holding
 
 /// How the requests of one id are followed until their answer.

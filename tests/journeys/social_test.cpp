@@ -86,7 +86,7 @@ TEST_F(Social, TheBottomOfTheRecommendationsBringsTheNextPageUpToTheFifth) {
     enterGame();
     pass(2s);
     openFinder();
-    EXPECT_THAT(askedPages(), ElementsAre(1, 2)) << "the emptied list rests at its bottom";
+    EXPECT_THAT(askedPages(), ElementsAre(1)) << "a rebuild is no scroll to the bottom";
     EXPECT_EQ(count(PWN_PVP_MAIN, finder::kRecommendName), 8U);
 
     const auto scrollToBottom = [this] { drag(PWN_PVP_MAIN, finder::kRecommendList, {0, 420}); };
@@ -104,9 +104,24 @@ TEST_F(Social, TheBottomOfTheRecommendationsBringsTheNextPageUpToTheFifth) {
 
     tap(PWN_PVP_MAIN, finder::kMore);
     EXPECT_EQ(askedPages().back(), 1);
+    pass(3s);
+    EXPECT_EQ(askedPages().size(), 6U) << "the short first page asked for no more";
     const std::string first = texts(PWN_PVP_MAIN, finder::kRecommendName).front();
     tap(PWN_PVP_MAIN, 900008);  // the top row of eight, as the guide names it
     EXPECT_EQ(text(PWN_PLAYER_DETAIL, card::kName), first);
+}
+
+TEST_F(Social, ASlowServerRunsTheRecommendationsOnByItselfNoMore) {
+    enterGame();
+    pass(2s);
+    for (int i = 0; i < 6; ++i) server.delayNext(qk::kMsgGetPVPRecommendList, 1500);
+    openFinder();
+    pass(12s);
+    EXPECT_THAT(askedPages(), ElementsAre(1));
+    tap(PWN_MAIN_BOTTOM, tags::mainbottom::kHome);
+    openFinder();
+    pass(12s);
+    EXPECT_THAT(askedPages(), ElementsAre(1, 1));
 }
 
 TEST_F(Social, APlayerIsFoundByNameFollowedAndUnfollowed) {

@@ -106,6 +106,17 @@ TEST_F(ActivityBar, RefreshesCountsInPlaceAndRebuildsOnceTheirTimeHasCome) {
     EXPECT_TRUE(activities().getKickbackActiveBegin());
 }
 
+TEST_F(ActivityBar, ARebuildIsNotTakenForACountRefreshThatCrossesIt) {
+    server.answerNext(qk::CAnsGetAllActive{.m_Actives = {entry(77, 1, "Gone", 1)}});
+    enterGame();
+    server.delayNext(qk::kMsgGetAllActive, 1000);
+    activities().sendAllActivesReq(true);
+    activities().sendAllActivesReq(false);  // as a claimed award asks for the counts
+    pass(3s);
+    EXPECT_EQ(activities().getActiveById(77), nullptr) << "the rebuild was read as a count refresh";
+    EXPECT_GT(activities().getActivesSize(), 0);
+}
+
 TEST_F(ActivityBar, PagesAndKeepsTheSelectionInView) {
     server.ignoreNext(qk::kMsgGetAllActive);
     enterGame();

@@ -168,7 +168,8 @@ TEST_F(Boss, OnlyACooldownUnderThreeMinutesCounts) {
     enterGame();
     for (const auto& [sent, kept] : {std::pair{1, 1}, {179, 179}, {180, 0}, {-5, 0}}) {
         clock.setWallTime(engine::wallTime());
-        server.push(qk::CAnsGBAttack{.m_AttackCD = sent});
+        server.answerNext(qk::CAnsGBAttack{.m_AttackCD = sent});
+        module().sendCombatBossReq();
         settle();
         EXPECT_EQ(module().getCombatCD() - engine::wallTime(), kept) << sent;
     }

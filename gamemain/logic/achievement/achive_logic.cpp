@@ -39,7 +39,8 @@ bool sameButForName(const AchiveTopN& a, const AchiveTopN& b) {
 
 GameLogic_Achive::GameLogic_Achive() {
     dispatcher().registerAnswerHandler(this, &GameLogic_Achive::recvAchiveTopListAns, {.single = true});
-    dispatcher().registerAnswerHandler(this, &GameLogic_Achive::recvAchiveRewardAns, {.holds = holding::kAwards});
+    dispatcher().registerAnswerHandler(this, &GameLogic_Achive::recvAchiveRewardAns,
+                                       {.holds = holding::kAwards});
     dispatcher().registerAnswerHandler(this, &GameLogic_Achive::recvAdormTitleAns);
 }
 

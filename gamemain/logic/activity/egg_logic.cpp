@@ -13,7 +13,8 @@ int EggActiveInfo::completeSets(EggList list) const {
 }
 
 GameLogic_ActiveEgg::GameLogic_ActiveEgg() {
-    dispatcher().registerAnswerHandler(this, &GameLogic_ActiveEgg::recvEggExchangeAns, {.holds = holding::kAwards});
+    dispatcher().registerAnswerHandler(this, &GameLogic_ActiveEgg::recvEggExchangeAns,
+                                       {.holds = holding::kAwards});
     dispatcher().registerAnswerHandler(this, &GameLogic_ActiveEgg::recvGetEggListAns, {.each = true});
 }
 

@@ -25,8 +25,10 @@ ChatMsg lineOf(const qk::CChatRecord& record, std::string_view receiverName) {
 GameLogic_Contact::GameLogic_Contact() {
     dispatcher().registerPacketHandler(this, &GameLogic_Contact::recvChatMsgList);
     dispatcher().registerAnswerHandler(this, &GameLogic_Contact::recvOfflineChatMsgAns, {.single = true});
-    dispatcher().registerAnswerHandler(this, &GameLogic_Contact::recvGetMailListAns, {.each = true}, &qk::CAnsGetMailList::m_Type);
-    dispatcher().registerAnswerHandler(this, &GameLogic_Contact::recvExtractAttachment, {.holds = holding::kAwards});
+    dispatcher().registerAnswerHandler(this, &GameLogic_Contact::recvGetMailListAns, {.each = true},
+                                       &qk::CAnsGetMailList::m_Type);
+    dispatcher().registerAnswerHandler(this, &GameLogic_Contact::recvExtractAttachment,
+                                       {.holds = holding::kAwards});
     dispatcher().registerErrorMsgHandler(qk::kMsgGetNoticeAttachment, this,
                                          &GameLogic_Contact::recvExtractAttachmentErr);
     logInfo("GameLogic_Contact init..ok");

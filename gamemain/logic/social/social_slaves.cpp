@@ -39,7 +39,8 @@ void GameLogic_Social::registerSlaveHandlers() {
     net.registerAnswerHandler(this, &Self::handleSlaveGetMyStatusAns, {.single = true});
     net.registerAnswerHandler(this, &Self::handleSlaveGetSlaveListAns, {.single = true});
     net.registerAnswerHandler(this, &Self::handleSlaveGetMyOwnerInfoAns, {.single = true});
-    net.registerAnswerHandler(this, &Self::recvSlaveGetTargetSlaveListAns, {}, &qk::CAnsGetOwnerSlaveList::m_Uid);
+    net.registerAnswerHandler(this, &Self::recvSlaveGetTargetSlaveListAns, {},
+                              &qk::CAnsGetOwnerSlaveList::m_Uid);
     net.registerAnswerHandler(this, &Self::recvSlaveGetTargetOwnerInfoAns, {}, &qk::CAnsGetOwnerInfo::m_Uid);
     net.registerAnswerHandler(this, &Self::handleSlaveEnslave, {.holds = holding::kFight});
     net.registerAnswerHandler(this, &Self::handleSlaveRobSlaveAns, {.holds = holding::kFight});
@@ -50,8 +51,10 @@ void GameLogic_Social::registerSlaveHandlers() {
     net.registerAnswerHandler(this, &Self::handleSlaveReleaseAns, {.single = true});
     net.registerAnswerHandler(this, &Self::handleSlaveOperate_GoldAns);
     net.registerAnswerHandler(this, &Self::handleSlavePunish, {.holds = holding::kFight});
-    net.registerAnswerHandler(this, &Self::handleSlaveSave_GoldAns, {.holds = holding::kFight | holding::kMoney});
-    net.registerAnswerHandler(this, &Self::handleSlaveRobSlave_GoldAns, {.holds = holding::kFight | holding::kMoney});
+    net.registerAnswerHandler(this, &Self::handleSlaveSave_GoldAns,
+                              {.holds = holding::kFight | holding::kMoney});
+    net.registerAnswerHandler(this, &Self::handleSlaveRobSlave_GoldAns,
+                              {.holds = holding::kFight | holding::kMoney});
     net.registerAnswerHandler(this, &Self::handleSlaveEscape, {.holds = holding::kFight});
     net.registerErrorMsgHandler(qk::kMsgPointSlave, this, &Self::handleTeachOrFlatterErr);
     net.registerErrorMsgHandler(qk::kMsgFlatterOwner, this, &Self::handleTeachOrFlatterErr);

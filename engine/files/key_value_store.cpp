@@ -1,13 +1,17 @@
 #include "engine/files/key_value_store.h"
 
+#include <cstdint>
 #include <sstream>
+
+#include <fmt/core.h>
 
 #include "engine/files/disk.h"
 #include "engine/files/secret_box.h"
 #include "engine/platform/console.h"
 
 // The file has one line for each entry: the key, a tab, the value. In both, a tab, a line feed and a
-// backslash are written as \t, \n and \\ respectively.
+// backslash are written as \t, \n and \\ respectively. The last line checks all before it: the check's key,
+// a tab and the hash of those bytes. Files of earlier versions have no check, and are read as damaged ones.
 
 namespace engine {
 namespace {
@@ -38,18 +42,61 @@ std::string unescape(std::string_view text) {
     return result;
 }
 
+/// The key of the check line; the store's own keys never start with '#'.
+constexpr std::string_view kCheckKey = "#check\t";
+
+/// 64-bit FNV-1a, in hexadecimal.
+std::string hashOf(std::string_view text) {
+    uint64_t hash = 0xcbf29ce484222325;
+    for (const char byte : text) hash = (hash ^ static_cast<uint8_t>(byte)) * 0x100000001b3;
+    return fmt::format("{:016x}", hash);
+}
+
+std::string withCheck(const std::string& entries) {
+    return entries + std::string(kCheckKey) + hashOf(entries) + '\n';
+}
+
+/// The entries before the check line, when the check holds.
+std::optional<std::string_view> checkedEntries(std::string_view text) {
+    const size_t check = text.rfind(kCheckKey);
+    if (check == std::string_view::npos || (check > 0 && text[check - 1] != '\n')) return std::nullopt;
+    const std::string_view entries = text.substr(0, check);
+    if (text.substr(check + kCheckKey.size()) != hashOf(entries) + '\n') return std::nullopt;
+    return entries;
+}
+
 }  // namespace
 
 KeyValueStore::KeyValueStore(std::string_view folder, std::optional<SecretKey> secretKey)
     : m_secretKey(secretKey) {
     if (folder.empty()) return;
     m_path = disk::asFolder(folder) + std::string(kFileName);
+    m_copyPath = disk::asFolder(folder) + std::string(kCopyName);
+    if (load(m_path)) return;
+    // Without a copy the file is one of an earlier version, which has no check either.
+    if (disk::isFile(m_copyPath))
+        consoleWarning("the key-value store '{}' is damaged; reading its copy", m_path);
+    load(m_copyPath);
+}
 
-    std::istringstream lines(disk::read(m_path).value_or(""));
+bool KeyValueStore::load(const std::string& path) {
+    const std::string text = disk::read(path).value_or("");
+    const std::optional<std::string_view> checked = checkedEntries(text);
+    std::istringstream lines{std::string(checked.value_or(text))};
+    Values found;
     for (std::string line; std::getline(lines, line);) {
         const size_t tab = line.find('\t');
-        if (tab != std::string::npos) set(unescape(line.substr(0, tab)), unescape(line.substr(tab + 1)));
+        if (tab == std::string::npos || line.starts_with(kCheckKey)) continue;
+        found[unescape(line.substr(0, tab))] = unescape(line.substr(tab + 1));
     }
+    // A whole file wins over what was read of a damaged one; of two damaged ones, the first wins.
+    if (checked) {
+        found.merge(m_values);
+        m_values.swap(found);
+    } else {
+        m_values.merge(found);
+    }
+    return checked.has_value();
 }
 
 KeyValueStore::~KeyValueStore() = default;
@@ -81,9 +128,16 @@ void KeyValueStore::setProtected(std::string_view key, std::string_view value) {
 bool KeyValueStore::flush() {
     std::string text;
     for (const auto& [key, value] : m_values) text += escape(key) + '\t' + escape(value) + '\n';
-    if (disk::write(m_path, text, disk::Access::OwnerOnly)) return true;
-    consoleWarning("cannot write the key-value store '{}'", m_path);
-    return false;
+    text = withCheck(text);
+    bool stored = false;
+    for (const std::string& path : {m_path, m_copyPath}) {
+        if (disk::write(path, text, disk::Access::OwnerOnly)) {
+            stored = true;
+        } else {
+            consoleWarning("cannot write the key-value store '{}'", path);
+        }
+    }
+    return stored;
 }
 
 }  // namespace engine

@@ -11,11 +11,16 @@
 namespace engine {
 
 /// Texts by key that outlive a run. Changes stay in memory until `flush`. Main thread only.
+///
+/// The store is written twice, to `kFileName` and `kCopyName`, each ending with a check of its own, so that
+/// one damaged file (empty, cut short, garbage, a folder in its place) costs nothing.
 class KeyValueStore : public Service<KeyValueStore> {
 public:
     static constexpr std::string_view kFileName = "settings.store";
+    static constexpr std::string_view kCopyName = "settings.store.copy";
 
-    /// Loads what is readable of the store in that folder. The key protects the secret values.
+    /// Loads the first file that is whole; when neither is, what is readable of both, the first winning.
+    /// The key protects the secret values.
     KeyValueStore(std::string_view folder, std::optional<SecretKey> secretKey);
     ~KeyValueStore();
 
@@ -28,13 +33,18 @@ public:
     /// Stores the value encrypted. Without a secret key it is remembered for this run only.
     void setProtected(std::string_view key, std::string_view value);
 
-    /// Replaces the file atomically; false, with a console line, when that fails.
+    /// Replaces both files atomically, each with a console line when that fails; false when neither could be
+    /// written, so that nothing is stored.
     bool flush();
 
 private:
     using Values = std::map<std::string, std::string, std::less<>>;
 
+    /// Adds the readable entries of the file for keys that have none yet; true when the file was whole.
+    bool load(const std::string& path);
+
     std::string m_path;
+    std::string m_copyPath;
     std::optional<SecretKey> m_secretKey;
     Values m_values;
     Values m_unstoredSecrets;

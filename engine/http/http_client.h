@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -33,12 +34,20 @@ struct HttpRequest {
     /// Such as "1000-" or "0-499"; empty asks for everything.
     std::string range = {};
     std::chrono::milliseconds connectTimeout = kHttpConnectTimeout;
-    /// The longest silence of a connected server. A slow transfer that keeps moving never times out.
+    /// The longest silence of a connected server. A slow transfer that keeps moving never times out, unless
+    /// it is slower than `leastRate`.
     std::chrono::milliseconds readTimeout = std::chrono::seconds(60);
+    /// In bytes a second: a connected transfer that moves less in any `leastRateWindow` breaks off as a
+    /// silent one does. 0 sets no floor.
+    uint64_t leastRate = 0;
+    std::chrono::milliseconds leastRateWindow = std::chrono::seconds(120);
     /// When given, the payload of a 200 or 206 answer goes to this file as it arrives, in place of `body`,
     /// whatever its size: a 200 fills the file anew, and a 206 goes on at its end, or breaks off where it
     /// would start elsewhere. Other answers, such as error pages, come in `body`. What arrived stays there.
     std::string file = {};
+    /// The file breaks off as a failure before it grows longer, as does a 206 answer that is longer than the
+    /// range asked for.
+    uint64_t maxFileSize = std::numeric_limits<uint64_t>::max();
     /// A longer `body` breaks off as a failure.
     uint64_t maxBodySize = kLargestBody;
 };
@@ -67,7 +76,7 @@ struct HttpResponse {
         Failed
     };
     File file = File::Untouched;
-    /// The body broke off at `maxBodySize`.
+    /// The payload broke off at the most that it may be: `maxBodySize`, `maxFileSize` or the range asked for.
     bool tooLarge = false;
     /// Empty on success.
     std::string error;

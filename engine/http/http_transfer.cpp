@@ -44,6 +44,18 @@ std::optional<uint64_t> rangeStartOf(CURL* handle) {
     return start;
 }
 
+/// The number of bytes that a range such as "100-199" asks for; none for an open end.
+std::optional<uint64_t> rangeLengthOf(std::string_view range) {
+    uint64_t first = 0;
+    uint64_t last = 0;
+    const char* end = range.data() + range.size();
+    const auto [dash, firstError] = std::from_chars(range.data(), end, first);
+    if (firstError != std::errc() || dash == end || *dash != '-') return std::nullopt;
+    const auto [rest, lastError] = std::from_chars(dash + 1, end, last);
+    if (lastError != std::errc() || rest != end || last < first) return std::nullopt;
+    return last - first + 1;
+}
+
 }  // namespace
 
 void HttpTransfer::setOption(CURLoption option, auto value) {
@@ -96,20 +108,19 @@ size_t HttpTransfer::receive(char* data, size_t size, size_t count, void* self) 
     HttpResponse& response = transfer.m_response;
     const size_t length = size * count;
     if (transfer.m_sink == Sink::Undecided) transfer.m_sink = transfer.chooseSink();
+    if (transfer.m_sink != Sink::Nowhere && !transfer.mayTake(length)) {
+        response.tooLarge = true;
+        return 0;
+    }
     switch (transfer.m_sink) {
     case Sink::File:
         if (std::fwrite(data, 1, length, transfer.m_file.get()) != length) {
             response.file = HttpResponse::File::Failed;
             return 0;
         }
+        transfer.m_fileSize += length;
         break;
-    case Sink::Memory:
-        if (length > response.request.maxBodySize - response.body.size()) {
-            response.tooLarge = true;
-            return 0;
-        }
-        response.body.append(data, length);
-        break;
+    case Sink::Memory: response.body.append(data, length); break;
     case Sink::Undecided:
     case Sink::Nowhere: return 0;
     }
@@ -118,17 +129,28 @@ size_t HttpTransfer::receive(char* data, size_t size, size_t count, void* self) 
 }
 
 HttpTransfer::Sink HttpTransfer::chooseSink() {
-    const std::string& path = m_response.request.file;
+    const HttpRequest& request = m_response.request;
     const long status = info<long>(CURLINFO_RESPONSE_CODE);
-    if (path.empty() || (status != HttpResponse::kOk && status != HttpResponse::kPartialContent))
+    if (status == HttpResponse::kPartialContent)
+        m_mostPayload = rangeLengthOf(request.range).value_or(m_mostPayload);
+    if (request.file.empty() || (status != HttpResponse::kOk && status != HttpResponse::kPartialContent)) {
+        m_mostPayload = std::min(m_mostPayload, request.maxBodySize);
         return Sink::Memory;
+    }
 
-    const uint64_t present = disk::fileSize(path).value_or(0);
+    const uint64_t present = disk::fileSize(request.file).value_or(0);
     if (status == HttpResponse::kPartialContent && rangeStartOf(handle()).value_or(present) != present)
         return Sink::Nowhere;
-    m_file.reset(std::fopen(path.c_str(), status == HttpResponse::kOk ? "wb" : "ab"));
+    m_file.reset(std::fopen(request.file.c_str(), status == HttpResponse::kOk ? "wb" : "ab"));
     m_response.file = m_file ? HttpResponse::File::Written : HttpResponse::File::Failed;
+    m_fileSize = status == HttpResponse::kOk ? 0 : present;
+    m_mostFile = request.maxFileSize;
     return m_file ? Sink::File : Sink::Nowhere;
+}
+
+bool HttpTransfer::mayTake(size_t length) const {
+    return length <= m_mostPayload - std::min(m_mostPayload, m_received) &&
+           length <= m_mostFile - std::min(m_mostFile, m_fileSize);
 }
 
 /// Makes what arrived durable, so that a finished download may be renamed into place.
@@ -149,11 +171,21 @@ bool HttpTransfer::hasStalled() {
     const int64_t bytesMoved = info<long>(CURLINFO_REQUEST_SIZE) + info<long>(CURLINFO_HEADER_SIZE) +
                                info<curl_off_t>(CURLINFO_SIZE_UPLOAD_T) +
                                info<curl_off_t>(CURLINFO_SIZE_DOWNLOAD_T);
+    const HttpRequest& request = m_response.request;
+    const Clock::time_point now = Clock::now();
     if (isConnecting || bytesMoved != m_bytesMoved) {
         m_bytesMoved = bytesMoved;
-        m_lastMoved = Clock::now();
+        m_lastMoved = now;
     }
-    return Clock::now() - m_lastMoved > m_response.request.readTimeout;
+    if (isConnecting || now - m_windowStart >= request.leastRateWindow) {
+        const auto least =
+            static_cast<int64_t>(request.leastRate) *
+            std::chrono::duration_cast<std::chrono::milliseconds>(now - m_windowStart).count() / 1000;
+        m_tooSlow = !isConnecting && bytesMoved - m_windowBytes < least;
+        m_windowStart = now;
+        m_windowBytes = bytesMoved;
+    }
+    return m_tooSlow || now - m_lastMoved > request.readTimeout;
 }
 
 HttpResponse HttpTransfer::finish(CURLcode result) {
@@ -168,10 +200,13 @@ HttpResponse HttpTransfer::finish(CURLcode result) {
         return std::move(m_response);
     }
     if (m_response.tooLarge) {
-        m_response.error = fmt::format("the answer is larger than {} bytes", m_response.request.maxBodySize);
+        m_response.error = "the answer is longer than it may be";
         return std::move(m_response);
     }
-    if (result != CURLE_OK) {
+    if (m_tooSlow) {
+        m_response.error =
+            fmt::format("the answer came slower than {} bytes a second", m_response.request.leastRate);
+    } else if (result != CURLE_OK) {
         m_response.error = curl_easy_strerror(result);
     } else {
         m_response.code = m_response.serverStatus;

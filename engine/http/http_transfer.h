@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <limits>
 #include <memory>
 #include <string>
 
@@ -20,7 +21,8 @@ public:
 
     CURL* handle() const { return m_handle.get(); }
     HttpProgress progress() const;
-    /// Whether the connected server has been silent for longer than the read time-out.
+    /// Whether the connected server has been silent for longer than the read time-out, or slower than the
+    /// request's floor.
     bool hasStalled();
     HttpResponse finish(CURLcode result);
 
@@ -35,6 +37,8 @@ private:
     /// Where the payload goes, decided at its first byte, when the status is known.
     enum class Sink { Undecided, Memory, File, Nowhere };
     Sink chooseSink();
+    /// Whether so many more bytes of payload keep within the limits of the request.
+    bool mayTake(size_t length) const;
     bool closeFile();
 
     HttpResponse m_response;
@@ -43,8 +47,16 @@ private:
     Sink m_sink = Sink::Undecided;
     std::unique_ptr<std::FILE, decltype(&std::fclose)> m_file{nullptr, &std::fclose};
     uint64_t m_received = 0;
+    /// The most payload that this answer may have; for a file, with what it held before.
+    uint64_t m_mostPayload = std::numeric_limits<uint64_t>::max();
+    uint64_t m_mostFile = std::numeric_limits<uint64_t>::max();
+    uint64_t m_fileSize = 0;
     int64_t m_bytesMoved = 0;
     Clock::time_point m_lastMoved = Clock::now();
+    /// Where the window of the floor began, and what had moved by then.
+    Clock::time_point m_windowStart = Clock::now();
+    int64_t m_windowBytes = 0;
+    bool m_tooSlow = false;
 };
 
 }  // namespace engine

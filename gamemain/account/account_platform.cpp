@@ -28,6 +28,7 @@ constexpr size_t kLongestOrderText = 255;
 constexpr const char* kOrderProduct = "order";
 /// "The server cannot be reached."
 constexpr TextId kNoOrderNumber{60};
+constexpr TextId kNoAccount{565};
 
 }  // namespace
 
@@ -61,11 +62,12 @@ void ThirdPartyAccountPlat::onLoginResult(const ChannelLoginResult& result) {
             result.errorMessage);
     logInfo("%s args: mid(%s),username(%s),nickname(%s)", m_traits.name, result.mid, result.userName,
             result.nickname);
-    if (result.errorCode == 0) {
+    if (result.errorCode == 0 && !result.mid.empty()) {
         enterWith(result);
     } else {
+        // A success without an open id has no account to log in with.
         stage().switchScene(SCENE_LOGIN);
-        ShowTip(result.errorMessage);
+        result.errorCode == 0 ? ShowTip(kNoAccount) : ShowTip(result.errorMessage);
     }
 }
 

@@ -54,19 +54,13 @@ constexpr TextId kAccountFrozen{611};
 
 using engine::utf8::cutToBytes;
 
+/// A relogin in the main scene has no load window to move.
 void showProgress(int percent) {
-    windows().openWindow(PWN_LOAD, percent);
+    if (windows().isOpenWindow(PWN_LOAD)) windows().openWindow(PWN_LOAD, percent);
 }
 
 void disconnect() {
     logic<GameLogic_ConnMgr>().disconnectGameServ(true);
-}
-
-void turnPlayerAway(TextId reason) {
-    ShowTip(reason);
-    windows().closeAllFullScreenWindow();
-    disconnect();
-    stage().switchScene(SCENE_LOGIN);
 }
 
 /// On these the game server knows the account's name better than the client does.
@@ -105,9 +99,10 @@ GameLogic_Login::GameLogic_Login()
     dispatcher().registerPacketHandler(this, &Self::handleCheckPlayerNameAns);
     dispatcher().registerPacketHandler(this, &Self::handleCreateRoleAns);
     // The player data brings every holding afresh, also when a request found them stale in the game.
-    dispatcher().registerAnswerHandler(this, &Self::handleGetPlayerGameData,
-                                       {.refreshes = holding::kAll, .single = true});
-    dispatcher().setHoldingsReloader([this] { reloadHoldings(); });
+    dispatcher().registerAnswerHandler(
+        this, &Self::handleGetPlayerGameData,
+        {.refreshes = holding::kAll, .single = true, .answerWithinMs = kAnswerTimeoutMs});
+    dispatcher().setHoldingsReloader([this](bool playerWaits) { reloadHoldings(playerWaits); });
     dispatcher().registerPacketHandler(this, &Self::handleSystemAnnouncement);
     dispatcher().registerPacketHandler(this, &Self::recvMissionScoreAns);
     dispatcher().registerPacketHandler(this, &Self::handleKickoffAns);
@@ -116,6 +111,8 @@ GameLogic_Login::GameLogic_Login()
     dispatcher().registerErrorMsgHandler(qk::kMsgRelogin, this, &Self::handleReLoginAnsError);
     dispatcher().registerErrorMsgHandler(qk::kMsgGetTempAccount, this, &Self::handleGetTempIDAnsError);
     dispatcher().registerErrorMsgHandler(qk::kMsgCreateRole, this, &Self::handleCreateRoleAnsError);
+    dispatcher().registerErrorMsgHandler(qk::kMsgGetRandName, this, &Self::handleGetRandNameAnsError);
+    dispatcher().registerErrorMsgHandler(qk::kMsgGetMineInfo, this, &Self::handleGetPlayerGameDataError);
     readAccountInfoFromNative();
     logInfo("GameLogic_Login init..ok");
 }
@@ -147,7 +144,8 @@ bool GameLogic_Login::needRegisterWhenLevelUp() const {
 bool GameLogic_Login::login() {
     showProgress(LOAD_CONNECTED);
     if (m_openId.empty()) {
-        ShowTip(kNoAccount);
+        // The connection is up for nothing; waiting on the load bar would never end.
+        turnPlayerAway(kNoAccount);
         return false;
     }
     if (m_reloginKey.empty()) {
@@ -171,11 +169,40 @@ void GameLogic_Login::login_impl() {
     logTrace("login open id:%s version:%d", m_openId, kNativeLibraryVersion);
     m_loginSentAt = engine::tickCount();
     m_loadState = LoadState::AwaitingLogin;
+    await(qk::kMsgLogin);
+}
+
+void GameLogic_Login::await(qk::MsgId request) {
+    m_awaited = AwaitedAnswer{request, engine::tickCount()};
+}
+
+void GameLogic_Login::onFrameTimer() {
+    checkLoadStep();
+    checkAwaitedAnswer();
+}
+
+void GameLogic_Login::checkAwaitedAnswer() {
+    if (!m_awaited || engine::tickCount() - m_awaited->sentAt <= kAnswerTimeoutMs) return;
+    logWarn("..login gave up: no answer to %d", m_awaited->request);
+    if (m_awaited->request == qk::kMsgRelogin) {
+        handleReLoginAnsError({});
+        return ShowTip(kLoginFailed);
+    }
+    turnPlayerAway(kLoginFailed);
+}
+
+void GameLogic_Login::turnPlayerAway(TextId reason) {
+    ShowTip(reason);
+    notify_connectionLost();
+    windows().closeAllFullScreenWindow();
+    disconnect();
+    stage().switchScene(SCENE_LOGIN);
 }
 
 void GameLogic_Login::handleLoginAns(const qk::CAnsLogin& answer) {
     hero().clean();
     m_loadState = LoadState::Idle;
+    m_awaited.reset();
     showProgress(LOAD_LOGGED_IN);
     m_uid = answer.m_Uid;
     m_reloginKey = answer.m_ReloginKey;
@@ -228,6 +255,7 @@ void GameLogic_Login::handleGetTempIDAns(const qk::CAnsGetTempAccount& answer) {
 void GameLogic_Login::notify_connectionLost() {
     cleanReLoginKey();
     m_loadState = LoadState::Idle;
+    m_awaited.reset();
     // It would go on taking touches behind the login screen.
     windows().closeWindow(PWN_CREATE_ROLE);
 }
@@ -244,13 +272,17 @@ void GameLogic_Login::handleKickoffAns(const qk::CNotifyKickoff&) {
 void GameLogic_Login::relogin_impl() {
     dispatcher().sendMsg(qk::CReqRelogin{.m_Uid = m_uid, .m_ReloginKey = m_reloginKey});
     logTrace("send  relogin request..uid:%d", m_uid);
+    await(qk::kMsgRelogin);
 }
 
 void GameLogic_Login::handleReLoginAns(const qk::CAnsRelogin& answer) {
     m_reloginKey = answer.m_ReloginKey;
+    m_awaited.reset();
     ShowTip(kReconnected);
     windows().closeAllFullScreenWindow();
     logicMgr().onEnterGameScene();
+    // The server may have changed what the modules knew while the link was down.
+    logicMgr().sendFirstRequests();
     gameApp().setGameState(GAME_STATE_IN_GAME);
     if (!isBeingGuided()) {
         for (const WindowId id : {PWN_HOME_PAGE, PWN_MAIN_TOP_BAR, PWN_HERO_BAR}) windows().openWindow(id);
@@ -263,7 +295,7 @@ void GameLogic_Login::handleReLoginAns(const qk::CAnsRelogin& answer) {
 
 void GameLogic_Login::handleReLoginAnsError(const qk::CErrorAns& error) {
     logInfo("..re login fail. acc :%s code:%d", m_openId, error.m_stResult.iResultID);
-    cleanReLoginKey();
+    notify_connectionLost();
     disconnect();
     windows().closeAllWindow();
     stage().switchScene(SCENE_LOGIN);
@@ -289,17 +321,26 @@ void GameLogic_Login::handleGetRandNameAns(const qk::CAnsGetRandName& answer) {
     windows().setWindowUserData<PWN_CREATE_ROLE>(m_roleName);
 }
 
+void GameLogic_Login::handleGetRandNameAnsError(const qk::CErrorAns& error) {
+    showServerError(error.m_stResult.iResultID);
+    // No suggestion comes, so the dice may ask again.
+    windows().setWindowUserData<PWN_CREATE_ROLE>(std::string());
+}
+
 void GameLogic_Login::sendCreateRole() {
     dispatcher().sendMsg(qk::CReqCreateRole{.m_RoleName = m_roleName, .m_Sex = m_roleSex});
     logInfo("send  create role request name:%s sex:%d...", m_roleName, m_roleSex);
+    await(qk::kMsgCreateRole);
 }
 
 void GameLogic_Login::handleCreateRoleAns(const qk::CAnsCreateRole&) {
+    m_awaited.reset();
     hero().setIsNew(true);
     sendGetPlayerGameData();
 }
 
 void GameLogic_Login::handleCreateRoleAnsError(const qk::CErrorAns& error) {
+    m_awaited.reset();
     ShowTip(errorText(error.m_stResult.iResultID));
     windows().openWindow(PWN_CREATE_ROLE);
 }
@@ -309,11 +350,13 @@ void GameLogic_Login::handleCreateRoleAnsError(const qk::CErrorAns& error) {
 void GameLogic_Login::sendGetPlayerGameData() {
     dispatcher().sendMsg(qk::CReqGetMineInfo{});
     logInfo("send  get player game data request...");
+    await(qk::kMsgGetMineInfo);
 }
 
-void GameLogic_Login::reloadHoldings() {
+void GameLogic_Login::reloadHoldings(bool playerWaits) {
     if (gameApp().getGameState() != GAME_STATE_IN_GAME) return;
-    if (dispatcher().sendMsg(qk::CReqGetMineInfo{}, {.purpose = kReloadingHoldings}))
+    if (dispatcher().requestsInFlight().isWaiting(qk::kMsgGetMineInfo)) return;
+    if (dispatcher().sendMsg(qk::CReqGetMineInfo{}, {.purpose = kReloadingHoldings}) && playerWaits)
         windows().openWindow(PWN_LOADING);
 }
 
@@ -325,6 +368,7 @@ void GameLogic_Login::handleGetPlayerGameData(const qk::CAnsGetMineInfo& answer)
         windows().updateAllWindow();
         return;
     }
+    m_awaited.reset();
     showProgress(LOAD_DATA_ARRIVED);
     hero().initHeroData(answer);
     storeCustomData(answer.m_BaseData.m_ClientData.span());
@@ -339,6 +383,13 @@ void GameLogic_Login::handleGetPlayerGameData(const qk::CAnsGetMineInfo& answer)
     m_loadState = LoadState::BaseWindows;
     m_baseWindowGroup = 0;
     logic<GameLogic_Instance>().sendInstanceFblistReq(1);
+}
+
+void GameLogic_Login::handleGetPlayerGameDataError(const qk::CErrorAns& error) {
+    const bool loading = m_awaited && m_awaited->request == qk::kMsgGetMineInfo;
+    if (!loading) return showServerError(error.m_stResult.iResultID);
+    logInfo("..player data refused code:%d", error.m_stResult.iResultID);
+    turnPlayerAway(kLoginFailed);
 }
 
 void GameLogic_Login::recvMissionScoreAns(const qk::CAnsTaskGetScoreList& answer) {

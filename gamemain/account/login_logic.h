@@ -1,12 +1,15 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "gamemain/account/account_records.h"
+#include "gamemain/data/l10n.h"
 #include "gamemain/logic/game_logic.h"
+#include "netpackets/message_ids.h"
 
 namespace qk {
 struct CAnnouncementExPush;
@@ -30,6 +33,10 @@ enum AccountType : int16_t { ACCOUNT_TEMPORARY = 1, ACCOUNT_OF_PLATFORM = 2 };
 class GameLogic_Login : public GameLogic {
 public:
     static constexpr LogicId kId = LOGIC_LOGIN;
+    /// How long a step of the login (the login, relogin, role creation and player data answers) is awaited
+    /// before the player is turned back to the login screen. The player data, the largest answer at about
+    /// 100 KB, takes some 13 s over a slow mobile link of 64 kbit/s; this leaves room for a late server.
+    static constexpr uint32_t kAnswerTimeoutMs = 20'000;
 
     GameLogic_Login();
 
@@ -67,13 +74,23 @@ public:
     /// Null outside the list.
     const sSystemMsg* getSystemAnnouncementByIndex(int index) const;
 
-    void onFrameTimer() override { checkLoadStep(); }
+    void onFrameTimer() override;
 
 private:
     enum class LoadState { Idle, AwaitingLogin, BaseWindows, EnteringGame };
 
+    /// The answer that the login waits for now, and since when.
+    struct AwaitedAnswer {
+        qk::MsgId request;
+        uint32_t sentAt;
+    };
+
     void login_impl();
     void relogin_impl();
+    void await(qk::MsgId request);
+    void checkAwaitedAnswer();
+    /// Ends the login with a tip, back on the login screen, where a new try starts afresh.
+    void turnPlayerAway(TextId reason);
     void sendGetPlayerGameData();
     void sendNotifyClientEnterGame();
 
@@ -91,12 +108,14 @@ private:
     void handleGetTempIDAns(const qk::CAnsGetTempAccount& answer);
     void handleGetTempIDAnsError(const qk::CErrorAns&) {}
     void handleGetRandNameAns(const qk::CAnsGetRandName& answer);
+    void handleGetRandNameAnsError(const qk::CErrorAns& error);
     void handleCheckPlayerNameAns(const qk::CAnsCheckName&) {}
     void handleCreateRoleAns(const qk::CAnsCreateRole&);
     void handleCreateRoleAnsError(const qk::CErrorAns& error);
     void handleGetPlayerGameData(const qk::CAnsGetMineInfo& answer);
-    /// Takes the player's holdings again from the server, in the game, when a request found them stale.
-    void reloadHoldings();
+    void handleGetPlayerGameDataError(const qk::CErrorAns& error);
+    /// Takes the player's holdings again from the server, in the game, once a request left them stale.
+    void reloadHoldings(bool playerWaits);
     void recvMissionScoreAns(const qk::CAnsTaskGetScoreList& answer);
     void handleKickoffAns(const qk::CNotifyKickoff&);
     void handleSystemAnnouncement(const qk::CNoticeMsgPush&) {}
@@ -114,6 +133,7 @@ private:
     std::string m_roleName;
 
     LoadState m_loadState = LoadState::Idle;
+    std::optional<AwaitedAnswer> m_awaited;
     uint32_t m_loginSentAt = 0;
     int m_shownWaitingStep = 0;
     int m_baseWindowGroup = 0;

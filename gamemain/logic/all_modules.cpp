@@ -1,6 +1,7 @@
 #include "gamemain/account/conn_mgr_logic.h"
 #include "gamemain/account/login_logic.h"
 #include "gamemain/account/register_logic.h"
+#include "gamemain/data/hero.h"
 #include "gamemain/logic/achievement/achive_logic.h"
 #include "gamemain/logic/activity/active_code_logic.h"
 #include "gamemain/logic/activity/active_logic.h"
@@ -24,6 +25,7 @@
 #include "gamemain/logic/shop/gold_logic.h"
 #include "gamemain/logic/social/social_logic.h"
 #include "gamemain/logic/trial/fight_logic.h"
+#include "gamemain/shared/logger.h"
 
 // The order matters: of two modules that register a handler for the same message, the later one gets it.
 void GameLogicMgr::init() {
@@ -78,4 +80,42 @@ void GameLogicMgr::init() {
     create<GameLogic_PromoteQuality>();
 
     create<GameLogic_ActiveEgg>();
+}
+
+// The server sees them in this order.
+void GameLogicMgr::sendFirstRequests() {
+    logic<GameLogic_Social>().sendSlaveGetMyStatus();
+    logic<GameLogic_Social>().sendFollowListReq();
+
+    logic<GameLogic_Lottery>().sendJiuguanLottCfgReq();
+
+    logic<GameLogic_Achive>().sendAchiveTopListReq();
+
+    contact().sendOfflineChatMsgReq();
+
+    logic<GameLogic_Hero>().sendPeaceTimeReq();
+
+    logic<GameLogic_Fight>().sendFightInfoReq();
+
+    logic<GameLogic_Hero>().sendAttainmentsInfoReq();
+    if (hero().getRoleLevel() >= GameLogic_Arena::kFirstLevel) {
+        logInfo("scene main enter sendArenaInfoReq");
+        arena().sendArenaInfoReq();
+    }
+    logic<GameLogic_Gold>().sendGetShopGoodsReq();
+    logic<GameLogic_Gold>().sendGetChipListReq();
+
+    activities().sendAllActivesReq(true);
+
+    contact().sendGetNotifyMsgListReq();
+
+    logic<GameLogic_Book>().sendOnComposeListReq();
+
+    logic<GameLogic_PromoteQuality>().sendGetAllSoulReq();
+
+    logic<GameLogic_Boss>().sendBossActiveInfoReq();
+    logic<GameLogic_Boss>().sendBeginTimeReq();
+
+    activities().sendFirstRechargeInfoReq();
+    activities().sendGetTurnCardsInfo();
 }

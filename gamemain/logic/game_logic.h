@@ -51,7 +51,8 @@ public:
 
     /// Once a frame, after that frame's answers were handled.
     virtual void onFrameTimer() {}
-    /// On entering the main scene, and after a successful relogin.
+    /// On entering the main scene, and after a successful relogin: drops what the last login brought, which
+    /// the first requests then ask for again. Data that comes while the login loads is not kept here.
     virtual void onEnterGameScene() {}
 };
 
@@ -74,6 +75,8 @@ public:
     GameLogic* getLogic(int id) const;
     void onBeforeFrame();
     void onEnterGameScene();
+    /// What the modules ask for as the player enters the game, or comes back to it after a lost link.
+    void sendFirstRequests();
 
 private:
     void destroy();

@@ -99,9 +99,14 @@ void NetConnection::processRead() {
 
 void NetConnection::processWrite() {
     if (m_state != State::Connected || m_writeBuffer.empty()) return;
-    // After a failure the bytes are tried again; finding a broken link is left to reading and the heartbeat.
     const ssize_t sent = ::send(m_socket, m_writeBuffer.data(), m_writeBuffer.size(), MSG_NOSIGNAL);
-    if (sent > 0) dropFront(m_writeBuffer, static_cast<size_t>(sent));
+    if (sent > 0) {
+        dropFront(m_writeBuffer, static_cast<size_t>(sent));
+    } else if (sent < 0 && !isTransient(errno)) {
+        // A closed or reset link (EPIPE, ECONNRESET) takes nothing more; the player would tap into it.
+        logInfo("NetConnection send fail error:%d", errno);
+        disconnect();
+    }
 }
 
 void NetConnection::checkConnState() {
@@ -122,12 +127,13 @@ void NetConnection::checkConnState() {
     for (NetConnListener* listener : std::vector(m_listeners)) listener->onConnectResult(*this, ok);
 }
 
-/// False when the link is broken. An orderly close is not: the connection keeper's heartbeat finds that.
+/// False when the link is over: the server closed it, even in the middle of a frame, or it broke.
 bool NetConnection::receive() {
     std::array<uint8_t, kReadChunk> chunk;
     for (int round = 0; round < kReadRounds; ++round) {
         const ssize_t count = ::recv(m_socket, chunk.data(), chunk.size(), 0);
-        if (count <= 0) return count == 0 || isTransient(errno);
+        if (count == 0) logInfo("NetConnection closed by the server");
+        if (count <= 0) return count < 0 && isTransient(errno);
         m_readBuffer.insert(m_readBuffer.end(), chunk.begin(), chunk.begin() + count);
     }
     return true;

@@ -55,7 +55,9 @@ public:
     /// Queues bytes for the next write pass; false, and they are dropped, unless connected.
     bool sendData(std::span<const uint8_t> bytes);
 
+    /// A link that the server closed or that broke is reported lost at once, after what came before.
     void processRead();
+    /// So is a link that refuses what is sent.
     void processWrite();
 
 private:

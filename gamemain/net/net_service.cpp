@@ -45,7 +45,9 @@ void NetService::networkProcessRead() {
 }
 
 void NetService::networkProcessWrite() {
-    for (const auto& connection : m_connections) connection->processWrite();
+    // By index, as a failed send reports a loss, whose handler may add a connection.
+    // NOLINTNEXTLINE(modernize-loop-convert)
+    for (size_t i = 0, count = m_connections.size(); i < count; ++i) m_connections[i]->processWrite();
 }
 
 void NetService::checkClearDeadConn() {

@@ -20,9 +20,9 @@ void PacketDispatcher::destroyPacketHandlerAll() {
     m_shownBusy = false;
 }
 
-bool PacketDispatcher::admits(qk::MsgId id) {
+bool PacketDispatcher::admits(qk::MsgId id, const Asked& asked) {
     using Admission = RequestsInFlight::Admission;
-    switch (m_inFlight.admit(id)) {
+    switch (m_inFlight.admit(id, asked)) {
     case Admission::Send: return true;
     case Admission::Held:
         logInfo(".. msgid:%d waits: a request on the same holdings is not answered yet", id);
@@ -31,7 +31,7 @@ bool PacketDispatcher::admits(qk::MsgId id) {
     case Admission::Asking: logTrace(".. msgid:%d is being answered already", id); return false;
     case Admission::Stale:
         logInfo(".. msgid:%d waits: the holdings are taken again from the server first", id);
-        if (m_reloadHoldings) m_reloadHoldings();
+        if (m_reloadHoldings) m_reloadHoldings(true);
         return false;
     }
     return false;
@@ -45,6 +45,7 @@ void PacketDispatcher::noteSent(qk::MsgId id, Asked asked) {
 void PacketDispatcher::checkRequestsInFlight() {
     m_inFlight.expire(engine::tickCount());
     showWhetherBusy();
+    if (m_inFlight.stale() && m_reloadHoldings) m_reloadHoldings(false);
 }
 
 void PacketDispatcher::showWhetherBusy() {

@@ -51,7 +51,7 @@ public:
     /// player picks again from what it brings), or the same refresh is still being answered.
     template <class Request>
     requires(Request::kType == qk::MsgType::Request) bool sendMsg(const Request& request, Asked asked = {}) {
-        if (!admits(Request::kId)) return false;
+        if (!admits(Request::kId, asked)) return false;
         std::array<uint8_t, kMaxRequestSize> buffer;
         if (!sendFrame(qk::encodeFrame(request, buffer), Request::kId)) return false;
         noteSent(Request::kId, asked);
@@ -88,8 +88,11 @@ public:
     /// Inside the handler of a followed answer: what its request was sent for. Elsewhere, an empty `Asked`.
     const Asked& answered() const { return m_answered; }
     const RequestsInFlight& requestsInFlight() const { return m_inFlight; }
-    /// Takes the player's holdings again from the server, when a request finds them stale.
-    void setHoldingsReloader(std::function<void()> reload) { m_reloadHoldings = std::move(reload); }
+    /// Takes the player's holdings again from the server once they are stale: at once when the link allows
+    /// it, and when a request finds them so, in which case the player waits for it.
+    void setHoldingsReloader(std::function<void(bool playerWaits)> reload) {
+        m_reloadHoldings = std::move(reload);
+    }
     /// Once a frame: gives up the requests whose answers are overdue, and keeps the busy overlay with those
     /// that stand.
     void checkRequestsInFlight();
@@ -134,7 +137,7 @@ private:
     }
     static bool call(const HandlerMap& handlers, qk::MsgId id, const qk::CCodeObject& message);
 
-    bool admits(qk::MsgId id);
+    bool admits(qk::MsgId id, const Asked& asked);
     void noteSent(qk::MsgId id, Asked asked);
     /// Opens or closes the busy overlay as holding requests come and go.
     void showWhetherBusy();
@@ -155,7 +158,7 @@ private:
     std::map<qk::MsgId, std::function<int64_t(const qk::CCodeObject&)>> m_subjects;
     Asked m_answered;
     bool m_shownBusy = false;
-    std::function<void()> m_reloadHoldings;
+    std::function<void(bool playerWaits)> m_reloadHoldings;
 };
 
 inline PacketDispatcher& dispatcher() {

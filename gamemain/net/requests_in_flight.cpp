@@ -11,18 +11,20 @@ bool asksFor(const InFlight& entry, int64_t subject) {
 
 }  // namespace
 
-RequestsInFlight::Admission RequestsInFlight::admit(qk::MsgId id) const {
+RequestsInFlight::Admission RequestsInFlight::admit(qk::MsgId id, const Asked& asked) const {
     const auto rule = m_rules.find(id);
     if (rule == m_rules.end()) return Admission::Send;
     if (rule->second.single && isWaiting(id)) return Admission::Asking;
-    const Holdings holds = rule->second.holds;
+    const Holdings holds = rule->second.holds | asked.holds;
     if (holds & held()) return Admission::Held;
     if (holds & m_stale & ~rule->second.refreshes) return Admission::Stale;
     return Admission::Send;
 }
 
 void RequestsInFlight::sent(qk::MsgId id, Asked asked, uint32_t now) {
-    if (follows(id)) m_entries.push_back({.id = id, .asked = asked, .sentAt = now});
+    const auto rule = m_rules.find(id);
+    if (rule == m_rules.end()) return;
+    m_entries.push_back({.id = id, .asked = asked, .sentAt = now, .holds = rule->second.holds | asked.holds});
 }
 
 std::optional<InFlight> RequestsInFlight::answer(qk::MsgId id, std::optional<int64_t> subject) {
@@ -65,20 +67,21 @@ std::optional<InFlight> RequestsInFlight::refuse(qk::MsgId id) {
 
 void RequestsInFlight::expire(uint32_t now) {
     std::erase_if(m_entries, [&](const InFlight& entry) {
-        if (now - entry.sentAt < kAnswerTimeoutMs) return false;
-        m_stale |= m_rules.at(entry.id).holds;
+        const AnswerRule& rule = m_rules.at(entry.id);
+        if (now - entry.sentAt < (rule.answerWithinMs ? rule.answerWithinMs : kAnswerTimeoutMs)) return false;
+        m_stale |= entry.holds;
         return true;
     });
 }
 
 void RequestsInFlight::giveUpAll() {
+    m_stale |= held();
     m_entries.clear();
-    m_stale = holding::kAll;
 }
 
 Holdings RequestsInFlight::held() const {
     Holdings holdings = 0;
-    for (const InFlight& entry : m_entries) holdings |= m_rules.at(entry.id).holds;
+    for (const InFlight& entry : m_entries) holdings |= entry.holds;
     return holdings;
 }
 

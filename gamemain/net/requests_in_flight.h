@@ -20,8 +20,8 @@ constexpr Holdings kMoney = 1 << 5;
 /// One fight at a time: its answer moves the stage, unit or target that the next one would name.
 constexpr Holdings kFight = 1 << 6;
 constexpr Holdings kAll = (1 << 7) - 1;
-/// What an award or a purchase may add to or take from.
-constexpr Holdings kAwards = kCards | kEquipment | kItems | kBooks | kSouls | kMoney;
+/// Whatever an award list may bring. A fight holds `kAll`: it brings awards and moves what the next names.
+constexpr Holdings kAwards = kAll & ~kFight;
 }  // namespace holding
 
 /// How the requests of one id are followed until their answer.
@@ -36,6 +36,9 @@ struct AnswerRule {
     /// Every answer counts, for requests sent several at a time on purpose. Otherwise only the latest
     /// request of the id does, and an answer to an earlier one is stale.
     bool each = false;
+    /// How long its answer may take before the request is given up; 0 for
+    /// `RequestsInFlight::kAnswerTimeoutMs`.
+    uint32_t answerWithinMs = 0;
 };
 
 /// What a request was sent for. The handler of its answer reads it back from `PacketDispatcher::answered`,
@@ -46,6 +49,8 @@ struct Asked {
     int64_t subject = kAnySubject;
     /// Which of its callers' purposes the answer serves, where one request has several.
     int purpose = 0;
+    /// What this request holds besides what its id's rule holds, where one id serves a refresh and a change.
+    Holdings holds = 0;
 };
 
 /// One request that waits for its answer.
@@ -53,6 +58,7 @@ struct InFlight {
     qk::MsgId id{};
     Asked asked;
     uint32_t sentAt = 0;  ///< on the tick
+    Holdings holds = 0;   ///< its rule's and its own
 };
 
 /// The requests on the game connection that wait for their answers, for the ids that have a rule. Requests
@@ -72,8 +78,8 @@ public:
     void follow(qk::MsgId id, AnswerRule rule) { m_rules[id] = rule; }
     bool follows(qk::MsgId id) const { return m_rules.contains(id); }
 
-    /// Whether a request of that id may go out now.
-    Admission admit(qk::MsgId id) const;
+    /// Whether a request of that id, sent for that, may go out now.
+    Admission admit(qk::MsgId id, const Asked& asked = {}) const;
     /// Notes a request that went out.
     void sent(qk::MsgId id, Asked asked, uint32_t now);
 
@@ -85,7 +91,7 @@ public:
     std::optional<InFlight> refuse(qk::MsgId id);
     /// Gives up the requests that have waited too long; their holdings become stale.
     void expire(uint32_t now);
-    /// The link was lost: no answer will come, and the server may have changed anything meanwhile.
+    /// The link was lost: no answer will come, and the server may have done what they asked or not.
     void giveUpAll();
 
     /// The holdings that standing requests hold.

@@ -75,6 +75,13 @@ GameScene* GameStage::getScene(SceneNo number) const {
     return entry == m_scenes.end() ? nullptr : entry->second.get();
 }
 
+SceneNo GameStage::getSceneNo(const GameScene* scene) const {
+    for (const auto& [number, filed] : m_scenes) {
+        if (scene && filed.get() == scene) return number;
+    }
+    return SCENE_NONE;
+}
+
 engine::Size GameStage::getRealScreenSize() {
     return engine::director().screenSize();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <initializer_list>
 #include <map>
 #include <memory>
 
@@ -14,6 +16,25 @@ enum SceneNo : int {
     SCENE_MAIN = 2,
     SCENE_INSTALL = 5,
     SCENE_LOAD = 6,  ///< account registration and binding
+};
+
+/// Scene numbers, such as those that a screen opens into.
+class SceneSet {
+public:
+    constexpr SceneSet(std::initializer_list<SceneNo> numbers) {
+        for (const SceneNo number : numbers) m_bits |= bitOf(number);
+    }
+    static constexpr SceneSet every() { return SceneSet(~uint32_t{0}); }
+
+    constexpr bool contains(SceneNo number) const { return (m_bits & bitOf(number)) != 0; }
+
+private:
+    explicit constexpr SceneSet(uint32_t bits) : m_bits(bits) {}
+    static constexpr uint32_t bitOf(SceneNo number) {
+        return number >= 0 && number < 32 ? uint32_t{1} << number : 0;
+    }
+
+    uint32_t m_bits = 0;
 };
 
 enum eDpiMode : int { DPI_MODE_LDPI, DPI_MODE_MDPI, DPI_MODE_HDPI, DPI_MODE_XHDPI };
@@ -38,6 +59,13 @@ public:
 
     /// Null for a number without a scene.
     GameScene* getScene(SceneNo number) const;
+    /// `SCENE_NONE` for null and for a scene that is not filed.
+    SceneNo getSceneNo(const GameScene* scene) const;
+    /// One of the four that the game builds; a test may file others.
+    static constexpr bool isGameScene(SceneNo number) {
+        return number == SCENE_LOGIN || number == SCENE_MAIN || number == SCENE_INSTALL ||
+               number == SCENE_LOAD;
+    }
     SceneNo getCurrSceneNo() const { return m_currSceneNo; }
     /// The scene that windows open into; null before the first switch.
     GameScene* getCurrScene() const { return getScene(m_currSceneNo); }

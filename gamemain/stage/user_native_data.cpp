@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include "engine/files/key_value_store.h"
 #include "gamemain/shared/parse_number.h"
+#include "gamemain/ui/tips.h"
 
 namespace {
 
@@ -22,6 +24,8 @@ constexpr std::string_view kBookSkipPrice = "BookSkipPrice";
 
 /// A count above this is damage; believing it would make every search of the list take minutes.
 constexpr int kMostLocalAccounts = 10000;
+
+constexpr TextId kCannotStore{66};
 
 bool isSecret(std::string_view key) {
     constexpr std::array kSecrets{kLocalPass, kLocalOpenKey, kRecentPass, UserNativeData::kAccountPass};
@@ -52,7 +56,8 @@ std::string UserNativeData::getKeyValue(std::string_view key) const {
 }
 
 void UserNativeData::flush() {
-    engine::store().flush();
+    if (engine::store().flush() || std::exchange(m_toldCannotStore, true)) return;
+    ShowTip(kCannotStore);
 }
 
 bool UserNativeData::getSwitch(std::string_view key) const {
@@ -81,8 +86,11 @@ bool UserNativeData::noteRecentServer(int serverId) {
 }
 
 int UserNativeData::getLocalAccountCount() const {
-    const int count = parseInt(getKeyValue(kLocalCount));
-    return count >= 0 && count <= kMostLocalAccounts ? count : 0;
+    const int stored = parseInt(getKeyValue(kLocalCount));
+    int count = stored >= 0 && stored <= kMostLocalAccounts ? stored : 0;
+    // A count that damage took or changed would hide the entries, and the next account would replace one.
+    while (count < kMostLocalAccounts && !getLocalAccountNameByIdx(count).empty()) ++count;
+    return count;
 }
 
 std::string UserNativeData::getLocalAccountNameByIdx(int index) const {

@@ -31,6 +31,7 @@ public:
     void setKeyValue(std::string_view key, std::string_view value);
     /// Empty for a key that was never set.
     std::string getKeyValue(std::string_view key) const;
+    /// The first time that the device cannot store, the player is told.
     void flush();
 
     /// `kMusic` or `kSoundEffect`: on until it is switched off.
@@ -45,6 +46,7 @@ public:
     /// Makes the server the latest; false when it is that already.
     bool noteRecentServer(int serverId);
 
+    /// No fewer than the entries that are there, whatever the stored count says.
     int getLocalAccountCount() const;
     /// Each of these is empty for an index without an entry.
     std::string getLocalAccountNameByIdx(int index) const;
@@ -70,6 +72,9 @@ public:
     /// Whether the player asked not to be prompted before a scratch card. Setting it flushes.
     bool getGuaGuaLeNoPrompt() const;
     void setGuaGuaLeNoPrompt(bool noPrompt);
+
+private:
+    bool m_toldCannotStore = false;
 };
 
 inline UserNativeData& nativeData() {

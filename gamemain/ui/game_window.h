@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "gamemain/stage/game_stage.h"
 #include "gamemain/ui/node_handle.h"
 
 class GameScene;
@@ -24,6 +25,8 @@ struct WindowInfo {
     bool overlay = false;
     /// Moves its controls into a fixed band of touch priorities; 0 for none.
     int touchPriorityBase = 0;
+    /// The game's scenes that it belongs to; the manager refuses to open it into another.
+    SceneSet scenes = {SCENE_MAIN};
 };
 
 /// A screen: one long-lived object that loads its layout on first use, is shown in a scene's window layer and
@@ -42,6 +45,7 @@ public:
     virtual ~GameWindow();
 
     std::string_view getTypeName() const { return m_info.name; }
+    bool belongsTo(SceneNo scene) const { return m_info.scenes.contains(scene); }
 
     /// Loads the layout and runs `onLoad`. False when the layout cannot be loaded.
     virtual bool init();
@@ -110,6 +114,8 @@ protected:
     /// Runs each frame while the screen works.
     virtual void onBeforeFrame() {}
 
+    /// Whether this open is a refresh (`update`), which must keep what the player has typed.
+    bool isRefreshing() const { return m_refreshing; }
     /// The argument of the latest open that had one; 0 before.
     int openArgument() const { return m_argument; }
     GameScene* currentScene() const { return m_scene; }

@@ -75,13 +75,20 @@ RecordTaker* WindowManager::recordTakerOf(WindowId id) {
 }
 
 template <class... Args>
-bool WindowManager::open(WindowId id, Args... args) {
+bool WindowManager::open(WindowId id, GameScene* scene, Args... args) {
+    // An answer or a refresh that comes after the player has left a scene must not carry its screens along.
+    const SceneNo number = stage().getSceneNo(scene);
+    if (const GameWindow* window = getWindow(id);
+        window && GameStage::isGameScene(number) && !window->belongsTo(number)) {
+        logWarn("WindowManager::openWindow wnd:%d belongs to no scene %d", id, number);
+        return false;
+    }
     GameWindow* window = inited(id);
     if (!window) {
         logInfo("WindowManager::openWindow not exist wnd:%d", id);
         return false;
     }
-    if (!window->open(args...)) return false;
+    if (!window->open(args..., scene)) return false;
     tellGuide(id);
     return true;
 }
@@ -91,7 +98,7 @@ bool WindowManager::openWindow(WindowId id) {
 }
 
 bool WindowManager::openWindow(WindowId id, int argument) {
-    return open(id, argument, stage().getCurrScene());
+    return open(id, stage().getCurrScene(), argument);
 }
 
 bool WindowManager::openWindow(WindowId id, GameScene* scene) {
@@ -99,7 +106,7 @@ bool WindowManager::openWindow(WindowId id, GameScene* scene) {
 }
 
 bool WindowManager::openWindow(WindowId id, int argument, GameScene* scene) {
-    return open(id, argument, scene);
+    return open(id, scene, argument);
 }
 
 bool WindowManager::closeWindow(WindowId id) {

@@ -45,7 +45,8 @@ public:
     /// Null for an id without a screen.
     GameWindow* getWindow(WindowId id) const;
 
-    /// Each loads the layout when needed. The two without a scene open into the current one.
+    /// Each loads the layout when needed. The two without a scene open into the current one. A screen opens
+    /// only into a scene that it belongs to (`WindowInfo::scenes`).
     bool openWindow(WindowId id);
     bool openWindow(WindowId id, int argument);
     bool openWindow(WindowId id, GameScene* scene);
@@ -126,7 +127,7 @@ private:
     /// Null unless its layout is loaded already.
     GameWindow* ifInited(WindowId id) const;
     template <class... Args>
-    bool open(WindowId id, Args... args);
+    bool open(WindowId id, GameScene* scene, Args... args);
     void closeWindows(std::span<const WindowId> ids);
     RecordTaker* recordTakerOf(WindowId id);
 

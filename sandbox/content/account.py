@@ -9,6 +9,7 @@ texts({
     62: "The login failed. Please try again.",
     63: "You are connected again.",
     65: "The server did not accept this account.",
+    66: "This device cannot save the game's data. Free some space, or the account may be lost.",
     70: "6 to 12 characters",
     71: "An account name needs 6 characters or more.",
     72: "A password needs 6 characters or more.",

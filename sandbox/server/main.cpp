@@ -2,6 +2,7 @@
 #include <cstdlib>
 #include <exception>
 #include <iostream>
+#include <optional>
 
 #include <CLI/CLI.hpp>
 
@@ -37,6 +38,7 @@ int run(int argc, char** argv) {
     std::string home;
     bool veteran = false;
     uint32_t seed = 1;
+    std::string weatherText = "calm";
 
     CLI::App commandLine("Runs stand-in servers for the client on free loopback ports, until it is ended.",
                          "qorvex-sandbox");
@@ -54,12 +56,20 @@ int run(int argc, char** argv) {
         .add_option("--home", home, "A desktop client's home, in which to store the sandbox's account")
         ->type_name("DIR");
     commandLine.add_option("--seed", seed, "The start of the random numbers");
+    commandLine
+        .add_option("--weather", weatherText,
+                    "A phone's network: calm, phone or storm, or settings such as "
+                    "delay=3000,lost=2,dropped=1,repeated=30,inorder,seed=7")
+        ->type_name("WEATHER");
     CLI11_PARSE(commandLine, argc, argv);
+    const std::optional<sandbox::Weather> weather = sandbox::Weather::parse(weatherText);
+    if (!weather) return fail("no such weather: " + weatherText);
 
     std::signal(SIGPIPE, SIG_IGN);
     sandbox::Sandbox servers(content, seed);
     servers.offerFirstUpdate(content.front());
     if (veteran) servers.game.makeVeteran();
+    servers.game.setWeather(*weather);
     servers.game.feature<sandbox::Chat>().liven();
     servers.game.feature<sandbox::Announcements>().liven();
     if (!home.empty() && !storeAccount(home)) return fail("cannot store the account in " + home);

@@ -17,10 +17,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     ResourceRecord::read(root).toXml();
 
     const ResourcePlan plan = ResourcePlan::read(root, {}).value_or(ResourcePlan());
-    for (const auto& paths : {plan.folders, plan.listedPaths}) {
-        for (const std::string& path : paths) {
+    for (const bool isFolder : {true, false}) {
+        for (const std::string& path : isFolder ? plan.folders : plan.listedPaths) {
             if (!(std::filesystem::path("/root/") / path).lexically_normal().string().starts_with("/root/") ||
-                isUpdatersOwn(path))
+                (isFolder ? isUpdatersOwn(path) : blocksUpdatersOwn(path)))
                 std::abort();
         }
     }

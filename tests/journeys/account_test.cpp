@@ -2,7 +2,9 @@
 
 #include "tags/account.h"
 
+#include <array>
 #include <filesystem>
+#include <functional>
 
 #include "engine/files/disk.h"
 #include "gamemain/account/register_logic.h"
@@ -12,6 +14,7 @@
 #include "hosts/desktop/desktop_java.h"
 #include "netpackets/messages/login.h"
 #include "tests/support/journey.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
@@ -21,6 +24,8 @@ namespace stored = tags::selectlocalaccount;
 namespace role = tags::createrole;
 using sandbox::AccountServer;
 using sandbox::Sandbox;
+using support::readFile;
+using support::writeFile;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Not;
@@ -95,6 +100,41 @@ TEST_F(Account, ANewPlayerRegistersPicksAServerAndCreatesARole) {
     tap(PWN_LOGIN, login::kEnter);
     waitUntilInGame();
     EXPECT_EQ(server.count(qk::kMsgCreateRole), 1);
+}
+
+TEST_F(Account, ADamagedStoreKeepsTheAccountAndADeviceThatCannotStoreIsToldOnce) {
+    const std::string file = devicePath("private/settings.store");
+    const auto makeFolder = [](const std::string& path) {
+        std::filesystem::remove(path);
+        std::filesystem::create_directory(path);
+    };
+    const auto damages = std::to_array<std::pair<const char*, std::function<void()>>>({
+        {"empty", [&] { writeFile(file, ""); }},
+        {"cut short", [&] { writeFile(file, readFile(file).substr(0, 30)); }},
+        {"garbage", [&] { writeFile(file, "\xff\xfe\tjunk\nRecentAccountName\tjunk\n"); }},
+        {"a folder", [&] { makeFolder(file); }},
+    });
+    enterGame();
+    for (const auto& [what, damage] : damages) {
+        SCOPED_TRACE(what);
+        damage();
+        launch();
+        waitForText(PWN_LOGIN, std::string("Account: ") + Sandbox::kAccount);
+        EXPECT_FALSE(isOpen(PWN_MSG_TIP));
+        tap(PWN_LOGIN, login::kEnter);
+        waitUntilInGame();
+        std::filesystem::remove_all(file);
+    }
+    EXPECT_EQ(server.count(qk::kMsgCreateRole), 0);
+
+    makeFolder(file);
+    makeFolder(devicePath("private/settings.store.copy"));
+    launch();
+    waitForText(PWN_MSG_TIP, "cannot save");
+    waitClosed(PWN_MSG_TIP);
+    nativeData().flush();
+    settle();
+    EXPECT_FALSE(isOpen(PWN_MSG_TIP));
 }
 
 TEST_F(Account, TheSplashWaitsForTheKitAndPlaysItsLogosAgain) {
@@ -248,6 +288,42 @@ TEST_F(Account, NamesAreSuggestedOneAtATime) {
     tap(PWN_CREATE_ROLE, role::kWoman);
     EXPECT_EQ(server.last<qk::CReqGetRandName>().m_Sex, 1);
     EXPECT_TRUE(isVisible(PWN_CREATE_ROLE, role::kWomanMarker));
+}
+
+TEST_F(Account, ALateSuggestionLeavesATypedNameAndARefusedOneLetsTheDiceAskAgain) {
+    openRoleCreation();
+    server.delayNext(qk::kMsgGetRandName, 2000);
+    tap(PWN_CREATE_ROLE, role::kRandom);
+    typeInto(PWN_CREATE_ROLE, role::kName, "Lan");
+    pass(3s);
+    EXPECT_EQ(text(PWN_CREATE_ROLE, role::kName), "Lan");
+
+    const int asked = server.count(qk::kMsgGetRandName);
+    server.refuseNext(qk::kMsgGetRandName, 1);
+    tap(PWN_CREATE_ROLE, role::kRandom);
+    EXPECT_EQ(text(PWN_CREATE_ROLE, role::kName), "Lan");
+    tap(PWN_CREATE_ROLE, role::kRandom);
+    EXPECT_EQ(server.count(qk::kMsgGetRandName), asked + 2);
+    EXPECT_NE(text(PWN_CREATE_ROLE, role::kName), "Lan");
+
+    typeInto(PWN_CREATE_ROLE, role::kName, "Mei");
+    tap(PWN_CREATE_ROLE, role::kJoin);
+    waitUntilInGame();
+    EXPECT_EQ(server.last<qk::CReqCreateRole>().m_RoleName, "Mei");
+}
+
+TEST_F(Account, ARoleWhoseCreationIsNeverAnsweredEndsAtTheLoginScreen) {
+    openRoleCreation();
+    server.ignoreNext(qk::kMsgCreateRole);
+    tap(PWN_CREATE_ROLE, role::kJoin);
+    fastForward(19s);
+    EXPECT_TRUE(isOpen(PWN_LOAD));
+    waitForText(PWN_MSG_TIP, "The login failed", 2s);
+    waitFor(PWN_LOGIN);
+    EXPECT_EQ(stage().getCurrSceneNo(), SCENE_LOGIN);
+    EXPECT_FALSE(server.hasClient());
+    tap(PWN_LOGIN, login::kEnter);
+    waitFor(PWN_CREATE_ROLE);
 }
 
 TEST_F(Account, RoleCreationSurvivesABadNameAndEndsWithTheConnection) {

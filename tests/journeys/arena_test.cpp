@@ -5,7 +5,9 @@
 #include "gamemain/logic/arena/arena_logic.h"
 #include "gamemain/windows/arena/arena_window.h"
 #include "netpackets/messages/activity_bar.h"
+#include "netpackets/messages/login.h"
 #include "sandbox/server/combat.h"
+#include "tags/account.h"
 #include "tags/arena.h"
 #include "tags/bag.h"
 #include "tags/combat.h"
@@ -286,6 +288,28 @@ TEST_F(Athletics, YesterdaysRankEarnsAPrize) {
 
     tap(PWN_ATHLETICS_SORT, event::kArena);
     EXPECT_TRUE(isOpen(PWN_ARENA) && !isOpen(PWN_ACTIVE_BAR));
+}
+
+TEST_F(Athletics, ALostStandingIsAskedForAgainAndANewLoginForgetsTheOld) {
+    server.makeVeteran();
+    server.ignoreNext(qk::kMsgGetArenaRankActiveInfo);
+    enterGame();
+    openActivity("Champions");
+    EXPECT_FALSE(isVisible(PWN_ATHLETICS_SORT, event::kGetAward));
+    leaveAndUnload();
+    openActivity("Champions");
+    EXPECT_EQ(text(PWN_ATHLETICS_SORT, event::kLastRank), "No. 11");
+    EXPECT_TRUE(isVisible(PWN_ATHLETICS_SORT, event::kGetAward));
+
+    server.push(qk::CNotifyKickoff{});
+    tapText(PWN_MSG_BOX, "OK");
+    server.answerNext(qk::CAnsGetArenaRankActiveInfo{.m_ToAccountTime = 65, .m_HadGet = 1, .m_LastRank = 30});
+    tap(PWN_LOGIN, tags::login::kEnter);
+    waitUntilInGame();
+    openActivity("Champions");
+    EXPECT_EQ(text(PWN_ATHLETICS_SORT, event::kLastRank), "No. 30");
+    EXPECT_TRUE(isVisible(PWN_ATHLETICS_SORT, event::kTaken));
+    EXPECT_FALSE(isVisible(PWN_ATHLETICS_SORT, event::kGetAward));
 }
 
 TEST_F(Athletics, ANewcomerHoldsNoRankAndIsSentToTheStory) {

@@ -405,3 +405,57 @@ TEST_F(Bag, TheExplanationsClose) {
 }
 
 }  // namespace
+
+// What a request names stays as the player picked it until the answer: the busy overlay stands so long, past
+// its own time-out, and another request or a refusal of one does not take it away.
+TEST_F(Bag, ASaleOrAResolveHoldsTheBagUntilItsAnswer) {
+    player.equipment = {{kIronSword}, {kOakStaff}, {kFrostMoon}};
+    openBag("Gear");
+    server.delayNext(qk::CReqSoldEquip::kId, 7000);
+    tapCell(PWN_INV_EQUIP, "Oak Staff");
+    tap(PWN_EQUIP_DETAIL, tags::equipdetail::kSell);
+    tap(PWN_SELL_ITEM, tags::sellitem::kSell);
+    pass(6s);
+    EXPECT_TRUE(isOpen(PWN_LOADING));
+    EXPECT_FALSE(tryTap(PWN_INV_EQUIP, support::cellTag(PWN_INV_EQUIP, "Iron Sword")));
+    waitClosed(PWN_LOADING);
+    EXPECT_EQ(server.count(qk::kMsgSoldEquip), 1);
+    EXPECT_EQ(player.equipment.size(), 2u);
+
+    windows().closeAllWindow();
+    windows().openWindow(PWN_RESOLVE, HERO_FIELD_EQUIP);
+    tapCell(PWN_RESOLVE, "Iron Sword");
+    tap(PWN_RESOLVE, tags::resolveequip::kResolve);
+    server.delayNext(qk::CReqResolveEquip::kId, 7000);
+    tap(PWN_MSG_BOX, kResolveBoxOk);
+    pass(6s);
+    EXPECT_FALSE(tryTap(PWN_RESOLVE, support::cellTag(PWN_RESOLVE, "Frost Moon")));
+    waitFor(PWN_COMBAT_WIN);
+    EXPECT_EQ(server.count(qk::kMsgResolveEquip), 1);
+    ASSERT_EQ(player.equipment.size(), 1u);
+    EXPECT_EQ(player.equipment[0].id, kFrostMoon);
+}
+
+TEST_F(Bag, ASaleThatIsNeverAnsweredIsGivenUpAndTheBagIsTakenAgainBeforeTheNext) {
+    player.equipment = {{kIronSword}, {kOakStaff}};
+    openBag("Gear");
+    const int dataAsked = server.count(qk::kMsgGetMineInfo);
+    const auto sell = [&] {
+        tapCell(PWN_INV_EQUIP, "Oak Staff");
+        tap(PWN_EQUIP_DETAIL, tags::equipdetail::kSell);
+        tap(PWN_SELL_ITEM, tags::sellitem::kSell);
+    };
+    server.ignoreNext(qk::CReqSoldEquip::kId);
+    sell();
+    pass(9s);
+    EXPECT_TRUE(isOpen(PWN_LOADING));
+    waitClosed(PWN_LOADING);
+    pass(1s);
+    EXPECT_EQ(server.count(qk::kMsgGetMineInfo), dataAsked + 1);
+
+    sell();
+    waitClosed(PWN_LOADING);
+    EXPECT_EQ(server.count(qk::kMsgSoldEquip), 2);
+    ASSERT_EQ(player.equipment.size(), 1u);
+    EXPECT_EQ(player.equipment[0].id, kIronSword);
+}

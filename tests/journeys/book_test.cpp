@@ -134,7 +134,8 @@ TEST_F(Book, TheSkipPriceIsTheLastThatTheServerToldThisRoleOrNone) {
     // A book that this device did not start, before any price was told.
     qk::CAnsGetComposeList composing;
     composing.m_List.AddOneItem({.m_SecretID = kCraneWing, .m_LastTime = 90});
-    server.push(composing);
+    server.answerNext(composing);
+    module().sendOnComposeListReq();
     settle();
     tapInRow("Crane Wing", compose::kSkip);
     EXPECT_TRUE(shows(PWN_MSG_BOX, "Each minute left costs gold.")) << "no price is made up";
@@ -159,11 +160,12 @@ TEST_F(Book, TheSkipPriceIsTheLastThatTheServerToldThisRoleOrNone) {
 TEST_F(Book, IdleBooksComeFirstAndTheBestFinishedOneChoosesThePage) {
     enterGame();
     const int now = static_cast<int>(engine::wallTime());
-    server.push(qk::CAnsGetComposeList{.m_List = {{.m_SecretID = kNineThunders, .m_LastTime = 120},
-                                                  {.m_SecretID = kTideSword, .m_LastTime = -2},
-                                                  {.m_SecretID = kCraneWing, .m_LastTime = -1},
-                                                  {.m_SecretID = kEmberPalm, .m_LastTime = 0},
-                                                  {.m_SecretID = 2999, .m_LastTime = 0}}});
+    server.answerNext(qk::CAnsGetComposeList{.m_List = {{.m_SecretID = kNineThunders, .m_LastTime = 120},
+                                                        {.m_SecretID = kTideSword, .m_LastTime = -2},
+                                                        {.m_SecretID = kCraneWing, .m_LastTime = -1},
+                                                        {.m_SecretID = kEmberPalm, .m_LastTime = 0},
+                                                        {.m_SecretID = 2999, .m_LastTime = 0}}});
+    module().sendOnComposeListReq();
     settle();
     EXPECT_EQ(*module().getOnComposeBookByIdx(0), (BookOnComposeItem{kCraneWing, 0}));
     EXPECT_NEAR(module().getOnComposeBookByIdx(1)->completeTime, now + 120, 1);
@@ -323,3 +325,34 @@ TEST_F(Book, WithNothingToFeedTheTipsLeadToTheShopAndTheLibrary) {
 }
 
 }  // namespace
+
+TEST_F(Book, ASecondFeedingWaitsForTheFirstAnswer) {
+    player.equipment = {{kCraneWing, 3, 100}, {kTideSword}, {kPineBreath}, {kNineThunders}};
+    player.silver = 50'000;
+    openUpgrade("Tide Sword");
+    pick("Crane Wing");
+    server.delayNext(qk::kMsgUpSecret, 7000);
+    tap(PWN_BOOK_UPGRADE, upgrade::kUpgrade);
+    pass(6s);
+    EXPECT_TRUE(isOpen(PWN_LOADING));
+    EXPECT_FALSE(tryTap(PWN_BOOK_UPGRADE, support::cellTag(PWN_BOOK_UPGRADE, "Nine Thunders")));
+    EXPECT_FALSE(tryTap(PWN_BOOK_UPGRADE, upgrade::kUpgrade));
+    waitFor(PWN_INTENSIFY_RESULT);
+    EXPECT_EQ(server.count(qk::kMsgUpSecret), 1);
+    EXPECT_EQ(player.equipment.size(), 3u) << "only the picked book was eaten";
+}
+
+TEST_F(Book, ALateListForAnotherFragmentIsNotShown) {
+    server.makeVeteran();
+    openLibrary();
+    server.delayNext(qk::kMsgGetRobList, 3000);
+    tapInRow("Pine Breath", compose::kFragment1);
+    tap(PWN_BOOK_ROB, rob::kBack);
+    windows().openWindow(PWN_BOOK_ROB, kTideSword1);
+    settle();
+    const std::vector<std::string> holders = texts(PWN_BOOK_ROB, rob::kNick);
+    pass(4s);
+    EXPECT_EQ(texts(PWN_BOOK_ROB, rob::kNick), holders);
+    EXPECT_EQ(server.count(qk::kMsgGetRobList), 2);
+    EXPECT_TRUE(logged("dropped answer msgid:1127"));
+}

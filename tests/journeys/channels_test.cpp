@@ -56,6 +56,20 @@ TEST_F(Channels, AKitsErrorIsShownAsItIsAndTheNextTryWorks) {
     waitUntil("the login arrives", [&] { return server.count(qk::kMsgLogin) == 1; });
 }
 
+TEST_F(Channels, AKitsLoginWithoutAnOpenIdIsNoLogin) {
+    launchAs(ACCOUNT_PLAT_MI);
+    const std::string mid = std::exchange(kits.loginResult.mid, "");
+    tap(PWN_LOGIN, kEnter);
+    waitForText(PWN_MSG_TIP, "Sign in to an account first.");
+    EXPECT_FALSE(isOpen(PWN_LOAD));
+    EXPECT_FALSE(server.hasClient());
+
+    waitClosed(PWN_MSG_TIP);
+    kits.loginResult.mid = mid;
+    tap(PWN_LOGIN, kEnter);
+    waitUntil("the login arrives", [&] { return server.count(qk::kMsgLogin) == 1; });
+}
+
 TEST_F(Channels, APackageBelowVersion1790IsTurnedAway) {
     client.host().java().defineAnswer(desktop::kGameUtil, "getApkVersionNo", 1790);
     launchAs(ACCOUNT_PLAT_UC);

@@ -137,6 +137,30 @@ TEST_F(Chat, TappingAnotherPlayersLineChoosesTheTarget) {
     EXPECT_FALSE(isVisible(PWN_CHAT, chat::kTarget));
 }
 
+TEST_F(Chat, WhatThePlayerTypesStaysUntilItIsSent) {
+    enterChat();
+    hear("Sword Saint", "Who dares?");
+    typeInto(PWN_CHAT, chat::kInput, "I do");
+    tap(PWN_CHAT, chat::kSender, nth(0));
+    EXPECT_EQ(text(PWN_CHAT, chat::kInput), "I do") << "choosing a target";
+    tap(PWN_CHAT, chat::kWhispersTab);
+    EXPECT_EQ(text(PWN_CHAT, chat::kInput), "I do") << "a tab switch";
+    const sandbox::Rival& tiger = server.feature<sandbox::Rivals>().get("Lazy Tiger");
+    windows().setWindowUserData<PWN_CHAT>({.uid = tiger.uid});
+    settle();
+    EXPECT_THAT(text(PWN_CHAT, chat::kTarget), EndsWith("Lazy Tiger"));
+    EXPECT_EQ(text(PWN_CHAT, chat::kInput), "I do") << "the target's name arriving";
+
+    tap(PWN_CHAT, chat::kSend);
+    EXPECT_EQ(server.last<qk::CReqChatSendMsg>().m_Msg, "I do");
+    EXPECT_EQ(text(PWN_CHAT, chat::kInput), "");
+
+    tap(PWN_CHAT, chat::kCompose);
+    typeInto(PWN_CHAT_TARGET_CONTENT, whisper::kInput, "Hurry");
+    windows().updateAllWindow();
+    EXPECT_EQ(text(PWN_CHAT_TARGET_CONTENT, whisper::kInput), "Hurry") << "a refresh";
+}
+
 TEST_F(Chat, ATargetWithoutANameIsAskedForOnceAndAgainOnlyWhenThePlayerActs) {
     enterGame();
     windows().openWindowWith<PWN_CHAT>({.uid = 987'654'321}, CHAT_TAB_PRIVATE);
@@ -167,6 +191,7 @@ TEST_F(Chat, APlayersCardLeadsToAWhisper) {
     typeInto(PWN_PVP_MAIN, tags::pvpmain::kInput, "Lazy Tiger");
     tap(PWN_PVP_MAIN, tags::pvpmain::kSubmit);
     tap(PWN_PVP_MAIN, tags::pvpmain::kSearchTap);
+    EXPECT_EQ(text(PWN_PVP_MAIN, tags::pvpmain::kInput), "Lazy Tiger") << "kept for another search";
     tap(PWN_PLAYER_DETAIL, tags::playerdetail::kMessage);
 
     send("Hello");

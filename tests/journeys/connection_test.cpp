@@ -78,6 +78,40 @@ TEST_F(Connection, APlayerWhoIsTurnedAwayIsToldWhy) {
     EXPECT_EQ(server.count(qk::kMsgGetMineInfo), 0);
 }
 
+TEST_F(Connection, ALoginWhoseAnswerIsLostOrRefusedEndsAtTheLoginScreenWithinTwentySeconds) {
+    launchToLogin();
+    for (const qk::MsgId lost : {qk::kMsgLogin, qk::kMsgGetMineInfo}) {
+        SCOPED_TRACE(lost);
+        server.ignoreNext(lost);
+        tapEnter();
+        fastForward(19s);
+        EXPECT_TRUE(isOpen(PWN_LOAD));
+        waitForText(PWN_MSG_TIP, "The login failed", 2s);
+        expectOfflineAtLogin();
+    }
+    server.refuseNext(qk::kMsgGetMineInfo, 1);
+    tapEnter();
+    waitForText(PWN_MSG_TIP, "The login failed");
+    expectOfflineAtLogin();
+    // A temporary account without an id.
+    server.ignoreNext(qk::kMsgLogin);
+    tapEnter();
+    server.push(qk::CAnsGetTempAccount{});
+    waitForText(PWN_MSG_TIP, "Sign in to an account first.");
+    expectOfflineAtLogin();
+    expectAFreshLoginToWork();
+
+    // A resumed game whose relogin is never answered.
+    server.ignoreNext(qk::kMsgRelogin);
+    server.dropLink();
+    tapReconnect();
+    fastForward(19s);
+    EXPECT_EQ(stage().getCurrSceneNo(), SCENE_MAIN);
+    waitForText(PWN_MSG_TIP, "The login failed", 2s);
+    expectOfflineAtLogin();
+    expectAFreshLoginToWork();
+}
+
 TEST_F(Connection, ATemporaryAccountAboveLevelTwentyMustRegister) {
     server.player().level = 21;
     server.ignoreNext(qk::kMsgLogin);
@@ -104,6 +138,20 @@ TEST_F(Connection, AKickOffEndsTheGameAndTheLoad) {
     expectAFreshLoginToWork();
 }
 
+TEST_F(Connection, AfterAKickOffTheGamesScreensStayInTheGame) {
+    enterGame();
+    server.push(qk::CNotifyKickoff{});
+    tapText(PWN_MSG_BOX, "OK");
+    waitFor(PWN_LOGIN);
+    // The login scene's entry refreshes the home page that was left behind, and it opens the chat bubble.
+    EXPECT_FALSE(tryTap(PWN_DRAG_CHAT_LAYER, tags::dragchat::kBubble));
+    EXPECT_FALSE(isOpen(PWN_CHAT));
+    EXPECT_TRUE(logged("wnd:115 belongs to no scene 1"));
+    expectAFreshLoginToWork();
+    EXPECT_TRUE(tryTap(PWN_DRAG_CHAT_LAYER, tags::dragchat::kBubble));
+    EXPECT_TRUE(isOpen(PWN_CHAT));
+}
+
 TEST_F(Connection, ALostLinkIsResumedWithoutLoadingThePlayerAgain) {
     enterGame();
     for (int loss = 1; loss <= 2; ++loss) {
@@ -122,6 +170,31 @@ TEST_F(Connection, ALostLinkIsResumedWithoutLoadingThePlayerAgain) {
     server.refuseNext(qk::kMsgRelogin, 1005);
     server.dropLink();
     tapReconnect();
+    expectOfflineAtLogin();
+    expectAFreshLoginToWork();
+}
+
+TEST_F(Connection, ALinkThatTheServerClosesIsLostAtOnceEvenInTheMiddleOfAnAnswer) {
+    const qk::Bytes notice = qk::encodeFrame(qk::CNotifyKickoff{});
+    const qk::Bytes halfANotice(notice.begin(), notice.begin() + 5);
+    enterGame();
+    server.send(halfANotice);
+    server.closeLink();
+    waitForText(PWN_MSG_BOX, "Reconnect", 100ms);
+    EXPECT_EQ(gameApp().getGameState(), GAME_STATE_OFFLINE);
+    tapReconnect();
+    waitClosed(PWN_PLEASE_WAIT);
+    EXPECT_EQ(gameApp().getGameState(), GAME_STATE_IN_GAME);
+    EXPECT_EQ(server.count(qk::kMsgRelogin), 1);
+
+    // While loading, the way back is the login screen.
+    server.ignoreNext(qk::kMsgGetMineInfo);
+    launchToLogin();
+    tapEnter();
+    waitUntil("the player data is asked for", [this] { return server.count(qk::kMsgGetMineInfo) == 2; });
+    server.send(halfANotice);
+    server.closeLink();
+    waitForText(PWN_MSG_TIP, "The connection to the server was lost.", 100ms);
     expectOfflineAtLogin();
     expectAFreshLoginToWork();
 }

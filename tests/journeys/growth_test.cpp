@@ -341,3 +341,45 @@ TEST_F(Growth, ThePieceResultShowsBooksAndInheritance) {
 }
 
 }  // namespace
+
+TEST_F(Growth, ALateStoneCountDoesNotBringTheScreenBack) {
+    server.makeVeteran();
+    server.delayNext(qk::kMsgGetUpEquipInfo, 2000);
+    openIntensify();
+    tap(PWN_INTENSIFY, forge::kResolveTab);
+    pass(3s);
+    EXPECT_FALSE(isOpen(PWN_INTENSIFY));
+    EXPECT_TRUE(isOpen(PWN_RESOLVE));
+}
+
+// Neither the overlay's own time-out nor the refusal of another request lets a second strike out, or a tap on
+// another row change what the result shows.
+TEST_F(Growth, AStrikeHoldsTheForgeUntilItsAnswer) {
+    const std::vector<std::pair<std::string, std::function<void()>>> meanwhile{
+        {"time passes", [this] { pass(6s); }},
+        {"another request is refused",
+         [this] {
+             server.refuseNext(qk::kMsgGetMineStatus, 1);
+             logic<GameLogic_Hero>().sendHealthStaffRecoveryTimeReq();
+             pass(500ms);
+         }},
+    };
+    server.makeVeteran();
+    openIntensify();
+    for (const auto& [what, happen] : meanwhile) {
+        SCOPED_TRACE(what);
+        tapText(PWN_INTENSIFY, "Oak Staff");
+        tap(PWN_INTENSIFY, forge::kPlus);
+        const int strikes = server.count(qk::kMsgUpEquip);
+        server.delayNext(qk::kMsgUpEquip, 7000);
+        tap(PWN_INTENSIFY, forge::kIntensify);
+        happen();
+        EXPECT_TRUE(isOpen(PWN_LOADING));
+        EXPECT_FALSE(tryTap(PWN_INTENSIFY, forge::kIntensify));
+        waitFor(PWN_INTENSIFY_RESULT);
+        EXPECT_EQ(server.count(qk::kMsgUpEquip), strikes + 1);
+        EXPECT_TRUE(shows(PWN_INTENSIFY_RESULT, "Oak Staff"));
+        windows().closeWindow(PWN_INTENSIFY_RESULT);
+        windows().closeWindow(PWN_MSG_TIP);
+    }
+}

@@ -347,6 +347,7 @@ TEST_F(HeroModule, TheServerChargesWhatTheClientComputes) {
     EXPECT_EQ(module().getCultivateMaxUseNum(&entry(HERO_FIELD_COMBAT_CARD, 0), VITALITY_LITTLE),
               (MaxUse{9, USE_LIMIT_STOCK}));
     module().sendFeedCard(kIronOx, VITALITY_LITTLE, 3);
+    settle();  // Both spend silver, so the second waits for the first answer.
     hero().setStoneNum(VITALITY_NORMAL, 3);
     module().sendIntensifyEquipReq({HERO_FIELD_COMBAT_EQUIP, 1}, 2, VITALITY_NORMAL);
     settle();
@@ -404,6 +405,7 @@ TEST_F(HeroModule, AnAttainmentRaisesTheWholeFormation) {
     player.attainment = 35;
     enterGame();
     module().sendAttainmentsUpReq(ATTRIBUTE_LIFE);
+    settle();
     module().sendAttainmentsUpReq(ATTRIBUTE_LIFE);
     EXPECT_TRUE(tips("attainment"));
     EXPECT_EQ(module().getAttainments(), 5);

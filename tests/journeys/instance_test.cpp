@@ -91,3 +91,22 @@ TEST_F(Instance, TheLastUnitLeadsOnOnlyToAnInstanceThatIsOpen) {
 }
 
 }  // namespace
+
+TEST_F(Instance, ADoubleTapFightsOnceAndARepeatedAnswerMovesNothing) {
+    enterAtChapter(2);
+    server.delayNext(qk::kMsgGetFBRecommendList, 2000);
+    tap(kDetail, tile(1));
+    EXPECT_FALSE(tryTap(kDetail, tile(1)));
+    waitFor(PWN_COMBAT);
+    EXPECT_EQ(server.count(qk::kMsgGetFBRecommendList), 1);
+    tap(PWN_COMBAT, tags::combat::kSkip);
+    tap(PWN_COMBAT_WIN_EX, tags::combatwinex::kNext);
+    tap(PWN_COMBAT_WIN, tags::combatwin::kOk);
+    ASSERT_EQ(logic<GameLogic_Instance>().getCurFbStep(), 1);
+
+    // The same answer again, as a relay may deliver it.
+    server.push(qk::CAnsGetFBRecommendList{.m_StepStatus = 2, .m_NextStatus = 1, .m_CombatResult = 1});
+    settle();
+    EXPECT_EQ(logic<GameLogic_Instance>().getCurFbStep(), 1);
+    EXPECT_FALSE(isVisible(kDetail, detail::kLock2));
+}

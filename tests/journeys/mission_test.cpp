@@ -7,6 +7,7 @@
 #include "gamemain/data/item_table.h"
 #include "gamemain/logic/mission/mission_logic.h"
 #include "gamemain/logic/mission/mission_records.h"
+#include "gamemain/net/packet_dispatcher.h"
 #include "gamemain/ui/game_window.h"
 #include "netpackets/messages/mission.h"
 #include "sandbox/server/combat.h"
@@ -319,7 +320,8 @@ TEST_F(Mission, TimedStepsLastAndAnUnknownNpcIsNoObstacle) {
     EXPECT_TRUE(logged("npc born :9999"));
     EXPECT_TRUE(missions().isStepRunning()) << "a pause at the end of the list waits for another step";
 
-    server.push(qk::CAnsGetTaskStageInfo{.m_TaskStage = {{Step::MStep_Null, 0}}});
+    server.answerNext(qk::CAnsGetTaskStageInfo{.m_TaskStage = {{Step::MStep_Null, 0}}});
+    dispatcher().sendMsg(qk::CReqGetTaskStageInfo{});
     pass(200ms);
     EXPECT_FALSE(missions().isStepRunning());
     EXPECT_EQ(server.count(qk::kMsgPlayerAdvance), 1);

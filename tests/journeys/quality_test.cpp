@@ -85,7 +85,8 @@ TEST_F(Quality, GainsAreAnnouncedOrHeldUntilTheAwardShows) {
     EXPECT_TRUE(shows(PWN_MSG_TIP, kSoulTip));
     EXPECT_FALSE(module().getDelaySoulTip());
 
-    server.push(qk::CAnsQualityGetHeroSoul{.m_SoulAllUseCount = 6});
+    server.answerNext(qk::CAnsQualityGetHeroSoul{.m_SoulAllUseCount = 6});
+    module().sendGetAllSoulReq();
     settle();
     EXPECT_EQ(module().getSoulAllUseCount(), 6);
     EXPECT_EQ(module().getSoulCount(39), 1);

@@ -73,7 +73,8 @@ TEST_F(Trial, AnyOtherVerdictEndsTheRunAndListsEightAwards) {
         .m_getStar = 3, .m_type = 5, .m_enemyID = 7, .m_curStage = 10, .m_curStar = 30};
     for (int egg = 0; egg < 10; ++egg)
         answer.m_awards.AddOneItem(sandbox::award::goods(item::kFirstChristmasEgg + egg));
-    server.push(answer);
+    server.answerNext(answer);
+    module().sendBloodyCombatReq(1);
     settle();
     windows().openWindow(PWN_FIGHT_RESULT);
     EXPECT_TRUE(shows(PWN_FIGHT_RESULT, "with 30 stars"));
@@ -139,15 +140,27 @@ TEST_F(Trial, ARankingIsAskedForAgainOnlyAfterTwoMinutes) {
     EXPECT_EQ(requests(), 3);
     tap(PWN_FIGHT_TOP_LIST, ranking::kClose);
 
+    server.answerNext(qk::CAnsGetBloodyRankList{.m_Rank = -1, .m_YesdayRank = 4});
     tap(PWN_FIGHT, gate::kYesterday);
     const auto request = server.last<qk::CReqGetBloodyRankList>();
     EXPECT_EQ(request.m_Section, 3);
     EXPECT_EQ(request.m_ListType, 1);
     EXPECT_NE(text(PWN_FIGHT_TOP_LIST, ranking::kOwnRank), rank);
-    server.push(qk::CAnsGetBloodyRankList{.m_Rank = -1, .m_YesdayRank = 4});
-    settle();
     EXPECT_EQ(text(PWN_FIGHT_TOP_LIST, ranking::kOwnRank), "not ranked")
         << "today's rank decides in both lists";
 }
 
 }  // namespace
+
+TEST_F(Trial, OneTapOnAttackStartsOneFightWhateverRefreshesMeanwhile) {
+    server.makeVeteran();
+    openGate();
+    tap(PWN_FIGHT, gate::kBegin);
+    server.delayNext(qk::kMsgBloodyCombat, 7000);
+    tap(PWN_FIGHT_CHALLENGE, challenge::kAttack);
+    pass(6s);
+    windows().updateWindow(PWN_FIGHT_CHALLENGE);
+    EXPECT_FALSE(tryTap(PWN_FIGHT_CHALLENGE, challenge::kAttack));
+    waitFor(PWN_COMBAT);
+    EXPECT_EQ(server.count(qk::kMsgBloodyCombat), 1);
+}

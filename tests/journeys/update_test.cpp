@@ -2,8 +2,10 @@
 
 #include <filesystem>
 #include <random>
+#include <thread>
 
 #include <fmt/format.h>
+#include <httplib.h>
 #include <sodium.h>
 
 #include "engine/files/disk.h"
@@ -43,6 +45,54 @@ struct Update : UpdateJourney {
     }
 
     static std::string served(const std::string& path) { return Server::kResourceFiles + path; }
+
+    /// Serves what no update server should, under the URLs that it returns: "endless" sends without end,
+    /// "endless-range" the same as a 206 for any range, "short" closes early with no length given, and
+    /// "trickle" sends a byte every 20 ms.
+    std::string serveHostile() {
+        constexpr size_t kPiece = 64 << 10;
+        // Enough to show a fault without filling the disk.
+        constexpr size_t kMostSent = 16 << 20;
+        const auto endless = [](httplib::Response& out) {
+            out.set_chunked_content_provider(
+                "application/octet-stream", [](size_t offset, httplib::DataSink& sink) {
+                    static const std::string piece(kPiece, 'x');
+                    return offset < kMostSent && sink.write(piece.data(), kPiece);
+                });
+        };
+        servers.web.serve("/hostile/", [endless](const httplib::Request& in, httplib::Response& out) {
+            const std::string range = in.get_header_value("Range");
+            const_cast<httplib::Request&>(in).ranges.clear();
+            if (in.path == "/hostile/endless") return endless(out);
+            if (in.path == "/hostile/endless-range") {
+                out.status = 206;
+                out.set_header("Content-Range", fmt::format("bytes {}/*", range.substr(range.find('=') + 1)));
+                return endless(out);
+            }
+            if (in.path == "/hostile/short") {
+                return out.set_content_provider("application/octet-stream",
+                                                [](size_t, httplib::DataSink& sink) {
+                                                    sink.write("half", 4);
+                                                    sink.done();
+                                                    return true;
+                                                });
+            }
+            out.set_chunked_content_provider("application/octet-stream",
+                                             [](size_t offset, httplib::DataSink& sink) {
+                                                 std::this_thread::sleep_for(20ms);
+                                                 return offset < 1000 && sink.write("x", 1);
+                                             });
+        });
+        return servers.web.url("/hostile/");
+    }
+
+    /// Offers version 2 with a list of its own.
+    void offerList(std::string_view files, std::string_view archive = "") {
+        updates.offerResources(2, {});
+        updates.publish(
+            Server::kResourceList,
+            fmt::format(R"(<Version VersionNo="2">{}<FileList>{}</FileList></Version>)", archive, files));
+    }
 
     const Server::Files small{{"a.txt", "first"}, {"pic/b.png", "second"}, {"pic/more/c.txt", "third"}};
     const Server::Files large{{"a.txt", "first"}, {"pic/b.png", noise(9 * kMegabyte)}};
@@ -120,6 +170,11 @@ TEST_F(Update, EachBrokenDocumentEndsItsOwnWay) {
         {Server::kResourceList, listing(R"(<File URL="res/resource.pak"/>)"), 2001},
         {Server::kResourceList, listing(R"(<File Path="Updates/r12.zip"/>)"), 2001},
         {Server::kResourceList, listing(R"(<File Path="./updatelib/libgame.so"/>)"), 2001},
+        {Server::kResourceList, listing(R"(<File Path="res/resource.pak/"/>)"), 2001},
+        {Server::kResourceList, listing(R"(<Dir Path="res//resource.pak"/>)"), 2001},
+        {Server::kResourceList, listing(R"(<File Path="res"/>)"), 2001},
+        {Server::kResourceList, listing("<File Path=\"ResourceVer\u017Fion.xml\"/>"), 2001},
+        {Server::kResourceList, listing("<File Path=\"res/resource.pa\u212A\"/>"), 2001},
         {Server::kResourceList, listing(R"(<File Path="a/../../private/x"/>)"), 2001},
         {Server::kResourceList, listing(R"(<File URL="a\b"/>)"), 2001},
         {Server::kResourceList, listing(R"(<Dir Path=".."/>)"), 2001},
@@ -138,6 +193,71 @@ TEST_F(Update, EachBrokenDocumentEndsItsOwnWay) {
         EXPECT_FALSE(exists(resourcePath("new")));
         if (each.outcome == kJoined) tapText(PWN_LOGIN, "Server");
     }
+}
+
+TEST_F(Update, ADownloadStopsWhereItsListSaysItEnds) {
+    const std::string hostile = serveHostile();
+    const std::string file = fmt::format(R"(<File URL="{}endless" Path="a.txt" Size="100"/>)", hostile);
+    const auto archive = [&](const char* path) {
+        return fmt::format(R"(<FullZip Value="{}{}"/><FullZipSize Value="1000"/>)", hostile, path);
+    };
+    const std::string listed = R"(<File Path="a.txt" Size="100"/>)";
+    const struct {
+        std::string files;
+        std::string archive;
+    } cases[] = {{file, ""}, {listed, archive("endless")}, {listed, archive("endless-range")}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.archive.empty() ? each.files : each.archive);
+        offerList(each.files, each.archive);
+        const uint64_t before = bytesWritten();
+        EXPECT_EQ(update(), 2000);
+        EXPECT_LT(bytesWritten() - before, kMegabyte);
+        EXPECT_FALSE(exists(resourcePath("a.txt")));
+        EXPECT_TRUE(std::filesystem::is_empty(resourcePath("updates")));
+        EXPECT_FALSE(exists(resourcePath("res/resource.pak")));
+    }
+}
+
+TEST_F(Update, AFileShorterThanListedIsBroken) {
+    const std::string hostile = serveHostile();
+    offerList(fmt::format(R"(<File URL="{}short" Path="a.txt" Size="100"/>)", hostile));
+    EXPECT_EQ(update(), 2000);
+    EXPECT_FALSE(exists(resourcePath("a.txt")));
+    EXPECT_EQ(recordedVersion(), 1);
+
+    offerList(fmt::format(R"(<File URL="{}short" Path="a.txt"/>)", hostile));
+    EXPECT_EQ(update(), kJoined) << "without a size, any length will do";
+    EXPECT_EQ(readFile(resourcePath("a.txt")), "half");
+}
+
+TEST_F(Update, ATrickleFailsAsABrokenDownload) {
+    atEachLaunch([] { updater().setSettings({.leastRateWindow = 300ms}); });
+    offerList(fmt::format(R"(<File URL="{}trickle" Path="a.txt"/>)", serveHostile()));
+    EXPECT_EQ(update(), 2000);
+    EXPECT_FALSE(exists(resourcePath("a.txt")));
+}
+
+TEST_F(Update, ManyFilesOnOneUrlAreWrittenAFewInEachFrame) {
+    constexpr int kFiles = 1000;
+    const std::string url = updates.publish("/update/one", "same");
+    std::string files = R"(<Dir Path="many"/>)";
+    for (int number = 0; number < kFiles; ++number)
+        files += fmt::format(R"(<File URL="{}" Path="many/{}" Size="4"/>)", url, number);
+    offerList(files);
+    launch();
+    waitUntil("the folder is made", [this] { return exists(resourcePath("many")); });
+    std::vector<int> eachFrame;
+    for (int written = 0; written < kFiles;) {
+        ASSERT_LT(eachFrame.size(), 1000U);
+        pass(25ms);
+        const auto folder = std::filesystem::directory_iterator(resourcePath("many"));
+        const auto now = static_cast<int>(std::distance(begin(folder), end(folder)));
+        eachFrame.push_back(now - written);
+        written = now;
+    }
+    EXPECT_LE(std::ranges::max(eachFrame), 64);
+    waitFor(PWN_LOGIN);
+    EXPECT_EQ(recordedVersion(), 2);
 }
 
 TEST_F(Update, OneDownloadServesEveryFileListedWithItsUrl) {

@@ -92,10 +92,12 @@ protected:
     /// Forgets all but the last lines of the console, so that a long run keeps what a failure would show.
     void keepConsoleTail(size_t lines);
 
+    /// One frame of 25 ms, with the server's pump; an ordeal may watch each.
+    void runFrame() override;
+
 private:
     explicit Journey(std::unique_ptr<support::JourneyWorld> world);
 
-    void runFrame() override;
     bool isBusy() const override;
     void onLookAt(WindowId window) override;
     void step(Duration duration);

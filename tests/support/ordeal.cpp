@@ -77,10 +77,12 @@ Point Ordeal::chooseTarget() {
 }
 
 void Ordeal::swipe(Point from, Point to) {
+    onInput();
     client.engine().touchBegan(0, from);
     // What opens or closes meanwhile does so under the finger.
     pass(25ms * below(3));
     if (!client.isRunning()) return;
+    onInput();
     client.engine().touchMoved(0, to);
     client.engine().touchEnded(0, to);
     pass(25ms * below(8));
@@ -95,6 +97,7 @@ void Ordeal::tapSomething() {
 void Ordeal::doSomething() {
     if (engine::inputMethod().receiver() && oneIn(2)) {
         ++m_tally.typings;
+        onInput();
         if (oneIn(2)) client.engine().deleteBackward();
         return client.engine().insertText(anyOf(kTypedTexts));
     }
@@ -105,6 +108,7 @@ void Ordeal::doSomething() {
     }
     if (oneIn(200)) {
         ++m_tally.backKeys;
+        onInput();
         return client.engine().pressBackKey();
     }
     if (oneIn(25)) {

@@ -31,6 +31,12 @@ protected:
     /// A tap, or now and then a drag, some typing, the back key or a wait.
     void doSomething();
     bool isPlaying() const;
+    /// A control that a finger could reach, the less worn the likelier; any point when there is none.
+    engine::Point chooseTarget();
+    /// A touch that moves from one point to the other, with a few frames between its steps.
+    void swipe(engine::Point from, engine::Point to);
+    /// Hears each touch, key and typing of the monkey as it happens.
+    virtual void onInput() {}
 
     std::mt19937 m_random;
     /// What `doSomething` did so far.
@@ -44,8 +50,6 @@ protected:
 
 private:
     engine::Point anyPoint();
-    engine::Point chooseTarget();
-    void swipe(engine::Point from, engine::Point to);
 
     /// How often each control was touched, by its place on the screen and its tag.
     std::map<std::tuple<int, int, int>, int> m_wear;

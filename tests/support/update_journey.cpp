@@ -1,5 +1,6 @@
 #include "tests/support/update_journey.h"
 
+#include <fstream>
 #include <random>
 
 #include "engine/files/files.h"
@@ -40,6 +41,16 @@ int UpdateJourney::update() {
         if (shows(PWN_UPDATE_MSG_BOX, localized(TextId{number}))) return static_cast<int>(number);
     }
     fail("the notice is none of the updater's");
+}
+
+uint64_t UpdateJourney::bytesWritten() {
+    std::ifstream io("/proc/self/io");
+    for (std::string field; io >> field;) {
+        uint64_t value = 0;
+        io >> value;
+        if (field == "wchar:") return value;
+    }
+    throw std::runtime_error("the system does not tell what this process writes");
 }
 
 int UpdateJourney::recordedVersion() const {

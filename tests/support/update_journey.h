@@ -24,6 +24,8 @@ protected:
     static constexpr int kEnded = -1;
 
     std::string resourcePath(const std::string& name) const { return devicePath("external/" + name); }
+    /// All that this process has written to files so far, in bytes; what it sends to sockets does not count.
+    static uint64_t bytesWritten();
     int recordedVersion() const;
     /// Whether the running client reads each of the files as given.
     static testing::AssertionResult hasAll(const Server::Files& files);

@@ -29,6 +29,8 @@ constexpr const char* kBuiltInResConfig = "/update/resupdate/res_updates.xml";
 
 constexpr auto kReadTimeout = 120s;
 constexpr auto kWorkerPause = 200ms;
+/// As many slices of the work on disk as the frames would have done meanwhile.
+constexpr int kSlicesPerPass = 8;
 /// The worker takes over when the timer has been silent for longer than this.
 constexpr uint32_t kTimerSilenceMs = 2000;
 
@@ -75,6 +77,10 @@ void GameUpdater::startUpdate() {
     logInfo("GameUpdater startUpdate ...");
     if (m_result != kUnderWay) return joinGame();
     windows().openWindow(PWN_UPDATE_DOWNLOAD);
+    m_frames.start(0, [this](float) {
+        const Lock frameLock(m_mutex);
+        if (!std::exchange(m_frameHasSliced, false)) storeSlice();
+    });
     readGameVersion();
     reqAppUpdateConfigFile();
 }
@@ -106,6 +112,7 @@ void GameUpdater::readGameVersion() {
 void GameUpdater::onTimerCallBack() {
     const Lock lock(m_mutex);
     showAppProgress();
+    showStoringProgress();
     createResUpdateDir_Step();
     checkDownloadResFileFull_Prog();
     checkUnzipResFile_Step();
@@ -126,13 +133,15 @@ void GameUpdater::checkOnAppToForeground() {
 }
 
 void GameUpdater::request(const Step& step, const std::string& url) {
-    download(step, url, {});
+    download(step, url, {}, kMostUnlisted);
 }
 
-void GameUpdater::download(const Step& step, const std::string& url, const std::string& file) {
+void GameUpdater::download(const Step& step, const std::string& url, const std::string& file,
+                           uint64_t mostBytes) {
     m_step = &step;
     m_url = url;
     m_file = file;
+    m_mostFileBytes = mostBytes;
     m_retriesUsed = 0;
     send();
 }
@@ -141,9 +150,15 @@ void GameUpdater::send(int64_t start, int64_t length) {
     const std::string range = length > 0  ? fmt::format("{}-{}", start, start + length)
                               : start > 0 ? fmt::format("{}-", start)
                                           : "";
-    engine::http().send(
-        {.url = m_url, .tag = m_step->tag, .range = range, .readTimeout = kReadTimeout, .file = m_file},
-        [this](const Answer& answer) { downloadNetFileCallBack(answer); });
+    engine::http().send({.url = m_url,
+                         .tag = m_step->tag,
+                         .range = range,
+                         .readTimeout = kReadTimeout,
+                         .leastRate = m_settings.leastRate,
+                         .leastRateWindow = m_settings.leastRateWindow,
+                         .file = m_file,
+                         .maxFileSize = m_mostFileBytes},
+                        [this](const Answer& answer) { downloadNetFileCallBack(answer); });
 }
 
 bool GameUpdater::mayRetry() {
@@ -155,7 +170,10 @@ bool GameUpdater::mayRetry() {
 void GameUpdater::downloadNetFileCallBack(const Answer& answer) {
     const Lock lock(m_mutex);
     if (answer.tooLarge) {
+        // It is not what the list says, and what arrived of it is worth nothing.
         logError("GameUpdater: %s is refused, %s", m_url, answer.error);
+        if (m_step->resumes) m_partial.discard();
+        if (!m_file.empty()) MiscUtils::deleteFile(m_file);
         return reportError(m_step->failure);
     }
     if (!answer.succeeded()) {
@@ -222,6 +240,7 @@ void GameUpdater::finish() {
 }
 
 void GameUpdater::joinGame() {
+    m_frames.stop();
     windows().closeWindow(PWN_UPDATE_DOWNLOAD);
     windows().closeWindow(PWN_UPDATE_MSG_BOX);
     gameApp().enterGameScene();
@@ -256,6 +275,7 @@ void GameUpdater::updaterWorkThreadFunc() {
             engine::tickCount() - m_lastTick <= kTimerSilenceMs)
             continue;
         engine::http().pump();
+        for (int slice = 0; slice < kSlicesPerPass; ++slice) storeSlice();
         checkDownloadResFileFull_Prog();
         checkUnzipResFile_Step();
     }

@@ -2,10 +2,13 @@
 
 #include <condition_variable>
 #include <cstdint>
+#include <limits>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 
+#include "engine/scene/scheduler.h"
 #include "gamemain/account/update/partial_download.h"
 #include "gamemain/account/update/update_display.h"
 #include "gamemain/account/update/update_documents.h"
@@ -57,6 +60,12 @@ private:
         /// The handler hears every answer, and retries by itself from where the transfer broke off.
         bool resumes = false;
     };
+    /// The most that a download may bring when its list names no size: the most that a list can name.
+    static constexpr uint64_t kMostUnlisted = std::numeric_limits<int32_t>::max();
+    /// What a frame may spend on writing files: some 8 ms on a phone's storage.
+    static constexpr int kStoresPerSlice = 64;
+    static constexpr int64_t kBytesPerSlice = 8 << 20;
+
     static const Step kAppConfig, kAppFileList, kAppFile, kSoConfig, kSoFile, kSoSignature, kResConfig,
         kResFileList, kResFile, kResFileFull, kServList;
 
@@ -64,8 +73,8 @@ private:
     void readGameVersion();
     /// Asks for a document, which arrives in memory.
     void request(const Step& step, const std::string& url);
-    /// Asks for a file, which grows in `file` as it arrives.
-    void download(const Step& step, const std::string& url, const std::string& file);
+    /// Asks for a file, which grows in `file` as it arrives, and breaks off beyond `mostBytes`.
+    void download(const Step& step, const std::string& url, const std::string& file, uint64_t mostBytes);
     void send(int64_t start = 0, int64_t length = 0);
     /// Counts a retry, or reports the step's failure when none is left.
     bool mayRetry();
@@ -106,8 +115,10 @@ private:
     void startDownloads();
     void downloadNextResFile();
     void downloadResFileCallBack(const Answer& answer);
-    /// Writes the files that a download serves, from the content or else from the downloaded file.
-    bool storeResources(Downloads::iterator download, const std::string* content);
+    /// Writes the next few files of the download that is being stored, so that no frame waits long; gives
+    /// how many.
+    int storeSlice(int most = kStoresPerSlice);
+    void showStoringProgress();
     void downloadResFileFull();
     void requestChunk();
     void onChunk(const Answer& answer);
@@ -116,6 +127,14 @@ private:
     void installArchive();
     void checkUnzipResFile_Step();
     bool recordNewVersion();
+
+    /// The files of one download that are being written.
+    struct StoringFiles {
+        std::string url;
+        /// Without it, they come from the downloaded file.
+        std::optional<std::string> content;
+        int64_t size = 0;
+    };
 
     /// A resource update that is under way.
     struct ResourceUpdate {
@@ -130,6 +149,7 @@ private:
         size_t foldersCreated = 0;
         /// A finished archive whose files are being taken out; empty otherwise.
         std::string archiveToUnpack;
+        std::optional<StoringFiles> storing;
         int64_t archivePresent = 0;
         int64_t mostArchivePresent = 0;
         uint64_t lastReceived = 0;
@@ -150,6 +170,7 @@ private:
     std::string m_url;
     /// Where the running step's download goes; empty for a document.
     std::string m_file;
+    uint64_t m_mostFileBytes = kMostUnlisted;
     int m_retriesUsed = 0;
     PartialDownload m_partial;
 
@@ -161,6 +182,10 @@ private:
     bool m_finishDeferred = false;
     /// When the timer last ran; 0 before the first time.
     uint32_t m_lastTick = 0;
+    /// Gives each frame its slice of the work on disk.
+    engine::Timer m_frames;
+    /// An answer or a step has written a slice in this frame already.
+    bool m_frameHasSliced = false;
     bool m_workerQuits = false;
     std::condition_variable_any m_workerWakes;
     std::thread m_worker;

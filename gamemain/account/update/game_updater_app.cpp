@@ -58,7 +58,7 @@ void GameUpdater::onAppFileList(const Answer& answer) {
     m_partial = PartialDownload(m_resourceDir, url, 0, 0);
     m_partial.discard();
     if (!m_partial.prepare()) return reportError(kDownloadFailed);
-    download(kAppFile, url, m_partial.path());
+    download(kAppFile, url, m_partial.path(), kMostUnlisted);
 }
 
 void GameUpdater::onAppFile(const Answer& answer) {
@@ -105,7 +105,7 @@ void GameUpdater::onSoConfig(const Answer& answer) {
 void GameUpdater::downloadNextLibrary() {
     if (m_libraries.empty()) return reportError(kAppIsCurrent);
     if (!MiscUtils::createDir(libraryFolder())) return reportError(kDownloadFailed);
-    download(kSoFile, m_libraries.begin()->first, libraryFolder() + kLibraryDownload);
+    download(kSoFile, m_libraries.begin()->first, libraryFolder() + kLibraryDownload, kMostUnlisted);
 }
 
 void GameUpdater::onSoFile(const Answer&) {

@@ -27,6 +27,11 @@ constexpr TextId kDownloading{2053};
 constexpr TextId kUnpacking{2054};
 constexpr TextId kAskWithoutWifi{2060};
 
+/// Also for writing the copies of a download: the player sees its files come out.
+std::string unpackingTip() {
+    return localized(hasText(kUnpacking) ? kUnpacking : kPreparing);
+}
+
 bool isOnMobileNetwork() {
     const int type = MiscUtils::getNetworkType();
     return type > -MiscUtils::kUnknownNetworkType && type < MiscUtils::kUnknownNetworkType;
@@ -127,7 +132,10 @@ void GameUpdater::downloadNextResFile() {
                                m_resources.filesToDownload, UpdateProgress::Mode::Counting, bytes.tip};
     m_display.showProgress(bytes.total > 0 ? bytes : files);
     m_display.updateNotification(bytes.percent());
-    download(kResFile, downloads.begin()->first, m_resourceDir + kResourceDownload);
+    const std::vector<FileInfo>& listed = downloads.begin()->second;
+    const int32_t mostListed = std::ranges::max(listed, {}, &FileInfo::size).size;
+    download(kResFile, downloads.begin()->first, m_resourceDir + kResourceDownload,
+             mostListed > 0 ? mostListed : kMostUnlisted);
 }
 
 void GameUpdater::downloadResFileCallBack(const Answer& answer) {
@@ -136,29 +144,59 @@ void GameUpdater::downloadResFileCallBack(const Answer& answer) {
         logError("GameUpdater::downloadResFileCallBack not exist url:%s", answer.request.url);
         return reportError(kCannotStore);
     }
-    if (!storeResources(download, nullptr)) return reportError(kDownloadFailed);
-    downloadNextResFile();
+    // A server that sends no length and closes early has sent a whole answer, as far as HTTP can tell.
+    const int64_t size = static_cast<int64_t>(MiscUtils::getFileSize(m_resourceDir + kResourceDownload));
+    if (!std::ranges::all_of(download->second,
+                             [size](const FileInfo& file) { return file.size == 0 || file.size == size; })) {
+        logError("GameUpdater: %s brought %d bytes, not as many as listed", m_url, size);
+        if (mayRetry()) send();
+        return;
+    }
+    m_resources.storing = {.url = download->first, .size = size};
+    m_frameHasSliced = true;
+    storeSlice();
 }
 
-bool GameUpdater::storeResources(Downloads::iterator download, const std::string* content) {
+int GameUpdater::storeSlice(int most) {
+    if (!m_resources.storing) return 0;
+    const StoringFiles& storing = *m_resources.storing;
+    const auto download = m_resources.plan.downloads.find(storing.url);
     const std::string downloaded = m_resourceDir + kResourceDownload;
     std::vector<FileInfo>& files = download->second;
-    while (!files.empty()) {
+    int64_t bytes = 0;
+    int count = 0;
+    for (; count < most && bytes < kBytesPerSlice && !files.empty(); ++count) {
         const FileInfo& file = files.back();
         const std::string target = m_resourceDir + storedResourceName(file.path);
-        const bool written = content             ? MiscUtils::writeFile(target, *content)
+        const bool written = storing.content     ? MiscUtils::writeFile(target, *storing.content)
                              : files.size() == 1 ? MiscUtils::renameFile(downloaded, target)
                                                  : copyFile(downloaded, target);
         if (!written) {
             logError("can not write the resource %s", file.path);
-            return false;
+            m_resources.storing.reset();
+            m_resources.archiveToUnpack.clear();
+            reportError(kDownloadFailed);
+            return count;
         }
         m_record.crcs[file.path] = file.crc;
         m_resources.bytesDone += file.size;
+        bytes += storing.size;
         files.pop_back();
     }
+    if (!files.empty()) return count;
+
     m_resources.plan.downloads.erase(download);
-    return true;
+    const bool isUnpacking = storing.content.has_value();
+    m_resources.storing.reset();
+    if (!isUnpacking) downloadNextResFile();
+    return count;
+}
+
+void GameUpdater::showStoringProgress() {
+    if (!m_resources.storing) return;
+    const int64_t total = m_resources.filesToDownload;
+    m_display.showProgress({total - countFiles(m_resources.plan.downloads), total,
+                            UpdateProgress::Mode::Counting, unpackingTip()});
 }
 
 void GameUpdater::downloadResFileFull() {
@@ -178,6 +216,7 @@ void GameUpdater::downloadResFileFull() {
     m_step = &kResFileFull;
     m_url = plan.archiveUrl;
     m_file = m_partial.path();
+    m_mostFileBytes = plan.archiveSize > 0 ? plan.archiveSize : kMostUnlisted;
     m_retriesUsed = 0;
     requestChunk();
 }
@@ -261,21 +300,29 @@ void GameUpdater::installArchive() {
 
 void GameUpdater::checkUnzipResFile_Step() {
     const std::string path = m_resources.archiveToUnpack;
-    if (path.empty()) return;
+    if (path.empty() || m_resources.storing) return;
 
     Downloads& downloads = m_resources.plan.downloads;
     const auto archive = engine::ZipArchive::open(path);
-    for (int count = 0; count < kUnpacksPerStep && !downloads.empty(); ++count) {
+    int budget = kStoresPerSlice;
+    for (int count = 0; count < kUnpacksPerStep && budget > 0 && !downloads.empty() && !m_resources.storing;
+         ++count) {
         // The files of one download are the same, so any of their entries serves them all.
-        const auto content = archive ? archive->read(downloads.begin()->second.front().path) : std::nullopt;
-        if (content && storeResources(downloads.begin(), &*content)) continue;
-        m_resources.archiveToUnpack.clear();
-        return reportError(kDownloadFailed);
+        auto content = archive ? archive->read(downloads.begin()->second.front().path) : std::nullopt;
+        if (!content) {
+            m_resources.archiveToUnpack.clear();
+            return reportError(kDownloadFailed);
+        }
+        const auto size = std::ssize(*content);
+        m_resources.storing = {.url = downloads.begin()->first, .content = std::move(content), .size = size};
+        m_frameHasSliced = true;
+        budget -= storeSlice(budget);
+        if (m_result != kUnderWay) return;
     }
     const int64_t listed = std::ssize(m_resources.plan.listedPaths);
-    m_display.showProgress({listed - countFiles(downloads), listed, UpdateProgress::Mode::Counting,
-                            localized(hasText(kUnpacking) ? kUnpacking : kPreparing)});
-    if (!downloads.empty()) return;
+    m_display.showProgress(
+        {listed - countFiles(downloads), listed, UpdateProgress::Mode::Counting, unpackingTip()});
+    if (!downloads.empty() || m_resources.storing) return;
 
     m_resources.archiveToUnpack.clear();
     if (recordNewVersion()) MiscUtils::deleteFile(path);

@@ -4,6 +4,7 @@
 
 #include "engine/files/files.h"
 #include "engine/platform/utf8.h"
+#include "gamemain/account/update/update_paths.h"
 #include "gamemain/shared/logger.h"
 #include "gamemain/shared/misc_utils.h"
 #include "gamemain/ui/window_manager.h"
@@ -12,9 +13,7 @@ namespace {
 
 constexpr size_t kLongestTip = 127;
 constexpr size_t kLongestNotice = 249;
-/// The app's Java side reads the percentage from here while no call can reach it.
 constexpr const char* kProgressFolder = "files/";
-constexpr const char* kProgressFile = "files/notificaion_prog.txt";
 
 }  // namespace
 

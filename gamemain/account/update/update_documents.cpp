@@ -32,9 +32,11 @@ public:
     }
 
 private:
-    static std::optional<std::string> allowedPath(std::string_view given) {
+    /// A folder may hold the updater's own files; a file may not stand where they or their folders go.
+    static std::optional<std::string> allowedPath(std::string_view given, bool isFolder) {
         auto path = confinedPath(given);
-        return path && !isUpdatersOwn(*path) ? path : std::nullopt;
+        const bool isInTheWay = path && (isFolder ? isUpdatersOwn(*path) : blocksUpdatersOwn(*path));
+        return path && !isInTheWay ? path : std::nullopt;
     }
 
     bool addList(XmlElement list) {
@@ -43,7 +45,7 @@ private:
     }
 
     bool addFolder(XmlElement dir) {
-        const auto path = allowedPath(dir.attribute("Path"));
+        const auto path = allowedPath(dir.attribute("Path"), true);
         if (path) m_plan.folders.push_back(*path);
         return path.has_value();
     }
@@ -51,7 +53,7 @@ private:
     bool addFile(XmlElement file) {
         const std::string url = file.attribute("URL");
         const std::string givenPath = file.attribute("Path");
-        const auto path = allowedPath(givenPath.empty() ? url : givenPath);
+        const auto path = allowedPath(givenPath.empty() ? url : givenPath, false);
         if (!path) return false;
         m_plan.listedPaths.push_back(*path);
 

@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
+#include <vector>
 
 #include <fmt/format.h>
 
 #include "engine/files/files.h"
+#include "engine/platform/utf8.h"
 
 namespace {
 
@@ -14,18 +16,75 @@ bool contains(std::string_view text, std::string_view part) {
     return text.find(part) != std::string_view::npos;
 }
 
-std::string lowered(std::string_view text) {
-    std::string lower(text);
-    std::ranges::transform(lower, lower.begin(),
-                           [](char c) { return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c; });
-    return lower;
+/// Code points that a folding file system leaves out of a name.
+bool isIgnored(char32_t code) {
+    constexpr std::pair<char32_t, char32_t> kIgnorable[] = {
+        {0x00AD, 0x00AD},   {0x034F, 0x034F},   {0x061C, 0x061C}, {0x115F, 0x1160}, {0x17B4, 0x17B5},
+        {0x180B, 0x180F},   {0x200B, 0x200F},   {0x202A, 0x202E}, {0x2060, 0x206F}, {0x3164, 0x3164},
+        {0xFE00, 0xFE0F},   {0xFEFF, 0xFEFF},   {0xFFA0, 0xFFA0}, {0xFFF0, 0xFFF8}, {0x1BCA0, 0x1BCA3},
+        {0x1D173, 0x1D17A}, {0xE0000, 0xE0FFF},
+    };
+    return std::ranges::any_of(kIgnorable,
+                               [code](auto range) { return range.first <= code && code <= range.second; });
+}
+
+/// A name as storage that ignores case sees it. Besides ASCII, four letters have an ASCII letter as their
+/// other case; the rest of Unicode folds onto nothing that the updater's names hold.
+std::string folded(std::string_view name) {
+    std::string fold;
+    while (!name.empty()) {
+        const auto [code, length] = engine::utf8::first(name);
+        const std::string_view bytes = name.substr(0, length);
+        name.remove_prefix(length);
+        if (code >= 'A' && code <= 'Z') {
+            fold += static_cast<char>(code - 'A' + 'a');
+        } else if (code == 0x017F) {  // LATIN SMALL LETTER LONG S
+            fold += 's';
+        } else if (code == 0x212A) {  // KELVIN SIGN
+            fold += 'k';
+        } else if (code == 0x0130 ||
+                   code == 0x0131) {  // LATIN CAPITAL LETTER I WITH DOT ABOVE, SMALL DOTLESS I
+            fold += 'i';
+        } else if (!isIgnored(code)) {
+            fold += bytes;
+        }
+    }
+    // Some file systems drop dots and blanks at the end of a name, which leaves nothing of one made of them.
+    const size_t end = fold.find_last_not_of(". ");
+    if (end == std::string::npos) return fold.empty() || fold == "." ? fold : "..";
+    return fold.erase(end + 1);
+}
+
+/// The folded names of a path's folders and file, without empty ones and "."; ".." for any that may lead out.
+std::vector<std::string> storageNames(std::string_view path) {
+    std::vector<std::string> names;
+    for (size_t start = 0; start <= path.size();) {
+        const size_t end = std::min(path.find('/', start), path.size());
+        std::string name = folded(path.substr(start, end - start));
+        if (!name.empty() && name != ".") names.push_back(std::move(name));
+        start = end + 1;
+    }
+    return names;
+}
+
+using Names = std::vector<std::string>;
+
+const std::vector<Names>& ownPaths() {
+    static const std::vector<Names> own{
+        storageNames(kResourceRecordFile), storageNames(engine::Files::kResourceArchive),
+        storageNames(kProgressFile), storageNames(kUpdatesFolder), storageNames(kLibraryFolder)};
+    return own;
+}
+
+bool startsWith(const Names& names, const Names& start) {
+    return names.size() >= start.size() && std::equal(start.begin(), start.end(), names.begin());
 }
 
 }  // namespace
 
 std::optional<std::string> confinedPath(std::string_view path) {
     path.remove_prefix(std::min(path.find_first_not_of('/'), path.size()));
-    if (contains(path, "\\") || contains(fmt::format("/{}/", path), "/../")) return std::nullopt;
+    if (contains(path, "\\") || std::ranges::count(storageNames(path), "..") > 0) return std::nullopt;
     return std::string(path);
 }
 
@@ -34,15 +93,15 @@ std::optional<std::string> confinedName(std::string_view name) {
     return path && !contains(*path, "/") ? path : std::nullopt;
 }
 
-bool isUpdatersOwn(const std::string& path) {
-    const std::string normal = lowered(std::filesystem::path(path).lexically_normal().string());
-    const auto names = [&](std::string_view own, bool isFolder) {
-        own.remove_suffix(own.ends_with('/') ? 1 : 0);
-        const std::string name = lowered(own);
-        return normal == name || (isFolder && normal.starts_with(name + "/"));
-    };
-    return names(kResourceRecordFile, false) || names(engine::Files::kResourceArchive, false) ||
-           names(kUpdatesFolder, true) || names(kLibraryFolder, true);
+bool isUpdatersOwn(std::string_view path) {
+    const std::vector<std::string> names = storageNames(path);
+    return std::ranges::any_of(ownPaths(), [&](const Names& own) { return startsWith(names, own); });
+}
+
+bool blocksUpdatersOwn(std::string_view path) {
+    const std::vector<std::string> names = storageNames(path);
+    return std::ranges::any_of(
+        ownPaths(), [&](const Names& own) { return startsWith(names, own) || startsWith(own, names); });
 }
 
 std::string storedResourceName(const std::string& path) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -14,4 +16,9 @@ struct UpdateSettings {
     std::string host;
     /// The public key for libraries, in hexadecimal. Without one they are stored unchecked.
     std::string libraryKey;
+    /// A download that brings less than this many bytes a second in a whole window has broken off. The
+    /// slowest mobile networks carry some 5 KiB a second, and at 1 KiB no update would ever end; the window
+    /// is the silence that a server is allowed.
+    uint64_t leastRate = 1024;
+    std::chrono::milliseconds leastRateWindow = std::chrono::seconds(120);
 };

@@ -94,3 +94,10 @@ void GameLogic_Achive::recvAdormTitleAns(const qk::CAnsAdornTitle& answer) {
     logInfo("recvAdormTitleAns m_AdorTitleID = %d", m_AdorTitleID);
     windows().updateWindow(PWN_ACHIVEMENT);
 }
+
+void GameLogic_Achive::onEnterGameScene() {
+    m_topList.clear();
+    m_achievements.clear();
+    m_AdorTitleID = 0;
+    m_updateTime = 0;
+}

@@ -39,6 +39,7 @@ public:
     static constexpr LogicId kId = LOGIC_ACHIVE;
 
     GameLogic_Achive();
+    void onEnterGameScene() override;
 
     /// Asks for both lists and the title.
     void sendAchiveTopListReq();

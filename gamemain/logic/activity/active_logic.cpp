@@ -281,3 +281,15 @@ void GameLogic_Active::showLevels() const {
     activities().setActiveNumById(ACTIVE_ID_LEVEL_AWARD, mLevelAwards.countClaimable(hero().getRoleLevel()));
     windows().updateWindow(PWN_LEVEL_AWARD);
 }
+
+void GameLogic_Active::onEnterGameScene() {
+    mActiveList.clear();
+    mBoxRemain = {};
+    mBoxReadyTime = {};
+    mJiaohuajiBegin = 0;
+    mJiaohuajiEnd = 0;
+    mJiaohuajiHadGet = false;
+    mLoginDayAwards = {};
+    mLoginDayTotal = 0;
+    mLevelAwards = {};
+}

@@ -71,6 +71,7 @@ public:
     static constexpr int kCountedBox = 2;
 
     GameLogic_Active();
+    void onEnterGameScene() override;
 
     // The activity list
 

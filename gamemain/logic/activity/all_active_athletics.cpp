@@ -31,6 +31,7 @@ void GameLogic_AllActive::recvAthleticsSortInfoAns(const qk::CAnsGetArenaRankAct
                    .lastRank = answer.m_LastRank,
                    .state = static_cast<AthleticsState>(answer.m_HadGet),
                    .awards = itemsOf(answer.m_Awards)};
+    m_athleticsKnown = true;
     windows().updateWindow(PWN_ATHLETICS_SORT);
 }
 

@@ -184,3 +184,20 @@ void GameLogic_AllActive::printfActiveContent() const {
                 active.count, active.position);
     }
 }
+
+void GameLogic_AllActive::onEnterGameScene() {
+    m_actives.clear();
+    m_activeNum = 0;
+    m_refreshTime = 0;
+    m_selectActiveId = 1;
+    m_clearOldActives = true;
+    m_exchange = {};
+    m_rechargeStatus = FIRST_RECHARGE_NOT_YET;
+    m_rechargeAwards.clear();
+    m_athletics = {};
+    m_athleticsKnown = false;
+    m_athleticsAwards.clear();
+    m_turn = {};
+    m_shoot = {};
+    m_kickback = {};
+}

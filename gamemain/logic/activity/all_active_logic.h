@@ -26,12 +26,13 @@ struct CFirstRechargePush;
 }  // namespace qk
 
 /// The list behind the activity bar, and the activities that have no module of their own; each of those has
-/// its own source file. Nothing is cleared at a logout. Every lookup gives null or 0 for what is not there.
+/// its own source file. Each login starts with nothing. Every lookup gives null or 0 for what is not there.
 class GameLogic_AllActive : public GameLogic {
 public:
     static constexpr LogicId kId = LOGIC_ALL_ACTIVE;
 
     GameLogic_AllActive();
+    void onEnterGameScene() override;
 
     /// Unlike `MiscUtils::toAwardItem`, it keeps a count of 0, and the count of what no item stands for.
     static sItemData getItemIdAndCountByCAwards(const qk::CAward& award);
@@ -90,6 +91,8 @@ public:
     void sendAthleticsGetAwardReq();
     void sendAthleticsSortAwardInfo();
     const sAthleticsSortData& getAthleticsSort() const { return m_athletics; }
+    /// False until the info answer of this login: the screen asks again until it comes.
+    bool isAthleticsSortKnown() const { return m_athleticsKnown; }
     /// The best ranks first.
     const std::vector<AthleticsSortAward>& getAthleticsSortAward() const { return m_athleticsAwards; }
     int getAthleticsSortAwardSize() const { return static_cast<int>(m_athleticsAwards.size()); }
@@ -245,6 +248,7 @@ private:
     FirstRechargeStatus m_rechargeStatus = FIRST_RECHARGE_NOT_YET;
     AwardList m_rechargeAwards;
     sAthleticsSortData m_athletics;
+    bool m_athleticsKnown = false;  ///< an info answer came since the login
     std::vector<AthleticsSortAward> m_athleticsAwards;
     TurnCards m_turn;
     Shooting m_shoot;

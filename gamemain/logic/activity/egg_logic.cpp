@@ -48,3 +48,8 @@ void GameLogic_ActiveEgg::recvEggExchangeAns(const qk::CAnsEggExchange& answer) 
     mJustExchanged = true;
     windows().updateWindow(PWN_ACTIVE_EGG);
 }
+
+void GameLogic_ActiveEgg::onEnterGameScene() {
+    mJustExchanged = false;
+    mEggInfo = {};
+}

@@ -36,6 +36,7 @@ public:
     static constexpr LogicId kId = LOGIC_ACTIVE_EGG;
 
     GameLogic_ActiveEgg();
+    void onEnterGameScene() override;
 
     bool sendGetEggListReq(int16_t list);
     bool sendGetExchangeReq(int16_t list, int32_t count);

@@ -88,3 +88,9 @@ void GameLogic_GuaGuaLe::resetGuaGuaLeInfo() {
     mNewCard = true;
     forgetRequests();
 }
+
+void GameLogic_GuaGuaLe::onEnterGameScene() {
+    mNewCard = true;
+    mInfo = {};
+    m_requested.reset();
+}

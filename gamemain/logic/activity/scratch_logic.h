@@ -47,6 +47,7 @@ public:
     static constexpr LogicId kId = LOGIC_GUAGUALE;
 
     GameLogic_GuaGuaLe();
+    void onEnterGameScene() override;
 
     void sendGetGuaGuaLeReq();
     /// Positions count from 1; nine are sent at the most.

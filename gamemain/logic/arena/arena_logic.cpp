@@ -236,3 +236,24 @@ void GameLogic_Arena::recvCombatEnemyAns(const qk::CAnsRevenge& answer) {
     sendChallengeListReq();
     sendCombatRecordListReq();
 }
+
+void GameLogic_Arena::onEnterGameScene() {
+    mRank = 0;
+    mYesterdayRank = 0;
+    mAwardTime = 0;
+    mAwardItemId = 0;
+    mAwardItemCount = 0;
+    mAwardMoney = 0;
+    mChallengeTimes = 0;
+    mSkipRankTimes = 0;
+    mChallengeCDEnd = 0;
+    mClearCDCost = 0;
+    mRevengeCost = 0;
+    mBuyChallengeCost = 0;
+    mRemainBuyTimes = 1;
+    mSkipRankCost = 0;
+    mChallPlayers.clear();
+    mWarRecords.clear();
+    mRankListPlayers.clear();
+    mRankAwards.clear();
+}

@@ -59,6 +59,7 @@ public:
     static constexpr int kFirstLevel = 10;
 
     GameLogic_Arena();
+    void onEnterGameScene() override;
 
     /// Asks again for the rank, the challengers and the reports when they are missing or stale; at the
     /// arena's opening.

@@ -45,12 +45,14 @@ BookRobTarget toTarget(const qk::CRobItem& entry) {
 GameLogic_Book::GameLogic_Book() {
     using Self = GameLogic_Book;
     PacketDispatcher& net = dispatcher();
-    net.registerPacketHandler(this, &Self::recvRefreshRobTargetListAns);
-    net.registerPacketHandler(this, &Self::recvRobFragAns);
-    net.registerPacketHandler(this, &Self::recvComposeBookAns);
-    net.registerPacketHandler(this, &Self::recvOnComposeListAns);
-    net.registerPacketHandler(this, &Self::recvGetComposeCompleteBookAns);
-    net.registerPacketHandler(this, &Self::recvUpgradeBookAns);
+    using namespace holding;
+    // A rob list names its fragment: one that comes late for another fragment is not shown.
+    net.registerAnswerHandler(this, &Self::recvRefreshRobTargetListAns, {}, &qk::CAnsGetRobList::m_MateriaID);
+    net.registerAnswerHandler(this, &Self::recvRobFragAns, {.holds = kAll});
+    net.registerAnswerHandler(this, &Self::recvComposeBookAns, {.holds = kBooks | kItems});
+    net.registerAnswerHandler(this, &Self::recvOnComposeListAns, {.single = true});
+    net.registerAnswerHandler(this, &Self::recvGetComposeCompleteBookAns, {.holds = kBooks | kMoney});
+    net.registerAnswerHandler(this, &Self::recvUpgradeBookAns, {.holds = kBooks | kMoney});
     logInfo("GameLogic_Book init..ok");
 }
 
@@ -122,7 +124,10 @@ void GameLogic_Book::checkRefreshrobTargetFirstTime(int materialId) {
 }
 
 void GameLogic_Book::sendRefreshRobTargetListReq(int materialId) {
-    dispatcher().sendMsg(qk::CReqGetRobList{.m_MateriaID = materialId, .m_Page = ++m_robPage});
+    if (!dispatcher().sendMsg(qk::CReqGetRobList{.m_MateriaID = materialId, .m_Page = m_robPage + 1},
+                              {.subject = materialId}))
+        return;
+    ++m_robPage;
     m_robMaterialId = materialId;
     m_robListGuard.restart();
     logInfo(".. req book rob target list. materail : %d page : %d", materialId, m_robPage);
@@ -189,4 +194,13 @@ int GameLogic_Book::calcBookUpgradeNeedExp(const ItemObject& book) {
 
 int GameLogic_Book::calcBookUpgradeCurrLevTotalExp(const ItemObject& book) {
     return bookTotalExp(itemTable().getItemStar(book.itemId), book.getEquipAttrEx().level);
+}
+
+void GameLogic_Book::onEnterGameScene() {
+    m_composeList.clear();
+    m_composeListTick = 0;
+    m_robTargets.clear();
+    m_robMaterialId = 0;
+    m_robPage = 0;
+    m_robListGuard.reset();
 }

@@ -53,6 +53,7 @@ public:
     static constexpr uint32_t kListFreshMs = 1000;
 
     GameLogic_Book();
+    void onEnterGameScene() override;
 
     // Composing
 

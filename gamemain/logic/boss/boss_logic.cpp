@@ -198,3 +198,20 @@ void GameLogic_Boss::recvGetAwardAns(const qk::CAnsGetGBAward& answer) {
     MsgBoxWith(MSGBOX_NOTICE, {.text = listAwards(answer.m_GBAwards)});
     windows().updateWindow(PWN_BOSS_ACTIVE);
 }
+
+void GameLogic_Boss::onEnterGameScene() {
+    m_activeStatus = EBS_WAIT;
+    m_activeBeginTimeInDay = 0;
+    m_activeLastTime = 0;
+    m_activeBeginTime = 0;
+    m_combatBeginTime = 0;
+    m_combatCD = 0;
+    m_bossId = 0;
+    m_bossTotalHealth = 0;
+    m_bossCurHealth = 0;
+    m_addPercent = 0;
+    m_hurt = 0;
+    m_lastRank = 0;
+    m_couldGetAward = false;
+    m_ranking.clear();
+}

@@ -48,6 +48,7 @@ public:
     static constexpr LogicId kId = LOGIC_BOSS;
 
     GameLogic_Boss();
+    void onEnterGameScene() override;
 
     void sendBossActiveInfoReq();
     void sendBeginTimeReq();

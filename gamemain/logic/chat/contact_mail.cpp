@@ -120,6 +120,12 @@ void GameLogic_Contact::recvExtractAttachmentErr(const qk::CErrorAns& refusal) {
 // What was asked on an earlier connection is never answered, and would take the next answers' places.
 void GameLogic_Contact::onEnterGameScene() {
     while (!mExtractions.empty()) giveUpOldestExtraction();
+    mChatMsgs.clear();
+    mLastSerial = 0;
+    mLastChatRecvTime = 0;
+    mNewChatType = -1;
+    mSysNotifyMsgs.clear();
+    mHaveNewNotifyMsg = false;
 }
 
 void GameLogic_Contact::giveUpOldestExtraction() {

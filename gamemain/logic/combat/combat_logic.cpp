@@ -41,8 +41,11 @@ CombatAwards CombatAwards::from(std::span<const qk::CAward> awards) {
 }
 
 GameLogic_Combat::GameLogic_Combat() {
+    // The combat itself comes unasked, before the answer to the attack, and nobody asks for the healing.
+    // Every compare list asked for counts, as one may follow another that was lost; the attack that it leads
+    // to holds what a fight holds, so that taps that cross still start one fight.
     dispatcher().registerPacketHandler(this, &GameLogic_Combat::handleCombatResult);
-    dispatcher().registerPacketHandler(this, &GameLogic_Combat::handleGetCompareListRep);
+    dispatcher().registerAnswerHandler(this, &GameLogic_Combat::handleGetCompareListRep, {.each = true});
     dispatcher().registerPacketHandler(this, &GameLogic_Combat::handleFullHPRep);
     dispatcher().registerErrorMsgHandler(qk::kMsgBlood, this, &GameLogic_Combat::handleFullHPRepErr);
     logInfo("GameLogic_Combat init..ok");

@@ -80,7 +80,8 @@ void GameLogic_Hero::recvIntensifyStoneAns(const qk::CAnsGetUpEquipInfo& answer)
     hero().setStoneNum(VITALITY_LITTLE, answer.m_LStone);
     hero().setStoneNum(VITALITY_NORMAL, answer.m_NStone);
     hero().setStoneNum(VITALITY_GREAT, answer.m_HStone);
-    windows().openWindow(PWN_INTENSIFY, kStockKnown);
+    // A late answer does not bring the screen back once the player has left it.
+    if (windows().isOpenWindow(PWN_INTENSIFY)) windows().openWindow(PWN_INTENSIFY, kStockKnown);
 }
 
 void GameLogic_Hero::sendIntensifyEquipReq(ItemPlace piece, int stones, eVitalityType grade) {
@@ -98,7 +99,6 @@ void GameLogic_Hero::recvIntensifyEquipAns(const qk::CAnsUpEquip& answer) {
     const eVitalityType grade = gradeOf(answer.m_stoneType);
     hero().setStoneNum(grade, saturate(int64_t{hero().getStoneNum(grade)} - answer.m_cost));
     logInfo("---------hero.getStoneNum(%d)---------", hero().getStoneNum(grade));
-    windows().closeWindow(PWN_LOADING);
     windows().openWindow(PWN_INTENSIFY_RESULT);
 }
 
@@ -120,7 +120,7 @@ void GameLogic_Hero::recvVitalityAns(const qk::CAnsGetUpHeroInfo& answer) {
     hero().setVitalityNum(VITALITY_LITTLE, answer.m_littleDan);
     hero().setVitalityNum(VITALITY_NORMAL, answer.m_normalDan);
     hero().setVitalityNum(VITALITY_GREAT, answer.m_greatDan);
-    windows().openWindow(PWN_CULTIVATE, kStockKnown);
+    if (windows().isOpenWindow(PWN_CULTIVATE)) windows().openWindow(PWN_CULTIVATE, kStockKnown);
 }
 
 void GameLogic_Hero::sendFeedCard(int cardId, eVitalityType grade, int pills) {
@@ -133,7 +133,6 @@ void GameLogic_Hero::recvFeedCardAns(const qk::CAnsUpHero& answer) {
             answer.m_Cost);
     const eVitalityType grade = gradeOf(answer.m_DanType);
     hero().setVitalityNum(grade, saturate(int64_t{hero().getVitalityNum(grade)} - answer.m_Cost));
-    windows().closeWindow(PWN_LOADING);
     windows().openWindow(PWN_CULTIVATE_RESULT);
 }
 
@@ -207,7 +206,7 @@ void GameLogic_Hero::sendCardTrainConfirmReq(int unifiedIndex, bool withGold) {
 }
 
 void GameLogic_Hero::recvCardTrainConfirmAns(const qk::CAnsCardTrainConfirm&) {
-    windows().openWindow(PWN_CARD_TRAIN, kAfterTraining);
+    if (windows().isOpenWindow(PWN_CARD_TRAIN)) windows().openWindow(PWN_CARD_TRAIN, kAfterTraining);
 }
 
 void GameLogic_Hero::sendDiceRandomCardReq(bool withGold) {

@@ -69,7 +69,6 @@ void GameLogic_Hero::sendSellCard(std::span<const ResolveEntry> cards) {
 }
 
 void GameLogic_Hero::handleSellCardAns(const qk::CAnsResolveHero& answer) {
-    windows().closeWindow(PWN_LOADING);
     MiscUtils::showQKCAwardListDetail(answer.m_Awards);
     windows().updateWindow(PWN_RESOLVE);
 }
@@ -100,7 +99,6 @@ void GameLogic_Hero::sendResolveEquipReq(std::span<const ResolveEntry> pieces) {
 }
 
 void GameLogic_Hero::recvResolveEquipAns(const qk::CAnsResolveEquip& answer) {
-    windows().closeWindow(PWN_LOADING);
     logInfo("--------recvResolveEquipAns(m_LStone(%d),m_NStone(%d),m_HStone(%d)--------------",
             answer.m_LStone, answer.m_NStone, answer.m_HStone);
     m_resolvedStones = {answer.m_LStone, answer.m_NStone, answer.m_HStone};

@@ -12,13 +12,17 @@
 GameLogic_Hero::GameLogic_Hero() {
     using Self = GameLogic_Hero;
     PacketDispatcher& packets = dispatcher();
-    packets.registerPacketHandler(this, &Self::handleEquipCombatCardAns);
-    packets.registerPacketHandler(this, &Self::handleEquipCombatEquipAns);
-    packets.registerPacketHandler(this, &Self::handleSellCardAns);
-    packets.registerPacketHandler(this, &Self::handleSellItemAns);
-    packets.registerPacketHandler(this, &Self::handleSellEquipAns);
-    packets.registerPacketHandler(this, &Self::recvResolveEquipAns);
-    packets.registerPacketHandler(this, &Self::recvUseItem);
+    using namespace holding;
+    // Requests that name bag positions or spend what the player holds are followed until their answers;
+    // refreshes are asked once at a time. The notices stay plain, as the server sends them unasked, and so do
+    // the answers whose requests nothing sends.
+    packets.registerAnswerHandler(this, &Self::handleEquipCombatCardAns, {.holds = kCards});
+    packets.registerAnswerHandler(this, &Self::handleEquipCombatEquipAns, {.holds = kEquipment});
+    packets.registerAnswerHandler(this, &Self::handleSellCardAns, {.holds = kAwards});
+    packets.registerAnswerHandler(this, &Self::handleSellItemAns, {.holds = kItems | kMoney});
+    packets.registerAnswerHandler(this, &Self::handleSellEquipAns, {.holds = kEquipment | kMoney});
+    packets.registerAnswerHandler(this, &Self::recvResolveEquipAns, {.holds = kAwards});
+    packets.registerAnswerHandler(this, &Self::recvUseItem, {.holds = kAwards});
     packets.registerPacketHandler(this, &Self::recvBuyAttrNeedAns);
     packets.registerPacketHandler(this, &Self::handleUpdateHeroInfo);
     packets.registerPacketHandler(this, &Self::handleUpdateHeroCardInfo);
@@ -28,31 +32,32 @@ GameLogic_Hero::GameLogic_Hero() {
     packets.registerPacketHandler(this, &Self::recvLevelupMsg);
     packets.registerPacketHandler(this, &Self::handlePushMessage);
     packets.registerPacketHandler(this, &Self::recvAddItemTwoEgg);
-    packets.registerPacketHandler(this, &Self::recvIntensifyStoneAns);
-    packets.registerPacketHandler(this, &Self::recvIntensifyEquipAns);
-    packets.registerPacketHandler(this, &Self::recvVitalityAns);
-    packets.registerPacketHandler(this, &Self::recvFeedCardAns);
-    packets.registerPacketHandler(this, &Self::recvHeroInheritCostAns);
-    packets.registerPacketHandler(this, &Self::recvEquipInheritCostAns);
-    packets.registerPacketHandler(this, &Self::recvHeroInheritAns);
-    packets.registerPacketHandler(this, &Self::recvEquipInheritAns);
-    packets.registerPacketHandler(this, &Self::recvCardTrainTestAns);
-    packets.registerPacketHandler(this, &Self::recvCardTrainConfirmAns);
-    packets.registerPacketHandler(this, &Self::recvDiceRandomCardAns);
-    packets.registerPacketHandler(this, &Self::recvSeatTableAns);
-    packets.registerPacketHandler(this, &Self::recvSeatRobAns);
-    packets.registerPacketHandler(this, &Self::recvSeatYieldAns);
-    packets.registerPacketHandler(this, &Self::recvAttainmentsInfoAns);
-    packets.registerPacketHandler(this, &Self::recvAttainmentsUpAns);
-    packets.registerPacketHandler(this, &Self::recvHealthStaffRecoveryTimeAns);
-    packets.registerPacketHandler(this, &Self::recvPeacetimeAns);
+    packets.registerAnswerHandler(this, &Self::recvIntensifyStoneAns, {.single = true});
+    packets.registerAnswerHandler(this, &Self::recvIntensifyEquipAns,
+                                  {.holds = kEquipment | kItems | kMoney});
+    packets.registerAnswerHandler(this, &Self::recvVitalityAns, {.single = true});
+    packets.registerAnswerHandler(this, &Self::recvFeedCardAns, {.holds = kCards | kItems | kMoney});
+    packets.registerAnswerHandler(this, &Self::recvHeroInheritCostAns);
+    packets.registerAnswerHandler(this, &Self::recvEquipInheritCostAns);
+    packets.registerAnswerHandler(this, &Self::recvHeroInheritAns, {.holds = kCards | kMoney});
+    packets.registerAnswerHandler(this, &Self::recvEquipInheritAns, {.holds = kEquipment | kMoney});
+    packets.registerAnswerHandler(this, &Self::recvCardTrainTestAns);
+    packets.registerAnswerHandler(this, &Self::recvCardTrainConfirmAns, {.holds = kCards | kItems | kMoney});
+    packets.registerAnswerHandler(this, &Self::recvDiceRandomCardAns, {.holds = kAwards});
+    packets.registerAnswerHandler(this, &Self::recvSeatTableAns, {.single = true});
+    packets.registerAnswerHandler(this, &Self::recvSeatRobAns, {.holds = kAll});
+    packets.registerAnswerHandler(this, &Self::recvSeatYieldAns, {.holds = kAwards});
+    packets.registerAnswerHandler(this, &Self::recvAttainmentsInfoAns, {.single = true});
+    packets.registerAnswerHandler(this, &Self::recvAttainmentsUpAns, {.holds = kCards});
+    packets.registerAnswerHandler(this, &Self::recvHealthStaffRecoveryTimeAns, {.single = true});
+    packets.registerAnswerHandler(this, &Self::recvPeacetimeAns, {.single = true});
     packets.registerPacketHandler(this, &Self::recvCustomDataAns);
-    packets.registerPacketHandler(this, &Self::recvShopCardListAns);
-    packets.registerPacketHandler(this, &Self::recvBuyCardAns);
-    packets.registerPacketHandler(this, &Self::recvSellCardSoulAns);
-    packets.registerPacketHandler(this, &Self::recvExchangeSoulAns);
-    packets.registerPacketHandler(this, &Self::recvGetExploreItemReqAns);
-    packets.registerPacketHandler(this, &Self::recvExploreItemAns);
+    packets.registerAnswerHandler(this, &Self::recvShopCardListAns, {.single = true});
+    packets.registerAnswerHandler(this, &Self::recvBuyCardAns, {.holds = kCards | kSouls | kMoney});
+    packets.registerAnswerHandler(this, &Self::recvSellCardSoulAns, {.holds = kSouls | kMoney});
+    packets.registerAnswerHandler(this, &Self::recvExchangeSoulAns, {.holds = kSouls | kCards});
+    packets.registerAnswerHandler(this, &Self::recvGetExploreItemReqAns);
+    packets.registerAnswerHandler(this, &Self::recvExploreItemAns, {.holds = kAwards});
     packets.registerPacketHandler(this, &Self::recvComposeEquipAns);
 
     packets.registerErrorMsgHandler(qk::kMsgComposeAward, this, &Self::recvComposeEquipErr);
@@ -67,6 +72,13 @@ void GameLogic_Hero::onEnterGameScene() {
     m_shopCards.clear();
     m_shopCardsTick = 0;
     m_intensifyPreData = {};
+    m_attainments.clear();
     m_attainmentPoints = 0;
     m_heldAwards.clear();
+    m_resolvedStones = {};
+    m_preLife = m_preAttack = m_preDefense = m_preExp = m_preLevel = 0;
+    m_inheritCostGold = m_inheritCostMoney = 0;
+    m_seats.clear();
+    m_health = {};
+    m_stamina = {};
 }

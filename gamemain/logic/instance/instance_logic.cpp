@@ -41,10 +41,11 @@ void showChestContent(std::span<const qk::CAward> awards) {
 GameLogic_Instance::GameLogic_Instance() {
     using Self = GameLogic_Instance;
     PacketDispatcher& net = dispatcher();
-    net.registerPacketHandler(this, &Self::recvInstanceCombatAns);
-    net.registerPacketHandler(this, &Self::recvInstanceFblistAns);
-    net.registerPacketHandler(this, &Self::recvInstanceResetFbAns);
-    net.registerPacketHandler(this, &Self::recvInstanceResetFbInfoAns);
+    using namespace holding;
+    net.registerAnswerHandler(this, &Self::recvInstanceCombatAns, {.holds = kAll});
+    net.registerAnswerHandler(this, &Self::recvInstanceFblistAns);
+    net.registerAnswerHandler(this, &Self::recvInstanceResetFbAns, {.holds = kMoney});
+    net.registerAnswerHandler(this, &Self::recvInstanceResetFbInfoAns, {.single = true});
     net.registerErrorMsgHandler(qk::kMsgGetFBList, this, &Self::recvInstanceFblistAnsErr);
     logInfo("GameLogic_Instance init..ok");
 }

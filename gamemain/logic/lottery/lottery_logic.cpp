@@ -59,15 +59,17 @@ void tellGuessScreen(GuessNews news) {
 GameLogic_Lottery::GameLogic_Lottery() {
     using Self = GameLogic_Lottery;
     PacketDispatcher& net = dispatcher();
-    net.registerPacketHandler(this, &Self::recvJiuguanLottAns);
-    net.registerPacketHandler(this, &Self::recvJiuguanLottCfgAns);
-    net.registerPacketHandler(this, &Self::handleGetGambleInfoReq);
-    net.registerPacketHandler(this, &Self::recvGuessNpcListAns);
-    net.registerPacketHandler(this, &Self::recvGuessNextNpcIdAns);
-    net.registerPacketHandler(this, &Self::recvGuessPunchAns);
-    net.registerPacketHandler(this, &Self::recvGuessReviveAns);
+    using namespace holding;
+    net.registerAnswerHandler(this, &Self::recvJiuguanLottAns, {.holds = kAwards});
+    net.registerAnswerHandler(this, &Self::recvJiuguanLottCfgAns, {.single = true});
+    net.registerAnswerHandler(this, &Self::handleGetGambleInfoReq);
+    net.registerAnswerHandler(this, &Self::recvGuessNpcListAns, {.single = true});
+    net.registerAnswerHandler(this, &Self::recvGuessNextNpcIdAns, {.single = true});
+    // A round of the game waits for its deadline, not for the bag; the status comes also unasked.
+    net.registerAnswerHandler(this, &Self::recvGuessPunchAns, {.each = true});
+    net.registerAnswerHandler(this, &Self::recvGuessReviveAns, {.holds = kMoney});
     net.registerPacketHandler(this, &Self::recvGuessStatusAns);
-    net.registerPacketHandler(this, &Self::recvGuessTotalAwardAns);
+    net.registerAnswerHandler(this, &Self::recvGuessTotalAwardAns, {.holds = kAwards});
     logInfo("GameLogic_Lottery init..ok");
 }
 
@@ -238,4 +240,27 @@ void GameLogic_Lottery::recvGuessTotalAwardAns(const qk::CAnsGetGuessAward& answ
     m_currNpcId = 0;
     MiscUtils::showQKCAwardListDetail(answer.m_Awards);
     sendGuessStatusReq();
+}
+
+void GameLogic_Lottery::onEnterGameScene() {
+    m_faceValues = {};
+    m_purpleFreeNum = 0;
+    m_purpleCost = 0;
+    m_orangeFreeNum = 0;
+    m_orangeCost = 0;
+    m_currBets = {};
+    m_npcs = {};
+    m_currNpcId = 0;
+    m_punchAwaitedSince.reset();
+    m_lastResult = GUESS_DRAWN;
+    m_lastNpcPunch = 0;
+    m_lastPlayerPunch = 0;
+    m_lastAwardMoney = 0;
+    m_remainTimes = 9;
+    m_freeRevives = 0;
+    m_totalAward = 0;
+    m_reviveCostGold = 0;
+    m_needRevive = false;
+    m_nextAfterRevive = false;
+    m_justRevived = false;
 }

@@ -27,6 +27,7 @@ public:
     static constexpr int kGuessNpcs = 14;
 
     GameLogic_Lottery();
+    void onEnterGameScene() override;
 
     // The tavern. A soul kind is 0 for blue, 1 for purple and 2 for orange.
 

@@ -32,15 +32,17 @@ constexpr uint32_t kLongAgoMs = 2000;
 GameLogic_Mission::GameLogic_Mission() {
     using Self = GameLogic_Mission;
     PacketDispatcher& net = dispatcher();
-    net.registerPacketHandler(this, &Self::handleGoNextScenario);
-    net.registerPacketHandler(this, &Self::handleGetCurrScenarioInfo);
+    using namespace holding;
+    // The story's progress and the chapter notice come also unasked, as the server moves the story on.
+    net.registerAnswerHandler(this, &Self::handleGoNextScenario, {.single = true});
+    net.registerAnswerHandler(this, &Self::handleGetCurrScenarioInfo, {.single = true});
     net.registerPacketHandler(this, &Self::handlePassChapter);
-    net.registerPacketHandler(this, &Self::handleOpenTreasure);
-    net.registerPacketHandler(this, &Self::handleCombatReqAns);
-    net.registerPacketHandler(this, &Self::recvJumpToMissionPos);
+    net.registerAnswerHandler(this, &Self::handleOpenTreasure, {.holds = kAwards});
+    net.registerAnswerHandler(this, &Self::handleCombatReqAns, {.holds = kAll});
+    net.registerAnswerHandler(this, &Self::recvJumpToMissionPos, {.each = true});
     net.registerPacketHandler(this, &Self::recvMissionInfoAns);
-    net.registerPacketHandler(this, &Self::recvMinMissionInfoAns);
-    net.registerPacketHandler(this, &Self::recvReceiveExAward);
+    net.registerAnswerHandler(this, &Self::recvMinMissionInfoAns, {.single = true});
+    net.registerAnswerHandler(this, &Self::recvReceiveExAward, {.holds = kAwards});
     net.registerPacketHandler(this, &Self::recvScenarioAward);
     net.registerErrorMsgHandler(qk::kMsgPlayerAdvance, this, &Self::handleGoNextScenarioError);
     net.registerErrorMsgHandler(qk::kMsgGetTaskStageInfo, this, &Self::handleGetCurrScenarioInfoError);

@@ -50,7 +50,9 @@ void handToResultScreen(const ItemPlace& place) {
 // Cultivation
 
 GameLogic_LieliXiuLian::GameLogic_LieliXiuLian() {
-    dispatcher().registerPacketHandler(this, &GameLogic_LieliXiuLian::recvUpgrageAns);
+    // A break-through is a fight.
+    dispatcher().registerAnswerHandler(this, &GameLogic_LieliXiuLian::recvUpgrageAns,
+                                       {.holds = holding::kAll});
 }
 
 bool GameLogic_LieliXiuLian::sendUpgrageReq(int slot) {
@@ -104,7 +106,8 @@ void GameLogic_LieliXiuLian::recvUpgrageAns(const qk::CAnsUpHeroInner& answer) {
 // Inheritance
 
 GameLogic_LieliInherit::GameLogic_LieliInherit() {
-    dispatcher().registerPacketHandler(this, &GameLogic_LieliInherit::recvLieLiInheritAns);
+    dispatcher().registerAnswerHandler(this, &GameLogic_LieliInherit::recvLieLiInheritAns,
+                                       {.holds = holding::kCards | holding::kMoney});
 }
 
 bool GameLogic_LieliInherit::sendLieLiInheritReq(int srcIndex, bool srcInLineup, int destIndex,
@@ -150,4 +153,15 @@ void GameLogic_LieliInherit::recvLieLiInheritAns(const qk::CAnsHeroInnerPass& an
     // A refresh puts a screen's controls in front, so the result comes last.
     windows().updateWindow(PWN_LEILI_XIULIN);
     windows().openWindow(PWN_CULTIVATE_RESULT, CULTIVATE_RESULT_LIELI_INHERIT);
+}
+
+void GameLogic_LieliXiuLian::onEnterGameScene() {
+    m_dataOfCard.clear();
+    m_lastBreakCard = 0;
+    m_upgrateStatus = true;
+}
+
+void GameLogic_LieliInherit::onEnterGameScene() {
+    m_PreLife = m_PreAttack = m_PreDefense = 0;
+    m_BackLife = m_BackAttack = m_BackDefense = 0;
 }

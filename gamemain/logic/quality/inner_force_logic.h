@@ -39,6 +39,7 @@ public:
     static constexpr LogicId kId = LOGIC_LIELI_XIULIAN;
 
     GameLogic_LieliXiuLian();
+    void onEnterGameScene() override;
 
     /// `slot` counts from 0.
     bool sendUpgrageReq(int slot);
@@ -65,6 +66,7 @@ public:
     static constexpr LogicId kId = LOGIC_LIELI_INHERIT;
 
     GameLogic_LieliInherit();
+    void onEnterGameScene() override;
 
     /// The indexes count from 1, in the formation or the card bag. A mode above 0 pays with gold.
     bool sendLieLiInheritReq(int srcIndex, bool srcInLineup, int destIndex, bool destInLineup, int mode);

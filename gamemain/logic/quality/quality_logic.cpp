@@ -23,12 +23,13 @@ void refreshCardScreens() {
 GameLogic_PromoteQuality::GameLogic_PromoteQuality() {
     using Self = GameLogic_PromoteQuality;
     PacketDispatcher& net = dispatcher();
-    net.registerPacketHandler(this, &Self::recvRefreshQualityAns);
-    net.registerPacketHandler(this, &Self::recvQualityUpAns);
+    using namespace holding;
+    net.registerAnswerHandler(this, &Self::recvRefreshQualityAns, {.holds = kCards | kSouls | kMoney});
+    net.registerAnswerHandler(this, &Self::recvQualityUpAns, {.holds = kCards | kSouls | kMoney});
     net.registerPacketHandler(this, &Self::handleSoulCountChangeAns);
-    net.registerPacketHandler(this, &Self::recvGetAllSoulAns);
-    net.registerPacketHandler(this, &Self::recvExchangeHeroAns);
-    net.registerPacketHandler(this, &Self::recvExchangeZaoyiAns);
+    net.registerAnswerHandler(this, &Self::recvGetAllSoulAns, {.single = true});
+    net.registerAnswerHandler(this, &Self::recvExchangeHeroAns, {.holds = kCards | kSouls});
+    net.registerAnswerHandler(this, &Self::recvExchangeZaoyiAns, {.holds = kSouls | kMoney});
 }
 
 void GameLogic_PromoteQuality::onEnterGameScene() {
@@ -57,7 +58,6 @@ bool GameLogic_PromoteQuality::sendQualityUpReq(uint8_t positionType, int index)
 void GameLogic_PromoteQuality::recvQualityUpAns(const qk::CAnsQualityUp& answer) {
     logInfo("--------recvUpQualityAns(pos = %d)---------", answer.m_Pos);
     refreshCardScreens();
-    if (windows().isOpenWindow(PWN_LOADING)) windows().closeWindow(PWN_LOADING);
     windows().openWindow(PWN_CULTIVATE_RESULT, CULTIVATE_RESULT_QUALITY_UP);
 }
 

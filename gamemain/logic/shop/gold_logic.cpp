@@ -191,3 +191,11 @@ void GameLogic_Gold::handChipExchangeRep(const qk::CAnsChipExchange& answer) {
     MiscUtils::showQKCAwardListDetail(answer.m_Awards);
     sendGetChipListReq();
 }
+
+void GameLogic_Gold::onEnterGameScene() {
+    mRechargeList.clear();
+    mShopGoods.clear();
+    mShopChips.clear();
+    mUseAfterBuy = false;
+    mNeedUpdate = false;
+}

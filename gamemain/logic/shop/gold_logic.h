@@ -24,6 +24,7 @@ public:
     static constexpr LogicId kId = LOGIC_GOLD;
 
     GameLogic_Gold();
+    void onEnterGameScene() override;
 
     void onFrameTimer() override;
 

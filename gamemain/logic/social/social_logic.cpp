@@ -210,3 +210,28 @@ void GameLogic_Social::openPlayerDetailWindow(uint64_t uid) {
         windows().openWindowWith<PWN_PLAYER_DETAIL>(unit);
     }
 }
+
+void GameLogic_Social::onEnterGameScene() {
+    m_recommended.clear();
+    m_recommendPages = 0;
+    m_guideRequests.reset();
+    m_found.clear();
+    m_followed.clear();
+    m_extra.clear();
+    m_detailUid = 0;
+    m_listedOwnerUid = 0;
+    m_slaveLimit = 0;
+    m_operateType = {};
+    m_operateGold = 0;
+    m_owner = {};
+    m_releaseTime = 0;
+    m_flatterTime = 0;
+    m_protectTime = 0;
+    m_slaves.clear();
+    m_mainTax = 0;
+    m_taxSlaveUid = 0;
+    m_worship = {};
+    m_opensWorship = false;
+    m_opensTax = false;
+    m_awardFlag = 0;
+}

@@ -56,6 +56,7 @@ public:
     enum SlaveOperateType : int { SOT_PUNISH = 1, SOT_SAVE = 2, SOT_ROB = 3, SOT_ESCAPE = 4 };
 
     GameLogic_Social();
+    void onEnterGameScene() override;
 
     static SocialState servSStatusToClient(int32_t status);
 

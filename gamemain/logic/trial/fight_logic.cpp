@@ -44,13 +44,16 @@ TrialResult resultOf(const qk::CAnsBloodyCombat& answer) {
 GameLogic_Fight::GameLogic_Fight() {
     using Self = GameLogic_Fight;
     PacketDispatcher& net = dispatcher();
+    using namespace holding;
+    // The server sends the trial's counters also unasked, when a try comes back, and the buff choices only
+    // so.
     net.registerPacketHandler(this, &Self::recvFightInfoAns);
     net.registerPacketHandler(this, &Self::recvBuffListAns);
-    net.registerPacketHandler(this, &Self::recvSetBuffAns);
-    net.registerPacketHandler(this, &Self::recvMonsterListAns);
-    net.registerPacketHandler(this, &Self::recvMyBuffListAns);
-    net.registerPacketHandler(this, &Self::recvRankTableAns);
-    net.registerPacketHandler(this, &Self::recvBloodyCombatAns);
+    net.registerAnswerHandler(this, &Self::recvSetBuffAns, {.holds = kFight});
+    net.registerAnswerHandler(this, &Self::recvMonsterListAns, {.single = true});
+    net.registerAnswerHandler(this, &Self::recvMyBuffListAns, {.single = true});
+    net.registerAnswerHandler(this, &Self::recvRankTableAns);
+    net.registerAnswerHandler(this, &Self::recvBloodyCombatAns, {.holds = kAll});
     logInfo("GameLogic_Fight init..ok");
 }
 
@@ -182,4 +185,21 @@ void GameLogic_Fight::recvBloodyCombatAns(const qk::CAnsBloodyCombat& answer) {
     if (answer.m_combatRet == kRunGoesOn) return;
     windows().closeWindow(PWN_FIGHT_CHALLENGE);
     windows().openWindow(PWN_FIGHT, TRIAL_COUNTERS);
+}
+
+void GameLogic_Fight::onEnterGameScene() {
+    m_remainTimes = 0;
+    m_historyHighest = 0;
+    m_todayHighest = 0;
+    m_curStep = 0;
+    m_todayTotal = 0;
+    m_rankedYesterday = false;
+    m_currRank = 0;
+    m_yesterdayRank = 0;
+    m_buffChoices.clear();
+    m_ownBuffs.clear();
+    m_monsters.clear();
+    m_ranks.clear();
+    m_askedRanking = {};
+    m_rankRequests.reset();
 }

@@ -48,6 +48,7 @@ public:
     static constexpr LogicId kId = LOGIC_FIGHT;
 
     GameLogic_Fight();
+    void onEnterGameScene() override;
 
     void sendFightInfoReq();
     void sendMonsterListReq();

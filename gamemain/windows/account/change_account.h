@@ -17,7 +17,10 @@ struct GWChangeAccount_EventListener : ListenerOf<class GWindowChangeAccount> {
 class GWindowChangeAccount : public Screen<GWChangeAccount_EventListener>, public TakesRecord<sRegisterInfo> {
 public:
     GWindowChangeAccount()
-        : Screen({.name = "GWindowChangeAccount", .layout = "changeaccount.layout.xml", .modal = true}) {}
+        : Screen({.name = "GWindowChangeAccount",
+                  .layout = "changeaccount.layout.xml",
+                  .modal = true,
+                  .scenes = {SCENE_LOGIN, SCENE_LOAD}}) {}
 
 private:
     friend Listener;

@@ -37,7 +37,7 @@ void GWCreateRole_EventListener::btnRandomCallback() {
     const std::string name = window().textField(kName).text();
     if (!name.empty() && name == window().m_nameAtLastRoll) return;
     window().m_nameAtLastRoll = name;
-    logic<GameLogic_Login>().sendGetRandName();
+    window().askForName();
 }
 
 void GWCreateRole_EventListener::btnJoinCallback() {
@@ -58,6 +58,8 @@ void GWindowCreateRole::onLoad() {
 }
 
 void GWindowCreateRole::fill() {
+    // A refresh keeps the name that the player is typing.
+    if (isRefreshing()) return;
     textField(kName).setText("");
     choose(ROLE_MALE);
 }
@@ -66,12 +68,22 @@ void GWindowCreateRole::choose(RoleSex sex) {
     m_sex = sex;
     showOnly(sex == ROLE_MALE ? kManMarker : kWomanMarker, {kManMarker, kWomanMarker});
     logic<GameLogic_Login>().setRoleSex(sex);
+    askForName();
+}
+
+void GWindowCreateRole::askForName() {
+    m_nameNotTyped = textField(kName).text();
     logic<GameLogic_Login>().sendGetRandName();
 }
 
 void GWindowCreateRole::setUserData(const std::string& name) {
     TakesRecord::setUserData(name);
-    textField(kName).setText(name);
+    if (name.empty()) {
+        m_nameAtLastRoll.clear();
+    } else if (textField(kName).text() == m_nameNotTyped) {
+        textField(kName).setText(name);
+        m_nameNotTyped = name;
+    }
 }
 
 bool GWindowCreateRole::close() {

@@ -21,7 +21,8 @@ GWindowExitGameBox::GWindowExitGameBox()
     : Screen({.name = "GWindowExitGameBox",
               .layout = "exitgamebox.layout.xml",
               .zOrder = kTopmostZ,
-              .modal = true}) {}
+              .modal = true,
+              .scenes = SceneSet::every()}) {}
 
 void GWindowExitGameBox::onLoad() {
     onTap(kOk, &Listener::btnOkCallback);

@@ -53,7 +53,7 @@ void GWLogin_EventListener::btnEnterGameCallback() {
     windows().openWindow(PWN_LOAD);
 }
 
-GWindowLogin::GWindowLogin() : Screen({.name = "GWindowLogin", .layout = kLayout}) {}
+GWindowLogin::GWindowLogin() : Screen({.name = "GWindowLogin", .layout = kLayout, .scenes = {SCENE_LOGIN}}) {}
 
 void GWindowLogin::onLoad() {
     logInfo(".. GWindowLogin load layout :%s..", WindowManager::getLayoutPath().append(kLayout));

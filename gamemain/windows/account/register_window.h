@@ -9,7 +9,8 @@ struct GWRegister_EventListener : ListenerOf<class GWindowRegister> {
 /// The form of the registration scene, where a player must make an account before playing on.
 class GWindowRegister : public Screen<GWRegister_EventListener> {
 public:
-    GWindowRegister() : Screen({.name = "GWindowRegister", .layout = "register.layout.xml"}) {}
+    GWindowRegister()
+        : Screen({.name = "GWindowRegister", .layout = "register.layout.xml", .scenes = {SCENE_LOAD}}) {}
 
     bool open(GameScene* scene) override;
 

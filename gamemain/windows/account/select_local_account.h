@@ -16,7 +16,8 @@ public:
     GWindowSelectLocalAccount()
         : Screen({.name = "GWindowSelectLocalAccount",
                   .layout = "selectlocalaccount.layout.xml",
-                  .modal = true}) {}
+                  .modal = true,
+                  .scenes = {SCENE_LOGIN}}) {}
 
     bool close() override;
 

@@ -10,7 +10,10 @@ struct GWSelectServer_EventListener : ListenerOf<class GWindowSelectServer> {
 /// The two most recent servers, and all of them in two columns. It is built once, when its layout is loaded.
 class GWindowSelectServer : public Screen<GWSelectServer_EventListener> {
 public:
-    GWindowSelectServer() : Screen({.name = "GWindowSelectServer", .layout = "selectserver.layout.xml"}) {}
+    GWindowSelectServer()
+        : Screen(
+              {.name = "GWindowSelectServer", .layout = "selectserver.layout.xml", .scenes = {SCENE_LOGIN}}) {
+    }
 
 private:
     using Server = ServerAddrTable::ServerAddr;

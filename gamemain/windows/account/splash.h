@@ -8,7 +8,9 @@
 /// The logos at start-up. It stays for three seconds at least and until the channel's kit is ready.
 class GWindowSymbol : public GameWindow {
 public:
-    GWindowSymbol() : GameWindow({.name = "GWindowSymbol", .layout = "flash_symbol.layout.xml"}) {}
+    GWindowSymbol()
+        : GameWindow(
+              {.name = "GWindowSymbol", .layout = "flash_symbol.layout.xml", .scenes = {SCENE_INSTALL}}) {}
 
     bool open(GameScene* scene) override;
 

@@ -10,7 +10,10 @@ struct GWindowSystemMessage_EventListener : UIEventListener {
 class GWindowSystemMessage : public Screen<GWindowSystemMessage_EventListener> {
 public:
     GWindowSystemMessage()
-        : Screen({.name = "GWindowSystemMessage", .layout = "systemmessage.layout.xml", .modal = true}) {}
+        : Screen({.name = "GWindowSystemMessage",
+                  .layout = "systemmessage.layout.xml",
+                  .modal = true,
+                  .scenes = {SCENE_LOGIN, SCENE_MAIN}}) {}
 
 private:
     void onLoad() override;

@@ -78,10 +78,10 @@ void GWindowAthleticsSort::onLoad() {
 
 bool GWindowAthleticsSort::open(GameScene* scene) {
     if (!Screen::open(scene)) return false;
-    if (activities().getAthleticsSortAwardSize() == 0) {
-        activities().sendAthleticsSortInfoReq();
-        activities().sendAthleticsSortAwardInfo();
-    }
+    // An answer that was lost or refused is asked for again at the next opening.
+    const bool hasTable = activities().getAthleticsSortAwardSize() > 0;
+    if (!hasTable || !activities().isAthleticsSortKnown()) activities().sendAthleticsSortInfoReq();
+    if (!hasTable) activities().sendAthleticsSortAwardInfo();
     return true;
 }
 

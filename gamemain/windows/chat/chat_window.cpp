@@ -66,11 +66,13 @@ TapSound GWindowChat_EventListener::btnSendCallback() {
     if (chat.m_tab == CHAT_TAB_WORLD) {
         contact().sendChatMsg(text);
         target = {};
+        chat.emptyInput();
     } else if (target.name.empty()) {
         ShowTip(kNoTarget);
         chat.askForTargetName();
     } else {
         contact().sendChatMsgToTarget(text, target.name);
+        chat.emptyInput();
     }
     chat.setWindowContentTarget();
     return TapSound::Click;
@@ -107,6 +109,7 @@ void GWindowChat::onLoad() {
     m_rows.attach(scrollView(kList), detachTemplate(kRow),
                   [this](const ChatTargetData& sender) { whisperTo(sender); });
     setWindowContentTarget();
+    emptyInput();
 }
 
 bool GWindowChat::open(int tab, GameScene* scene) {
@@ -173,6 +176,9 @@ void GWindowChat::whisperTo(const ChatTargetData& sender) {
 void GWindowChat::setWindowContentTarget() const {
     const ChatTargetData& target = getUserData();
     label(kTarget).setVisible(!target.name.empty()).setText(whisperTargetText(target));
+}
+
+void GWindowChat::emptyInput() const {
     textField(kInput).setPlaceholder("").setText("");
     with<TouchTextFieldTTF>(kInput, [](TouchTextFieldTTF& field) { field.setMinLimitLength(0); });
 }

@@ -34,8 +34,9 @@ private:
     void onBeforeFrame() override;
     void showLatest();
     void updateWindowContent();
-    /// Also empties the field.
     void setWindowContentTarget() const;
+    /// Only a line that went out empties the field: what the player types stays through the rest.
+    void emptyInput() const;
     void whisperTo(const ChatTargetData& sender);
     /// Once for each act of the player: the answer names the target.
     void askForTargetName();

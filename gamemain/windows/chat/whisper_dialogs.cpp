@@ -19,7 +19,7 @@ constexpr int kLongestWhisper = 48;
 }  // namespace
 
 void ChatDialog::fill() {
-    textField(kInput).setText("");
+    if (!isRefreshing()) textField(kInput).setText("");
 }
 
 bool ChatDialog::close() {

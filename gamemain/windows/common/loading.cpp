@@ -6,6 +6,7 @@
 #include "engine/text/label.h"
 #include "gamemain/app/game_app.h"
 #include "gamemain/data/l10n.h"
+#include "gamemain/logic/guide/guide_logic.h"
 #include "gamemain/stage/game_stage.h"
 #include "gamemain/ui/widgets/layer_event.h"
 #include "gamemain/ui/window_manager.h"
@@ -20,10 +21,16 @@ constexpr uint32_t kTimeoutMs = 5000;
 constexpr auto kFramesToCrossScreen = static_cast<float>(5 * GAME_FPS);
 constexpr engine::Size kScreen = GameStage::getCurrStandardScreenSize();
 
+/// Below the control that the guide raises, so that a guided tap waits for the answer like any other.
+constexpr int kTouchPriorityBase = GUIDE_FOCUS_PRIORITY - 1000;
+
 }  // namespace
 
 GWindowLoading::GWindowLoading()
-    : GameWindow({.name = "GWindowLoading", .zOrder = 9'999'999, .touchPriorityBase = -999'999}) {}
+    : GameWindow({.name = "GWindowLoading",
+                  .zOrder = 9'999'999,
+                  .touchPriorityBase = kTouchPriorityBase,
+                  .scenes = SceneSet::every()}) {}
 
 void GWindowLoading::onLoad() {
     const std::string folder = WindowManager::getImagePath() + "load/";

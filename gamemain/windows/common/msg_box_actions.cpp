@@ -299,7 +299,6 @@ TapSound GWMsgBox_EventListener::Carbon_btnResetCallback() {
     auto& instances = logic<GameLogic_Instance>();
     instances.sendInstanceResetFbReq();
     instances.sendInstanceFblistReq(instances.getFbId());
-    windows().openWindow(PWN_LOADING);
     closeBox();
     return TapSound::None;
 }
@@ -310,7 +309,6 @@ TapSound GWMsgBox_EventListener::ResolveEquip_btnCallback() {
         // Others slide into these positions, so the same picks must not be sent twice.
         windows().setWindowUserData<PWN_RESOLVE>({});
         windows().updateWindow(PWN_RESOLVE);
-        windows().openWindow(PWN_LOADING);
         if (order->isEquipment)
             logic<GameLogic_Hero>().sendResolveEquipReq(order->entries);
         else

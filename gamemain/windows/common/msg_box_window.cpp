@@ -26,7 +26,11 @@ MsgBoxArgs GWMsgBox_EventListener::closeBox() {
 }
 
 GWindowMsgBox::GWindowMsgBox()
-    : Screen({.name = "GWindowMsgBox", .layout = "msgbox.layout.xml", .zOrder = kZOrder, .modal = true}) {}
+    : Screen({.name = "GWindowMsgBox",
+              .layout = "msgbox.layout.xml",
+              .zOrder = kZOrder,
+              .modal = true,
+              .scenes = SceneSet::every()}) {}
 
 void GWindowMsgBox::onLoad() {
     onTap(msgbox::kNoticeOk, &Listener::btnOkCallback);

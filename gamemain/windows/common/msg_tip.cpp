@@ -76,7 +76,10 @@ std::vector<engine::Rect> boxButtons() {
 }  // namespace
 
 GWindowMsgTip::GWindowMsgTip()
-    : Screen({.name = "GWindowMsgTip", .layout = "msgtip.layout.xml", .zOrder = kZOrder}) {}
+    : Screen({.name = "GWindowMsgTip",
+              .layout = "msgtip.layout.xml",
+              .zOrder = kZOrder,
+              .scenes = SceneSet::every()}) {}
 
 void GWindowMsgTip::onLoad() {
     m_restingY = node(kPanel).position().y;

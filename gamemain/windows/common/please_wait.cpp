@@ -16,7 +16,10 @@ void GWPleaseWait_EventListener::layCallback() {
 }
 
 GWindowPleaseWait::GWindowPleaseWait()
-    : Screen({.name = "GWindowPleaseWait", .layout = "pleasewait.layout.xml", .modal = true}) {}
+    : Screen({.name = "GWindowPleaseWait",
+              .layout = "pleasewait.layout.xml",
+              .modal = true,
+              .scenes = SceneSet::every()}) {}
 
 void GWindowPleaseWait::onLoad() {
     onTap(kCover, &Listener::layCallback);

@@ -155,7 +155,6 @@ void GWIntensify_EventListener::btnIntensifyCallback() {
     const int stones = window().m_count.value();
     if (stones < 1) return ShowTip(kNoStonesChosen);
     module.sendIntensifyEquipReq(window().m_selected->place, stones, window().m_iSelectUseType);
-    windows().openWindow(PWN_LOADING);
 }
 
 GWindowIntensify::GWindowIntensify()

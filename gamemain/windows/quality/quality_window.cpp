@@ -46,7 +46,6 @@ void raiseQuality(const StoredItem& entry, const ItemObject& card) {
     logic<GameLogic_Hero>().setIntensifyPreData(card);
     windows().setWindowUserData<PWN_CULTIVATE_RESULT>(entry);
     logic<GameLogic_PromoteQuality>().sendQualityUpReq(entry.inLineup(), entry.place.position);
-    windows().openWindow(PWN_LOADING);
 }
 
 }  // namespace

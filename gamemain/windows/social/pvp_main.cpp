@@ -172,6 +172,8 @@ void GWPVPSearchPage::onLoad() {
     onTap(kRecommendTab, &Listener::btnRecommendCallback);
     onTap(kFollowTab, &Listener::btnFollowCallback);
     onTap(kSubmit, &Listener::btnSearchSubmitCallback);
+    // The name stays through the answers that refresh the finder, so that the player can search again.
+    textField(kInput).setText("");
 }
 
 void GWPVPSearchPage::fill() {
@@ -179,7 +181,6 @@ void GWPVPSearchPage::fill() {
                 &Listener::searchItemCallback)
         .showTop();
     listView().dropTouch();
-    textField(search::kInput).setText("");
 }
 
 bool GWPVPSearchPage::close() {

@@ -29,7 +29,9 @@ std::string progressText(const UpdateProgress& progress) {
 }  // namespace
 
 GWindowReleaseResource::GWindowReleaseResource()
-    : ProgressWindow({.name = "GWindowReleaseResource", .layout = "releaseresource.layout.xml"}) {}
+    : ProgressWindow({.name = "GWindowReleaseResource",
+                      .layout = "releaseresource.layout.xml",
+                      .scenes = SceneSet::every()}) {}
 
 void GWindowReleaseResource::fill() {
     label(kProgressText).setText("");
@@ -50,7 +52,9 @@ void GWindowReleaseResource::onBeforeFrame() {
 }
 
 GWindowUpdateDownload::GWindowUpdateDownload()
-    : ProgressWindow({.name = "GWindowUpdateDownload", .layout = "updatedownload.layout.xml"}) {}
+    : ProgressWindow({.name = "GWindowUpdateDownload",
+                      .layout = "updatedownload.layout.xml",
+                      .scenes = {SCENE_INSTALL}}) {}
 
 void GWindowUpdateDownload::onLoad() {
     ProgressWindow::onLoad();
@@ -85,7 +89,8 @@ GWindowUpdateMsgBox::GWindowUpdateMsgBox()
     : Screen({.name = "GWindowUpdateMsgBox",
               .layout = "updatemsgbox.layout.xml",
               .zOrder = 1000,
-              .modal = true}) {}
+              .modal = true,
+              .scenes = SceneSet::every()}) {}
 
 void GWindowUpdateMsgBox::onLoad() {
     onTap(kOk, &Listener::updateTip_btnOKCallback);

@@ -16,13 +16,31 @@
 namespace sandbox {
 namespace {
 
+/// How long before a reconnect an answer may come again on the new link.
+constexpr uint64_t kRepeatedWithinUs = 10'000'000;
+
+/// A request on its way through the server; `number` finds its exchange.
 struct Request {
     qk::MsgId id;
     qk::Bytes body;
+    size_t number;
 };
 
 qk::Bytes errorFrame(qk::MsgId id, int error) {
     return qk::encodeFrame(qk::CErrorAns{.usReqMsgID = id, .m_stResult = {.iResultID = error}});
+}
+
+/// A relay repeats no answer of the session itself: a client could not tell it from the answer to what it
+/// asked again on the new link.
+bool mayRepeat(qk::MsgId id) {
+    switch (id) {
+    case qk::kMsgLogin:
+    case qk::kMsgRelogin:
+    case qk::kMsgHeartbeat:
+    case qk::kMsgGetMineInfo:
+    case qk::kMsgGetServerData: return false;
+    default: return true;
+    }
 }
 
 }  // namespace
@@ -30,11 +48,21 @@ qk::Bytes errorFrame(qk::MsgId id, int error) {
 struct GameServer::State {
     State(std::vector<std::string> folders, uint32_t seed) : content(std::move(folders)), random(seed) {}
 
-    void take(const Request& request);
-    void serve(const Request& request);
+    void take(Request request);
+    /// What an unheard request sends is lost, but what it changes stays: its link dropped meanwhile.
+    void serve(const Request& request, bool isHeard = true);
     void followSession(qk::MsgId served);
     void reportChanges();
     void runTimers();
+    void send(const qk::Bytes& frame);
+    Exchange* find(size_t number);
+    void markAnswered(size_t number);
+    void markLost(size_t number);
+
+    void passThroughWeather(Request request);
+    void dropIfDue();
+    /// On a new link, a relay gives again some of what the old one carried last.
+    void repeatRecentAnswers();
 
     Content content;
     Random random;
@@ -49,35 +77,124 @@ struct GameServer::State {
     std::map<qk::MsgId, Handler> handlers;
     std::multimap<uint64_t, std::function<void()>> timers;  ///< By due time, in microseconds of the tick.
 
-    std::vector<Request> requests;
+    std::vector<Exchange> requests;
+    size_t forgotten = 0;  ///< The exchanges that `forgetRequests` took from the front.
+    int linkNumber = 0;
     std::map<qk::MsgId, std::deque<std::function<void(const Request&)>>> orders;
     bool isSilent = false;
+    bool isMuted = false;
+
+    Weather weather;
+    Random weatherLuck{weather.seed};
+    WeatherFigures figures;
+    int heldBack = 0;  ///< Requests that the weather has still to hand to their handlers.
+    uint64_t lastDueUs = 0;
+    std::optional<uint64_t> dropDueUs;
+    int dropsLink = 0;
+    struct Sent {
+        uint64_t atUs;
+        qk::Bytes frame;
+    };
+    std::deque<Sent> recentAnswers;
 };
 
-void GameServer::State::take(const Request& request) {
-    requests.push_back(request);
+void GameServer::State::take(Request request) {
     if (isSilent) return;
     auto& waiting = orders[request.id];
-    if (waiting.empty()) return serve(request);
+    if (waiting.empty()) return weather.isCalm() ? serve(request) : passThroughWeather(std::move(request));
     const auto order = std::move(waiting.front());
     waiting.pop_front();
     order(request);
 }
 
-void GameServer::State::serve(const Request& request) {
+void GameServer::State::serve(const Request& request, bool isHeard) {
     const auto handler = handlers.find(request.id);
     if (handler == handlers.end()) return logConsole("sandbox: nothing handles request %d", request.id);
 
     const Player before = player;
+    isMuted = !isHeard;
+    qk::Bytes answer;
+    bool isRefused = false;
     try {
-        const qk::Bytes answer = handler->second(request.body);
-        reportChanges();
-        link.send(answer);
-        followSession(request.id);
+        answer = handler->second(request.body);
+        // Unheard, the changes wait for the client's next login, which is told of them.
+        if (isHeard) reportChanges();
     } catch (const Refusal& refusal) {
         player = before;
-        link.send(errorFrame(request.id, refusal.error));
+        answer = errorFrame(request.id, refusal.error);
+        isRefused = true;
     }
+    isMuted = false;
+    if (!isHeard) return markLost(request.number);
+
+    send(answer);
+    markAnswered(request.number);
+    if (!answer.empty() && mayRepeat(request.id) && weather.repeatedPercent > 0)
+        recentAnswers.push_back({engine::tickMicroseconds(), answer});
+    if (!isRefused) followSession(request.id);
+}
+
+void GameServer::State::send(const qk::Bytes& frame) {
+    if (!isMuted) link.send(frame);
+}
+
+Exchange* GameServer::State::find(size_t number) {
+    return number >= forgotten && number - forgotten < requests.size() ? &requests[number - forgotten]
+                                                                       : nullptr;
+}
+
+void GameServer::State::markAnswered(size_t number) {
+    if (Exchange* exchange = find(number)) exchange->answeredUs = engine::tickMicroseconds();
+}
+
+void GameServer::State::markLost(size_t number) {
+    if (Exchange* exchange = find(number)) exchange->isLost = true;
+}
+
+void GameServer::State::passThroughWeather(Request request) {
+    const uint64_t now = engine::tickMicroseconds();
+    const auto anyDelayUs = [&] {
+        return uint64_t{1000} *
+               static_cast<uint32_t>(weatherLuck.between(0, static_cast<int>(weather.longestDelayMs)));
+    };
+    if (weatherLuck.chance(weather.droppedPercent) && !dropDueUs) {
+        dropDueUs = now + anyDelayUs();
+        dropsLink = linkNumber;
+    }
+    if (weatherLuck.chance(weather.lostPercent)) {
+        ++figures.lost;
+        return markLost(request.number);
+    }
+    uint64_t dueUs = now + anyDelayUs();
+    if (weather.inOrder) dueUs = std::max(dueUs, lastDueUs);
+    lastDueUs = std::max(lastDueUs, dueUs);
+    if (dueUs > now) ++figures.delayed;
+    ++heldBack;
+    timers.emplace(dueUs, [this, request = std::move(request), onLink = linkNumber] {
+        --heldBack;
+        const bool isHeard = onLink == linkNumber && link.hasClient();
+        if (!isHeard) ++figures.lost;
+        serve(request, isHeard);
+    });
+}
+
+void GameServer::State::dropIfDue() {
+    if (!dropDueUs || *dropDueUs > engine::tickMicroseconds()) return;
+    dropDueUs.reset();
+    if (dropsLink != linkNumber || !link.hasClient()) return;
+    ++figures.dropped;
+    link.drop();
+    isPlaying = false;
+}
+
+void GameServer::State::repeatRecentAnswers() {
+    const uint64_t now = engine::tickMicroseconds();
+    for (const Sent& sent : recentAnswers) {
+        if (now - sent.atUs > kRepeatedWithinUs || !weatherLuck.chance(weather.repeatedPercent)) continue;
+        ++figures.repeated;
+        link.send(sent.frame);
+    }
+    recentAnswers.clear();
 }
 
 void GameServer::State::followSession(qk::MsgId served) {
@@ -87,7 +204,7 @@ void GameServer::State::followSession(qk::MsgId served) {
     case qk::kMsgGetMineInfo:
         known = player;
         isPlaying = true;
-        link.send(qk::encodeFrame(qk::CPushUserSword{.m_Sword = strengthOf(content, player)}));
+        send(qk::encodeFrame(qk::CPushUserSword{.m_Sword = strengthOf(content, player)}));
         break;
     case qk::kMsgGetServerData:
         for (const auto& feature : features) feature->onEnterGame();
@@ -103,8 +220,8 @@ void GameServer::State::reportChanges() {
         settled = player;
     }
     if (!isPlaying || !known || player == *known) return;
-    for (const qk::Bytes& frame : changeNotices(content, *known, player)) link.send(frame);
-    if (levelUp) link.send(qk::encodeFrame(*levelUp));
+    for (const qk::Bytes& frame : changeNotices(content, *known, player)) send(frame);
+    if (levelUp) send(qk::encodeFrame(*levelUp));
     known = player;
 }
 
@@ -151,14 +268,28 @@ void GameServer::addHandler(qk::MsgId id, Handler handler) {
 
 bool GameServer::pump() {
     State& state = *m_state;
+    // Before anything is read or written: what the client was sent in the last pump has reached it.
+    state.dropIfDue();
     const bool accepted = state.link.accept();
-    if (accepted) state.isPlaying = false;
+    if (accepted) {
+        state.isPlaying = false;
+        ++state.linkNumber;
+        state.repeatRecentAnswers();
+    }
     for (const auto& each : state.features) each->tick();
     state.reportChanges();
 
     std::vector<qk::Bytes> bodies = state.link.receive();
-    for (qk::Bytes& body : bodies)
-        if (const auto head = qk::decodeHead(body)) state.take({head->usMsgID, std::move(body)});
+    for (qk::Bytes& body : bodies) {
+        const auto head = qk::decodeHead(body);
+        if (!head) continue;
+        const size_t number = state.forgotten + state.requests.size();
+        state.requests.push_back({.id = head->usMsgID,
+                                  .body = body,
+                                  .arrivedUs = engine::tickMicroseconds(),
+                                  .link = state.linkNumber});
+        state.take({head->usMsgID, std::move(body), number});
+    }
     if (!state.link.hasClient()) state.isPlaying = false;
 
     state.runTimers();
@@ -192,7 +323,7 @@ void GameServer::makeVeteran() {
 }
 
 void GameServer::send(const qk::Bytes& frame) {
-    m_state->link.send(frame);
+    m_state->send(frame);
 }
 
 void GameServer::later(uint32_t milliseconds, std::function<void()> action) {
@@ -201,20 +332,20 @@ void GameServer::later(uint32_t milliseconds, std::function<void()> action) {
 
 std::vector<qk::Bytes> GameServer::receivedBodies(qk::MsgId id) const {
     std::vector<qk::Bytes> bodies;
-    for (const Request& request : m_state->requests)
+    for (const Exchange& request : m_state->requests)
         if (request.id == id) bodies.push_back(request.body);
     return bodies;
 }
 
 std::vector<qk::Bytes> GameServer::receivedBodies() const {
     std::vector<qk::Bytes> bodies;
-    for (const Request& request : m_state->requests) bodies.push_back(request.body);
+    for (const Exchange& request : m_state->requests) bodies.push_back(request.body);
     return bodies;
 }
 
 std::vector<int> GameServer::receivedIds() const {
     std::vector<int> ids;
-    for (const Request& request : m_state->requests)
+    for (const Exchange& request : m_state->requests)
         if (request.id != qk::kMsgHeartbeat) ids.push_back(request.id);
     return ids;
 }
@@ -226,11 +357,24 @@ std::vector<int> GameServer::unhandledIds() const {
 }
 
 void GameServer::forgetRequests() {
+    m_state->forgotten += m_state->requests.size();
     m_state->requests.clear();
 }
 
+const std::vector<Exchange>& GameServer::exchanges() const {
+    return m_state->requests;
+}
+
+int GameServer::linkNumber() const {
+    return m_state->linkNumber;
+}
+
 void GameServer::replaceNext(qk::MsgId id, qk::Bytes frame) {
-    m_state->orders[id].emplace_back([this, answer = std::move(frame)](const Request&) { send(answer); });
+    m_state->orders[id].emplace_back([this, answer = std::move(frame)](const Request& request) {
+        if (answer.empty()) return m_state->markLost(request.number);
+        send(answer);
+        m_state->markAnswered(request.number);
+    });
 }
 
 void GameServer::refuseNext(qk::MsgId id, int error) {
@@ -256,6 +400,11 @@ void GameServer::dropLink() {
     m_state->isPlaying = false;
 }
 
+void GameServer::closeLink() {
+    m_state->link.close();
+    m_state->isPlaying = false;
+}
+
 void GameServer::setSilent(bool silent) {
     m_state->isSilent = silent;
 }
@@ -272,6 +421,19 @@ void GameServer::setAnswering(bool answering) {
 
 bool GameServer::hasClient() const {
     return m_state->link.hasClient();
+}
+
+void GameServer::setWeather(const Weather& weather) {
+    m_state->weather = weather;
+    m_state->weatherLuck = Random(weather.seed);
+}
+
+bool GameServer::isWeatherDrained() const {
+    return m_state->heldBack == 0 && !m_state->dropDueUs;
+}
+
+const WeatherFigures& GameServer::weatherFigures() const {
+    return m_state->figures;
 }
 
 }  // namespace sandbox

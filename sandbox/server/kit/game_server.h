@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <typeindex>
 #include <vector>
@@ -10,10 +11,22 @@
 #include "sandbox/server/kit/content.h"
 #include "sandbox/server/kit/player.h"
 #include "sandbox/server/kit/random.h"
+#include "sandbox/server/kit/weather.h"
 
 namespace sandbox {
 
 class Feature;
+
+/// A request as the server saw it: when it came, on which link, and when the server was done with it.
+struct Exchange {
+    qk::MsgId id{};
+    qk::Bytes body;
+    uint64_t arrivedUs = 0;  ///< In microseconds of the engine's tick, as are the others.
+    int link = 0;            ///< Each connection that the server accepts has the next number.
+    /// When its answer went out, if it has one; for a refusal too. Nothing while it waits or once it is lost.
+    std::optional<uint64_t> answeredUs;
+    bool isLost = false;  ///< The weather or a drop lost it, or an order ignored it: no answer will come.
+};
 
 /// The stand-in game server: one player, one client at a time, on a free loopback port. It has no thread;
 /// it acts in `pump`, and takes its time from the engine's clocks.
@@ -70,6 +83,10 @@ public:
     std::vector<int> receivedIds() const;
     /// Every request's body in order of arrival, heartbeats too.
     std::vector<qk::Bytes> receivedBodies() const;
+    /// Every request in order of arrival, heartbeats too, with what became of it.
+    const std::vector<Exchange>& exchanges() const;
+    /// The number of the link that the present client has, or had last.
+    int linkNumber() const;
     void forgetRequests();
     /// The requests that came and that no feature handles.
     std::vector<int> unhandledIds() const;
@@ -88,6 +105,8 @@ public:
     void forgetOrders();
     /// Resets the connection.
     void dropLink();
+    /// Closes it in an orderly way, after what was sent, as a server that restarts for maintenance does.
+    void closeLink();
     /// A silent server keeps the connection and notes requests, but handles none.
     void setSilent(bool silent);
     /// A server that is down drops the link and refuses new ones. It comes back on the same port.
@@ -96,6 +115,13 @@ public:
     /// address does whose packets are lost. It comes back on the same port.
     void setAnswering(bool answering);
     bool hasClient() const;
+
+    /// A phone's network from now on, until a calm weather; the orders above come first. It acts on the
+    /// engine's clocks, so a stepped clock makes it fast and the seed makes it replay.
+    void setWeather(const Weather& weather);
+    /// Whether the weather holds nothing back: no request waits to be handled, and no drop is due.
+    bool isWeatherDrained() const;
+    const WeatherFigures& weatherFigures() const;
 
 private:
     friend class Feature;

@@ -139,6 +139,16 @@ void Link::drop() {
     if (!hasClient()) return;
     const linger resetAtOnce{.l_onoff = 1, .l_linger = 0};
     ::setsockopt(m_client, SOL_SOCKET, SO_LINGER, &resetAtOnce, sizeof resetAtOnce);
+    forgetClient();
+}
+
+void Link::close() {
+    if (!hasClient()) return;
+    flush();
+    forgetClient();
+}
+
+void Link::forgetClient() {
     ::close(m_client);
     m_client = -1;
     m_received.clear();

@@ -28,6 +28,8 @@ public:
 
     /// Resets the client's connection.
     void drop();
+    /// Closes it in an orderly way, after what is unsent, as a server that restarts does.
+    void close();
     /// While it does not listen, the port stays taken and refuses connections.
     void setListening(bool listening);
     /// While it does not answer, it listens with a full queue: a connection is neither made nor refused.
@@ -36,6 +38,7 @@ public:
 private:
     void bindPort();
     void listen(int backlog);
+    void forgetClient();
 
     int m_listener = -1;
     int m_client = -1;

@@ -1,5 +1,9 @@
 #include "engine/files/key_value_store.h"
 
+#include <array>
+#include <filesystem>
+#include <functional>
+
 #include <gmock/gmock.h>
 
 #include "tests/support/temp_folder.h"
@@ -39,6 +43,52 @@ TEST_F(Store, LoadsWhatIsReadableOfADamagedFile) {
     EXPECT_EQ(reopen().get("Music"), "0");
 }
 
+TEST_F(Store, OneDamagedFileCostsNothingAndTwoCostOnlyWhatIsUnreadable) {
+    const std::string copy = folder.path(KeyValueStore::kCopyName);
+    const auto storeAccount = [&] {
+        reopen().set("AccountName", "wanderer");
+        store().setProtected("AccountPass", "hunter2");
+        store().set("Music", "0");
+        ASSERT_TRUE(store().flush());
+    };
+    const auto damages = std::to_array<std::pair<const char*, std::function<void(const std::string&)>>>({
+        {"empty", [](const std::string& path) { support::writeFile(path, ""); }},
+        {"cut short", [](const std::string& path) { support::writeFile(path, support::readFile(path).substr(0, 20)); }},
+        {"garbage", [](const std::string& path) { support::writeFile(path, "\xff\xfe\tjunk\nAccountName\tjunk\n"); }},
+        {"a folder", [](const std::string& path) {
+             std::filesystem::remove(path);
+             std::filesystem::create_directory(path);
+         }},
+    });
+    for (const auto& [what, damage] : damages) {
+        for (const std::string& damaged : {file, copy}) {
+            SCOPED_TRACE(std::string(what) + " " + damaged);
+            storeAccount();
+            damage(damaged);
+            EXPECT_EQ(reopen().get("AccountName"), "wanderer");
+            EXPECT_EQ(store().getProtected("AccountPass"), "hunter2");
+            EXPECT_EQ(store().get("Music"), "0");
+            EXPECT_TRUE(store().flush()) << "the other file takes it";
+            std::filesystem::remove_all(damaged);
+        }
+    }
+
+    // Both cut short: each keeps what the other lost.
+    storeAccount();
+    support::writeFile(file, "AccountName\twanderer\nMus");
+    support::writeFile(copy, "Music\t0\nAccountNa");
+    EXPECT_EQ(reopen().get("AccountName"), "wanderer");
+    EXPECT_EQ(store().get("Music"), "0");
+}
+
+TEST_F(Store, WhereNeitherFileCanBeWrittenNothingIsStored) {
+    for (const auto name : {KeyValueStore::kFileName, KeyValueStore::kCopyName}) {
+        std::filesystem::create_directory(folder.path(name));
+    }
+    reopen().set("Music", "0");
+    EXPECT_FALSE(store().flush());
+}
+
 TEST_F(Store, ASecretIsReadableOnlyWholeAndWithItsKey) {
     reopen().setProtected("pass", "hunter2");
     store().setProtected("again", "hunter2");
@@ -64,7 +114,7 @@ TEST_F(Store, WithoutAKeyASecretLastsOneRun) {
     reopen(std::nullopt).setProtected("pass", "hunter2");
     ASSERT_TRUE(store().flush());
     EXPECT_EQ(store().getProtected("pass"), "hunter2");
-    EXPECT_EQ(support::readFile(file), "");
+    EXPECT_THAT(support::readFile(file), Not(HasSubstr("pass")));
 }
 
 }  // namespace

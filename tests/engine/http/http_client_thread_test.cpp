@@ -171,6 +171,57 @@ TEST_F(Http, AFileDownloadGoesToItsFileWhateverItsSize) {
     EXPECT_EQ(unwritable.file, HttpResponse::File::Failed);
 }
 
+TEST_F(Http, AFileStopsAtTheMostItMayBe) {
+    // Sends without end, as a 206 when a range is asked.
+    server->Get("/endless", [](const Request& in, Response& out) {
+        if (!in.ranges.empty()) {
+            out.status = HttpResponse::kPartialContent;
+            out.set_header("Content-Range", "bytes " + in.get_header_value("Range").substr(6) + "/*");
+            const_cast<Request&>(in).ranges.clear();
+        }
+        out.set_chunked_content_provider(kText, [](size_t offset, httplib::DataSink& sink) {
+            return offset < (16U << 20) && sink.write("0123456789", 10);
+        });
+    });
+    const std::string base = serve();
+    const support::TempFolder folder;
+    const std::string file = folder.path("download");
+
+    const struct {
+        const char* range;
+        uint64_t maxFileSize;
+        uint64_t most;
+    } cases[] = {{"", 100, 100}, {"", 1 << 20, 1 << 20}, {"5-9", 1 << 20, 10}, {"5-", 100, 100}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(fmt::format("{} {}", each.range, each.maxFileSize));
+        support::writeFile(file, "01234");
+        const HttpResponse cut = fetch(
+            {.url = base + "/endless", .range = each.range, .file = file, .maxFileSize = each.maxFileSize});
+        EXPECT_EQ(cut.code, HttpResponse::kTransferFailed);
+        EXPECT_TRUE(cut.tooLarge);
+        EXPECT_LE(disk::fileSize(file), each.most);
+        EXPECT_GE(disk::fileSize(file), each.most - 10);
+    }
+}
+
+TEST_F(Http, ATransferSlowerThanItsFloorBreaksOff) {
+    server->Get("/trickle", [](const Request&, Response& out) {
+        out.set_chunked_content_provider(kText, [](size_t offset, httplib::DataSink& sink) {
+            std::this_thread::sleep_for(20ms);
+            return offset < 500 && sink.write("x", 1);
+        });
+    });
+    const std::string base = serve();
+    const auto started = std::chrono::steady_clock::now();
+    const HttpResponse slow = fetch({.url = base + "/trickle", .leastRate = 1000, .leastRateWindow = 200ms});
+    EXPECT_LT(std::chrono::steady_clock::now() - started, 2s);
+    EXPECT_EQ(slow.code, HttpResponse::kTransferFailed);
+    EXPECT_EQ(slow.serverStatus, 200);
+    EXPECT_THAT(slow.error, testing::HasSubstr("slower"));
+    EXPECT_TRUE(fetch({.url = base + "/digits", .leastRate = 1000, .leastRateWindow = 200ms}).succeeded())
+        << "an answer that is over within a window is never too slow";
+}
+
 TEST_F(Http, AConnectThatNeverCompletesTimesOut) {
     // Once a listener's accept queue is full, the system drops every further handshake.
     const int listener = ::socket(AF_INET, SOCK_STREAM, 0);

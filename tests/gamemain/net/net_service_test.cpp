@@ -233,14 +233,30 @@ TEST_F(Transport, WhatCameBeforeAResetIsHandledBeforeTheLoss) {
     EXPECT_EQ(net.findConnection(id)->getState(), NetConnection::State::Closed);
 }
 
-TEST_F(Transport, AnOrderlyCloseIsLeftToTheHeartbeat) {
+TEST_F(Transport, AnOrderlyCloseIsALossAtOnceEvenInTheMiddleOfAFrame) {
     connect();
-    peer.deliver(kickoff(1));
+    const qk::Bytes second = kickoff(2);
+    peer.deliver(kickoff(1) + qk::Bytes(second.begin(), second.begin() + 3));
     peer.close();
-    EXPECT_THAT(awaitEvents(1), ElementsAre("kickoff 1"));
-    net.networkProcessRead();
-    EXPECT_THAT(events, IsEmpty());
-    EXPECT_TRUE(packets.sendMsg(qk::CReqHeartbeat{}));
+    EXPECT_THAT(awaitEvents(2), ElementsAre("kickoff 1", "lost"));
+    EXPECT_EQ(net.findConnection(id)->getState(), NetConnection::State::Closed);
+    EXPECT_FALSE(packets.sendMsg(qk::CReqHeartbeat{}));
+}
+
+TEST_F(Transport, ASendThatTheLinkRefusesIsALossWithoutAnyRead) {
+    for (const bool reset : {false, true}) {
+        connect();
+        reset ? peer.reset() : peer.close();
+        // An orderly close takes one more send, which the peer answers with a reset.
+        EXPECT_TRUE(eventually([&] {
+            net.connSendData(id, kickoff(1));
+            net.networkProcessWrite();
+            return !events.empty();
+        })) << reset;
+        EXPECT_THAT(std::exchange(events, {}), ElementsAre("lost")) << reset;
+        net.destroyConnection(id);
+        net.networkProcessRead();
+    }
 }
 
 TEST_F(Transport, AHandlerMayDestroyItsConnectionAndTheLossMayMakeTheNext) {

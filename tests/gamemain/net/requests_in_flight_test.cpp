@@ -25,7 +25,7 @@ RequestsInFlight followed() {
     requests.follow(kList, {.single = true});
     requests.follow(kRob, {});
     requests.follow(kEach, {.each = true});
-    requests.follow(kData, {.refreshes = holding::kAll, .single = true});
+    requests.follow(kData, {.refreshes = holding::kAll, .single = true, .answerWithinMs = 20'000});
     return requests;
 }
 
@@ -35,11 +35,12 @@ struct Trial {
     uint32_t now = 20'000;
     std::vector<std::string> seen;
 
-    void send(qk::MsgId id, int64_t subject = Asked::kAnySubject) {
-        const Admission admission = requests.admit(id);
+    void send(qk::MsgId id, int64_t subject = Asked::kAnySubject, Holdings holds = 0) {
+        const Asked asked{.subject = subject, .purpose = purposes + 1, .holds = holds};
+        const Admission admission = requests.admit(id, asked);
         const char* const words[] = {"sent", "held", "stale", "asking"};
         seen.emplace_back(words[static_cast<int>(admission)]);
-        if (admission == Admission::Send) requests.sent(id, {.subject = subject, .purpose = ++purposes}, now);
+        if (admission == Admission::Send) requests.sent(id, asked, now), ++purposes;
     }
     void answer(qk::MsgId id, std::optional<int64_t> subject = std::nullopt) {
         const auto request = requests.answer(id, subject);
@@ -100,6 +101,11 @@ TEST(RequestsInFlight, NoTwoRequestsOnTheSameHoldingsStandTogether) {
     EXPECT_FALSE(t.requests.isBusy());
     t.send(kFeed);
     EXPECT_EQ(t.seen.back(), "sent");
+
+    // One id that serves a refresh and a purchase holds the money only when it is sent for the purchase.
+    t.send(kRob);
+    t.send(kRob, Asked::kAnySubject, holding::kMoney);
+    EXPECT_EQ(t.seen.back(), "held");
 }
 
 TEST(RequestsInFlight, AGivenUpRequestLeavesItsHoldingsStaleUntilTheyAreTakenAgain) {
@@ -125,7 +131,16 @@ TEST(RequestsInFlight, AGivenUpRequestLeavesItsHoldingsStaleUntilTheyAreTakenAga
     EXPECT_EQ(t.requests.stale(), 0u);
 }
 
-TEST(RequestsInFlight, ALostLinkGivesUpEveryRequestAndMakesEveryHoldingStale) {
+TEST(RequestsInFlight, ARequestWithALongerAnswerTimeIsGivenUpOnlyAfterIt) {
+    Trial t;
+    t.send(kData);
+    t.requests.expire(t.now + RequestsInFlight::kAnswerTimeoutMs);
+    EXPECT_TRUE(t.requests.isWaiting(kData));
+    t.requests.expire(t.now + 20'000);
+    EXPECT_FALSE(t.requests.isWaiting(kData));
+}
+
+TEST(RequestsInFlight, ALostLinkGivesUpEveryRequestAndMakesTheirHoldingsStale) {
     Trial t;
     t.send(kList);
     t.send(kFeed);
@@ -134,7 +149,7 @@ TEST(RequestsInFlight, ALostLinkGivesUpEveryRequestAndMakesEveryHoldingStale) {
     t.send(kList);
     t.send(kFeed);
     EXPECT_EQ(t.seen, (std::vector<std::string>{"sent", "sent", "dropped", "sent", "stale"}));
-    EXPECT_EQ(t.requests.stale(), holding::kAll);
+    EXPECT_EQ(t.requests.stale(), holding::kCards | holding::kMoney);
 }
 
 }  // namespace

@@ -56,13 +56,15 @@ TEST_F(NativeData, SecretsSurviveARestartButAreReadableNowhere) {
     EXPECT_EQ(host.countLogged("hidden"), 0);
 }
 
-TEST_F(NativeData, ADamagedCountStartsTheListAgain) {
-    for (const char* count : {"many", "-4", "2147483647"}) {
-        store->set("LocalAccountCount", count);
-        data.addLocalAccount({count, "", "", ""});
-        EXPECT_EQ(data.getLocalAccountCount(), 1);
-        EXPECT_EQ(data.findLocalAccount(count), 0);
+TEST_F(NativeData, ADamagedCountHidesNoEntry) {
+    const char* counts[] = {"many", "-4", "2147483647", "1"};
+    for (int index = 0; index < 4; ++index) {
+        store->set("LocalAccountCount", counts[index]);
+        EXPECT_EQ(data.getLocalAccountCount(), index) << counts[index];
+        data.addLocalAccount({counts[index], "", "", ""});
+        EXPECT_EQ(data.findLocalAccount(counts[index]), index);
     }
+    EXPECT_EQ(data.getLocalAccountNameByIdx(0), "many");
 }
 
 TEST_F(NativeData, ChoicesReadAsTheyAreStored) {

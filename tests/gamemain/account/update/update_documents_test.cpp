@@ -18,11 +18,48 @@ TEST(UpdatePaths, NameDownloadsAsEarlierVersionsDid) {
     EXPECT_EQ(storedResourceName("pic/c.jpg.old"), "pic/c.jpg.old.bin");
     EXPECT_EQ(storedResourceName("pic/a.png.bin"), "pic/a.png.bin");
     EXPECT_EQ(confinedPath("//a/..b/c.."), "a/..b/c..");
-    for (const char* own : {".//updatelib/./libgame.so", "updates", "Updates/r12.zip", "resourceversion.xml",
-                            "res/./Resource.pak", "a/../ResourceVersion.xml"})
-        EXPECT_TRUE(isUpdatersOwn(own)) << own;
-    for (const char* other : {"pic/updatelib/a.png", "updates.txt", "res/resource.pak.png", "res"})
-        EXPECT_FALSE(isUpdatersOwn(other)) << other;
+}
+
+TEST(UpdatePaths, KnowTheUpdatersOwnFilesHoweverTheStorageSpellsThem) {
+    // A file in the way also takes the place of a folder that holds the updater's own.
+    const struct {
+        const char* path;
+        bool isOwn;
+        bool blocksOwn;
+    } cases[] = {
+        {".//updatelib/./libgame.so", true, true},
+        {"updates", true, true},
+        {"Updates/r12.zip", true, true},
+        {"resourceversion.xml", true, true},
+        {"res/./Resource.pak", true, true},
+        {"res/resource.pak/", true, true},
+        {"res//resource.pak/x", true, true},
+        {"ResourceVer\u017Fion.xml", true, true},  // LATIN SMALL LETTER LONG S
+        {"res/resource.pa\u212A", true, true},     // KELVIN SIGN
+        {"RES/RESOURCE.PAK", true, true},
+        {"updatel\u0131b/x", true, true},        // LATIN SMALL LETTER DOTLESS I
+        {"res/resource.pa\u200Bk", true, true},  // ZERO WIDTH SPACE, which storage may ignore
+        {"res/resource.pak. ", true, true},
+        {"files/notificaion_prog.txt", true, true},
+        {"res", false, true},
+        {"res/", false, true},
+        {"Files", false, true},
+        {"", false, true},
+        {"pic/updatelib/a.png", false, false},
+        {"updates.txt", false, false},
+        {"res/resource.pak.png", false, false},
+        {"res/resource.paks", false, false},
+        {"res/r\u00E9source.pak", false, false},
+        {"res/ui/a.png", false, false},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.path);
+        EXPECT_EQ(isUpdatersOwn(each.path), each.isOwn);
+        EXPECT_EQ(blocksUpdatersOwn(each.path), each.blocksOwn);
+    }
+    for (const char* out : {"a/../b", "..\u200B/x", "a/. ./b", "a\\b"})
+        EXPECT_FALSE(confinedPath(out)) << out;
+    for (const char* in : {"a/./b", "a//b", "a/.b", "a..b/c"}) EXPECT_TRUE(confinedPath(in)) << in;
 }
 
 TEST(VersionOffer, FindsItsFileListByTextAndInDocumentOrder) {

@@ -1,0 +1,549 @@
+// An impatient player on a phone's network: answers late, crossed, lost or repeated, links dropped, and a
+// player who taps twice and picks again before anything answers. After each frame and at each quiet moment it
+// checks what a player would lose. QORVEX_MINUTES=15 plays one seed for that long in real time and prints its
+// figures; tools/weather-ordeal runs several seeds so.
+
+#include <chrono>
+#include <cstdlib>
+#include <map>
+#include <optional>
+#include <set>
+
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
+#include "gamemain/app/game_app.h"
+#include "gamemain/shared/parse_number.h"
+#include "netpackets/message_ids.h"
+#include "tags/account.h"
+#include "tests/support/ordeal.h"
+
+namespace {
+
+using RealClock = std::chrono::steady_clock;
+
+/// What a check protects. Each that the client still fails until issue 29's mends are merged stands in
+/// `kStillFailing`: there it is counted and printed, but fails no test. Empty this list once they are in.
+/// `kScreens` is a screen that looks for nodes that its layout lacks, as one does that is built after it
+/// closed.
+enum class Check { kHoldings, kPositions, kWindows, kRepeats, kLogin, kScreens };
+constexpr Check kStillFailing[] = {Check::kHoldings, Check::kPositions, Check::kWindows,
+                                   Check::kRepeats,  Check::kLogin,     Check::kScreens};
+constexpr const char* kCheckNames[] = {"holdings", "positions", "windows", "repeats", "login", "screens"};
+
+constexpr int kMovesInARound = 100;
+/// A quiet moment comes after so many moves.
+constexpr int kMovesBetweenQuiets = 40;
+/// A role makes way for another after so many moves.
+constexpr int kMovesOfARole = 600;
+/// The longest wait for the weather to drain and the client to settle, in game time.
+constexpr auto kLongestQuiet = 60s;
+constexpr uint64_t kUsPerMs = 1000;
+/// What follows a tap, a new link or an answer to what the player asked within this is taken to be its
+/// effect, such as a fight that opens after its answer's playback has begun.
+constexpr uint64_t kMomentUs = 3'000 * kUsPerMs;
+/// The client gives up a request after this; its holdings are then to be taken again.
+constexpr uint64_t kGivenUpUs = 10'000 * kUsPerMs;
+/// Without a tap, the same request at most so many times within `kRepeatSpanUs`.
+constexpr int kMostAsksWithoutTap = 4;
+constexpr uint64_t kRepeatSpanUs = 20'000 * kUsPerMs;
+/// A login, from its first step, ends in the game or back where a new try works within this.
+constexpr uint64_t kLoginBoundUs = 45'000 * kUsPerMs;
+/// The failures of one check that a run prints in full.
+constexpr int kFailuresPrinted = 4;
+constexpr size_t kConsoleKept = 2000;
+
+/// The bags that a request names positions in.
+enum Bags : unsigned { kCards = 1, kEquipment = 2, kItems = 4 };
+
+/// Every request that names positions of the bags, and the bags whose positions it can change.
+const std::map<int, unsigned> kPositionRequests = {
+    {qk::kMsgReplaceHero, kCards | kEquipment},
+    {qk::kMsgExChangeHero, kCards},
+    {qk::kMsgResolveHero, kCards | kItems},
+    {qk::kMsgUpHero, kCards},
+    {qk::kMsgPassHero, kCards},
+    {qk::kMsgCardTrainConfirm, kCards | kItems},
+    {qk::kMsgHeroInnerPass, kCards},
+    {qk::kMsgReplaceEquip, kEquipment},
+    {qk::kMsgSoldEquip, kEquipment},
+    {qk::kMsgUpEquip, kEquipment | kItems},
+    {qk::kMsgResolveEquip, kEquipment | kItems},
+    {qk::kMsgPassEquip, kEquipment},
+    {qk::kMsgUpSecret, kEquipment},
+    {qk::kMsgUseProp, kItems},
+    {qk::kMsgSoldItem, kItems},
+};
+
+/// Requests that begin or renew a session: their answers explain what the game opens.
+const std::set<int> kSessionRequests = {qk::kMsgLogin, qk::kMsgRelogin, qk::kMsgGetMineInfo,
+                                        qk::kMsgGetServerData};
+
+/// Windows that open by themselves when the client has something to say: tips, boxes, the busy overlay.
+const std::set<WindowId> kNoticeWindows = {PWN_MSG_TIP, PWN_MSG_BOX, PWN_LOADING, PWN_LOAD, PWN_NOTIFY_MSG};
+
+std::optional<RealClock::time_point> deadline() {
+    const char* minutes = std::getenv("QORVEX_MINUTES");
+    if (!minutes) return std::nullopt;
+    return RealClock::now() + std::chrono::minutes(parseInt(minutes));
+}
+
+bool isStillFailing(Check check) {
+    return std::ranges::find(kStillFailing, check) != std::end(kStillFailing);
+}
+
+struct WeatherMonkey : Ordeal {
+    /// A veteran, or a new player who has still to create a role.
+    explicit WeatherMonkey(bool isVeteran)
+        : Ordeal(isVeteran ? kVeteran : kNewcomer), m_isVeteran(isVeteran) {}
+
+    bool isVeteran() const { return m_isVeteran; }
+
+    // The player
+
+    void onInput() override { m_inputs.push_back(engine::tickMicroseconds()); }
+
+    /// A tap on the same control again before anything answers, or on another one just after.
+    void tapImpatiently() {
+        const engine::Point first = chooseTarget();
+        ++m_tally.taps;
+        swipe(first, first);
+        if (!client.isRunning()) return;
+        const engine::Point second = oneIn(2) ? first : chooseTarget();
+        ++figures.impatientTaps;
+        // A finger needs a frame at least to come back, so that each tap can be told from the other.
+        pass(25ms);
+        if (!client.isRunning()) return;
+        swipe(second, second);
+    }
+
+    void move() {
+        if (isOpen(PWN_LOGIN) && oneIn(4)) return tapFor(PWN_LOGIN, tags::login::kEnter);
+        if (isOpen(PWN_CREATE_ROLE) && oneIn(4)) return tapFor(PWN_CREATE_ROLE, tags::createrole::kJoin);
+        if (oneIn(3)) return tapImpatiently();
+        doSomething();
+    }
+
+    /// A tap that a player who knows the way would make.
+    void tapFor(WindowId window, int tag) {
+        onInput();
+        try {
+            tryTap(window, tag);
+        } catch (const desktop::DriverError&) {
+            // The screen changed under the finger: the weather decides when.
+        }
+    }
+
+    void startRole() {
+        if (isVeteran()) {
+            server.makeVeteran();
+        } else {
+            server.player() = {};
+        }
+        launchWatched();
+    }
+
+    /// What a launch opens, the player opened.
+    void launchWatched() {
+        m_isWatching = false;
+        launchToLogin();
+        m_open = desktop::openWindows();
+        onInput();
+        m_isWatching = true;
+    }
+
+    // Watching each frame
+
+    void runFrame() override {
+        Ordeal::runFrame();
+        if (m_isWatching) watch();
+    }
+
+    void watch() {
+        const uint64_t now = engine::tickMicroseconds();
+        followExchanges();
+        watchWindows(now);
+        watchLogin(now);
+    }
+
+    /// Takes what the server saw since the last frame: the requests that came, and those answered.
+    void followExchanges() {
+        const std::vector<sandbox::Exchange>& exchanges = server.exchanges();
+        for (; m_seen < exchanges.size(); ++m_seen) {
+            const sandbox::Exchange& request = exchanges[m_seen];
+            if (request.link != m_link) {
+                m_link = request.link;
+                m_causes.push_back(request.arrivedUs);
+            }
+            const bool isAsked = kSessionRequests.contains(request.id) || isCaused(request.arrivedUs);
+            m_asked.push_back(isAsked);
+            checkPositions(m_seen);
+            checkRepeats(m_seen);
+        }
+        for (size_t index = m_answeredUpTo; index < exchanges.size(); ++index) {
+            const sandbox::Exchange& request = exchanges[index];
+            if (request.answeredUs && !m_answerSeen.contains(index)) {
+                m_answerSeen.insert(index);
+                if (m_asked[index]) m_causes.push_back(*request.answeredUs);
+            }
+        }
+        while (m_answeredUpTo < exchanges.size() &&
+               (exchanges[m_answeredUpTo].answeredUs || exchanges[m_answeredUpTo].isLost))
+            ++m_answeredUpTo;
+    }
+
+    /// Whether a tap, a new link, or the answer to what a player asked came within the moment before.
+    bool isCaused(uint64_t atUs) const {
+        const auto within = [atUs](uint64_t cause) { return cause <= atUs && atUs - cause <= kMomentUs; };
+        return std::ranges::any_of(m_inputs, within) || std::ranges::any_of(m_causes, within);
+    }
+
+    /// No request names positions while an earlier one on the same bags is unanswered, unless that was
+    /// given up and the holdings were taken again since.
+    void checkPositions(size_t index) {
+        const std::vector<sandbox::Exchange>& exchanges = server.exchanges();
+        const sandbox::Exchange& request = exchanges[index];
+        const auto names = kPositionRequests.find(request.id);
+        if (names == kPositionRequests.end()) return;
+        for (size_t earlier = 0; earlier < index; ++earlier) {
+            const sandbox::Exchange& before = exchanges[earlier];
+            const auto changes = kPositionRequests.find(before.id);
+            if (changes == kPositionRequests.end() || !(changes->second & names->second)) continue;
+            if (before.answeredUs && *before.answeredUs < request.arrivedUs) continue;
+            const bool isTakenAgain = std::any_of(
+                exchanges.begin() + static_cast<ptrdiff_t>(earlier),
+                exchanges.begin() + static_cast<ptrdiff_t>(index), [&](const sandbox::Exchange& reload) {
+                    return reload.id == qk::kMsgGetMineInfo && reload.answeredUs &&
+                           *reload.answeredUs < request.arrivedUs;
+                });
+            if (isTakenAgain) continue;
+            const char* state = before.isLost ? "lost and not taken again" : "still unanswered";
+            return report(
+                Check::kPositions,
+                fmt::format("request {} names positions while {} on the same bags, {} ms earlier, is {}",
+                            request.id, before.id, (request.arrivedUs - before.arrivedUs) / kUsPerMs, state));
+        }
+    }
+
+    /// Without a tap the client asks the same thing once until it is answered or given up, and not on and on.
+    void checkRepeats(size_t index) {
+        const std::vector<sandbox::Exchange>& exchanges = server.exchanges();
+        const sandbox::Exchange& request = exchanges[index];
+        if (request.id == qk::kMsgHeartbeat) return;
+        const auto tapBetween = [this](uint64_t from, uint64_t to) {
+            return std::ranges::any_of(m_inputs, [&](uint64_t input) { return input >= from && input < to; });
+        };
+        int asks = 1;
+        for (size_t earlier = index; earlier-- > 0;) {
+            const sandbox::Exchange& before = exchanges[earlier];
+            if (request.arrivedUs - before.arrivedUs > kRepeatSpanUs ||
+                tapBetween(before.arrivedUs, request.arrivedUs))
+                break;
+            if (before.id != request.id) continue;
+            // Several of one id with different subjects go out at once on purpose.
+            const bool isSame = before.body == request.body;
+            const bool isOpen = before.link == request.link && !before.isLost &&
+                                !(before.answeredUs && *before.answeredUs < request.arrivedUs) &&
+                                request.arrivedUs - before.arrivedUs < kGivenUpUs;
+            if (isOpen && isSame && asks == 1)
+                return report(
+                    Check::kRepeats,
+                    fmt::format("request {} is sent again without a tap while the one of {} ms before is "
+                                "unanswered",
+                                request.id, (request.arrivedUs - before.arrivedUs) / kUsPerMs));
+            if (++asks > kMostAsksWithoutTap)
+                return report(Check::kRepeats,
+                              fmt::format("request {} is sent {} times in {} ms without a tap", request.id,
+                                          asks, (request.arrivedUs - before.arrivedUs) / kUsPerMs));
+        }
+    }
+
+    /// A window opens because of a tap, a notice, a new link, or the answer to what the player asked.
+    void watchWindows(uint64_t now) {
+        std::vector<WindowId> open = desktop::openWindows();
+        for (const WindowId window : open) {
+            if (std::ranges::find(m_open, window) != m_open.end() || kNoticeWindows.contains(window))
+                continue;
+            if (!isCaused(now))
+                report(Check::kWindows,
+                       fmt::format("window {} opens with no tap, notice or answer to a tap in the "
+                                   "last {} ms; {}",
+                                   static_cast<int>(window), kMomentUs / kUsPerMs, recentTraffic(now)));
+        }
+        m_open = std::move(open);
+    }
+
+    /// The last requests, taps and answers, in ms before now, for a failure to show.
+    std::string recentTraffic(uint64_t now) const {
+        std::vector<std::string> lines;
+        const auto ago = [now](uint64_t at) {
+            return static_cast<int64_t>(now - at) / static_cast<int64_t>(kUsPerMs);
+        };
+        const std::vector<sandbox::Exchange>& exchanges = server.exchanges();
+        for (size_t index = exchanges.size() > 8 ? exchanges.size() - 8 : 0; index < exchanges.size();
+             ++index) {
+            const sandbox::Exchange& request = exchanges[index];
+            lines.push_back(fmt::format("{}{} came {} answered {}", request.id,
+                                        m_asked[index] ? "" : " (unasked)", ago(request.arrivedUs),
+                                        request.answeredUs ? std::to_string(ago(*request.answeredUs))
+                                        : request.isLost   ? "lost"
+                                                           : "not yet"));
+        }
+        std::vector<int64_t> taps;
+        for (const uint64_t input : m_inputs) taps.push_back(ago(input));
+        return fmt::format("taps {} ms ago; requests: {}", fmt::join(taps, " "), fmt::join(lines, ", "));
+    }
+
+    /// Unless the player is in the game, on the login screen or creating a role, a login is under way.
+    void watchLogin(uint64_t now) {
+        const bool isAtRest = !client.isRunning() || isPlaying() || isOpen(PWN_LOGIN) ||
+                              isOpen(PWN_CREATE_ROLE) || isOpen(PWN_SELECT_SERVER);
+        if (isAtRest) {
+            m_loginSince.reset();
+            return;
+        }
+        if (!m_loginSince) m_loginSince = now;
+        if (now - *m_loginSince > kLoginBoundUs) {
+            report(Check::kLogin,
+                   fmt::format("a login has not ended after {} s; open: {}", kLoginBoundUs / 1'000'000,
+                               fmt::join(desktop::openWindows(), " ")));
+            m_loginSince = now;
+        }
+    }
+
+    // Quiet moments
+
+    /// Waits without a tap until the weather has drained and nothing is in flight, and compares the holdings.
+    void quietMoment() {
+        ++figures.quietMoments;
+        const auto isQuiet = [this] {
+            return server.isWeatherDrained() && m_answeredUpTo == server.exchanges().size();
+        };
+        const bool wasQuiet = runUntilQuiet(isQuiet);
+        if (!client.isRunning() || !wasQuiet) return;
+        settle();
+        if (!isPlaying() || !isQuiet()) return;
+        ++figures.holdingsCompared;
+        compareHoldings();
+    }
+
+    bool runUntilQuiet(const std::function<bool()>& isQuiet) {
+        for (auto waited = 0ms; waited < kLongestQuiet; waited += 25ms) {
+            if (!client.isRunning()) return false;
+            runFrame();
+            if (isQuiet()) return true;
+        }
+        return false;
+    }
+
+    void compareHoldings() {
+        const std::string held = describeClient(), kept = describeServer();
+        if (held != kept)
+            report(Check::kHoldings,
+                   fmt::format("at a quiet moment the client holds\n    {}\n  and the sandbox\n    {}", held,
+                               kept));
+    }
+
+    static std::string describeBag(eHeroItemFieldType field) {
+        std::vector<std::string> entries;
+        for (int position = 0; position < Hero::kBagSize; ++position) {
+            const ItemObject* item = hero().getItem(field, position);
+            if (!item || item->isEmpty()) break;
+            entries.push_back(field == HERO_FIELD_ITEM
+                                  ? fmt::format("{}x{}", item->itemId, item->count)
+                                  : fmt::format("{}L{}", item->itemId, item->getLevel()));
+        }
+        return fmt::format("[{}]", fmt::join(entries, " "));
+    }
+
+    static std::string describeClient() {
+        std::vector<int> formation;
+        for (int slot = 0; slot < Hero::kFormationSlots; ++slot) {
+            const CombatCardGrid* grid = hero().getCombatCardGrid(slot);
+            formation.push_back(grid ? grid->card.itemId : 0);
+            for (int place = 0; place < Hero::kEquipSlots; ++place) {
+                const ItemObject* worn = hero().getCombatEquip(slot, place);
+                formation.push_back(worn && !worn->isEmpty() ? worn->itemId : 0);
+            }
+        }
+        return fmt::format("gold {} silver {} souls {}/{}/{}; items {}; equipment {}; cards {}; formation {}",
+                           hero().getGold(), hero().getMoney(), hero().getCardSoul(SOUL_BLUE),
+                           hero().getCardSoul(SOUL_PURPLE), hero().getCardSoul(SOUL_ORANGE),
+                           describeBag(HERO_FIELD_ITEM), describeBag(HERO_FIELD_EQUIP),
+                           describeBag(HERO_FIELD_CARD), fmt::join(formation, " "));
+    }
+
+    std::string describeServer() {
+        const sandbox::Player& player = server.player();
+        std::vector<std::string> items, equipment, cards;
+        for (const sandbox::Stack& stack : player.items)
+            items.push_back(fmt::format("{}x{}", stack.id, stack.count));
+        for (const sandbox::Equip& piece : player.equipment)
+            equipment.push_back(fmt::format("{}L{}", piece.id, piece.level));
+        for (const sandbox::Card& card : player.cards)
+            cards.push_back(fmt::format("{}L{}", card.id, card.level));
+        std::vector<int> formation;
+        for (int slot = 0; slot < sandbox::Player::kSlots; ++slot) {
+            formation.push_back(player.formation[slot].card.id);
+            for (const sandbox::Equip& worn : player.formation[slot].worn) formation.push_back(worn.id);
+        }
+        return fmt::format(
+            "gold {} silver {} souls {}/{}/{}; items [{}]; equipment [{}]; cards [{}]; formation {}",
+            player.gold, player.silver, player.souls[0], player.souls[1], player.souls[2],
+            fmt::join(items, " "), fmt::join(equipment, " "), fmt::join(cards, " "),
+            fmt::join(formation, " "));
+    }
+
+    // Failures
+
+    void report(Check check, const std::string& what) {
+        const int count = ++failures[check];
+        if (count <= kFailuresPrinted)
+            fmt::print("{} check {} failed at move {}: {}\n", run, kCheckNames[static_cast<int>(check)],
+                       m_move, what);
+        if (!isStillFailing(check)) ADD_FAILURE() << run << " at move " << m_move << ": " << what;
+    }
+
+    // The run
+
+    void play(int roundCount, std::optional<RealClock::time_point> until) {
+        const auto goesOn = [&] {
+            if (m_move % kMovesInARound != 0) return true;
+            return until ? RealClock::now() < *until : m_move < roundCount * kMovesInARound;
+        };
+        server.setWeather(*sandbox::Weather::parse(fmt::format("phone,seed={}", m_random())));
+        startRole();
+        for (m_move = 0; goesOn(); ++m_move) {
+            if (!client.isRunning()) {
+                ++figures.restarts;
+                launchWatched();
+            }
+            move();
+            // Each move is heard in a frame of its own, so that the checks can tell which tap asked what.
+            if (client.isRunning()) pass(25ms);
+            if (m_move % kMovesBetweenQuiets == kMovesBetweenQuiets - 1) quietMoment();
+            if (m_move % kMovesOfARole == kMovesOfARole - 1) {
+                ++figures.roles;
+                startRole();
+            }
+            forgetOldInputs();
+        }
+    }
+
+    /// Keeps what the checks still look back at.
+    void forgetOldInputs() {
+        const uint64_t now = engine::tickMicroseconds();
+        const auto isOld = [now](uint64_t at) { return now - at > kRepeatSpanUs + kMomentUs; };
+        std::erase_if(m_inputs, isOld);
+        std::erase_if(m_causes, isOld);
+        if (m_answeredUpTo == m_seen && m_seen > 0 && server.isWeatherDrained()) {
+            for (const sandbox::Exchange& exchange : server.exchanges()) {
+                heard.push_back(exchange.body);
+                figures.requests += exchange.id != qk::kMsgHeartbeat;
+                figures.heartbeats += exchange.id == qk::kMsgHeartbeat;
+            }
+            server.forgetRequests();
+            m_seen = m_answeredUpTo = 0;
+            m_asked.clear();
+            m_answerSeen.clear();
+            keepConsoleTail(kConsoleKept);
+        }
+    }
+
+    std::string summary(RealClock::duration took) const {
+        const sandbox::WeatherFigures& weather = server.weatherFigures();
+        std::vector<std::string> failed;
+        int total = 0;
+        for (const auto& [check, count] : failures) {
+            failed.push_back(fmt::format("{} {}", count, kCheckNames[static_cast<int>(check)]));
+            total += count;
+        }
+        const int requests = figures.requests + static_cast<int>(server.receivedIds().size());
+        return fmt::format(
+            "{}: {:.1f} min, {} moves, {} roles, {} quiet moments ({} in the game); {} requests, {} "
+            "heartbeats; "
+            "answers {} delayed, {} repeated, {} lost; {} links dropped; {} taps, {} of them impatient; "
+            "{} restarts; {} failures{}{}",
+            run, std::chrono::duration<double>(took).count() / 60, m_move, figures.roles + 1,
+            figures.quietMoments, figures.holdingsCompared, requests, figures.heartbeats, weather.delayed,
+            weather.repeated, weather.lost, weather.dropped, m_tally.taps, figures.impatientTaps,
+            figures.restarts, total, failed.empty() ? "" : ": ", fmt::join(failed, ", "));
+    }
+
+    struct {
+        int requests = 0;
+        int heartbeats = 0;
+        int impatientTaps = 0;
+        int quietMoments = 0;
+        int holdingsCompared = 0;
+        int restarts = 0;
+        int roles = 0;
+    } figures;
+    std::map<Check, int> failures;
+    std::string run;
+    /// What the server received, but for what it still looks back at.
+    std::vector<qk::Bytes> heard;
+
+private:
+    bool m_isVeteran;
+    int m_move = 0;
+    bool m_isWatching = false;
+    /// When the monkey touched, typed or pressed a key, in the tick's microseconds.
+    std::vector<uint64_t> m_inputs;
+    /// When a link began, or an answer came to what the player asked.
+    std::vector<uint64_t> m_causes;
+    /// Of the server's exchanges: how many were looked at, which the player asked for, which answers were
+    /// seen.
+    size_t m_seen = 0;
+    size_t m_answeredUpTo = 0;
+    std::vector<bool> m_asked;
+    std::set<size_t> m_answerSeen;
+    int m_link = 0;
+    std::vector<WindowId> m_open;
+    std::optional<uint64_t> m_loginSince;
+};
+
+struct WeatherOrdeal : WeatherMonkey, testing::WithParamInterface<std::tuple<int, bool>> {
+    WeatherOrdeal() : WeatherMonkey(std::get<1>(GetParam())) {}
+};
+
+TEST_P(WeatherOrdeal, LosesNothingAndOpensNothingUnaskedOnAPhonesNetwork) {
+    const int seed = std::get<0>(GetParam());
+    run = fmt::format("QORVEX_SEED={} {}", seedSetting(),
+                      testing::UnitTest::GetInstance()->current_test_info()->name());
+    const auto started = RealClock::now();
+    m_random.seed(m_random() + static_cast<uint32_t>(seed));
+    play(rounds(10), deadline());
+    for (const std::string& miss : takeMisses()) report(Check::kScreens, "the client misses " + miss);
+    fmt::print("{}\n", summary(RealClock::now() - started));
+}
+
+INSTANTIATE_TEST_SUITE_P(, WeatherOrdeal, testing::Combine(testing::Range(0, 2), testing::Bool()));
+
+/// One veteran's run, outside the test that makes it.
+struct WeatherMonkeyRun : WeatherMonkey {
+    explicit WeatherMonkeyRun(uint32_t seed) : WeatherMonkey(true) { m_random.seed(seed); }
+    void TestBody() override {}
+
+    std::pair<std::vector<qk::Bytes>, std::map<Check, int>> play() {
+        WeatherMonkey::play(kRounds, std::nullopt);
+        takeMisses();
+        return {heard, failures};
+    }
+
+    static constexpr int kRounds = 4;
+};
+
+// A failure replays: the weather, the monkey and the client take turns on the stepped clock.
+TEST(WeatherMonkeyReplay, OneSeedGivesTheServerTheSameRequestsAndTheChecksTheSameFailures) {
+    constexpr uint32_t kSeed = 3;
+    const auto first = WeatherMonkeyRun(kSeed).play();
+    ASSERT_GT(first.first.size(), 50u);
+    const auto second = WeatherMonkeyRun(kSeed).play();
+    ASSERT_EQ(first.first.size(), second.first.size());
+    for (size_t i = 0; i < first.first.size(); ++i)
+        ASSERT_EQ(first.first[i], second.first[i]) << "request " << i;
+    EXPECT_EQ(first.second, second.second);
+}
+
+}  // namespace

@@ -58,11 +58,6 @@ GameLogic_Arena::GameLogic_Arena() {
     logInfo("GameLogic_Arena init..ok");
 }
 
-void GameLogic_Arena::onEnterGameScene() {
-    // The link may have been lost with a fight's answer: the server's rank and rest are not those shown.
-    m_refreshedAt.reset();
-}
-
 bool GameLogic_Arena::isCoolingDown() const {
     return engine::wallTime() < mChallengeCDEnd;
 }
@@ -256,4 +251,6 @@ void GameLogic_Arena::onEnterGameScene() {
     mWarRecords.clear();
     mRankListPlayers.clear();
     mRankAwards.clear();
+    // The link may have been lost with a fight's answer: the server's rank and rest are not those shown.
+    m_refreshedAt.reset();
 }

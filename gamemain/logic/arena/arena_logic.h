@@ -114,8 +114,6 @@ public:
 private:
     static constexpr uint64_t kKeysPerUid = 10;
 
-    void onEnterGameScene() override;
-
     /// When the lists were last asked for; none since the latest login.
     std::optional<uint32_t> m_refreshedAt;
 

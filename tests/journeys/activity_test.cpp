@@ -172,8 +172,8 @@ struct Market : ActivityJourney {
     /// Answers for the market's place on the bar.
     void offer(qk::CCollectActiveItem event) {
         event.m_Position = static_cast<uint16_t>(activities().getActiveById(kMarket)->position);
-        server.push(qk::CAnsGetExchangeList{.m_Actives = event});
-        settle();
+        server.answerNext(qk::CAnsGetExchangeList{.m_Actives = event});
+        openActivity("Market");
     }
 };
 
@@ -196,7 +196,6 @@ TEST_F(Market, TradingTakesTheGoodsAndLowersTheBadge) {
 
 TEST_F(Market, CountsAndShowsOnlyWhatMakesSense) {
     enterGame();
-    openActivity("Market");
     const qk::CAwardWithCurCount met{.m_Award = award::goods(3005), .m_CurCount = 1};
     const qk::CAwardWithCurCount unseen{.m_Award = award::health(5)};
     const auto trade = [](int prize, std::initializer_list<qk::CAwardWithCurCount> conditions, int times) {
@@ -212,8 +211,9 @@ TEST_F(Market, CountsAndShowsOnlyWhatMakesSense) {
     EXPECT_FALSE(isEnabled(PWN_EXCHANGE, tags::exchange::kTrade, inRowOf("Small Pill")));
     EXPECT_EQ(badgeOf("Market"), "1") << "the one that is too long for a row";
 
-    server.push(qk::CAnsGetExchangeList{});
-    settle();
+    server.answerNext(qk::CAnsGetExchangeList{});
+    tap(PWN_MAIN_BOTTOM, tags::mainbottom::kHome);
+    openActivity("Market");
     EXPECT_EQ(count(PWN_EXCHANGE, tags::exchange::kRow), 2u) << "an answer for another place is dropped";
 
     server.forgetRequests();
@@ -256,8 +256,11 @@ TEST_F(FirstRecharge, OddAnswersAreShownWithoutAskingAgain) {
     for (const int tag : {kRecharge, kClaim, kTaken, kSlot0})
         EXPECT_FALSE(isVisible(PWN_FIRST_RECHARGE, tag));
 
-    server.push(qk::CAnsGetFirstRechargeStatus{.m_Awards = {award::silver(5000), award::health(3)}});
-    settle();
+    // Opened again without awards, it asks again.
+    server.answerNext(qk::CAnsGetFirstRechargeStatus{.m_Awards = {award::silver(5000), award::health(3)}});
+    tap(PWN_MAIN_BOTTOM, tags::mainbottom::kHome);
+    openActivity("First Gift");
+    EXPECT_EQ(server.count(qk::kMsgGetFirstRechargeStatus), 3);
     EXPECT_EQ(text(PWN_FIRST_RECHARGE, kText0), "5000Silver Coins");
     EXPECT_FALSE(isVisible(PWN_FIRST_RECHARGE, kIcon1));
 }

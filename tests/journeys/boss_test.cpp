@@ -144,7 +144,10 @@ TEST_F(Boss, TheLifeBarBlinksAtAFifthAndGetsNoShorter) {
     enterFight();
     server.setSilent(true);
     const engine::TexturePtr red = sprite(field::kLifeBar).texture();
+    // Each answer comes late, to the next of the screen's polls.
     const auto widthAt = [this](int life, int total = 1000) {
+        const int polls = server.count(qk::kMsgGetGBHurtRank);
+        waitUntil("the life is asked for", [&] { return server.count(qk::kMsgGetGBHurtRank) > polls; });
         server.push(qk::CAnsGetGBHurtRank{.m_BossLife = total, .m_BossLastLife = life});
         settle();
         return sprite(field::kLifeBar).textureRect().size.width / 682;
@@ -176,6 +179,7 @@ TEST_F(Boss, OnlyACooldownUnderThreeMinutesCounts) {
 }
 
 TEST_F(Boss, ExplainsItsAwardsAndItsLimits) {
+    event.makeVeteran();
     event.setFightTime(300);
     enterGame();
     openActivity("World Boss");
@@ -197,8 +201,10 @@ TEST_F(Boss, ExplainsItsAwardsAndItsLimits) {
 
     tap(kField, field::kBack);
     EXPECT_TRUE(isOpen(PWN_ACTIVE_BAR));
-    server.push(qk::CAnsGetGBAward{});
+    server.answerNext(qk::CAnsGetGBAward{});
+    tap(kGate, gate::kClaim);
     waitForText(PWN_MSG_TIP, "no award");
+    EXPECT_TRUE(isEnabled(kGate, gate::kClaim));
 }
 
 }  // namespace

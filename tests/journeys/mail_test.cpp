@@ -121,10 +121,16 @@ TEST_F(Mailbox, AnswersAboutAttachmentsAreMatchedInOrder) {
     };
     server.refuseNext(qk::kMsgGetNoticeAttachment, sandbox::kBagFull);
     contact().sendExtractAttachment(1);
+    contact().sendExtractAttachment(2);  // waits: both would go into the same bag
+    EXPECT_FALSE(isTaken(1));
+    settle();
+    EXPECT_FALSE(isTaken(0));
+    EXPECT_FALSE(isTaken(1));
     contact().sendExtractAttachment(2);
     settle();
     EXPECT_FALSE(isTaken(0));
     EXPECT_TRUE(isTaken(1));
+    EXPECT_EQ(server.count(qk::kMsgGetNoticeAttachment), 2);
 
     server.ignoreNext(qk::kMsgGetNoticeAttachment);
     contact().sendExtractAttachment(1);

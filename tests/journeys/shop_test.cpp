@@ -186,27 +186,34 @@ TEST_F(Shop, ChipsAreExchangedAtMostOnceIn800Milliseconds) {
     EXPECT_TRUE(shows(PWN_SHOP, "12/5", inRowOf("Wild Ginseng")));
     picture(PWN_SHOP, "chips");
 
+    // A refused exchange leaves the button free at once; a second tap in 800 ms is not sent.
+    server.refuseNext(qk::kMsgChipExchange, sandbox::kBagFull);
+    tap(PWN_SHOP, shop::kExchange, inRowOf("Wild Ginseng"));
+    settle();
+    tap(PWN_SHOP, shop::kExchange, inRowOf("Wild Ginseng"));
+    EXPECT_EQ(server.count(qk::kMsgChipExchange), 1);
+    pass(800ms);
+
     server.ignoreNext(qk::kMsgChipExchange);
     tap(PWN_SHOP, shop::kExchange, inRowOf("Wild Ginseng"));
-    EXPECT_TRUE(isOpen(PWN_LOADING)) << "the busy overlay stands while the exchange is unanswered";
     pass(800ms);
-    EXPECT_TRUE(isOpen(PWN_LOADING));
-    EXPECT_EQ(server.count(qk::kMsgChipExchange), 1);
+    EXPECT_FALSE(tryTap(PWN_SHOP, shop::kExchange, inRowOf("Wild Ginseng")))
+        << "the busy overlay stands while the exchange is unanswered";
+    EXPECT_EQ(server.count(qk::kMsgChipExchange), 2);
     // Given up, the exchange leaves the bag to be taken again from the server before the next one.
-    pass(10s);
-    tap(PWN_SHOP, shop::kExchange, inRowOf("Wild Ginseng"));
-    EXPECT_EQ(server.count(qk::kMsgChipExchange), 1);
     waitClosed(PWN_LOADING);
     tap(PWN_SHOP, shop::kExchange, inRowOf("Wild Ginseng"));
     EXPECT_TRUE(shows(PWN_COMBAT_WIN, "Fine Pill"));
     closeAwards();
     EXPECT_TRUE(shows(PWN_SHOP, "7/5", inRowOf("Wild Ginseng")));
 
+    // The list that the next exchange asks for names goods that are not there.
     server.answerNext(qk::CAnsGetChipExchangeList{.m_List = {{.m_GoodsID = 0, .m_ChipID = 3040},
                                                              {.m_GoodsID = 7, .m_ChipID = 3041},
                                                              {.m_GoodsID = 8}}});
-    logic<GameLogic_Gold>().sendGetChipListReq();
-    settle();
+    pass(800ms);
+    tap(PWN_SHOP, shop::kExchange, inRowOf("Wild Ginseng"));
+    closeAwards();
     EXPECT_THAT(texts(PWN_SHOP, shop::kName), ElementsAre("Duel Token"));
 }
 

@@ -362,7 +362,8 @@ TEST_F(Social, GoldBuysEscapeRescueRobberyAndPunishment) {
 
 TEST_F(Social, ASlavesUidIsWidenedWithItsSign) {
     enterGame();
-    server.push(qk::CAnsSlaveList{.m_Slaves = {{.m_Uid = -2'147'483'647}}});
+    server.answerNext(qk::CAnsSlaveList{.m_Slaves = {{.m_Uid = -2'147'483'647}}});
+    social().sendSlaveGetSlaveList();
     settle();
     EXPECT_EQ(social().findMySlave(2'147'483'649), nullptr);
     EXPECT_NE(social().findMySlave(0xFFFF'FFFF'8000'0001), nullptr);

@@ -97,6 +97,7 @@ void GameLogic_AllActive::recvAllActivesAns(const qk::CAnsGetAllActive& answer) 
     logInfo("----------------recvAllActivesAns(size = %d,oldsize = %d)-------------------",
             answer.m_Actives.size(), m_actives.size());
     if (answer.m_Actives.empty()) return;
+    const bool wasShown = getActiveById(m_selectActiveId) != nullptr;
     if (dispatcher().answered().purpose == kRebuild) {
         rebuildActives(answer);
         m_clearOldActives = true;
@@ -105,8 +106,9 @@ void GameLogic_AllActive::recvAllActivesAns(const qk::CAnsGetAllActive& answer) 
     }
     windows().closeWindow(PWN_LOADING);
     if (!windows().isOpenWindow(PWN_ACTIVE_BAR)) return;
-    // The selected activity's screen stays as the player left it, unless the list no longer holds it.
-    const bool selectionKept = getActiveById(m_selectActiveId) != nullptr;
+    // The selected activity's screen stays as the player left it, unless the list did not hold it before
+    // (the first list of a login) or holds it no longer.
+    const bool selectionKept = wasShown && getActiveById(m_selectActiveId) != nullptr;
     windows().openWindow(PWN_ACTIVE_BAR, selectionKept ? ACTIVE_BAR_LIST_ONLY : ACTIVE_BAR_KEEP_SELECTION);
 }
 

@@ -25,8 +25,8 @@ ChatMsg lineOf(const qk::CChatRecord& record, std::string_view receiverName) {
 GameLogic_Contact::GameLogic_Contact() {
     dispatcher().registerPacketHandler(this, &GameLogic_Contact::recvChatMsgList);
     dispatcher().registerAnswerHandler(this, &GameLogic_Contact::recvOfflineChatMsgAns, {.single = true});
-    dispatcher().registerAnswerHandler(this, &GameLogic_Contact::recvGetMailListAns, {.each = true},
-                                       &qk::CAnsGetMailList::m_Type);
+    // The server also sends personal mail as this answer unasked; a notice list replaces the one held.
+    dispatcher().registerPacketHandler(this, &GameLogic_Contact::recvGetMailListAns);
     dispatcher().registerAnswerHandler(this, &GameLogic_Contact::recvExtractAttachment,
                                        {.holds = holding::kAwards});
     dispatcher().registerErrorMsgHandler(qk::kMsgGetNoticeAttachment, this,

@@ -70,7 +70,8 @@ TEST_F(SevenCards, OneCardADayIsTurnedEvenAfterARefusal) {
 
     server.delayNext(qk::kMsgSevenDaysGetAward, 2000);
     touchCard(7);
-    EXPECT_FALSE(tryTap(PWN_SEVEN_DAY, tags::sevenday::kCard1 + 2)) << "the busy overlay takes the second card";
+    EXPECT_FALSE(tryTap(PWN_SEVEN_DAY, tags::sevenday::kCard1 + 2))
+        << "the busy overlay takes the second card";
     tap(PWN_COMBAT_WIN, tags::combatwin::kOk);
     EXPECT_EQ(server.count(qk::kMsgSevenDaysGetAward), 2);
     EXPECT_EQ(faces().size(), 7u);

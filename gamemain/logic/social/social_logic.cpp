@@ -166,7 +166,10 @@ const PVPPlayerListUnit* GameLogic_Social::findPlayerUnit(uint64_t uid) const {
 }
 
 void GameLogic_Social::sendPVPGetPlayerDetail(uint64_t uid) {
-    dispatcher().sendMsg(qk::CReqGetPVPDetail{.m_Uid = uid});
+    // Several answers ask for the same player's detail; one request for each player is enough.
+    const auto subject = static_cast<int64_t>(uid);
+    if (dispatcher().requestsInFlight().isWaiting(qk::kMsgGetPVPDetail, subject)) return;
+    dispatcher().sendMsg(qk::CReqGetPVPDetail{.m_Uid = uid}, {.subject = subject});
 }
 
 const PVPPlayerListUnit& GameLogic_Social::requestPlayerDetail(uint64_t uid) {

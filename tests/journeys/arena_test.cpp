@@ -262,6 +262,21 @@ TEST_F(Arena, AReconnectMakesTheArenaAskAgain) {
     EXPECT_GT(server.count(qk::kMsgGetUserRank), ranks);
 }
 
+TEST_F(Arena, ASkipHoldsItsTokensUntilItsAnswer) {
+    server.player().level = 10;
+    server.player().gain(award::goods(item::kArenaSkipRank, 2));
+    enterArena();
+    settle();
+    server.delayNext(qk::kMsgGetChallengeList, 2000);
+    tap(PWN_ARENA, page::kSkip);
+    confirm("1 Duel Token");
+    EXPECT_TRUE(isOpen(PWN_LOADING)) << "the tokens are held until the answer";
+    EXPECT_FALSE(tryTap(PWN_ARENA, page::kSkip));
+    waitClosed(PWN_LOADING);
+    EXPECT_EQ(server.last<qk::CReqGetChallengeList>().m_Cross, 1);
+    EXPECT_EQ(arena().mSkipRankTimes, 1);
+}
+
 struct Athletics : ActivityJourney {};
 
 TEST_F(Athletics, YesterdaysRankEarnsAPrize) {

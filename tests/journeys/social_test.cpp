@@ -124,6 +124,21 @@ TEST_F(Social, ASlowServerRunsTheRecommendationsOnByItselfNoMore) {
     EXPECT_THAT(askedPages(), ElementsAre(1, 1));
 }
 
+TEST_F(Social, APlayersDetailIsAskedForOnceWhileItIsUnanswered) {
+    server.makeVeteran();
+    enterGame();
+    settle();
+    ASSERT_EQ(social().getSlaveCount(), 3);
+    for (int i = 0; i < 6; ++i) server.delayNext(qk::kMsgGetPVPDetail, 5000);
+    const int asked = server.count(qk::kMsgGetPVPDetail);
+    // Each slave list asks for the details of the slaves it replaces.
+    for (int i = 0; i < 2; ++i) {
+        social().sendSlaveGetSlaveList();
+        pass(500ms);
+    }
+    EXPECT_EQ(server.count(qk::kMsgGetPVPDetail) - asked, 3);
+}
+
 TEST_F(Social, APlayerIsFoundByNameFollowedAndUnfollowed) {
     enterSearch();
     tap(PWN_PVP_MAIN, finder::kSubmit);

@@ -56,7 +56,8 @@ GameLogic_AllActive::GameLogic_AllActive() {
     net.registerAnswerHandler(this, &Self::recvFirstRechargeInfoAns, {.single = true});
     net.registerAnswerHandler(this, &Self::recvGetFirstRechargeAwardAns, {.holds = holding::kAwards});
     net.registerPacketHandler(this, &Self::handleFirstRechargeSuccAns);
-    net.registerAnswerHandler(this, &Self::recvAthleticsSortInfoAns, {.single = true});
+    // Asked at each opening until it comes, also while a lost one stands: any answer is the standing.
+    net.registerAnswerHandler(this, &Self::recvAthleticsSortInfoAns, {.each = true});
     net.registerAnswerHandler(this, &Self::recvAthleticsAwardAns, {.holds = holding::kAwards});
     net.registerAnswerHandler(this, &Self::recvAthleticsSortAwardInfo, {.single = true});
     net.registerAnswerHandler(this, &Self::recvGetShootActiveInfo, {.single = true});

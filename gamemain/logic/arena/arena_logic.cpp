@@ -120,7 +120,9 @@ bool GameLogic_Arena::sendChallengeListReq() {
 }
 
 bool GameLogic_Arena::sendSkipRankChallengeReq() {
-    return dispatcher().sendMsg(qk::CReqGetChallengeList{.m_Cross = 1}, {.purpose = kOpensArena});
+    // Unlike the list, the skip spends tokens: it holds the bag until its answer.
+    return dispatcher().sendMsg(qk::CReqGetChallengeList{.m_Cross = 1},
+                                {.purpose = kOpensArena, .holds = holding::kItems});
 }
 
 void GameLogic_Arena::recvChallengeListAns(const qk::CAnsGetChallengeList& answer) {

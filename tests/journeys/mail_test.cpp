@@ -27,6 +27,20 @@ struct Mailbox : Journey {
     bool isMarked() { return isVisible(PWN_MAIN_TOP_BAR, tags::maintopbar::kNewMessage); }
 };
 
+TEST_F(Mailbox, TheNoticeListIsAskedForAgainOnlyAfterItsAnswer) {
+    enterGame();
+    const int asked = server.count(qk::kMsgGetMailList);
+    server.delayNext(qk::kMsgGetMailList, 2000);
+    contact().sendGetNotifyMsgListReq();
+    contact().sendGetNotifyMsgListReq();  // as entering the game again before the answer does
+    pass(500ms);
+    EXPECT_EQ(server.count(qk::kMsgGetMailList), asked + 1);
+    pass(2s);
+    contact().sendGetNotifyMsgListReq();
+    pass(500ms);
+    EXPECT_EQ(server.count(qk::kMsgGetMailList), asked + 2);
+}
+
 TEST_F(Mailbox, TabsFilterTheNoticesButNotTheUnreadCount) {
     enterAsVeteran();
     EXPECT_EQ(titles().size(), 8U);

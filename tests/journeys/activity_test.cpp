@@ -194,6 +194,15 @@ TEST_F(Market, TradingTakesTheGoodsAndLowersTheBadge) {
     EXPECT_EQ(badgeOf("Market"), "1");
 }
 
+TEST_F(Market, ItsListIsAskedForOnceWhileItIsAwaited) {
+    server.makeVeteran();
+    server.delayNext(qk::kMsgGetExchangeList, 2000);
+    launchToLogin();
+    tap(PWN_LOGIN, tags::login::kEnter);
+    waitForText(PWN_EXCHANGE, "Harvest Market");
+    EXPECT_EQ(server.count(qk::kMsgGetExchangeList), 1);
+}
+
 TEST_F(Market, CountsAndShowsOnlyWhatMakesSense) {
     enterGame();
     const qk::CAwardWithCurCount met{.m_Award = award::goods(3005), .m_CurCount = 1};

@@ -35,9 +35,7 @@ sExchangeItem readEntry(const qk::CSubCollectActiveItem& record) {
 }  // namespace
 
 void GameLogic_AllActive::sendExchangeActivesReq(int position) {
-    // One list for each place at a time: the bar, the window and an exchange's answer all ask for it.
-    if (dispatcher().requestsInFlight().isWaiting(qk::kMsgGetExchangeList, position)) return;
-    dispatcher().sendMsg(qk::CReqGetExchangeList{.m_Position = position}, {.subject = position});
+    dispatcher().sendMsg(qk::CReqGetExchangeList{.m_Position = position});
     logInfo("----------------sendExchangeActivesReq(pos = %d)-------------------", position);
 }
 

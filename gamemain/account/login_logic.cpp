@@ -93,7 +93,9 @@ GameLogic_Login::GameLogic_Login()
     : m_platformId(ACCOUNT_PLAT_DEFAULT), m_selectServerId(serverTable().getDefaultServId()) {
     using Self = GameLogic_Login;
     dispatcher().registerPacketHandler(this, &Self::handleLoginAns);
-    dispatcher().registerPacketHandler(this, &Self::handleReLoginAns);
+    // A relayed copy of the relogin answer would enter the game again and repeat every first request.
+    dispatcher().registerAnswerHandler(this, &Self::handleReLoginAns,
+                                       {.single = true, .answerWithinMs = kAnswerTimeoutMs});
     dispatcher().registerPacketHandler(this, &Self::handleGetTempIDAns);
     dispatcher().registerPacketHandler(this, &Self::handleGetRandNameAns);
     dispatcher().registerPacketHandler(this, &Self::handleCheckPlayerNameAns);

@@ -89,3 +89,8 @@ bool RequestsInFlight::isWaiting(qk::MsgId id) const {
     return std::any_of(m_entries.begin(), m_entries.end(),
                        [id](const InFlight& entry) { return entry.id == id; });
 }
+
+bool RequestsInFlight::isWaiting(qk::MsgId id, int64_t subject) const {
+    return std::any_of(m_entries.begin(), m_entries.end(),
+                       [&](const InFlight& entry) { return entry.id == id && asksFor(entry, subject); });
+}

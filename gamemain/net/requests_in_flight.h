@@ -99,6 +99,8 @@ public:
     bool isBusy() const { return held() != 0; }
     Holdings stale() const { return m_stale; }
     bool isWaiting(qk::MsgId id) const;
+    /// Whether a request of that id stands that was sent for that subject, or for any.
+    bool isWaiting(qk::MsgId id, int64_t subject) const;
 
 private:
     std::map<qk::MsgId, AnswerRule> m_rules;

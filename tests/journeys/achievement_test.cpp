@@ -51,9 +51,12 @@ TEST_F(Achievements, AFinishedOneIsClaimedAndWorn) {
 TEST_F(Achievements, ANewNameAloneIsNoChange) {
     enterGame();
     qk::CAnsInAchievements answer{.m_Heroes = {{.m_Uid = 7, .m_Name = "Wen"}}};
-    server.push(answer);
+    server.answerNext(answer);
+    logic<GameLogic_Achive>().sendAchiveTopListReq();
+    settle();
     answer.m_Heroes[0].m_Name = "Old Wen";
-    server.push(answer);
+    server.answerNext(answer);
+    logic<GameLogic_Achive>().sendAchiveTopListReq();
     settle();
     EXPECT_EQ(logic<GameLogic_Achive>().getTopListUnit(0)->name, "Wen");
     EXPECT_TRUE(logged("recvAchiveTopListAns no modify"));

@@ -3,6 +3,8 @@
 #include "tags/activity_festivals.h"
 
 #include "engine/image/image.h"
+#include "gamemain/logic/activity/all_active_logic.h"
+#include "gamemain/logic/activity/scratch_logic.h"
 #include "gamemain/ui/game_window.h"
 #include "netpackets/messages/egg.h"
 #include "netpackets/messages/lottery.h"
@@ -67,6 +69,28 @@ TEST_F(ActivityScratch, TwoCardsAreFreeAndTheThirdAsksFirst) {
     EXPECT_EQ(text(PWN_GUAGUALE, card::kGold), std::to_string(gold - 20));
     tap(PWN_GUAGUALE, card::kClose);
     EXPECT_EQ(text(PWN_ACTIVE_GUAGUALE, tags::activeguaguale::kFreeCards), "0");
+}
+
+TEST_F(ActivityScratch, AnAnswerRepeatedAfterTheResetLeavesTheNextCardAndTheListLeavesItInFront) {
+    enterGame();
+    openCard();
+    rubAll();
+    takeWinnings();
+    waitUntil("the card is reset",
+              [] { return !logic<GameLogic_GuaGuaLe>().getGuaGuaLeInfo().isRevealed(); });
+    qk::CAnsScratchGetCardInfo repeated;
+    for (uint8_t i = 0; i < 9; ++i) repeated.m_CardInfo.AddOneItem({.m_Pos = uint8_t(i + 1), .m_HeroID = 29});
+    server.push(repeated);
+    settle();
+    rubFirstCell();
+    EXPECT_EQ(scratches(), 10) << "the repeat marked the new card as scratched";
+
+    // The activity list comes while the player scratches.
+    activities().sendAllActivesReq(false);
+    settle();
+    EXPECT_TRUE(isOpen(PWN_GUAGUALE));
+    tap(PWN_GUAGUALE, card::kClose);
+    EXPECT_FALSE(isOpen(PWN_GUAGUALE));
 }
 
 TEST_F(ActivityScratch, TheCommonestHeroIsMarkedAndEachShowsItsGold) {

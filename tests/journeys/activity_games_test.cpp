@@ -70,7 +70,8 @@ TEST_F(SevenCards, OneCardADayIsTurnedEvenAfterARefusal) {
 
     server.delayNext(qk::kMsgSevenDaysGetAward, 2000);
     touchCard(7);
-    touchCard(3);
+    EXPECT_FALSE(tryTap(PWN_SEVEN_DAY, tags::sevenday::kCard1 + 2))
+        << "the busy overlay takes the second card";
     tap(PWN_COMBAT_WIN, tags::combatwin::kOk);
     EXPECT_EQ(server.count(qk::kMsgSevenDaysGetAward), 2);
     EXPECT_EQ(faces().size(), 7u);
@@ -173,8 +174,12 @@ TEST_F(Archery, TheFirstAnswerFixesTheTargets) {
     openActivity("Archery");
     EXPECT_FALSE(isVisible(PWN_SHOOT_ACTIVE, tags::shootactive::kLastWinner));
     enterRange();
-    server.push(qk::CAnsShootGetInfo{.m_Npcs = {1, 2, 3, 4}, .m_hasShootNpcIndex = {2, 3, 200}});
+    // Entering again asks anew, and the answer names other targets.
+    server.answerNext(qk::CAnsShootGetInfo{.m_Npcs = {1, 2, 3, 4}, .m_hasShootNpcIndex = {2, 3, 200}});
+    tap(PWN_MAIN_BOTTOM, tags::mainbottom::kHome);
+    enterRange();
     pass(10s);
+    EXPECT_EQ(server.count(qk::kMsgShootGetInfo), 2);
     EXPECT_EQ(text(PWN_SHOOT_MAIN, tags::shootmain::kName1), "Scholar Pei");
     EXPECT_EQ(text(PWN_SHOOT_MAIN, tags::shootmain::kName3), "");
     EXPECT_TRUE(isVisible(PWN_SHOOT_MAIN, tags::shootmain::kMarker3));

@@ -106,6 +106,17 @@ TEST_F(ActivityBar, RefreshesCountsInPlaceAndRebuildsOnceTheirTimeHasCome) {
     EXPECT_TRUE(activities().getKickbackActiveBegin());
 }
 
+TEST_F(ActivityBar, ARebuildIsNotTakenForACountRefreshThatCrossesIt) {
+    server.answerNext(qk::CAnsGetAllActive{.m_Actives = {entry(77, 1, "Gone", 1)}});
+    enterGame();
+    server.delayNext(qk::kMsgGetAllActive, 1000);
+    activities().sendAllActivesReq(true);
+    activities().sendAllActivesReq(false);  // as a claimed award asks for the counts
+    pass(3s);
+    EXPECT_EQ(activities().getActiveById(77), nullptr) << "the rebuild was read as a count refresh";
+    EXPECT_GT(activities().getActivesSize(), 0);
+}
+
 TEST_F(ActivityBar, PagesAndKeepsTheSelectionInView) {
     server.ignoreNext(qk::kMsgGetAllActive);
     enterGame();
@@ -161,8 +172,8 @@ struct Market : ActivityJourney {
     /// Answers for the market's place on the bar.
     void offer(qk::CCollectActiveItem event) {
         event.m_Position = static_cast<uint16_t>(activities().getActiveById(kMarket)->position);
-        server.push(qk::CAnsGetExchangeList{.m_Actives = event});
-        settle();
+        server.answerNext(qk::CAnsGetExchangeList{.m_Actives = event});
+        openActivity("Market");
     }
 };
 
@@ -183,9 +194,17 @@ TEST_F(Market, TradingTakesTheGoodsAndLowersTheBadge) {
     EXPECT_EQ(badgeOf("Market"), "1");
 }
 
+TEST_F(Market, ItsListIsAskedForOnceWhileItIsAwaited) {
+    server.makeVeteran();
+    server.delayNext(qk::kMsgGetExchangeList, 2000);
+    launchToLogin();
+    tap(PWN_LOGIN, tags::login::kEnter);
+    waitForText(PWN_EXCHANGE, "Harvest Market");
+    EXPECT_EQ(server.count(qk::kMsgGetExchangeList), 1);
+}
+
 TEST_F(Market, CountsAndShowsOnlyWhatMakesSense) {
     enterGame();
-    openActivity("Market");
     const qk::CAwardWithCurCount met{.m_Award = award::goods(3005), .m_CurCount = 1};
     const qk::CAwardWithCurCount unseen{.m_Award = award::health(5)};
     const auto trade = [](int prize, std::initializer_list<qk::CAwardWithCurCount> conditions, int times) {
@@ -201,8 +220,9 @@ TEST_F(Market, CountsAndShowsOnlyWhatMakesSense) {
     EXPECT_FALSE(isEnabled(PWN_EXCHANGE, tags::exchange::kTrade, inRowOf("Small Pill")));
     EXPECT_EQ(badgeOf("Market"), "1") << "the one that is too long for a row";
 
-    server.push(qk::CAnsGetExchangeList{});
-    settle();
+    server.answerNext(qk::CAnsGetExchangeList{});
+    tap(PWN_MAIN_BOTTOM, tags::mainbottom::kHome);
+    openActivity("Market");
     EXPECT_EQ(count(PWN_EXCHANGE, tags::exchange::kRow), 2u) << "an answer for another place is dropped";
 
     server.forgetRequests();
@@ -245,8 +265,11 @@ TEST_F(FirstRecharge, OddAnswersAreShownWithoutAskingAgain) {
     for (const int tag : {kRecharge, kClaim, kTaken, kSlot0})
         EXPECT_FALSE(isVisible(PWN_FIRST_RECHARGE, tag));
 
-    server.push(qk::CAnsGetFirstRechargeStatus{.m_Awards = {award::silver(5000), award::health(3)}});
-    settle();
+    // Opened again without awards, it asks again.
+    server.answerNext(qk::CAnsGetFirstRechargeStatus{.m_Awards = {award::silver(5000), award::health(3)}});
+    tap(PWN_MAIN_BOTTOM, tags::mainbottom::kHome);
+    openActivity("First Gift");
+    EXPECT_EQ(server.count(qk::kMsgGetFirstRechargeStatus), 3);
     EXPECT_EQ(text(PWN_FIRST_RECHARGE, kText0), "5000Silver Coins");
     EXPECT_FALSE(isVisible(PWN_FIRST_RECHARGE, kIcon1));
 }

@@ -164,7 +164,8 @@ TEST_F(Arena, RevengeIsOnThePlayerOfTheReportThatTheBoxWasOpenedFor) {
     relisted.m_WarReport[0].m_Nick = "Newcomer";
     relisted.m_WarReport[1].m_Report.m_Uid = reports[0].uid + 1;
     relisted.m_WarReport[1].m_Nick = "Nobody";
-    server.push(relisted);
+    server.answerNext(relisted);
+    arena().sendCombatRecordListReq();
     settle();
     EXPECT_EQ(arena().mWarRecords[1].uid, reports[0].uid);
     confirm("revenge for 5 gold");
@@ -223,6 +224,57 @@ TEST_F(Arena, TheAwardTableIsSortedAndShowsThreeKnownAwardsOfARange) {
                 ElementsAre("No. 1", "7*Silver Coins", "8*Gold Ingots", "Duel Token*5", "No. 501 and below",
                             "Duel Token*5"));
     EXPECT_EQ(count(PWN_ARENA_RANK_AWARD, table::kRow), 2U) << "no empty panel for ranks 2 to 9";
+}
+
+TEST_F(Arena, ASlowServerIsAskedOnceAndItsAnswersBringNoArenaBack) {
+    // Slower than the arena's two seconds between tries, with no challengers to show.
+    for (int i = 0; i < 10; ++i) {
+        server.answerNext(qk::CAnsGetChallengeList{});
+        server.delayNext(qk::kMsgGetUserRank, 3000);
+        server.delayNext(qk::kMsgGetWarReport, 3000);
+    }
+    enterAsVeteran();
+    fastForward(20s);
+    EXPECT_EQ(server.count(qk::kMsgGetChallengeList), 1U);
+    EXPECT_EQ(server.count(qk::kMsgGetWarReport), 1U);
+
+    tap(PWN_MAIN_BOTTOM, tags::mainbottom::kHome);
+    tap(PWN_HOME_PAGE, tags::homepage::kArena);
+    EXPECT_EQ(server.count(qk::kMsgGetWarReport), 2U) << "the list is still empty";
+    tap(PWN_MAIN_BOTTOM, tags::mainbottom::kHome);
+    fastForward(5s);
+    EXPECT_FALSE(isOpen(PWN_ARENA)) << "the late answers showed the arena again";
+    EXPECT_TRUE(isOpen(PWN_HOME_PAGE));
+}
+
+TEST_F(Arena, AReconnectMakesTheArenaAskAgain) {
+    enterAsVeteran();
+    tap(PWN_MAIN_BOTTOM, tags::mainbottom::kHome);
+    // The fight's answer is lost with the link: the server has moved the rank meanwhile.
+    server.dropLink();
+    waitForText(PWN_MSG_BOX, "Reconnect");
+    tapText(PWN_MSG_BOX, "Reconnect");
+    waitClosed(PWN_PLEASE_WAIT);
+    const int lists = server.count(qk::kMsgGetChallengeList);
+    const int ranks = server.count(qk::kMsgGetUserRank);
+    tap(PWN_HOME_PAGE, tags::homepage::kArena);
+    EXPECT_EQ(server.count(qk::kMsgGetChallengeList), lists + 1);
+    EXPECT_GT(server.count(qk::kMsgGetUserRank), ranks);
+}
+
+TEST_F(Arena, ASkipHoldsItsTokensUntilItsAnswer) {
+    server.player().level = 10;
+    server.player().gain(award::goods(item::kArenaSkipRank, 2));
+    enterArena();
+    settle();
+    server.delayNext(qk::kMsgGetChallengeList, 2000);
+    tap(PWN_ARENA, page::kSkip);
+    confirm("1 Duel Token");
+    EXPECT_TRUE(isOpen(PWN_LOADING)) << "the tokens are held until the answer";
+    EXPECT_FALSE(tryTap(PWN_ARENA, page::kSkip));
+    waitClosed(PWN_LOADING);
+    EXPECT_EQ(server.last<qk::CReqGetChallengeList>().m_Cross, 1);
+    EXPECT_EQ(arena().mSkipRankTimes, 1);
 }
 
 struct Athletics : ActivityJourney {};

@@ -144,7 +144,10 @@ TEST_F(Boss, TheLifeBarBlinksAtAFifthAndGetsNoShorter) {
     enterFight();
     server.setSilent(true);
     const engine::TexturePtr red = sprite(field::kLifeBar).texture();
+    // Each answer comes late, to the next of the screen's polls.
     const auto widthAt = [this](int life, int total = 1000) {
+        const int polls = server.count(qk::kMsgGetGBHurtRank);
+        waitUntil("the life is asked for", [&] { return server.count(qk::kMsgGetGBHurtRank) > polls; });
         server.push(qk::CAnsGetGBHurtRank{.m_BossLife = total, .m_BossLastLife = life});
         settle();
         return sprite(field::kLifeBar).textureRect().size.width / 682;
@@ -168,13 +171,15 @@ TEST_F(Boss, OnlyACooldownUnderThreeMinutesCounts) {
     enterGame();
     for (const auto& [sent, kept] : {std::pair{1, 1}, {179, 179}, {180, 0}, {-5, 0}}) {
         clock.setWallTime(engine::wallTime());
-        server.push(qk::CAnsGBAttack{.m_AttackCD = sent});
+        server.answerNext(qk::CAnsGBAttack{.m_AttackCD = sent});
+        module().sendCombatBossReq();
         settle();
         EXPECT_EQ(module().getCombatCD() - engine::wallTime(), kept) << sent;
     }
 }
 
 TEST_F(Boss, ExplainsItsAwardsAndItsLimits) {
+    event.makeVeteran();
     event.setFightTime(300);
     enterGame();
     openActivity("World Boss");
@@ -196,8 +201,10 @@ TEST_F(Boss, ExplainsItsAwardsAndItsLimits) {
 
     tap(kField, field::kBack);
     EXPECT_TRUE(isOpen(PWN_ACTIVE_BAR));
-    server.push(qk::CAnsGetGBAward{});
+    server.answerNext(qk::CAnsGetGBAward{});
+    tap(kGate, gate::kClaim);
     waitForText(PWN_MSG_TIP, "no award");
+    EXPECT_TRUE(isEnabled(kGate, gate::kClaim));
 }
 
 }  // namespace

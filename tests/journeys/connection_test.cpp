@@ -342,3 +342,18 @@ TEST_F(Connection, ALoginAnswerThatComesAgainChangesNothing) {
 }
 
 }  // namespace
+
+TEST_F(Connection, ARelayedReloginAnswerEntersTheGameOnce) {
+    enterGame();
+    server.dropLink();
+    waitForText(PWN_MSG_BOX, "Reconnect");
+    tapText(PWN_MSG_BOX, "Reconnect");
+    waitClosed(PWN_PLEASE_WAIT);
+    settle();
+    const int lists = server.count(qk::kMsgGetAllActive);
+    const int notices = server.count(qk::kMsgGetMailList);
+    server.push(qk::CAnsRelogin{});
+    settle();
+    EXPECT_EQ(server.count(qk::kMsgGetAllActive), lists);
+    EXPECT_EQ(server.count(qk::kMsgGetMailList), notices);
+}

@@ -2,6 +2,7 @@
 
 #include "tags/lottery.h"
 
+#include "gamemain/logic/activity/all_active_logic.h"
 #include "gamemain/logic/lottery/lottery_logic.h"
 #include "gamemain/windows/lottery/jiuguan.h"
 #include "gamemain/windows/lottery/jiuguan_popups.h"
@@ -45,6 +46,17 @@ struct Guessing : ActivityJourney {
         tap(kGame, game::kScissors);
     }
 };
+
+TEST_F(Guessing, TheStatusIsAskedForWhenThePageOpensNotAtEachRefreshOfTheBar) {
+    enterGame();
+    const int asked = server.count(qk::kMsgGetGuessStatus);
+    server.delayNext(qk::kMsgGetGuessStatus, 3000);
+    openActivity("Guessing");
+    activities().sendAllActivesReq(true);  // as the bar's timed rebuild does
+    pass(4s);
+    EXPECT_EQ(server.count(qk::kMsgGetGuessStatus), asked + 1);
+    EXPECT_TRUE(isOpen(PWN_GUESS_START));
+}
 
 TEST_F(Guessing, BeatingTheChainPaysTheTotal) {
     rules.setChainLength(2);

@@ -27,6 +27,20 @@ struct Mailbox : Journey {
     bool isMarked() { return isVisible(PWN_MAIN_TOP_BAR, tags::maintopbar::kNewMessage); }
 };
 
+TEST_F(Mailbox, TheNoticeListIsAskedForAgainOnlyAfterItsAnswer) {
+    enterGame();
+    const int asked = server.count(qk::kMsgGetMailList);
+    server.delayNext(qk::kMsgGetMailList, 2000);
+    contact().sendGetNotifyMsgListReq();
+    contact().sendGetNotifyMsgListReq();  // as entering the game again before the answer does
+    pass(500ms);
+    EXPECT_EQ(server.count(qk::kMsgGetMailList), asked + 1);
+    pass(2s);
+    contact().sendGetNotifyMsgListReq();
+    pass(500ms);
+    EXPECT_EQ(server.count(qk::kMsgGetMailList), asked + 2);
+}
+
 TEST_F(Mailbox, TabsFilterTheNoticesButNotTheUnreadCount) {
     enterAsVeteran();
     EXPECT_EQ(titles().size(), 8U);
@@ -121,10 +135,16 @@ TEST_F(Mailbox, AnswersAboutAttachmentsAreMatchedInOrder) {
     };
     server.refuseNext(qk::kMsgGetNoticeAttachment, sandbox::kBagFull);
     contact().sendExtractAttachment(1);
+    contact().sendExtractAttachment(2);  // waits: both would go into the same bag
+    EXPECT_FALSE(isTaken(1));
+    settle();
+    EXPECT_FALSE(isTaken(0));
+    EXPECT_FALSE(isTaken(1));
     contact().sendExtractAttachment(2);
     settle();
     EXPECT_FALSE(isTaken(0));
     EXPECT_TRUE(isTaken(1));
+    EXPECT_EQ(server.count(qk::kMsgGetNoticeAttachment), 2);
 
     server.ignoreNext(qk::kMsgGetNoticeAttachment);
     contact().sendExtractAttachment(1);

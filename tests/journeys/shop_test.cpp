@@ -53,8 +53,9 @@ TEST_F(Shop, TabsListTheirGoodsWithPrices) {
     EXPECT_FALSE(isVisible(PWN_SHOP, shop::kGold, inRowOf("Great Stone")));
     picture(PWN_SHOP, "growth");
 
-    server.push(
+    server.answerNext(
         qk::CAnsGetMallInfo{.m_MallInfo = {{.m_GoodsID = 99}, {.m_GoodsID = 250}, {.m_GoodsID = 203}}});
+    logic<GameLogic_Gold>().sendGetShopGoodsReq();
     settle();
     EXPECT_THAT(texts(PWN_SHOP, shop::kName), ElementsAre("Fine Pill"));
     tap(PWN_SHOP, shop::kRecharge);
@@ -95,6 +96,21 @@ TEST_F(Shop, APurchaseUsesUpTheLimitAndKeepsTheListsPlace) {
     EXPECT_EQ(text(PWN_SHOP_BUY_TIP, buytip::kLimit), "0");
     tap(PWN_SHOP_BUY_TIP, buytip::kBuy);
     EXPECT_EQ(server.last<qk::CReqBuyItem>().m_Count, 0);
+}
+
+TEST_F(Shop, APurchaseAnsweredTwiceIsShownAndListedOnce) {
+    enterShop();
+    choose("Gift Box");
+    tap(PWN_SHOP_BUY_TIP, buytip::kBuy);
+    EXPECT_TRUE(shows(PWN_COMBAT_WIN, "*1"));
+    closeAwards();
+    settle();
+    const int lists = server.count(qk::kMsgGetMallInfo);
+    // A relay hands the same answer over again.
+    server.push(qk::CAnsBuyItem{.m_Awards = {award::goods(kGiftBox)}});
+    settle();
+    EXPECT_FALSE(isOpen(PWN_COMBAT_WIN));
+    EXPECT_EQ(server.count(qk::kMsgGetMallInfo), lists);
 }
 
 TEST_F(Shop, ATypedCountIsDigitsWithinTheLargest) {
@@ -170,20 +186,34 @@ TEST_F(Shop, ChipsAreExchangedAtMostOnceIn800Milliseconds) {
     EXPECT_TRUE(shows(PWN_SHOP, "12/5", inRowOf("Wild Ginseng")));
     picture(PWN_SHOP, "chips");
 
-    server.ignoreNext(qk::kMsgChipExchange);
+    // A refused exchange leaves the button free at once; a second tap in 800 ms is not sent.
+    server.refuseNext(qk::kMsgChipExchange, sandbox::kBagFull);
     tap(PWN_SHOP, shop::kExchange, inRowOf("Wild Ginseng"));
+    settle();
     tap(PWN_SHOP, shop::kExchange, inRowOf("Wild Ginseng"));
     EXPECT_EQ(server.count(qk::kMsgChipExchange), 1);
     pass(800ms);
+
+    server.ignoreNext(qk::kMsgChipExchange);
+    tap(PWN_SHOP, shop::kExchange, inRowOf("Wild Ginseng"));
+    pass(800ms);
+    EXPECT_FALSE(tryTap(PWN_SHOP, shop::kExchange, inRowOf("Wild Ginseng")))
+        << "the busy overlay stands while the exchange is unanswered";
+    EXPECT_EQ(server.count(qk::kMsgChipExchange), 2);
+    // Given up, the exchange leaves the bag to be taken again from the server before the next one.
+    waitClosed(PWN_LOADING);
     tap(PWN_SHOP, shop::kExchange, inRowOf("Wild Ginseng"));
     EXPECT_TRUE(shows(PWN_COMBAT_WIN, "Fine Pill"));
     closeAwards();
     EXPECT_TRUE(shows(PWN_SHOP, "7/5", inRowOf("Wild Ginseng")));
 
-    server.push(qk::CAnsGetChipExchangeList{.m_List = {{.m_GoodsID = 0, .m_ChipID = 3040},
-                                                       {.m_GoodsID = 7, .m_ChipID = 3041},
-                                                       {.m_GoodsID = 8}}});
-    settle();
+    // The list that the next exchange asks for names goods that are not there.
+    server.answerNext(qk::CAnsGetChipExchangeList{.m_List = {{.m_GoodsID = 0, .m_ChipID = 3040},
+                                                             {.m_GoodsID = 7, .m_ChipID = 3041},
+                                                             {.m_GoodsID = 8}}});
+    pass(800ms);
+    tap(PWN_SHOP, shop::kExchange, inRowOf("Wild Ginseng"));
+    closeAwards();
     EXPECT_THAT(texts(PWN_SHOP, shop::kName), ElementsAre("Duel Token"));
 }
 

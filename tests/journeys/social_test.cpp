@@ -86,7 +86,7 @@ TEST_F(Social, TheBottomOfTheRecommendationsBringsTheNextPageUpToTheFifth) {
     enterGame();
     pass(2s);
     openFinder();
-    EXPECT_THAT(askedPages(), ElementsAre(1, 2)) << "the emptied list rests at its bottom";
+    EXPECT_THAT(askedPages(), ElementsAre(1)) << "a rebuild is no scroll to the bottom";
     EXPECT_EQ(count(PWN_PVP_MAIN, finder::kRecommendName), 8U);
 
     const auto scrollToBottom = [this] { drag(PWN_PVP_MAIN, finder::kRecommendList, {0, 420}); };
@@ -104,9 +104,39 @@ TEST_F(Social, TheBottomOfTheRecommendationsBringsTheNextPageUpToTheFifth) {
 
     tap(PWN_PVP_MAIN, finder::kMore);
     EXPECT_EQ(askedPages().back(), 1);
+    pass(3s);
+    EXPECT_EQ(askedPages().size(), 6U) << "the short first page asked for no more";
     const std::string first = texts(PWN_PVP_MAIN, finder::kRecommendName).front();
     tap(PWN_PVP_MAIN, 900008);  // the top row of eight, as the guide names it
     EXPECT_EQ(text(PWN_PLAYER_DETAIL, card::kName), first);
+}
+
+TEST_F(Social, ASlowServerRunsTheRecommendationsOnByItselfNoMore) {
+    enterGame();
+    pass(2s);
+    for (int i = 0; i < 6; ++i) server.delayNext(qk::kMsgGetPVPRecommendList, 1500);
+    openFinder();
+    pass(12s);
+    EXPECT_THAT(askedPages(), ElementsAre(1));
+    tap(PWN_MAIN_BOTTOM, tags::mainbottom::kHome);
+    openFinder();
+    pass(12s);
+    EXPECT_THAT(askedPages(), ElementsAre(1, 1));
+}
+
+TEST_F(Social, APlayersDetailIsAskedForOnceWhileItIsUnanswered) {
+    server.makeVeteran();
+    enterGame();
+    settle();
+    ASSERT_EQ(social().getSlaveCount(), 3);
+    for (int i = 0; i < 6; ++i) server.delayNext(qk::kMsgGetPVPDetail, 5000);
+    const int asked = server.count(qk::kMsgGetPVPDetail);
+    // Each slave list asks for the details of the slaves it replaces.
+    for (int i = 0; i < 2; ++i) {
+        social().sendSlaveGetSlaveList();
+        pass(500ms);
+    }
+    EXPECT_EQ(server.count(qk::kMsgGetPVPDetail) - asked, 3);
 }
 
 TEST_F(Social, APlayerIsFoundByNameFollowedAndUnfollowed) {
@@ -347,7 +377,8 @@ TEST_F(Social, GoldBuysEscapeRescueRobberyAndPunishment) {
 
 TEST_F(Social, ASlavesUidIsWidenedWithItsSign) {
     enterGame();
-    server.push(qk::CAnsSlaveList{.m_Slaves = {{.m_Uid = -2'147'483'647}}});
+    server.answerNext(qk::CAnsSlaveList{.m_Slaves = {{.m_Uid = -2'147'483'647}}});
+    social().sendSlaveGetSlaveList();
     settle();
     EXPECT_EQ(social().findMySlave(2'147'483'649), nullptr);
     EXPECT_NE(social().findMySlave(0xFFFF'FFFF'8000'0001), nullptr);

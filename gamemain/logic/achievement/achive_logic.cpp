@@ -38,9 +38,10 @@ bool sameButForName(const AchiveTopN& a, const AchiveTopN& b) {
 }  // namespace
 
 GameLogic_Achive::GameLogic_Achive() {
-    dispatcher().registerPacketHandler(this, &GameLogic_Achive::recvAchiveTopListAns);
-    dispatcher().registerPacketHandler(this, &GameLogic_Achive::recvAchiveRewardAns);
-    dispatcher().registerPacketHandler(this, &GameLogic_Achive::recvAdormTitleAns);
+    dispatcher().registerAnswerHandler(this, &GameLogic_Achive::recvAchiveTopListAns, {.single = true});
+    dispatcher().registerAnswerHandler(this, &GameLogic_Achive::recvAchiveRewardAns,
+                                       {.holds = holding::kAwards});
+    dispatcher().registerAnswerHandler(this, &GameLogic_Achive::recvAdormTitleAns);
 }
 
 void GameLogic_Achive::sendAchiveTopListReq() {

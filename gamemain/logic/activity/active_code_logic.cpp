@@ -13,7 +13,8 @@ constexpr TextId kRedeemed{2163};
 }
 
 GameLogic_ActiveCode::GameLogic_ActiveCode() {
-    dispatcher().registerPacketHandler(this, &GameLogic_ActiveCode::recvConvertActiveCodeAns);
+    dispatcher().registerAnswerHandler(this, &GameLogic_ActiveCode::recvConvertActiveCodeAns,
+                                       {.holds = holding::kAwards});
 }
 
 void GameLogic_ActiveCode::sendConvertActiveCodeReq(std::string_view code) {

@@ -90,16 +90,16 @@ int MilestoneTable::countClaimable(int reached) const {
 GameLogic_Active::GameLogic_Active() {
     using Self = GameLogic_Active;
     PacketDispatcher& net = dispatcher();
-    net.registerPacketHandler(this, &Self::recvActiveListAns);
-    net.registerPacketHandler(this, &Self::recvGetAwardAns);
-    net.registerPacketHandler(this, &Self::recvActiveBoxInfo);
-    net.registerPacketHandler(this, &Self::recvGetActiveBoxAns);
-    net.registerPacketHandler(this, &Self::recvGetJiaohuajiInfoAns);
-    net.registerPacketHandler(this, &Self::recvGetJiaohuajiAwardAns);
-    net.registerPacketHandler(this, &Self::recvLoginDayAwardInfoAns);
-    net.registerPacketHandler(this, &Self::recvLoginDayAwardApplyAns);
-    net.registerPacketHandler(this, &Self::recvLevelAwardInfoAns);
-    net.registerPacketHandler(this, &Self::recvLevelAwardApplyAns);
+    net.registerAnswerHandler(this, &Self::recvActiveListAns, {.single = true});
+    net.registerAnswerHandler(this, &Self::recvGetAwardAns, {.holds = holding::kAwards});
+    net.registerAnswerHandler(this, &Self::recvActiveBoxInfo, {.single = true});
+    net.registerAnswerHandler(this, &Self::recvGetActiveBoxAns, {.holds = holding::kAwards});
+    net.registerAnswerHandler(this, &Self::recvGetJiaohuajiInfoAns, {.single = true});
+    net.registerAnswerHandler(this, &Self::recvGetJiaohuajiAwardAns, {.holds = holding::kAwards});
+    net.registerAnswerHandler(this, &Self::recvLoginDayAwardInfoAns, {.single = true});
+    net.registerAnswerHandler(this, &Self::recvLoginDayAwardApplyAns, {.holds = holding::kAwards});
+    net.registerAnswerHandler(this, &Self::recvLevelAwardInfoAns, {.single = true});
+    net.registerAnswerHandler(this, &Self::recvLevelAwardApplyAns, {.holds = holding::kAwards});
     logInfo("GameLogic_Active init..ok");
 }
 

@@ -42,7 +42,12 @@ enum ActiveType : int32_t {
 };
 
 /// What the bar is opened with, besides the id of an activity to select.
-enum ActiveBarMode : int { ACTIVE_BAR_KEEP_SELECTION = -1, ACTIVE_BAR_AS_CLICKED = -2 };
+/// `ACTIVE_BAR_LIST_ONLY` shows the list anew and leaves the selected activity's screen as it is.
+enum ActiveBarMode : int {
+    ACTIVE_BAR_KEEP_SELECTION = -1,
+    ACTIVE_BAR_AS_CLICKED = -2,
+    ACTIVE_BAR_LIST_ONLY = -3
+};
 
 /// One entry of the bar.
 struct sActiveInfo {

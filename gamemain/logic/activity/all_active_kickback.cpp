@@ -50,7 +50,10 @@ void GameLogic_AllActive::recvGetKickbackInfo(const qk::CAnsMommonGetInfo& answe
     }
     for (const uint32_t index : answer.m_hasReceiveDay) markTaken(m_kickback.days, index);
     windows().closeWindow(PWN_LOADING);
-    windows().openWindow(PWN_KICKBACK);
+    // Opened from the bar: not once the player has left it or picked another activity.
+    const sActiveInfo* selected = getActiveById(m_selectActiveId);
+    if (windows().isOpenWindow(PWN_ACTIVE_BAR) && selected && selected->type == ACTIVE_TYPE_KICKBACK)
+        windows().openWindow(PWN_KICKBACK);
 }
 
 void GameLogic_AllActive::sendGetKickback(int index) {

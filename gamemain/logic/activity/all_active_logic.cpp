@@ -16,6 +16,10 @@ namespace {
 
 constexpr size_t kLongestName = 31;
 
+/// What a list request is for: a rebuild, or only the counts of the activities shown.
+constexpr int kRebuild = 1;
+constexpr int kCountRefresh = 2;
+
 bool ActivePosCmpAsc(const sActiveInfo& a, const sActiveInfo& b) {
     return a.position < b.position;
 }
@@ -45,24 +49,26 @@ bool setCount(sActiveInfo* active, int count) {
 GameLogic_AllActive::GameLogic_AllActive() {
     using Self = GameLogic_AllActive;
     PacketDispatcher& net = dispatcher();
-    net.registerPacketHandler(this, &Self::recvAllActivesAns);
-    net.registerPacketHandler(this, &Self::recvExchangeActivesAns);
-    net.registerPacketHandler(this, &Self::recvExchangeAns);
-    net.registerPacketHandler(this, &Self::recvFirstRechargeInfoAns);
-    net.registerPacketHandler(this, &Self::recvGetFirstRechargeAwardAns);
+    // A rebuild and a count refresh may cross: each answer serves the purpose of its own request.
+    net.registerAnswerHandler(this, &Self::recvAllActivesAns, {.each = true});
+    net.registerAnswerHandler(this, &Self::recvExchangeActivesAns, {.each = true});
+    net.registerAnswerHandler(this, &Self::recvExchangeAns, {.holds = holding::kAwards});
+    net.registerAnswerHandler(this, &Self::recvFirstRechargeInfoAns, {.single = true});
+    net.registerAnswerHandler(this, &Self::recvGetFirstRechargeAwardAns, {.holds = holding::kAwards});
     net.registerPacketHandler(this, &Self::handleFirstRechargeSuccAns);
-    net.registerPacketHandler(this, &Self::recvAthleticsSortInfoAns);
-    net.registerPacketHandler(this, &Self::recvAthleticsAwardAns);
-    net.registerPacketHandler(this, &Self::recvAthleticsSortAwardInfo);
-    net.registerPacketHandler(this, &Self::recvGetShootActiveInfo);
-    net.registerPacketHandler(this, &Self::recvGetShootMainInfo);
-    net.registerPacketHandler(this, &Self::recvShootRep);
-    net.registerPacketHandler(this, &Self::recvGetTurnCardsInfo);
-    net.registerPacketHandler(this, &Self::recvTurnCardsAwardRep);
-    net.registerPacketHandler(this, &Self::recvTurnCardsRep);
+    // Asked at each opening until it comes, also while a lost one stands: any answer is the standing.
+    net.registerAnswerHandler(this, &Self::recvAthleticsSortInfoAns, {.each = true});
+    net.registerAnswerHandler(this, &Self::recvAthleticsAwardAns, {.holds = holding::kAwards});
+    net.registerAnswerHandler(this, &Self::recvAthleticsSortAwardInfo, {.single = true});
+    net.registerAnswerHandler(this, &Self::recvGetShootActiveInfo, {.single = true});
+    net.registerAnswerHandler(this, &Self::recvGetShootMainInfo, {.single = true});
+    net.registerAnswerHandler(this, &Self::recvShootRep, {.holds = holding::kAwards});
+    net.registerAnswerHandler(this, &Self::recvGetTurnCardsInfo, {.single = true});
+    net.registerAnswerHandler(this, &Self::recvTurnCardsAwardRep, {.holds = holding::kAwards});
+    net.registerAnswerHandler(this, &Self::recvTurnCardsRep, {.holds = holding::kAwards});
     net.registerErrorMsgHandler(qk::kMsgSevenDaysGetAward, this, &Self::recvTurnCardsErr);
-    net.registerPacketHandler(this, &Self::recvGetKickbackInfo);
-    net.registerPacketHandler(this, &Self::recvGetKickback);
+    net.registerAnswerHandler(this, &Self::recvGetKickbackInfo, {.single = true});
+    net.registerAnswerHandler(this, &Self::recvGetKickback, {.holds = holding::kAwards});
     logInfo("GameLogic_AllActive init..ok");
 }
 
@@ -73,8 +79,9 @@ sItemData GameLogic_AllActive::getItemIdAndCountByCAwards(const qk::CAward& awar
 }
 
 void GameLogic_AllActive::sendAllActivesReq(bool rebuild) {
-    dispatcher().sendMsg(qk::CReqGetAllActive{});
-    m_clearOldActives = rebuild;
+    // A list in flight brings the counts too.
+    if (!rebuild && dispatcher().requestsInFlight().isWaiting(qk::kMsgGetAllActive)) return;
+    dispatcher().sendMsg(qk::CReqGetAllActive{}, {.purpose = rebuild ? kRebuild : kCountRefresh});
     logInfo("----------------sendAllActivesReq()-------------------");
 }
 
@@ -91,13 +98,19 @@ void GameLogic_AllActive::recvAllActivesAns(const qk::CAnsGetAllActive& answer) 
     logInfo("----------------recvAllActivesAns(size = %d,oldsize = %d)-------------------",
             answer.m_Actives.size(), m_actives.size());
     if (answer.m_Actives.empty()) return;
-    if (m_clearOldActives)
+    const bool wasShown = getActiveById(m_selectActiveId) != nullptr;
+    if (dispatcher().answered().purpose == kRebuild) {
         rebuildActives(answer);
-    else
+        m_clearOldActives = true;
+    } else {
         refreshActiveNums(answer);
+    }
     windows().closeWindow(PWN_LOADING);
-    if (windows().isOpenWindow(PWN_ACTIVE_BAR))
-        windows().openWindow(PWN_ACTIVE_BAR, ACTIVE_BAR_KEEP_SELECTION);
+    if (!windows().isOpenWindow(PWN_ACTIVE_BAR)) return;
+    // The selected activity's screen stays as the player left it, unless the list did not hold it before
+    // (the first list of a login) or holds it no longer.
+    const bool selectionKept = wasShown && getActiveById(m_selectActiveId) != nullptr;
+    windows().openWindow(PWN_ACTIVE_BAR, selectionKept ? ACTIVE_BAR_LIST_ONLY : ACTIVE_BAR_KEEP_SELECTION);
 }
 
 void GameLogic_AllActive::rebuildActives(const qk::CAnsGetAllActive& answer) {

@@ -69,8 +69,8 @@ void GameLogic_AllActive::recvTurnCardsAwardRep(const qk::CAnsSevenDaysTurnCard&
         logInfo("----------------recvTurnCardsAwardRep,id = %d,count = %d-----------------",
                 m_turn.award.itemId, m_turn.award.count);
     }
-    windows().closeWindow(PWN_LOADING);
-    windows().openWindow(PWN_SEVEN_DAY, SEVEN_DAY_SHUFFLE);
+    // The shuffle plays only where the player still looks at the cards.
+    if (windows().isOpenWindow(PWN_SEVEN_DAY)) windows().openWindow(PWN_SEVEN_DAY, SEVEN_DAY_SHUFFLE);
 }
 
 void GameLogic_AllActive::sendTurnCardsReq(int position) {

@@ -13,8 +13,9 @@ int EggActiveInfo::completeSets(EggList list) const {
 }
 
 GameLogic_ActiveEgg::GameLogic_ActiveEgg() {
-    dispatcher().registerPacketHandler(this, &GameLogic_ActiveEgg::recvEggExchangeAns);
-    dispatcher().registerPacketHandler(this, &GameLogic_ActiveEgg::recvGetEggListAns);
+    dispatcher().registerAnswerHandler(this, &GameLogic_ActiveEgg::recvEggExchangeAns,
+                                       {.holds = holding::kAwards});
+    dispatcher().registerAnswerHandler(this, &GameLogic_ActiveEgg::recvGetEggListAns, {.each = true});
 }
 
 bool GameLogic_ActiveEgg::sendGetEggListReq(int16_t list) {

@@ -26,8 +26,9 @@ int32_t GuaGuaLeInfo::winningHero() const {
 GameLogic_GuaGuaLe::GameLogic_GuaGuaLe() {
     using Self = GameLogic_GuaGuaLe;
     PacketDispatcher& net = dispatcher();
-    net.registerPacketHandler(this, &Self::recvGetCardInfoAns);
-    net.registerPacketHandler(this, &Self::recvGetGuaGuaLeAns);
+    // Each cell is asked for on its own; an answer that comes again after the card was reset changes nothing.
+    net.registerAnswerHandler(this, &Self::recvGetCardInfoAns, {.each = true});
+    net.registerAnswerHandler(this, &Self::recvGetGuaGuaLeAns, {.single = true});
     net.registerErrorMsgHandler(qk::kMsgScratchGetCardInfo, this, &Self::recvGetCardInfoErr);
 }
 
@@ -56,14 +57,13 @@ void GameLogic_GuaGuaLe::handTouchEvent(size_t cell) {
         return;
     }
     logInfo("sendGetCardInfoReq %d", position);
-    sendGetCardInfoReq(std::array{position});
-    m_requested.set(cell);
+    if (sendGetCardInfoReq(std::array{position})) m_requested.set(cell);
 }
 
-void GameLogic_GuaGuaLe::sendGetCardInfoReq(std::span<const uint8_t> positions) {
+bool GameLogic_GuaGuaLe::sendGetCardInfoReq(std::span<const uint8_t> positions) {
     qk::CReqScratchGetCardInfo request;
     request.m_Positions.assign(positions.first(std::min(positions.size(), GuaGuaLeInfo::kCells)));
-    dispatcher().sendMsg(request);
+    return dispatcher().sendMsg(request);
 }
 
 void GameLogic_GuaGuaLe::recvGetCardInfoAns(const qk::CAnsScratchGetCardInfo& answer) {

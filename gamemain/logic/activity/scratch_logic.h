@@ -51,7 +51,7 @@ public:
 
     void sendGetGuaGuaLeReq();
     /// Positions count from 1; nine are sent at the most.
-    void sendGetCardInfoReq(std::span<const uint8_t> positions);
+    bool sendGetCardInfoReq(std::span<const uint8_t> positions);
     /// Asks for a cell, counted from 0, unless it is open or has been asked for.
     void handTouchEvent(size_t cell);
     /// Lets the cells that are still covered be asked for again.

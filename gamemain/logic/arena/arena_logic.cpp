@@ -19,6 +19,11 @@ constexpr int kTopListPlaces = 20;
 
 constexpr int kMoneyAmount = 1;
 
+constexpr uint32_t kRetryAfterMs = 2'000;
+constexpr uint32_t kStaleAfterMs = 180'000;
+/// The purpose of a challenge list whose answer opens the arena.
+constexpr int kOpensArena = 1;
+
 ArenaRecord recordOf(const qk::CWarReportWithNick& entry) {
     using Report = qk::CWarReport;
     const Report& report = entry.m_Report;
@@ -38,16 +43,18 @@ ArenaRecord recordOf(const qk::CWarReportWithNick& entry) {
 GameLogic_Arena::GameLogic_Arena() {
     using Self = GameLogic_Arena;
     PacketDispatcher& net = dispatcher();
-    net.registerPacketHandler(this, &Self::recvArenaInfoAns);
-    net.registerPacketHandler(this, &Self::recvChallengeListAns);
-    net.registerPacketHandler(this, &Self::recvCombatTargetAns);
-    net.registerPacketHandler(this, &Self::recvCombatEnemyAns);
-    net.registerPacketHandler(this, &Self::recvTopRankList);
-    net.registerPacketHandler(this, &Self::recvBuyChallengeTimes);
-    net.registerPacketHandler(this, &Self::recvRankAwardAns);
-    net.registerPacketHandler(this, &Self::recvTopListAwardCfgAns);
-    net.registerPacketHandler(this, &Self::recvCombatRecordListAns);
-    net.registerPacketHandler(this, &Self::recvResetChallengeCDTime);
+    // The lists are refreshes; a fight moves the rank and the challengers that the next one would name.
+    constexpr AnswerRule kRefresh{.single = true};
+    net.registerAnswerHandler(this, &Self::recvArenaInfoAns, kRefresh);
+    net.registerAnswerHandler(this, &Self::recvChallengeListAns, kRefresh);
+    net.registerAnswerHandler(this, &Self::recvCombatTargetAns, {.holds = holding::kFight});
+    net.registerAnswerHandler(this, &Self::recvCombatEnemyAns, {.holds = holding::kFight | holding::kMoney});
+    net.registerAnswerHandler(this, &Self::recvTopRankList, kRefresh);
+    net.registerAnswerHandler(this, &Self::recvBuyChallengeTimes, {.holds = holding::kMoney});
+    net.registerAnswerHandler(this, &Self::recvRankAwardAns, {.holds = holding::kMoney | holding::kItems});
+    net.registerAnswerHandler(this, &Self::recvTopListAwardCfgAns, kRefresh);
+    net.registerAnswerHandler(this, &Self::recvCombatRecordListAns, kRefresh);
+    net.registerAnswerHandler(this, &Self::recvResetChallengeCDTime, {.holds = holding::kMoney});
     logInfo("GameLogic_Arena init..ok");
 }
 
@@ -84,6 +91,19 @@ void GameLogic_Arena::recvArenaInfoAns(const qk::CAnsGetUserRank& answer) {
     windows().updateWindow(PWN_ARENA);
 }
 
+// The shorter interval keeps an empty list from being asked for at every opening.
+void GameLogic_Arena::refreshIfStale() {
+    const uint32_t tick = engine::tickCount();
+    const bool isMissing = mRank == 0 || mChallPlayers.empty();
+    if (m_refreshedAt && tick - *m_refreshedAt <= (isMissing ? kRetryAfterMs : kStaleAfterMs)) return;
+
+    logInfo("check arena data do. rank : %d  list  %d", mRank, mChallPlayers.size());
+    m_refreshedAt = tick;
+    sendArenaInfoReq();
+    sendChallengeListReq();
+    sendCombatRecordListReq();
+}
+
 bool GameLogic_Arena::sendRankAwardReq() {
     return dispatcher().sendMsg(qk::CReqGetArenaAward{});
 }
@@ -100,7 +120,9 @@ bool GameLogic_Arena::sendChallengeListReq() {
 }
 
 bool GameLogic_Arena::sendSkipRankChallengeReq() {
-    return dispatcher().sendMsg(qk::CReqGetChallengeList{.m_Cross = 1});
+    // Unlike the list, the skip spends tokens: it holds the bag until its answer.
+    return dispatcher().sendMsg(qk::CReqGetChallengeList{.m_Cross = 1},
+                                {.purpose = kOpensArena, .holds = holding::kItems});
 }
 
 void GameLogic_Arena::recvChallengeListAns(const qk::CAnsGetChallengeList& answer) {
@@ -112,7 +134,11 @@ void GameLogic_Arena::recvChallengeListAns(const qk::CAnsGetChallengeList& answe
         mChallPlayers.push_back({other.m_Rank, other.m_Uid, other.m_Nick.Get(), other.m_Level});
     logInfo("recvChallengeListAns mChallPlayers num : %d cdtime : %d ", mChallPlayers.size(),
             answer.m_LastCDTime);
-    windows().openWindow(PWN_ARENA);
+    // A skip is asked for also from the bag; a refresh only shows itself where the arena is open.
+    if (dispatcher().answered().purpose == kOpensArena)
+        windows().openWindow(PWN_ARENA);
+    else
+        windows().updateWindow(PWN_ARENA);
     if (answer.m_InCross != 0) sendArenaInfoReq();
 }
 
@@ -124,7 +150,7 @@ void GameLogic_Arena::recvCombatRecordListAns(const qk::CAnsGetWarReport& answer
     mWarRecords.clear();
     for (const qk::CWarReportWithNick& entry : answer.m_WarReport) mWarRecords.push_back(recordOf(entry));
     std::ranges::reverse(mWarRecords);
-    windows().openWindow(PWN_ARENA);
+    windows().updateWindow(PWN_ARENA);
 }
 
 bool GameLogic_Arena::sendTopRankListReq() {
@@ -167,7 +193,7 @@ bool GameLogic_Arena::sendBuyChallengeTimes() {
 void GameLogic_Arena::recvBuyChallengeTimes(const qk::CAnsBuyChallenge& answer) {
     mChallengeTimes = answer.m_LastTimes;
     mRemainBuyTimes = answer.m_RemainBuyTimes;
-    windows().openWindow(PWN_ARENA);
+    windows().updateWindow(PWN_ARENA);
     ShowTip(kChallengesBought);
 }
 
@@ -177,7 +203,7 @@ bool GameLogic_Arena::sendResetChallengeCDTime() {
 
 void GameLogic_Arena::recvResetChallengeCDTime(const qk::CAnsClearChallengeCD& answer) {
     mChallengeCDEnd = engine::wallTime() - 1;
-    windows().openWindow(PWN_ARENA);
+    windows().updateWindow(PWN_ARENA);
     ShowTip(kCooldownCleared, answer.m_Gold);
 }
 
@@ -227,4 +253,6 @@ void GameLogic_Arena::onEnterGameScene() {
     mWarRecords.clear();
     mRankListPlayers.clear();
     mRankAwards.clear();
+    // The link may have been lost with a fight's answer: the server's rank and rest are not those shown.
+    m_refreshedAt.reset();
 }

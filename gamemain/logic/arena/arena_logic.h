@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -60,6 +61,9 @@ public:
     GameLogic_Arena();
     void onEnterGameScene() override;
 
+    /// Asks again for the rank, the challengers and the reports when they are missing or stale; at the
+    /// arena's opening.
+    void refreshIfStale();
     /// Also asks for the table of rank awards while there is none.
     bool sendArenaInfoReq();
     bool sendChallengeListReq();
@@ -109,6 +113,9 @@ public:
 
 private:
     static constexpr uint64_t kKeysPerUid = 10;
+
+    /// When the lists were last asked for; none since the latest login.
+    std::optional<uint32_t> m_refreshedAt;
 
     void recvArenaInfoAns(const qk::CAnsGetUserRank& answer);
     void recvChallengeListAns(const qk::CAnsGetChallengeList& answer);

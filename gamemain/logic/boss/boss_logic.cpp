@@ -55,13 +55,13 @@ std::string listAwards(std::span<const qk::CGBAward> entries) {
 GameLogic_Boss::GameLogic_Boss() {
     using Self = GameLogic_Boss;
     PacketDispatcher& net = dispatcher();
-    net.registerPacketHandler(this, &Self::recvRankingAndBossInfoAns);
-    net.registerPacketHandler(this, &Self::recvBossActiveInfoAns);
-    net.registerPacketHandler(this, &Self::recvBeginTimeAns);
-    net.registerPacketHandler(this, &Self::recvGetAwardAns);
-    net.registerPacketHandler(this, &Self::recvBestirAns);
-    net.registerPacketHandler(this, &Self::recvCombatBossAns);
-    net.registerPacketHandler(this, &Self::recvClearCombatCDAns);
+    net.registerAnswerHandler(this, &Self::recvRankingAndBossInfoAns, {.single = true});
+    net.registerAnswerHandler(this, &Self::recvBossActiveInfoAns, {.single = true});
+    net.registerAnswerHandler(this, &Self::recvBeginTimeAns, {.single = true});
+    net.registerAnswerHandler(this, &Self::recvGetAwardAns, {.holds = holding::kAwards});
+    net.registerAnswerHandler(this, &Self::recvBestirAns, {.holds = holding::kMoney});
+    net.registerAnswerHandler(this, &Self::recvCombatBossAns, {.holds = holding::kFight});
+    net.registerAnswerHandler(this, &Self::recvClearCombatCDAns, {.holds = holding::kMoney});
     logInfo("GameLogic_Boss init..ok");
 }
 

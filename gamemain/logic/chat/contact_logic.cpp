@@ -24,9 +24,11 @@ ChatMsg lineOf(const qk::CChatRecord& record, std::string_view receiverName) {
 
 GameLogic_Contact::GameLogic_Contact() {
     dispatcher().registerPacketHandler(this, &GameLogic_Contact::recvChatMsgList);
-    dispatcher().registerPacketHandler(this, &GameLogic_Contact::recvOfflineChatMsgAns);
+    dispatcher().registerAnswerHandler(this, &GameLogic_Contact::recvOfflineChatMsgAns, {.single = true});
+    // The server also sends personal mail as this answer unasked; a notice list replaces the one held.
     dispatcher().registerPacketHandler(this, &GameLogic_Contact::recvGetMailListAns);
-    dispatcher().registerPacketHandler(this, &GameLogic_Contact::recvExtractAttachment);
+    dispatcher().registerAnswerHandler(this, &GameLogic_Contact::recvExtractAttachment,
+                                       {.holds = holding::kAwards});
     dispatcher().registerErrorMsgHandler(qk::kMsgGetNoticeAttachment, this,
                                          &GameLogic_Contact::recvExtractAttachmentErr);
     logInfo("GameLogic_Contact init..ok");

@@ -58,13 +58,13 @@ bool useAtOnce(int itemId) {
 GameLogic_Gold::GameLogic_Gold() {
     using Self = GameLogic_Gold;
     PacketDispatcher& net = dispatcher();
-    net.registerPacketHandler(this, &Self::handleGetGoldRechargeData);
-    net.registerPacketHandler(this, &Self::handGetRechargeGoldNumRep);
-    net.registerPacketHandler(this, &Self::recvNewPayOrderIdAns);
-    net.registerPacketHandler(this, &Self::handGetShopGoodsRep);
-    net.registerPacketHandler(this, &Self::handShopBuyGoodsRep);
-    net.registerPacketHandler(this, &Self::handGetChipListRep);
-    net.registerPacketHandler(this, &Self::handChipExchangeRep);
+    net.registerAnswerHandler(this, &Self::handleGetGoldRechargeData, {.single = true});
+    net.registerAnswerHandler(this, &Self::handGetRechargeGoldNumRep, {.single = true});
+    net.registerAnswerHandler(this, &Self::recvNewPayOrderIdAns, {.single = true});
+    net.registerAnswerHandler(this, &Self::handGetShopGoodsRep, {.single = true});
+    net.registerAnswerHandler(this, &Self::handShopBuyGoodsRep, {.holds = holding::kAwards});
+    net.registerAnswerHandler(this, &Self::handGetChipListRep, {.single = true});
+    net.registerAnswerHandler(this, &Self::handChipExchangeRep, {.holds = holding::kAwards});
     net.registerErrorMsgHandler(qk::kMsgGetOrderNumber, this, &Self::recvNewPayOrderIdErr);
     logInfo("---------------------------------------------");
     logInfo("GameLogic_GoldRecharge init..ok");

@@ -53,12 +53,14 @@ GameLogic_Social::GameLogic_Social() {
 void GameLogic_Social::registerPlayerHandlers() {
     using Self = GameLogic_Social;
     PacketDispatcher& net = dispatcher();
-    net.registerPacketHandler(this, &Self::handlePVPRecommendListAns);
-    net.registerPacketHandler(this, &Self::handlePVPSearchPlayerByNameAns);
-    net.registerPacketHandler(this, &Self::handleFollowListAns);
-    net.registerPacketHandler(this, &Self::handleFollowPlayerAns);
-    net.registerPacketHandler(this, &Self::handleUnfollowPlayerAns);
-    net.registerPacketHandler(this, &Self::handlePVPGetPlayerDetailAns);
+    // The latest list asked for is the one shown; an earlier page that comes after it is stale.
+    net.registerAnswerHandler(this, &Self::handlePVPRecommendListAns);
+    net.registerAnswerHandler(this, &Self::handlePVPSearchPlayerByNameAns);
+    net.registerAnswerHandler(this, &Self::handleFollowListAns, {.single = true});
+    net.registerAnswerHandler(this, &Self::handleFollowPlayerAns, {.single = true});
+    net.registerAnswerHandler(this, &Self::handleUnfollowPlayerAns, {.single = true});
+    // Details are asked for several players at a time, in the background too.
+    net.registerAnswerHandler(this, &Self::handlePVPGetPlayerDetailAns, {.each = true});
 }
 
 SocialState GameLogic_Social::servSStatusToClient(int32_t status) {
@@ -75,6 +77,8 @@ void GameLogic_Social::refreshPVPRecommendList() {
 }
 
 void GameLogic_Social::reqPVPRecommendListNextPage() {
+    // The next page is asked for once the page before it has come.
+    if (dispatcher().requestsInFlight().isWaiting(qk::kMsgGetPVPRecommendList)) return;
     sendPVPRecommendListReq(m_recommendPages + 1);
 }
 
@@ -82,8 +86,8 @@ void GameLogic_Social::sendPVPRecommendListReq(int page) {
     logInfo("sendPVPRecommendListReq page: %d", page);
     if (page > kLastRecommendPage) return;
     const bool forGuide = logic<GameLogic_Guide>().isOnGuideStep() && m_guideRequests.pass();
-    ++m_recommendPages;
-    dispatcher().sendMsg(qk::CReqGetPVPRecommendList{.m_Page = page, .m_IsNewGuide = forGuide});
+    if (dispatcher().sendMsg(qk::CReqGetPVPRecommendList{.m_Page = page, .m_IsNewGuide = forGuide}))
+        ++m_recommendPages;
 }
 
 void GameLogic_Social::handlePVPRecommendListAns(const qk::CAnsGetPVPRecommendList& answer) {
@@ -162,7 +166,10 @@ const PVPPlayerListUnit* GameLogic_Social::findPlayerUnit(uint64_t uid) const {
 }
 
 void GameLogic_Social::sendPVPGetPlayerDetail(uint64_t uid) {
-    dispatcher().sendMsg(qk::CReqGetPVPDetail{.m_Uid = uid});
+    // Several answers ask for the same player's detail; one request for each player is enough.
+    const auto subject = static_cast<int64_t>(uid);
+    if (dispatcher().requestsInFlight().isWaiting(qk::kMsgGetPVPDetail, subject)) return;
+    dispatcher().sendMsg(qk::CReqGetPVPDetail{.m_Uid = uid}, {.subject = subject});
 }
 
 const PVPPlayerListUnit& GameLogic_Social::requestPlayerDetail(uint64_t uid) {

@@ -36,23 +36,26 @@ void playFight(const Answer& answer, eCombatType type, const PlayerProfile& oppo
 void GameLogic_Social::registerSlaveHandlers() {
     using Self = GameLogic_Social;
     PacketDispatcher& net = dispatcher();
-    net.registerPacketHandler(this, &Self::handleSlaveGetMyStatusAns);
-    net.registerPacketHandler(this, &Self::handleSlaveGetSlaveListAns);
-    net.registerPacketHandler(this, &Self::handleSlaveGetMyOwnerInfoAns);
-    net.registerPacketHandler(this, &Self::recvSlaveGetTargetSlaveListAns);
-    net.registerPacketHandler(this, &Self::recvSlaveGetTargetOwnerInfoAns);
-    net.registerPacketHandler(this, &Self::handleSlaveEnslave);
-    net.registerPacketHandler(this, &Self::handleSlaveRobSlaveAns);
-    net.registerPacketHandler(this, &Self::handleSlaveSaveAns);
-    net.registerPacketHandler(this, &Self::handleSlaveResist);
-    net.registerPacketHandler(this, &Self::handleSlaveTeachAns);
-    net.registerPacketHandler(this, &Self::handleSlaveFlatterOwnerAns);
-    net.registerPacketHandler(this, &Self::handleSlaveReleaseAns);
-    net.registerPacketHandler(this, &Self::handleSlaveOperate_GoldAns);
-    net.registerPacketHandler(this, &Self::handleSlavePunish);
-    net.registerPacketHandler(this, &Self::handleSlaveSave_GoldAns);
-    net.registerPacketHandler(this, &Self::handleSlaveRobSlave_GoldAns);
-    net.registerPacketHandler(this, &Self::handleSlaveEscape);
+    net.registerAnswerHandler(this, &Self::handleSlaveGetMyStatusAns, {.single = true});
+    net.registerAnswerHandler(this, &Self::handleSlaveGetSlaveListAns, {.single = true});
+    net.registerAnswerHandler(this, &Self::handleSlaveGetMyOwnerInfoAns, {.single = true});
+    net.registerAnswerHandler(this, &Self::recvSlaveGetTargetSlaveListAns, {},
+                              &qk::CAnsGetOwnerSlaveList::m_Uid);
+    net.registerAnswerHandler(this, &Self::recvSlaveGetTargetOwnerInfoAns, {}, &qk::CAnsGetOwnerInfo::m_Uid);
+    net.registerAnswerHandler(this, &Self::handleSlaveEnslave, {.holds = holding::kFight});
+    net.registerAnswerHandler(this, &Self::handleSlaveRobSlaveAns, {.holds = holding::kFight});
+    net.registerAnswerHandler(this, &Self::handleSlaveSaveAns, {.holds = holding::kFight});
+    net.registerAnswerHandler(this, &Self::handleSlaveResist, {.holds = holding::kFight});
+    net.registerAnswerHandler(this, &Self::handleSlaveTeachAns, {.holds = holding::kAwards});
+    net.registerAnswerHandler(this, &Self::handleSlaveFlatterOwnerAns, {.holds = holding::kAwards});
+    net.registerAnswerHandler(this, &Self::handleSlaveReleaseAns, {.single = true});
+    net.registerAnswerHandler(this, &Self::handleSlaveOperate_GoldAns);
+    net.registerAnswerHandler(this, &Self::handleSlavePunish, {.holds = holding::kFight});
+    net.registerAnswerHandler(this, &Self::handleSlaveSave_GoldAns,
+                              {.holds = holding::kFight | holding::kMoney});
+    net.registerAnswerHandler(this, &Self::handleSlaveRobSlave_GoldAns,
+                              {.holds = holding::kFight | holding::kMoney});
+    net.registerAnswerHandler(this, &Self::handleSlaveEscape, {.holds = holding::kFight});
     net.registerErrorMsgHandler(qk::kMsgPointSlave, this, &Self::handleTeachOrFlatterErr);
     net.registerErrorMsgHandler(qk::kMsgFlatterOwner, this, &Self::handleTeachOrFlatterErr);
 }

@@ -24,14 +24,14 @@ constexpr int32_t kSecondsPerDay = 86400;
 void GameLogic_Social::registerTaxHandlers() {
     using Self = GameLogic_Social;
     PacketDispatcher& net = dispatcher();
-    net.registerPacketHandler(this, &Self::handleTaxationGetInfoAns);
-    net.registerPacketHandler(this, &Self::handleTaxationInfoAns);
-    net.registerPacketHandler(this, &Self::handleTaxationCollectMainAns);
-    net.registerPacketHandler(this, &Self::handleGetSlaveTaxInfo);
-    net.registerPacketHandler(this, &Self::handleTaxationCollectSlaveAns);
-    net.registerPacketHandler(this, &Self::handleOneKeyGetAllTaxAns);
-    net.registerPacketHandler(this, &Self::handleWorshipGetData);
-    net.registerPacketHandler(this, &Self::handleWorshipReq);
+    net.registerAnswerHandler(this, &Self::handleTaxationGetInfoAns, {.single = true});
+    net.registerAnswerHandler(this, &Self::handleTaxationInfoAns, {.single = true});
+    net.registerAnswerHandler(this, &Self::handleTaxationCollectMainAns, {.holds = holding::kAwards});
+    net.registerAnswerHandler(this, &Self::handleGetSlaveTaxInfo);
+    net.registerAnswerHandler(this, &Self::handleTaxationCollectSlaveAns, {.holds = holding::kAwards});
+    net.registerAnswerHandler(this, &Self::handleOneKeyGetAllTaxAns, {.holds = holding::kAwards});
+    net.registerAnswerHandler(this, &Self::handleWorshipGetData, {.single = true});
+    net.registerAnswerHandler(this, &Self::handleWorshipReq, {.holds = holding::kAwards});
     net.registerErrorMsgHandler(qk::kMsgGetSlaveTaxInfo, this, &Self::handleSlaveTaxErr);
 }
 

@@ -165,7 +165,7 @@ bool GWindowActiveBar::open(int argument, GameScene* scene) {
     if (argument >= 0) activities().setSelectActiveId(argument);
     if (!Screen::open(argument, scene)) return false;
     UpdateContent();
-    setActiveContent(argument == ACTIVE_BAR_AS_CLICKED);
+    if (argument != ACTIVE_BAR_LIST_ONLY) setActiveContent(argument == ACTIVE_BAR_AS_CLICKED);
     return true;
 }
 

@@ -140,6 +140,8 @@ void GWindowExchange::setExchangeUnit(const NodeHandle& row, const sExchangeItem
 
 void GWindowExchange::onBeforeFrame() {
     sExchangeActiveData& event = activities().getExchangeData();
+    // Until the first list has come there is no end to watch: the bar has asked for it.
+    if (event.endTime == 0) return;
     if (const int64_t left = secondsUntil(event.endTime); left > 0) {
         m_timeLeft.setText(daysCountdownText(left));
     } else {

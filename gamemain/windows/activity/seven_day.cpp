@@ -68,7 +68,6 @@ void GWSevenDay_EventListener::btnShuffleCallback() {
     } else if (isAwardKnown()) {
         window().runShuffle();
     } else {
-        windows().openWindow(PWN_LOADING);
         activities().sendTurnCardsAwardReq();
     }
 }

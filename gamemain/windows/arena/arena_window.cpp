@@ -58,8 +58,6 @@ constexpr TextId kAskSkipRanks{320};
 constexpr TextId kNoMoreToday{321};
 constexpr TextId kNoChallengesLeft{322};
 
-constexpr uint32_t kRetryAfterMs = 2'000;
-constexpr uint32_t kStaleAfterMs = 180'000;
 constexpr int kSecondsPerMinute = 60;
 
 /// `RowList` puts the first item on top; the module's lists have theirs lowest.
@@ -161,30 +159,19 @@ void GWArena::onLoad() {
     detachTemplate(kRow);
 }
 
+bool GWArena::open(GameScene* scene) {
+    // Answers refresh an open arena; only an opening asks again.
+    if (!isOpen()) arena().refreshIfStale();
+    return Screen::open(scene);
+}
+
 void GWArena::fill() {
-    requestStaleData();
     updateWindowContent();
     resetScrollView();
 }
 
 void GWArena::onBeforeFrame() {
     if (m_second.changed()) showCountdowns();
-}
-
-// The answers refresh this screen: the shorter interval keeps an empty list from being asked for without end.
-void GWArena::requestStaleData() {
-    GameLogic_Arena& module = arena();
-    const uint32_t tick = engine::tickCount();
-    const uint32_t gap = tick - m_lastRefreshTick;
-    const bool isMissing = module.mRank == 0 || module.mChallPlayers.empty();
-    if (gap <= (isMissing ? kRetryAfterMs : kStaleAfterMs)) return;
-
-    logInfo("check arena data do. gap: %d rank : %d  list  %d", gap, module.mRank,
-            module.mChallPlayers.size());
-    m_lastRefreshTick = tick;
-    module.sendArenaInfoReq();
-    module.sendChallengeListReq();
-    module.sendCombatRecordListReq();
 }
 
 void GWArena::updateWindowContent() {

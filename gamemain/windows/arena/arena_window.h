@@ -24,16 +24,15 @@ public:
     GWArena();
 
 private:
+    bool open(GameScene* scene) override;
     void onLoad() override;
     void fill() override;
     void onBeforeFrame() override;
 
-    void requestStaleData();
     void updateWindowContent();
     void resetScrollView();
     void showCountdowns();
 
-    uint32_t m_lastRefreshTick = 0;
     SecondWatch m_second;
     /// The layout's texts of the rank and yesterday's rank, for a player who holds none.
     std::array<std::string, 2> m_unranked;

@@ -25,7 +25,8 @@ void GWindowGuessStart::onLoad() {
 }
 
 bool GWindowGuessStart::open(int, GameScene* scene) {
-    logic<GameLogic_Lottery>().sendGuessStatusReq();
+    // The bar opens it again with each of its refreshes; only an opening asks.
+    if (!isOpen()) logic<GameLogic_Lottery>().sendGuessStatusReq();
     return open(scene);
 }
 

@@ -1,5 +1,7 @@
 #include "gamemain/windows/social/pvp_main.h"
 
+#include <utility>
+
 #include "gamemain/shared/logger.h"
 #include "gamemain/stage/game_stage.h"
 #include "gamemain/ui/window_manager.h"
@@ -135,7 +137,10 @@ void GWPVPRecommPage::onLoad() {
     detachTemplate(kMore);
     onTap(kSearchTab, &Listener::btnSearchCallback);
     onTap(kFollowTab, &Listener::btnFollowCallback);
-    listView().onScroll([this] { m_delegate.onScroll(listView()); });
+    // Only the reader's scroll to the bottom asks for more, not a rebuild that shows a short list.
+    listView().onScroll([this] {
+        if (!m_rebuilding) m_delegate.onScroll(listView());
+    });
 }
 
 void GWPVPRecommPage::fill() {
@@ -143,6 +148,7 @@ void GWPVPRecommPage::fill() {
     std::vector<PVPPlayerListUnit> players =
         copyList(social().getPVPRecommendListCount(), &GameLogic_Social::getPVPRecommendPlayerByIdx);
     const size_t count = players.size();
+    const bool wasRebuilding = std::exchange(m_rebuilding, true);
     RowList list(listView());
     onTap(list.addRow(node(kMore)), &Listener::btnRecommendMoreCallback);
     list.addRows(node(kTags.row), std::move(players),
@@ -151,6 +157,7 @@ void GWPVPRecommPage::fill() {
                          .setTag(kLowestRowTag + static_cast<int>(count - 1 - index));
                  });
     list.showTop();
+    m_rebuilding = wasRebuilding;
     listView().dropTouch();
 }
 

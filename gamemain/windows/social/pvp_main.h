@@ -71,6 +71,7 @@ private:
     void fill() override;
 
     GWPVPRecommPageScrViewDelegate m_delegate;
+    bool m_rebuilding = false;
 };
 
 class GWPVPSearchPage : public GWPVPPage {

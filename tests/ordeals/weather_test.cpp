@@ -48,6 +48,7 @@ constexpr uint64_t kGivenUpUs = 10'000 * kUsPerMs;
 /// Without a tap, the same request at most so many times within `kRepeatSpanUs`.
 constexpr int kMostAsksWithoutTap = 4;
 constexpr uint64_t kRepeatSpanUs = 20'000 * kUsPerMs;
+constexpr uint64_t kFrameUs = 25 * kUsPerMs;
 /// A login ends in the game or back where a new try works, and waits for none of its answers longer than the
 /// client's 20 s and the frames that it takes to turn the player back.
 constexpr uint64_t kLoginStepBoundUs = 25'000 * kUsPerMs;
@@ -260,8 +261,10 @@ struct WeatherMonkey : Ordeal {
                 tapBetween(before.arrivedUs, request.arrivedUs))
                 break;
             if (before.id != request.id) continue;
-            // Several of one id with different subjects go out at once on purpose.
+            // Several of one id with different subjects go out at once on purpose, as the details of each
+            // slave that a list names: they are one ask.
             const bool isSame = before.body == request.body;
+            if (!isSame && request.arrivedUs - before.arrivedUs < kFrameUs) continue;
             // A request without an answer is never unanswered, but it is not sent on and on either.
             const bool isOpen = !kUnanswered.contains(request.id) && before.link == request.link &&
                                 !before.isLost &&

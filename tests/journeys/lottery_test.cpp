@@ -137,12 +137,15 @@ TEST_F(Guessing, TheDeadlineSendsOnePunchAndALostOneIsNoDeadEnd) {
 TEST_F(Guessing, AStatusThatCallsForAFreeRevivalGetsOneOnly) {
     enterGame();
     const qk::CAnsGetGuessStatus fallen{.m_LastFreeReviveTimes = 1, .m_NeedRevive = 1};
+    // The status that the guessing page asks for, and the one that the revival asks for after it.
+    server.answerNext(fallen);
     server.answerNext(qk::CAnsGuessRevive{});
     server.answerNext(fallen);
     server.forgetRequests();
-    server.push(fallen);
+    logic<GameLogic_Lottery>().sendGuessStatusReq();
     settle();
-    EXPECT_THAT(server.receivedIds(), ElementsAre(qk::kMsgGuessRevive, qk::kMsgGetGuessStatus));
+    EXPECT_THAT(server.receivedIds(),
+                ElementsAre(qk::kMsgGetGuessStatus, qk::kMsgGuessRevive, qk::kMsgGetGuessStatus));
 }
 
 struct Tavern : Journey {

@@ -68,8 +68,7 @@ GameLogic_Lottery::GameLogic_Lottery() {
     // A round of the game waits for its deadline, not for the bag; the status comes also unasked.
     net.registerAnswerHandler(this, &Self::recvGuessPunchAns, {.each = true});
     net.registerAnswerHandler(this, &Self::recvGuessReviveAns, {.holds = kMoney});
-    // The server also sends the status after a punch of its own accord.
-    net.registerAnswerHandler(this, &Self::recvGuessStatusAns, {.single = true, .pushed = true});
+    net.registerAnswerHandler(this, &Self::recvGuessStatusAns, {.single = true});
     net.registerAnswerHandler(this, &Self::recvGuessTotalAwardAns, {.holds = kAwards});
     logInfo("GameLogic_Lottery init..ok");
 }

@@ -13,6 +13,7 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
+#include "gamemain/account/login_logic.h"
 #include "gamemain/app/game_app.h"
 #include "gamemain/shared/parse_number.h"
 #include "netpackets/message_ids.h"
@@ -290,8 +291,12 @@ struct WeatherMonkey : Ordeal {
         if (std::ranges::find(m_open, PWN_COMBAT) != m_open.end() &&
             std::ranges::find(open, PWN_COMBAT) == open.end())
             m_causes.push_back(now);
+        // The login turns the player back to its screen once an answer has not come in its time.
+        const bool hasLoginGivenUp =
+            m_loginStepSince && now - *m_loginStepSince >= GameLogic_Login::kAnswerTimeoutMs * kUsPerMs;
         for (const WindowId window : open) {
-            if (std::ranges::find(m_open, window) != m_open.end() || kNoticeWindows.contains(window))
+            if (std::ranges::find(m_open, window) != m_open.end() || kNoticeWindows.contains(window) ||
+                (window == PWN_LOGIN && hasLoginGivenUp))
                 continue;
             if (!isCaused(now))
                 report(Check::kWindows, window,

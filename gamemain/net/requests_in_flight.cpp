@@ -94,3 +94,9 @@ bool RequestsInFlight::isWaiting(qk::MsgId id, int64_t subject) const {
     return std::any_of(m_entries.begin(), m_entries.end(),
                        [&](const InFlight& entry) { return entry.id == id && asksFor(entry, subject); });
 }
+
+bool RequestsInFlight::isAsking(qk::MsgId id, int purpose) const {
+    return std::any_of(m_entries.begin(), m_entries.end(), [&](const InFlight& entry) {
+        return entry.id == id && entry.asked.purpose == purpose;
+    });
+}

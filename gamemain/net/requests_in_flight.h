@@ -101,6 +101,8 @@ public:
     bool isWaiting(qk::MsgId id) const;
     /// Whether a request of that id stands that was sent for that subject, or for any.
     bool isWaiting(qk::MsgId id, int64_t subject) const;
+    /// Whether a request of that id stands that was sent for that purpose.
+    bool isAsking(qk::MsgId id, int purpose) const;
 
 private:
     std::map<qk::MsgId, AnswerRule> m_rules;

@@ -125,6 +125,7 @@ TEST_F(ActivityBar, PagesAndKeepsTheSelectionInView) {
     tap(PWN_ACTIVE_BAR, tags::activebar::kLeft);
     EXPECT_EQ(offset(), 0);
     tap(PWN_MAIN_BOTTOM, tags::mainbottom::kHome);
+    pass(10s);  // the lost list is given up, so that the next opening asks again
 
     openWith({entry(kMarket, 1, "Market", 0), entry(26, 2, "First Gift", 0), entry(39, 3, "Archery", 0),
               entry(41, 4, "Lucky Card", 0), entry(42, 5, "Rebate", 0)});

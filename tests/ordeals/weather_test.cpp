@@ -24,13 +24,9 @@ namespace {
 
 using RealClock = std::chrono::steady_clock;
 
-/// What a check protects. Each that the client still fails until issue 29's mends are merged stands in
-/// `kStillFailing`: there it is counted and printed, but fails no test. The refreshes of the arena, social,
-/// activity, shop and chat screens still ask again before their answers; empty this list once they do not.
-/// `kScreens` is a screen that looks for nodes that its layout lacks, as one does that is built after it
-/// closed.
+/// What a check protects. `kScreens` is a screen that looks for nodes that its layout lacks, as one does that
+/// is built after it closed.
 enum class Check { kHoldings, kPositions, kWindows, kRepeats, kLogin, kScreens };
-constexpr Check kStillFailing[] = {Check::kRepeats};
 constexpr const char* kCheckNames[] = {"holdings", "positions", "windows", "repeats", "login", "screens"};
 
 constexpr int kMovesInARound = 100;
@@ -95,10 +91,6 @@ std::optional<RealClock::time_point> deadline() {
     const char* minutes = std::getenv("QORVEX_MINUTES");
     if (!minutes) return std::nullopt;
     return RealClock::now() + std::chrono::minutes(parseInt(minutes));
-}
-
-bool isStillFailing(Check check) {
-    return std::ranges::find(kStillFailing, check) != std::end(kStillFailing);
 }
 
 struct WeatherMonkey : Ordeal {
@@ -445,7 +437,7 @@ struct WeatherMonkey : Ordeal {
                        m_move, what);
             printConsoleTail();
         }
-        if (!isStillFailing(check)) ADD_FAILURE() << run << " at move " << m_move << ": " << what;
+        ADD_FAILURE() << run << " at move " << m_move << ": " << what;
     }
 
     void printConsoleTail() const {

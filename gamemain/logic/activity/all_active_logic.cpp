@@ -79,8 +79,12 @@ sItemData GameLogic_AllActive::getItemIdAndCountByCAwards(const qk::CAward& awar
 }
 
 void GameLogic_AllActive::sendAllActivesReq(bool rebuild) {
-    // A list in flight brings the counts too.
-    if (!rebuild && dispatcher().requestsInFlight().isWaiting(qk::kMsgGetAllActive)) return;
+    // A list in flight brings the counts too, and a rebuild in flight serves every other that is wanted
+    // meanwhile.
+    const RequestsInFlight& requests = dispatcher().requestsInFlight();
+    if (rebuild ? requests.isAsking(qk::kMsgGetAllActive, kRebuild)
+                : requests.isWaiting(qk::kMsgGetAllActive))
+        return;
     dispatcher().sendMsg(qk::CReqGetAllActive{}, {.purpose = rebuild ? kRebuild : kCountRefresh});
     logInfo("----------------sendAllActivesReq()-------------------");
 }

@@ -66,6 +66,11 @@ public:
         return m_unfinished.empty();
     }
 
+    bool hasUndelivered() const {
+        const std::lock_guard lock(m_mutex);
+        return !m_unfinished.empty() || !m_finished.empty();
+    }
+
     bool waitUntilIdle(std::chrono::milliseconds limit) {
         std::unique_lock lock(m_mutex);
         return m_changed.wait_for(lock, limit, [this] { return m_unfinished.empty(); });
@@ -155,6 +160,10 @@ HttpProgress HttpClient::progress() const {
 
 bool HttpClient::isTransferring() const {
     return !m_worker->isIdle();
+}
+
+bool HttpClient::hasUndelivered() const {
+    return m_worker->hasUndelivered();
 }
 
 bool HttpClient::waitForTransfers(std::chrono::milliseconds limit) {

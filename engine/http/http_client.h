@@ -110,6 +110,8 @@ public:
     HttpProgress progress() const;
     /// Whether a request is waiting or running.
     bool isTransferring() const;
+    /// Whether a request is waiting or running, or has a callback that the next `pump` runs.
+    bool hasUndelivered() const;
     /// Blocks until none is, or the real time has passed; true when none is.
     bool waitForTransfers(std::chrono::milliseconds limit);
 

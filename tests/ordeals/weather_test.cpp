@@ -579,9 +579,9 @@ struct WeatherMonkeyRun : WeatherMonkey {
         return {heard, failures};
     }
 
-    /// Two rounds: past the second, a heavily loaded machine has been seen to make one of two runs of the
-    /// same seed differ, which is still to be tracked down.
-    static constexpr int kRounds = 2;
+    /// Long enough for payments, updates and links dropped and made again, whose timing on a loaded machine
+    /// must not show.
+    static constexpr int kRounds = 10;
 };
 
 // A failure replays: the weather, the monkey and the client take turns on the stepped clock.

@@ -197,16 +197,20 @@ void Journey::step(Duration duration) {
     clock.advance(static_cast<uint32_t>(duration.count()));
     client.frame();
     awaitLoopback();
+    // The web server has served what the frame asked before the game server looks at what that changed,
+    // such as a payment to credit.
+    const bool hasCallbacks = awaitHttp();
     // What the server writes has arrived before the next step reads; that begins by waiting for it.
-    m_world->busy = server.pump();
-    if (awaitHttp()) m_world->busy = true;
+    m_world->busy = server.pump() || hasCallbacks;
     m_world->gallery.watch();
 }
 
 bool Journey::awaitHttp() {
-    if (!client.isRunning() || !m_world->holdsClockForHttp || !engine::http().isTransferring()) return false;
+    if (!client.isRunning() || !m_world->holdsClockForHttp) return false;
     if (!engine::http().waitForTransfers(kLongestTransfer)) fail("an HTTP request does not end");
-    return true;
+    // Whether the thread has ended a transfer by now depends on the machine's load; that the next frame
+    // has a callback to run does not.
+    return engine::http().hasUndelivered();
 }
 
 void Journey::awaitLoopback() {

@@ -104,7 +104,8 @@ private:
     /// Waits in real time until what either side wrote has reached the other, so that the next read does
     /// not depend on the kernel's timing; a journey fails when that takes too long.
     void awaitLoopback();
-    /// Waits for the HTTP transfers unless the clock runs on during them; true when there were any.
+    /// Waits for the HTTP transfers unless the clock runs on during them; true when the next frame has the
+    /// callback of one to run.
     bool awaitHttp();
     void reportFailure();
 

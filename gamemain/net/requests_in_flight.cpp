@@ -36,7 +36,7 @@ std::optional<InFlight> RequestsInFlight::answer(qk::MsgId id, std::optional<int
 
     // Without a subject, answers come in the order of their requests: the oldest is answered. With one, the
     // latest request that asked for it is.
-    if (ofId.empty()) return std::nullopt;
+    if (ofId.empty()) return rule->second.pushed ? std::optional(InFlight{.id = id}) : std::nullopt;
     size_t taken = 0;
     if (subject) {
         taken = ofId.size();

@@ -39,6 +39,8 @@ struct AnswerRule {
     /// How long its answer may take before the request is given up; 0 for
     /// `RequestsInFlight::kAnswerTimeoutMs`.
     uint32_t answerWithinMs = 0;
+    /// The server also sends it unasked: an answer that no request waits for is taken as a notice.
+    bool pushed = false;
 };
 
 /// What a request was sent for. The handler of its answer reads it back from `PacketDispatcher::answered`,
@@ -85,7 +87,8 @@ public:
 
     /// Ends the request that an answer answers and gives it back, or gives nothing when the answer changes
     /// nothing: none was in flight (a repeat, or the answer to one given up), a later request of the id made
-    /// it stale, or it names another subject. `subject` is what the answer names, if its id has a subject.
+    /// it stale, or it names another subject. `subject` is what the answer names, if its id has a subject. Of
+    /// an id that is also pushed, an answer that no request waits for is a notice: it ends an empty request.
     std::optional<InFlight> answer(qk::MsgId id, std::optional<int64_t> subject);
     /// Ends the oldest request of that id, which the server refused.
     std::optional<InFlight> refuse(qk::MsgId id);

@@ -26,7 +26,9 @@ GameLogic_Contact::GameLogic_Contact() {
     dispatcher().registerPacketHandler(this, &GameLogic_Contact::recvChatMsgList);
     dispatcher().registerAnswerHandler(this, &GameLogic_Contact::recvOfflineChatMsgAns, {.single = true});
     // The server also sends personal mail as this answer unasked; a notice list replaces the one held.
-    dispatcher().registerPacketHandler(this, &GameLogic_Contact::recvGetMailListAns);
+    // Personal mail comes as this answer unasked; a list is asked for once at a time.
+    dispatcher().registerAnswerHandler(this, &GameLogic_Contact::recvGetMailListAns,
+                                       {.single = true, .pushed = true});
     dispatcher().registerAnswerHandler(this, &GameLogic_Contact::recvExtractAttachment,
                                        {.holds = holding::kAwards});
     dispatcher().registerErrorMsgHandler(qk::kMsgGetNoticeAttachment, this,

@@ -47,7 +47,8 @@ GameLogic_Fight::GameLogic_Fight() {
     using namespace holding;
     // The server sends the trial's counters also unasked, when a try comes back, and the buff choices only
     // so.
-    net.registerPacketHandler(this, &Self::recvFightInfoAns);
+    // Also sent unasked when a try comes back; asked for once at a time.
+    net.registerAnswerHandler(this, &Self::recvFightInfoAns, {.single = true, .pushed = true});
     net.registerPacketHandler(this, &Self::recvBuffListAns);
     net.registerAnswerHandler(this, &Self::recvSetBuffAns, {.holds = kFight});
     net.registerAnswerHandler(this, &Self::recvMonsterListAns, {.single = true});

@@ -124,19 +124,27 @@ TEST_F(Social, ASlowServerRunsTheRecommendationsOnByItselfNoMore) {
     EXPECT_THAT(askedPages(), ElementsAre(1, 1));
 }
 
-TEST_F(Social, APlayersDetailIsAskedForOnceWhileItIsUnanswered) {
+TEST_F(Social, ASlaveListAsksForTheDetailOfWhoLeftItOnceWhileItIsUnanswered) {
     server.makeVeteran();
     enterGame();
     settle();
     ASSERT_EQ(social().getSlaveCount(), 3);
     for (int i = 0; i < 6; ++i) server.delayNext(qk::kMsgGetPVPDetail, 5000);
     const int asked = server.count(qk::kMsgGetPVPDetail);
-    // Each slave list asks for the details of the slaves it replaces.
-    for (int i = 0; i < 2; ++i) {
-        social().sendSlaveGetSlaveList();
-        pass(500ms);
-    }
-    EXPECT_EQ(server.count(qk::kMsgGetPVPDetail) - asked, 3);
+    // Slaves who stay keep their relation.
+    social().sendSlaveGetSlaveList();
+    pass(500ms);
+    EXPECT_EQ(server.count(qk::kMsgGetPVPDetail), asked);
+
+    // One who ran free needs a fresh one, asked for once however often it is wanted before the answer.
+    slavery().ownSlave(uidOf("Moon Mirror")).releaseAt = static_cast<int>(engine::wallTime());
+    social().sendSlaveGetSlaveList();
+    pass(500ms);
+    ASSERT_EQ(social().getSlaveCount(), 2);
+    social().requestPlayerDetail(uidOf("Moon Mirror"));
+    pass(500ms);
+    EXPECT_EQ(server.count(qk::kMsgGetPVPDetail) - asked, 1);
+    EXPECT_EQ(server.last<qk::CReqGetPVPDetail>().m_Uid, uidOf("Moon Mirror"));
 }
 
 TEST_F(Social, APlayerIsFoundByNameFollowedAndUnfollowed) {

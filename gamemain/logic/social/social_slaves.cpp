@@ -1,5 +1,7 @@
 // The social module: master and slave.
 
+#include <algorithm>
+
 #include "gamemain/logic/combat/combat_logic.h"
 #include "gamemain/logic/social/social_logic.h"
 #include "gamemain/logic/social/social_lookup.h"
@@ -98,8 +100,13 @@ void GameLogic_Social::sendSlaveGetSlaveList() {
 }
 
 void GameLogic_Social::handleSlaveGetSlaveListAns(const qk::CAnsSlaveList& answer) {
-    // Those who are slaves no more need a fresh relation in the player lists.
-    for (const SlaveUnit& slave : m_slaves) requestPlayerDetail(slave.uid);
+    // Those who are slaves no more need a fresh relation in the player lists; those who stay have theirs.
+    for (const SlaveUnit& slave : m_slaves) {
+        if (std::ranges::none_of(answer.m_Slaves, [&](const qk::CSocialSlaveList& record) {
+                return profileFrom(record).uid == slave.uid;
+            }))
+            requestPlayerDetail(slave.uid);
+    }
 
     m_slaves.clear();
     for (const qk::CSocialSlaveList& record : answer.m_Slaves) {

@@ -88,6 +88,8 @@ public:
     /// Inside the handler of a followed answer: what its request was sent for. Elsewhere, an empty `Asked`.
     const Asked& answered() const { return m_answered; }
     const RequestsInFlight& requestsInFlight() const { return m_inFlight; }
+    /// Lets a standing request serve another purpose too: see `RequestsInFlight::repurpose`.
+    bool repurposeRequest(qk::MsgId id, int from, int to) { return m_inFlight.repurpose(id, from, to); }
     /// Takes the player's holdings again from the server once they are stale: at once when the link allows
     /// it, and when a request finds them so, in which case the player waits for it.
     void setHoldingsReloader(std::function<void(bool playerWaits)> reload) {

@@ -100,3 +100,12 @@ bool RequestsInFlight::isAsking(qk::MsgId id, int purpose) const {
         return entry.id == id && entry.asked.purpose == purpose;
     });
 }
+
+bool RequestsInFlight::repurpose(qk::MsgId id, int from, int to) {
+    const auto latest = std::find_if(m_entries.rbegin(), m_entries.rend(), [&](const InFlight& entry) {
+        return entry.id == id && entry.asked.purpose == from;
+    });
+    if (latest == m_entries.rend()) return false;
+    latest->asked.purpose = to;
+    return true;
+}

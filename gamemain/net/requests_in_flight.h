@@ -106,6 +106,9 @@ public:
     bool isWaiting(qk::MsgId id, int64_t subject) const;
     /// Whether a request of that id stands that was sent for that purpose.
     bool isAsking(qk::MsgId id, int purpose) const;
+    /// Lets the latest standing request of that id that was sent for one purpose serve another, where its
+    /// answer serves both; false when none stands.
+    bool repurpose(qk::MsgId id, int from, int to);
 
 private:
     std::map<qk::MsgId, AnswerRule> m_rules;

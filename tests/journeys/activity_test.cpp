@@ -115,6 +115,16 @@ TEST_F(ActivityBar, ARebuildIsNotTakenForACountRefreshThatCrossesIt) {
     pass(3s);
     EXPECT_EQ(activities().getActiveById(77), nullptr) << "the rebuild was read as a count refresh";
     EXPECT_GT(activities().getActivesSize(), 0);
+
+    // A rebuild wanted while the counts are asked for is served by the list that brings them.
+    server.answerNext(qk::CAnsGetAllActive{.m_Actives = {entry(77, 1, "Back", 1)}});
+    server.delayNext(qk::kMsgGetAllActive, 1000);
+    const int asked = server.count(qk::kMsgGetAllActive);
+    activities().sendAllActivesReq(false);
+    activities().sendAllActivesReq(true);
+    pass(3s);
+    EXPECT_EQ(server.count(qk::kMsgGetAllActive), asked + 1);
+    EXPECT_EQ(activities().getActivesSize(), 1);
 }
 
 TEST_F(ActivityBar, PagesAndKeepsTheSelectionInView) {

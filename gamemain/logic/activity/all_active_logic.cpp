@@ -79,10 +79,10 @@ sItemData GameLogic_AllActive::getItemIdAndCountByCAwards(const qk::CAward& awar
 }
 
 void GameLogic_AllActive::sendAllActivesReq(bool rebuild) {
-    // A list in flight brings the counts too, and a rebuild in flight serves every other that is wanted
-    // meanwhile.
+    // A list in flight brings the counts too, and the whole list: a rebuild wanted meanwhile is served by it.
     const RequestsInFlight& requests = dispatcher().requestsInFlight();
-    if (rebuild ? requests.isAsking(qk::kMsgGetAllActive, kRebuild)
+    if (rebuild ? requests.isAsking(qk::kMsgGetAllActive, kRebuild) ||
+                      dispatcher().repurposeRequest(qk::kMsgGetAllActive, kCountRefresh, kRebuild)
                 : requests.isWaiting(qk::kMsgGetAllActive))
         return;
     dispatcher().sendMsg(qk::CReqGetAllActive{}, {.purpose = rebuild ? kRebuild : kCountRefresh});

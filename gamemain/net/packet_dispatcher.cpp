@@ -140,6 +140,11 @@ void PacketDispatcher::handleErrorMsg(const qk::CErrorAns& refusal) {
 
     logInfo(".. serv err msg  msg id:%d  no:%d ", request, error);
     const std::optional<InFlight> refused = m_inFlight.refuse(request);
+    // Like an answer, a refusal that comes again, or after its request was given up, changes nothing.
+    if (!refused && m_inFlight.follows(request)) {
+        logInfo(".. dropped refusal msgid:%d: no request waits for it", request);
+        return;
+    }
     showWhetherBusy();
     if (!m_inFlight.isBusy() && m_errorPresenter.closeBusyOverlay) m_errorPresenter.closeBusyOverlay();
     if (callFor(refused ? refused->asked : Asked(), m_errorHandlers, request, refusal)) return;

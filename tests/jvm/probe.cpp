@@ -124,8 +124,8 @@ JNIEXPORT jstring JNICALL Java_com_qorvex_test_Probe_receivedLogins(JNIEnv* env,
 }
 
 JNIEXPORT void JNICALL Java_com_qorvex_test_Probe_sayGoldIsShort(JNIEnv*, jclass, jlong handle) {
-    sandboxOf(handle).game.push(
-        qk::CErrorAns{.usReqMsgID = qk::kMsgBuyItem, .m_stResult = {.iResultID = sandbox::kGoldShort}});
+    // A request that the client sends as the main scene is entered, and that has no refusal of its own.
+    sandboxOf(handle).game.refuseNext(qk::kMsgGetFirstRechargeStatus, sandbox::kGoldShort);
 }
 
 JNIEXPORT void JNICALL Java_com_qorvex_test_Probe_stopSandbox(JNIEnv*, jclass, jlong handle) {

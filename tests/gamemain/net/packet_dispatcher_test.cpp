@@ -46,6 +46,8 @@ protected:
         note("once", notice.m_Reason);
     }
     void onLoginRefused(const qk::CErrorAns& answer) { note("module", answer.m_stResult.iResultID); }
+    void onServerData(const qk::CAnsGetServerData&) { note("server data", 0); }
+    void followServerData() { packets.registerAnswerHandler(this, &Dispatcher::onServerData); }
     void note(const std::string& what, int number) { events.push_back(what + " " + std::to_string(number)); }
 
     /// Offers the frames in one piece, and takes what happened.
@@ -93,6 +95,14 @@ TEST_F(Dispatcher, AModulesErrorHandlerReplacesTheDefaultButTheOverlayAlwaysClos
 
     EXPECT_THAT(receive({refusal(qk::kMsgBuyItem, 2036)}), ElementsAre("overlay closed", "shown 2036"));
     EXPECT_EQ(host.countLogged(".. unhandler error msg id:1121 no:2036 "), 1);
+}
+
+TEST_F(Dispatcher, ARefusalThatNoRequestWaitsForChangesNothing) {
+    // Its request went out on a link lost since, or was refused already: nothing stands that it refuses.
+    followServerData();
+    EXPECT_THAT(receive({refusal(qk::kMsgGetServerData, 2036), kickoff(1)}), ElementsAre("kickoff 1"));
+    EXPECT_EQ(host.countLogged(".. dropped refusal msgid:1096: no request waits for it"), 1);
+    EXPECT_EQ(host.countLogged("unhandler"), 0);
 }
 
 TEST_F(Dispatcher, TheLastHandlerWinsAndMayDropAllHandlers) {

@@ -51,6 +51,7 @@ public final class ChannelTest {
         addLayout("goldrecharge", PACKAGE_LIST);
         addLayout("paytipbox", CONTROL.formatted("TextButton", 20124));
         App.installPackage();
+        Probe.sayGoldIsShort(sandbox);
 
         ThirdPartyUC.nativeNotifyLoginResult(0, "before the start", null, null, null, null);
         App.check(Probe.newContext(WIDTH, HEIGHT), "there is no GL context");
@@ -79,7 +80,6 @@ public final class ChannelTest {
 
     /** Taps through the message box, the first package and the payment box. */
     private static void pay() {
-        Probe.sayGoldIsShort(sandbox);
         playUntil("the box offers a recharge", () -> App.log().contains("no:2036"));
         List<String> payments = new ArrayList<>();
         playUntil("the kit is asked to take the payment", () -> {

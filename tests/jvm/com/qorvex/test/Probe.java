@@ -17,7 +17,7 @@ public final class Probe {
     static native void pumpSandbox(long sandbox);
     /** Each login request so far, as "[open id open key]". */
     static native String receivedLogins(long sandbox);
-    /** Refuses a request for lack of gold, which makes the client offer a recharge. */
+    /** Refuses a request of the game's entry for lack of gold, which makes the client offer a recharge. */
     static native void sayGoldIsShort(long sandbox);
     static native void stopSandbox(long sandbox);
 

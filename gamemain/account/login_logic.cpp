@@ -97,7 +97,8 @@ GameLogic_Login::GameLogic_Login()
     dispatcher().registerAnswerHandler(this, &Self::handleReLoginAns,
                                        {.single = true, .answerWithinMs = kAnswerTimeoutMs});
     dispatcher().registerPacketHandler(this, &Self::handleGetTempIDAns);
-    dispatcher().registerPacketHandler(this, &Self::handleGetRandNameAns);
+    // Only the suggestion for the latest ask counts: one for the other sex, or a relayed copy, is dropped.
+    dispatcher().registerAnswerHandler(this, &Self::handleGetRandNameAns);
     dispatcher().registerPacketHandler(this, &Self::handleCheckPlayerNameAns);
     dispatcher().registerPacketHandler(this, &Self::handleCreateRoleAns);
     // The player data brings every holding afresh, also when a request found them stale in the game.
@@ -240,6 +241,8 @@ void GameLogic_Login::handleLoginAns(const qk::CAnsLogin& answer) {
 }
 
 void GameLogic_Login::handleLoginAnsError(const qk::CErrorAns& error) {
+    // A copy that a relay brings again would turn away a player who is in the game by now.
+    if (!awaits(qk::kMsgLogin)) return;
     const int32_t number = error.m_stResult.iResultID;
     logInfo("..login fail. acc :%s code:%d", m_openId, number);
     if (number == kErrorWithBox) {
@@ -351,6 +354,7 @@ void GameLogic_Login::handleCreateRoleAns(const qk::CAnsCreateRole&) {
 }
 
 void GameLogic_Login::handleCreateRoleAnsError(const qk::CErrorAns& error) {
+    if (!awaits(qk::kMsgCreateRole)) return;
     m_awaited.reset();
     ShowTip(errorText(error.m_stResult.iResultID));
     windows().openWindow(PWN_CREATE_ROLE);

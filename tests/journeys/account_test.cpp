@@ -276,7 +276,12 @@ TEST_F(Account, AnAccountThatMustBeBoundRegistersAndReturnsToTheLogin) {
 
 TEST_F(Account, NamesAreSuggestedOneAtATime) {
     openRoleCreation();
-    EXPECT_NE(text(PWN_CREATE_ROLE, role::kName), "");
+    const std::string suggested = text(PWN_CREATE_ROLE, role::kName);
+    EXPECT_NE(suggested, "");
+    // A copy that a relay brings, or a suggestion for the other sex, is not the one asked for last.
+    server.push(qk::CAnsGetRandName{.m_RoleName = "Gu Lan"});
+    settle();
+    EXPECT_EQ(text(PWN_CREATE_ROLE, role::kName), suggested);
     tap(PWN_CREATE_ROLE, role::kMan);
     EXPECT_EQ(server.count(qk::kMsgGetRandName), 1);
 

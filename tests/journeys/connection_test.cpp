@@ -4,6 +4,7 @@
 #include "gamemain/app/game_app.h"
 #include "gamemain/stage/game_stage.h"
 #include "gamemain/ui/game_window.h"
+#include "netpackets/messages/connection.h"
 #include "netpackets/messages/login.h"
 #include "netpackets/messages/player_data.h"
 #include "tags/account.h"
@@ -334,7 +335,14 @@ TEST_F(Connection, ALoginAnswerThatComesAgainChangesNothing) {
     server.push(qk::CAnsCreateRole{});
     server.push(qk::CAnsLogin{.m_Uid = 10001});
     server.push(qk::CAnsRelogin{});
+    // Refusals too: of the login, of a role's creation, of a name suggestion.
+    for (const qk::MsgId request : {qk::kMsgLogin, qk::kMsgCreateRole, qk::kMsgGetRandName})
+        server.push(qk::CErrorAns{.usReqMsgID = request, .m_stResult = {.iResultID = 1005}});
     settle();
+    EXPECT_NE(stage().getCurrSceneNo(), SCENE_LOGIN);
+    EXPECT_TRUE(server.hasClient());
+    EXPECT_FALSE(isOpen(PWN_CREATE_ROLE));
+    EXPECT_EQ(server.count(qk::kMsgGetRandName), 0);
     EXPECT_EQ(server.count(qk::kMsgGetMineInfo), loads);
     EXPECT_EQ(hero().getRoleName(), name);
     EXPECT_FALSE(isOpen(PWN_MSG_TIP));

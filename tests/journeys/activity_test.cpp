@@ -212,6 +212,19 @@ TEST_F(Market, ItsListIsAskedForOnceWhileItIsAwaited) {
     tap(PWN_LOGIN, tags::login::kEnter);
     waitForText(PWN_EXCHANGE, "Harvest Market");
     EXPECT_EQ(server.count(qk::kMsgGetExchangeList), 1);
+
+}
+
+TEST_F(Market, OpenedAfterItsListHasEndedItAsksOnce) {
+    enterGame();
+    openActivity("First Gift");
+    fastForward(13h);
+    server.forgetRequests();
+    server.delayNext(qk::kMsgGetExchangeList, 2000);
+    openActivity("Market");
+    pass(1s);
+    EXPECT_EQ(server.count(qk::kMsgGetExchangeList), 1) << "the opening asks, and the ended list waits for it";
+    waitForText(PWN_EXCHANGE, "Harvest Market");
 }
 
 TEST_F(Market, CountsAndShowsOnlyWhatMakesSense) {

@@ -4,6 +4,7 @@
 
 #include "engine/image/image.h"
 #include "gamemain/logic/activity/all_active_logic.h"
+#include "gamemain/logic/activity/egg_logic.h"
 #include "gamemain/logic/activity/scratch_logic.h"
 #include "gamemain/ui/game_window.h"
 #include "netpackets/messages/egg.h"
@@ -187,6 +188,14 @@ TEST_F(ActivityFestivals, AllCompleteSetsOfEggsAreExchangedAtOnce) {
     tap(PWN_COMBAT_WIN, tags::combatwin::kOk);
     EXPECT_FALSE(isVisible(PWN_ACTIVE_EGG, eggs::kBadge1));
     EXPECT_EQ(badgeOf("Eggs"), "");
+
+    // A list wanted again while one for it is on its way, as after an exchange and at the opening, is that one.
+    server.forgetRequests();
+    server.delayNext(qk::kMsgEggGetCurHaveList, 2000);
+    for (const EggList list : {EGG_LIST_CHRISTMAS, EGG_LIST_CHRISTMAS, EGG_LIST_NEW_YEAR})
+        logic<GameLogic_ActiveEgg>().sendGetEggListReq(list);
+    pass(3s);
+    EXPECT_EQ(server.count(qk::kMsgEggGetCurHaveList), 2);
 }
 
 TEST_F(ActivityFestivals, ExtraExperienceIsToldOneTipAtATimeWhenNothingIsInTheWay) {

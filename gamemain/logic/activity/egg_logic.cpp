@@ -20,7 +20,9 @@ GameLogic_ActiveEgg::GameLogic_ActiveEgg() {
 
 bool GameLogic_ActiveEgg::sendGetEggListReq(int16_t list) {
     mJustExchanged = false;
-    return dispatcher().sendMsg(qk::CReqEggGetCurHaveList{.m_ListType = list});
+    // One in flight is answered after whatever came before it, so it is as fresh as another would be.
+    if (dispatcher().requestsInFlight().isWaiting(qk::kMsgEggGetCurHaveList, list)) return true;
+    return dispatcher().sendMsg(qk::CReqEggGetCurHaveList{.m_ListType = list}, {.subject = list});
 }
 
 // The answer does not name its list: each entry's item tells where it belongs.

@@ -189,7 +189,7 @@ TEST_F(ActivityFestivals, AllCompleteSetsOfEggsAreExchangedAtOnce) {
     EXPECT_FALSE(isVisible(PWN_ACTIVE_EGG, eggs::kBadge1));
     EXPECT_EQ(badgeOf("Eggs"), "");
 
-    // A list wanted again while one for it is on its way, as after an exchange and at the opening, is that one.
+    // A list wanted again while one for it is on its way (after an exchange, at the opening) is that one.
     server.forgetRequests();
     server.delayNext(qk::kMsgEggGetCurHaveList, 2000);
     for (const EggList list : {EGG_LIST_CHRISTMAS, EGG_LIST_CHRISTMAS, EGG_LIST_NEW_YEAR})

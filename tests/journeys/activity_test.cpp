@@ -212,7 +212,6 @@ TEST_F(Market, ItsListIsAskedForOnceWhileItIsAwaited) {
     tap(PWN_LOGIN, tags::login::kEnter);
     waitForText(PWN_EXCHANGE, "Harvest Market");
     EXPECT_EQ(server.count(qk::kMsgGetExchangeList), 1);
-
 }
 
 TEST_F(Market, OpenedAfterItsListHasEndedItAsksOnce) {
@@ -223,7 +222,8 @@ TEST_F(Market, OpenedAfterItsListHasEndedItAsksOnce) {
     server.delayNext(qk::kMsgGetExchangeList, 2000);
     openActivity("Market");
     pass(1s);
-    EXPECT_EQ(server.count(qk::kMsgGetExchangeList), 1) << "the opening asks, and the ended list waits for it";
+    EXPECT_EQ(server.count(qk::kMsgGetExchangeList), 1)
+        << "the opening asks, and the ended list waits for it";
     waitForText(PWN_EXCHANGE, "Harvest Market");
 }
 

@@ -1,10 +1,11 @@
 // Logging in to the game server, and staying there.
 
+#include "netpackets/messages/connection.h"
+
 #include "engine/scene/node.h"
 #include "gamemain/app/game_app.h"
 #include "gamemain/stage/game_stage.h"
 #include "gamemain/ui/game_window.h"
-#include "netpackets/messages/connection.h"
 #include "netpackets/messages/login.h"
 #include "netpackets/messages/player_data.h"
 #include "tags/account.h"

@@ -39,6 +39,12 @@ void GameLogic_AllActive::sendExchangeActivesReq(int position) {
     logInfo("----------------sendExchangeActivesReq(pos = %d)-------------------", position);
 }
 
+void GameLogic_AllActive::recheckExchangeActives(int position) {
+    // A list in flight, as the bar asks for at each opening, is the fresh one.
+    if (dispatcher().requestsInFlight().isWaiting(qk::kMsgGetExchangeList)) return;
+    sendExchangeActivesReq(position);
+}
+
 void GameLogic_AllActive::recvExchangeActivesAns(const qk::CAnsGetExchangeList& answer) {
     const qk::CCollectActiveItem& event = answer.m_Actives;
     logInfo(

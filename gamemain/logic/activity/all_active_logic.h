@@ -73,6 +73,8 @@ public:
     // Collect and exchange
 
     void sendExchangeActivesReq(int position);
+    /// Once the list has ended: asks for it again unless one is on its way.
+    void recheckExchangeActives(int position);
     void sendExchangeReq(int collectId);
     sExchangeActiveData& getExchangeData() { return m_exchange; }
 

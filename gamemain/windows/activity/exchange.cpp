@@ -5,7 +5,6 @@
 #include "engine/platform/clock.h"
 #include "gamemain/data/item_table.h"
 #include "gamemain/logic/activity/all_active_logic.h"
-#include "gamemain/net/packet_dispatcher.h"
 #include "gamemain/shared/logger.h"
 #include "gamemain/ui/row_list.h"
 #include "gamemain/ui/timing.h"
@@ -147,8 +146,6 @@ void GWindowExchange::onBeforeFrame() {
         m_timeLeft.setText(daysCountdownText(left));
     } else {
         event.endTime = engine::wallTime() + kRecheckSeconds;
-        // A list in flight, as the bar asks for at each opening, is the fresh one.
-        if (!dispatcher().requestsInFlight().isWaiting(qk::kMsgGetExchangeList))
-            activities().sendExchangeActivesReq(event.position);
+        activities().recheckExchangeActives(event.position);
     }
 }

@@ -1,8 +1,9 @@
 // An impatient player on a phone's network: answers late, crossed, lost or repeated, links dropped, and a
 // player who taps twice and picks again before anything answers. After each frame and at each quiet moment it
 // checks what a player would lose. QORVEX_MINUTES=15 plays one seed for that long in real time and prints its
-// figures; tools/weather-ordeal runs several seeds so. QORVEX_CONSOLE=LINES prints so many of the client's
-// last console lines with each failure that it prints, for a replay.
+// figures; tools/weather-ordeal runs several seeds so. QORVEX_WEATHER=storm (or any weather that the sandbox
+// takes) plays another weather than `phone`. QORVEX_CONSOLE=LINES prints so many of the client's last console
+// lines with each failure that it prints, for a replay.
 
 #include <chrono>
 #include <cstdlib>
@@ -76,8 +77,11 @@ const std::map<int, unsigned> kPositionRequests = {
 };
 
 /// Requests that begin or renew a session: their answers explain what the game opens.
-const std::set<int> kSessionRequests = {qk::kMsgLogin, qk::kMsgRelogin, qk::kMsgGetMineInfo,
-                                        qk::kMsgGetServerData};
+const std::set<int> kSessionRequests = {qk::kMsgLogin, qk::kMsgRelogin, qk::kMsgCreateRole,
+                                        qk::kMsgGetMineInfo, qk::kMsgGetServerData};
+
+/// The requests of the login's steps, each of which it waits for only so long.
+const std::set<int> kLoginSteps = {qk::kMsgLogin, qk::kMsgRelogin, qk::kMsgCreateRole, qk::kMsgGetMineInfo};
 
 /// Requests that have no answer: the client never waits for one, and the sandbox's serving them explains
 /// nothing that the client does.
@@ -186,7 +190,9 @@ struct WeatherMonkey : Ordeal {
                 m_link = request.link;
                 m_causes.push_back(request.arrivedUs);
                 m_loginStepSince.reset();
+                m_loginStepAt.reset();
             }
+            if (kLoginSteps.contains(request.id)) m_loginStepAt = request.arrivedUs;
             const bool isAsked = kSessionRequests.contains(request.id) || isCaused(request.arrivedUs);
             m_asked.push_back(isAsked);
             checkPositions(m_seen);
@@ -199,6 +205,7 @@ struct WeatherMonkey : Ordeal {
                 if (m_asked[index] && !kUnanswered.contains(request.id))
                     m_causes.push_back(*request.answeredUs);
                 if (kSessionRequests.contains(request.id)) m_loginStepSince.reset();
+                if (kLoginSteps.contains(request.id)) m_loginStepAt.reset();
             }
         }
         while (m_answeredUpTo < exchanges.size() &&
@@ -283,9 +290,11 @@ struct WeatherMonkey : Ordeal {
         if (std::ranges::find(m_open, PWN_COMBAT) != m_open.end() &&
             std::ranges::find(open, PWN_COMBAT) == open.end())
             m_causes.push_back(now);
-        // The login turns the player back to its screen once an answer has not come in its time.
+        // The login turns the player back to its screen once an answer has not come in its time, also a
+        // relogin's in the game.
         const bool hasLoginGivenUp =
-            m_loginStepSince && now - *m_loginStepSince >= GameLogic_Login::kAnswerTimeoutMs * kUsPerMs;
+            (m_loginStepSince && now - *m_loginStepSince >= GameLogic_Login::kAnswerTimeoutMs * kUsPerMs) ||
+            hasLoginStepWaitedItsTime(now);
         for (const WindowId window : open) {
             if (std::ranges::find(m_open, window) != m_open.end() || kNoticeWindows.contains(window) ||
                 (window == PWN_LOGIN && hasLoginGivenUp))
@@ -297,6 +306,13 @@ struct WeatherMonkey : Ordeal {
                                    static_cast<int>(window), kMomentUs / kUsPerMs, recentTraffic(now)));
         }
         m_open = std::move(open);
+    }
+
+    /// Whether the last request of a login step has gone unanswered for as long as the login waits. The
+    /// client's time began when it sent the request, a frame before the server's.
+    bool hasLoginStepWaitedItsTime(uint64_t now) const {
+        return m_loginStepAt &&
+               now - *m_loginStepAt + kFrameUs >= GameLogic_Login::kAnswerTimeoutMs * kUsPerMs;
     }
 
     /// The last requests, taps and answers, in ms before now, for a failure to show.
@@ -456,7 +472,9 @@ struct WeatherMonkey : Ordeal {
             if (m_move % kMovesInARound != 0) return true;
             return until ? RealClock::now() < *until : m_move < roundCount * kMovesInARound;
         };
-        server.setWeather(*sandbox::Weather::parse(fmt::format("phone,seed={}", m_random())));
+        const char* weather = std::getenv("QORVEX_WEATHER");
+        server.setWeather(
+            *sandbox::Weather::parse(fmt::format("{},seed={}", weather ? weather : "phone", m_random())));
         startRole();
         for (m_move = 0; goesOn(); ++m_move) {
             if (!client.isRunning()) {
@@ -548,6 +566,8 @@ private:
     bool m_wasOnline = false;
     /// Since when a login step waits: since the last new link or answer to a session request.
     std::optional<uint64_t> m_loginStepSince;
+    /// When the last request of a login step came that is not answered yet.
+    std::optional<uint64_t> m_loginStepAt;
     std::map<std::pair<Check, int>, int> m_printed;
 };
 

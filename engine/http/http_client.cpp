@@ -61,11 +61,6 @@ public:
         return m_progress;
     }
 
-    bool isIdle() const {
-        const std::lock_guard lock(m_mutex);
-        return m_unfinished.empty();
-    }
-
     bool hasUndelivered() const {
         const std::lock_guard lock(m_mutex);
         return !m_unfinished.empty() || !m_finished.empty();
@@ -156,10 +151,6 @@ void HttpClient::pump() {
 
 HttpProgress HttpClient::progress() const {
     return m_worker->progress();
-}
-
-bool HttpClient::isTransferring() const {
-    return !m_worker->isIdle();
 }
 
 bool HttpClient::hasUndelivered() const {

@@ -108,8 +108,6 @@ public:
     void pump();
 
     HttpProgress progress() const;
-    /// Whether a request is waiting or running.
-    bool isTransferring() const;
     /// Whether a request is waiting or running, or has a callback that the next `pump` runs.
     bool hasUndelivered() const;
     /// Blocks until none is, or the real time has passed; true when none is.

@@ -25,8 +25,8 @@ ChatMsg lineOf(const qk::CChatRecord& record, std::string_view receiverName) {
 GameLogic_Contact::GameLogic_Contact() {
     dispatcher().registerPacketHandler(this, &GameLogic_Contact::recvChatMsgList);
     dispatcher().registerAnswerHandler(this, &GameLogic_Contact::recvOfflineChatMsgAns, {.single = true});
-    // The server also sends personal mail as this answer unasked; a notice list replaces the one held.
-    // Personal mail comes as this answer unasked; a list is asked for once at a time.
+    // The server also sends personal mail as this answer unasked; a notice list replaces the one held, and is
+    // asked for once at a time.
     dispatcher().registerAnswerHandler(this, &GameLogic_Contact::recvGetMailListAns,
                                        {.single = true, .pushed = true});
     dispatcher().registerAnswerHandler(this, &GameLogic_Contact::recvExtractAttachment,

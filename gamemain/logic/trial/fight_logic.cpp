@@ -45,9 +45,8 @@ GameLogic_Fight::GameLogic_Fight() {
     using Self = GameLogic_Fight;
     PacketDispatcher& net = dispatcher();
     using namespace holding;
-    // The server sends the trial's counters also unasked, when a try comes back, and the buff choices only
-    // so.
-    // Also sent unasked when a try comes back; asked for once at a time.
+    // The server sends the trial's counters also unasked, when a try comes back (they are asked for once at
+    // a time), and the buff choices only so.
     net.registerAnswerHandler(this, &Self::recvFightInfoAns, {.single = true, .pushed = true});
     net.registerPacketHandler(this, &Self::recvBuffListAns);
     net.registerAnswerHandler(this, &Self::recvSetBuffAns, {.holds = kFight});

@@ -57,7 +57,9 @@ protected:
         client->send(std::move(request), [&](HttpResponse& answer) { response = std::move(answer); });
         EXPECT_TRUE(client->waitForTransfers(kPatience));
         EXPECT_FALSE(response) << "only the pump delivers";
+        EXPECT_TRUE(client->hasUndelivered());
         client->pump();
+        EXPECT_FALSE(client->hasUndelivered());
         return response.value();
     }
 

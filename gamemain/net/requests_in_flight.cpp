@@ -14,7 +14,7 @@ bool asksFor(const InFlight& entry, int64_t subject) {
 RequestsInFlight::Admission RequestsInFlight::admit(qk::MsgId id, const Asked& asked) const {
     const auto rule = m_rules.find(id);
     if (rule == m_rules.end()) return Admission::Send;
-    if (rule->second.single && isWaiting(id)) return Admission::Asking;
+    if (rule->second.single && isWaiting(id, asked.subject)) return Admission::Asking;
     const Holdings holds = rule->second.holds | asked.holds;
     if (holds & held()) return Admission::Held;
     if (holds & m_stale & ~rule->second.refreshes) return Admission::Stale;

@@ -31,7 +31,8 @@ struct AnswerRule {
     Holdings holds = 0;
     /// What its answer brings afresh from the server, so that they are no longer stale.
     Holdings refreshes = 0;
-    /// A refresh: while one stands, the same request is not sent again.
+    /// A refresh: while one stands for the same subject (or for any, where requests name none), the same
+    /// request is not sent again.
     bool single = false;
     /// Every answer counts, for requests sent several at a time on purpose. Otherwise only the latest
     /// request of the id does, and an answer to an earlier one is stale.
@@ -74,7 +75,7 @@ public:
         Send,
         Held,    ///< a request on the same holdings stands
         Stale,   ///< the holdings must first be taken again from the server
-        Asking,  ///< a single request of this id stands already
+        Asking,  ///< a single request of this id, for this subject, stands already
     };
 
     void follow(qk::MsgId id, AnswerRule rule) { m_rules[id] = rule; }

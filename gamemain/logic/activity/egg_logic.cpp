@@ -15,13 +15,14 @@ int EggActiveInfo::completeSets(EggList list) const {
 GameLogic_ActiveEgg::GameLogic_ActiveEgg() {
     dispatcher().registerAnswerHandler(this, &GameLogic_ActiveEgg::recvEggExchangeAns,
                                        {.holds = holding::kAwards});
-    dispatcher().registerAnswerHandler(this, &GameLogic_ActiveEgg::recvGetEggListAns, {.each = true});
+    // Both lists go out at once; one in flight is answered after whatever came before it, so it is as fresh
+    // as another would be.
+    dispatcher().registerAnswerHandler(this, &GameLogic_ActiveEgg::recvGetEggListAns,
+                                       {.single = true, .each = true});
 }
 
 bool GameLogic_ActiveEgg::sendGetEggListReq(int16_t list) {
     mJustExchanged = false;
-    // One in flight is answered after whatever came before it, so it is as fresh as another would be.
-    if (dispatcher().requestsInFlight().isWaiting(qk::kMsgEggGetCurHaveList, list)) return true;
     return dispatcher().sendMsg(qk::CReqEggGetCurHaveList{.m_ListType = list}, {.subject = list});
 }
 

@@ -59,8 +59,9 @@ void GameLogic_Social::registerPlayerHandlers() {
     net.registerAnswerHandler(this, &Self::handleFollowListAns, {.single = true});
     net.registerAnswerHandler(this, &Self::handleFollowPlayerAns, {.single = true});
     net.registerAnswerHandler(this, &Self::handleUnfollowPlayerAns, {.single = true});
-    // Details are asked for several players at a time, in the background too.
-    net.registerAnswerHandler(this, &Self::handlePVPGetPlayerDetailAns, {.each = true});
+    // Details are asked for several players at a time, in the background too; several answers ask for the
+    // same player's, and one request for each player is enough.
+    net.registerAnswerHandler(this, &Self::handlePVPGetPlayerDetailAns, {.single = true, .each = true});
 }
 
 SocialState GameLogic_Social::servSStatusToClient(int32_t status) {
@@ -166,10 +167,7 @@ const PVPPlayerListUnit* GameLogic_Social::findPlayerUnit(uint64_t uid) const {
 }
 
 void GameLogic_Social::sendPVPGetPlayerDetail(uint64_t uid) {
-    // Several answers ask for the same player's detail; one request for each player is enough.
-    const auto subject = static_cast<int64_t>(uid);
-    if (dispatcher().requestsInFlight().isWaiting(qk::kMsgGetPVPDetail, subject)) return;
-    dispatcher().sendMsg(qk::CReqGetPVPDetail{.m_Uid = uid}, {.subject = subject});
+    dispatcher().sendMsg(qk::CReqGetPVPDetail{.m_Uid = uid}, {.subject = static_cast<int64_t>(uid)});
 }
 
 const PVPPlayerListUnit& GameLogic_Social::requestPlayerDetail(uint64_t uid) {

@@ -10,14 +10,15 @@ namespace {
 using Admission = RequestsInFlight::Admission;
 
 // Ids with the rules that they have in the game, by what they do.
-constexpr qk::MsgId kSell = qk::kMsgSoldItem;         // names bag positions
-constexpr qk::MsgId kFeed = qk::kMsgUpHero;           // names cards and takes silver
-constexpr qk::MsgId kChat = qk::kMsgChatSendMsg;      // holds nothing
-constexpr qk::MsgId kList = qk::kMsgGetServerData;    // a refresh, answered in order
-constexpr qk::MsgId kRob = qk::kMsgLogin;             // names its subject
-constexpr qk::MsgId kEach = qk::kMsgRelogin;          // sent several at a time
-constexpr qk::MsgId kPushed = qk::kMsgBloodyGetInfo;  // a refresh that the server also sends unasked
-constexpr qk::MsgId kData = qk::kMsgGetMineInfo;      // brings every holding afresh
+constexpr qk::MsgId kSell = qk::kMsgSoldItem;          // names bag positions
+constexpr qk::MsgId kFeed = qk::kMsgUpHero;            // names cards and takes silver
+constexpr qk::MsgId kChat = qk::kMsgChatSendMsg;       // holds nothing
+constexpr qk::MsgId kList = qk::kMsgGetServerData;     // a refresh, answered in order
+constexpr qk::MsgId kRob = qk::kMsgLogin;              // names its subject
+constexpr qk::MsgId kEach = qk::kMsgRelogin;           // sent several at a time
+constexpr qk::MsgId kDetail = qk::kMsgGetTempAccount;  // several at a time, once for each subject
+constexpr qk::MsgId kPushed = qk::kMsgBloodyGetInfo;   // a refresh that the server also sends unasked
+constexpr qk::MsgId kData = qk::kMsgGetMineInfo;       // brings every holding afresh
 
 RequestsInFlight followed() {
     RequestsInFlight requests;
@@ -26,6 +27,7 @@ RequestsInFlight followed() {
     requests.follow(kList, {.single = true});
     requests.follow(kRob, {});
     requests.follow(kEach, {.each = true});
+    requests.follow(kDetail, {.single = true, .each = true});
     requests.follow(kPushed, {.single = true, .pushed = true});
     requests.follow(kData, {.refreshes = holding::kAll, .single = true, .answerWithinMs = 20'000});
     return requests;
@@ -84,6 +86,9 @@ TEST(RequestsInFlight, AnAnswerIsTakenOnlyForTheRequestThatItAnswers) {
              t.answer(kPushed), t.send(kPushed), t.send(kPushed), t.answer(kPushed), t.answer(kPushed);
          },
          {"taken 0", "sent", "asking", "taken 1", "taken 0"}},
+        {"a refresh of several subjects at a time is asked once for each",
+         [](Trial& t) { t.send(kDetail, 7), t.send(kDetail, 8), t.send(kDetail, 7), t.answer(kDetail); },
+         {"sent", "sent", "asking", "taken 1"}},
         {"a refresh is not asked again before its answer",
          [](Trial& t) { t.send(kList), t.send(kList), t.answer(kList), t.send(kList); },
          {"sent", "asking", "taken 1", "sent"}},

@@ -36,12 +36,15 @@ constexpr TextId kCannotConnect{60};
 
 void showLoss() {
     ShowTip(kConnectionLost);
-    if (stage().getCurrSceneNo() == SCENE_MAIN) {
+    auto& login = logic<GameLogic_Login>();
+    // A game whose player data is being taken afresh has nothing to resume.
+    if (stage().getCurrSceneNo() == SCENE_MAIN && !login.isLoading()) {
         // The relogin key stays, for the reconnect that the box offers.
+        login.notify_linkLostInGame();
         logic<GameLogic_Guide>().onGameInterrupt();
         MsgBox(MSGBOX_NET_LOSE);
     } else {
-        logic<GameLogic_Login>().notify_connectionLost();
+        login.notify_connectionLost();
         stage().switchScene(SCENE_LOGIN);
     }
 }
@@ -87,6 +90,7 @@ bool GameLogic_ConnMgr::createGameConnection() {
 }
 
 void GameLogic_ConnMgr::disconnectGameServ(bool requested) {
+    if (requested) stopReconnecting();
     if (!m_connection) return;
     m_lossIsRequested = requested;
     destroyGameConnection();
@@ -104,6 +108,20 @@ void GameLogic_ConnMgr::autoConnect() {
     m_reconnecting = true;
     m_attempts = 0;
     m_lastAttempt = engine::tickCount();
+}
+
+void GameLogic_ConnMgr::reconnectAgain() {
+    if (m_connection) {
+        m_lossIsRequested = true;
+        destroyGameConnection();
+    }
+    m_reconnecting = true;
+    m_lastAttempt = engine::tickCount();
+}
+
+void GameLogic_ConnMgr::stopReconnecting() {
+    m_reconnecting = false;
+    m_attempts = 0;
 }
 
 void GameLogic_ConnMgr::onGameAppToForeground() {
@@ -141,7 +159,9 @@ void GameLogic_ConnMgr::checkHeartBeat() {
 
 void GameLogic_ConnMgr::checkAutoConnect() {
     if (m_connection || !m_reconnecting) return;
-    if (gameApp().getGameState() != GAME_STATE_OFFLINE || stage().getCurrSceneNo() == SCENE_LOGIN) return;
+    // The login screen makes a link of its own, whose failure the player is told of.
+    if (stage().getCurrSceneNo() == SCENE_LOGIN) return stopReconnecting();
+    if (gameApp().getGameState() != GAME_STATE_OFFLINE) return;
     if (since(m_lastAttempt) <= kAttemptInterval) return;
     m_lastAttempt = engine::tickCount();
     ++m_attempts;
@@ -169,17 +189,19 @@ void GameLogic_ConnMgr::onConnected() {
     hero().setIsNew(false);
     gameApp().setGameState(GAME_STATE_CONNECTED);
     logInfo("---------mCurOperateTye(%d)------", logic<GameLogic_Register>().getCurOperateTye());
-    logic<GameLogic_Login>().login();
     m_lastAnswer = engine::tickCount();
     m_lastHeartbeat = m_lastAnswer;
     m_reconnecting = false;
-    windows().closeWindow(PWN_PLEASE_WAIT);
+    // A resumed game keeps its busy overlay until the relogin is answered, so that no tap reaches the server
+    // before it has taken the player back.
+    logic<GameLogic_Login>().login();
 }
 
 void GameLogic_ConnMgr::onConnectFailed() {
     destroyGameConnection();
     logInfo("connect to game server fail..");
     if (m_reconnecting && m_attempts < kTimedAttempts) return;
+    stopReconnecting();
     ShowTip(kCannotConnect);
     windows().closeAllWindowExceptTip();
     logic<GameLogic_Login>().cleanReLoginKey();
@@ -188,11 +210,10 @@ void GameLogic_ConnMgr::onConnectFailed() {
 
 void GameLogic_ConnMgr::handleConnLost(const qk::CClientNetAnsLost& loss) {
     logInfo("  server connect lost..");
-    // A connection that was given up reports its end a frame later, when the next may be under way.
-    if (!m_connection || m_connection == loss.m_ConnId) {
-        destroyGameConnection();
-        if (!std::exchange(m_lossIsRequested, false)) showLoss();
-    }
-    accountPlatform().dropPendingPayment();
+    // A connection that was given up reports its end a frame later, when the next may be up already: that
+    // one's game goes on.
+    if (m_connection && m_connection != loss.m_ConnId) return;
+    destroyGameConnection();
+    if (!std::exchange(m_lossIsRequested, false)) showLoss();
     gameApp().setGameState(GAME_STATE_OFFLINE);
 }

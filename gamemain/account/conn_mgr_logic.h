@@ -22,10 +22,14 @@ public:
     /// Starts to connect to the selected server, unless there is a connection; the login follows by itself.
     /// False when the attempt failed at once.
     bool connectGameServ();
-    /// A disconnect that is not `requested` is shown to the player as a loss.
+    /// A disconnect that is not `requested` is shown to the player as a loss. A requested one also ends a
+    /// reconnect: the game gives the link up, and the next login connects afresh.
     void disconnectGameServ(bool requested);
     /// From now on, repeats a failed attempt in silence, up to ten times. It does not connect by itself.
     void autoConnect();
+    /// Drops the link in silence and goes on with the reconnect that the player asked for: the next attempt
+    /// follows in three seconds, and the login after it resumes the game.
+    void reconnectAgain();
     /// Keeps a pause from being taken for a silent server.
     void onGameAppToForeground();
 
@@ -37,6 +41,7 @@ private:
     void checkHeartBeat();
     void checkAutoConnect();
     void checkLossShown() const;
+    void stopReconnecting();
     void sendHeartBeat();
 
     void handleConnResult(const qk::CClientNetAnsConn& result);

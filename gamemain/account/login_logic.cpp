@@ -40,6 +40,9 @@ constexpr size_t kLongestContent = 511;
 constexpr uint32_t kWaitingStepMs = 200;
 constexpr uint32_t kWaitingSteps = LOAD_LOGGED_IN - LOAD_CONNECTED;
 constexpr int kHighestTemporaryLevel = 20;
+/// A relogin that is not answered in its time is tried again on a new link, so many times in all: a request
+/// lost on a phone's network costs a reconnect, and a server that takes links but never answers ends it.
+constexpr int kMostRelogins = 3;
 /// The purpose of a player data asked for in the game, where it only refreshes the holdings.
 constexpr int kReloadingHoldings = 1;
 
@@ -194,7 +197,11 @@ void GameLogic_Login::checkAwaitedAnswer() {
     if (!m_awaited || engine::tickCount() - m_awaited->sentAt <= kAnswerTimeoutMs) return;
     logWarn("..login gave up: no answer to %d", m_awaited->request);
     if (m_awaited->request == qk::kMsgRelogin) {
-        handleReLoginAnsError({});
+        m_awaited.reset();
+        // The server is there but lost the request or its answer: a new link tries again, and the busy
+        // overlay stays.
+        if (++m_unansweredRelogins < kMostRelogins) return logic<GameLogic_ConnMgr>().reconnectAgain();
+        giveUpResuming();
         return ShowTip(kLoginFailed);
     }
     turnPlayerAway(kLoginFailed);
@@ -204,6 +211,7 @@ void GameLogic_Login::turnPlayerAway(TextId reason) {
     ShowTip(reason);
     notify_connectionLost();
     windows().closeAllFullScreenWindow();
+    windows().closeWindow(PWN_PLEASE_WAIT);
     disconnect();
     stage().switchScene(SCENE_LOGIN);
 }
@@ -264,10 +272,20 @@ void GameLogic_Login::handleGetTempIDAns(const qk::CAnsGetTempAccount& answer) {
 
 // Losing the game and resuming it
 
+void GameLogic_Login::notify_linkLostInGame() {
+    m_awaited.reset();
+    m_unansweredRelogins = 0;
+}
+
+bool GameLogic_Login::isLoading() const {
+    return m_loadState != LoadState::Idle || (m_awaited && m_awaited->request != qk::kMsgRelogin);
+}
+
 void GameLogic_Login::notify_connectionLost() {
     cleanReLoginKey();
     m_loadState = LoadState::Idle;
     m_awaited.reset();
+    m_unansweredRelogins = 0;
     // It would go on taking touches behind the login screen.
     windows().closeWindow(PWN_CREATE_ROLE);
 }
@@ -291,6 +309,8 @@ void GameLogic_Login::handleReLoginAns(const qk::CAnsRelogin& answer) {
     if (!awaits(qk::kMsgRelogin)) return;
     m_reloginKey = answer.m_ReloginKey;
     m_awaited.reset();
+    m_unansweredRelogins = 0;
+    windows().closeWindow(PWN_PLEASE_WAIT);
     ShowTip(kReconnected);
     windows().closeAllFullScreenWindow();
     logicMgr().onEnterGameScene();
@@ -307,7 +327,19 @@ void GameLogic_Login::handleReLoginAns(const qk::CAnsRelogin& answer) {
 }
 
 void GameLogic_Login::handleReLoginAnsError(const qk::CErrorAns& error) {
+    if (!awaits(qk::kMsgRelogin)) return;
     logInfo("..re login fail. acc :%s code:%d", m_openId, error.m_stResult.iResultID);
+    m_awaited.reset();
+    // The server may have resumed the game once already, with an answer that was lost with its link, so
+    // that the key is old: the account that the client holds logs in afresh and loads the game again.
+    if (!m_openId.empty()) {
+        cleanReLoginKey();
+        return login_impl();
+    }
+    giveUpResuming();
+}
+
+void GameLogic_Login::giveUpResuming() {
     notify_connectionLost();
     disconnect();
     windows().closeAllWindow();
@@ -434,7 +466,7 @@ void GameLogic_Login::showWaitingProgress() {
 }
 
 void GameLogic_Login::enterMainScene() {
-    for (const WindowId id : {PWN_LOGIN, PWN_LOAD, PWN_REGISTER}) windows().closeWindow(id);
+    for (const WindowId id : {PWN_LOGIN, PWN_LOAD, PWN_REGISTER, PWN_PLEASE_WAIT}) windows().closeWindow(id);
     sendNotifyClientEnterGame();
     stage().switchScene(SCENE_MAIN);
     m_loadState = LoadState::Idle;

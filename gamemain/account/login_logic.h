@@ -49,6 +49,11 @@ public:
     void cleanReLoginKey() { m_reloginKey.clear(); }
     /// Gives up the login that is under way.
     void notify_connectionLost();
+    /// The link of a game in the main scene was lost: the relogin that waited will not be answered, and the
+    /// key stays for the reconnect.
+    void notify_linkLostInGame();
+    /// Whether the player's data is being taken from the server: a game that is loading has nothing to resume.
+    bool isLoading() const;
 
     uint64_t getUID() const { return m_uid; }
     AccountType getAccountType() const { return m_accountType; }
@@ -94,6 +99,8 @@ private:
     void checkAwaitedAnswer();
     /// Ends the login with a tip, back on the login screen, where a new try starts afresh.
     void turnPlayerAway(TextId reason);
+    /// Ends a resumed game that cannot be resumed: back on the login screen.
+    void giveUpResuming();
     void sendGetPlayerGameData();
     void sendNotifyClientEnterGame();
 
@@ -139,6 +146,8 @@ private:
     std::optional<AwaitedAnswer> m_awaited;
     uint32_t m_loginSentAt = 0;
     int m_shownWaitingStep = 0;
+    /// Relogins of this reconnect that were not answered in time, each followed by a new link.
+    int m_unansweredRelogins = 0;
     int m_baseWindowGroup = 0;
 
     bool m_music = true;

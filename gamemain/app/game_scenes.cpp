@@ -1,6 +1,7 @@
 #include "gamemain/app/game_scenes.h"
 
 #include "gamemain/account/account_platform.h"
+#include "gamemain/account/conn_mgr_logic.h"
 #include "gamemain/app/game_app.h"
 #include "gamemain/data/hero.h"
 #include "gamemain/logic/chat/contact_logic.h"
@@ -45,6 +46,9 @@ void GameScene_Login::init() {
 void GameScene_Login::onEnter() {
     GameScene::onEnter();
     logConsole(".. GameScene_Login enter..");
+    // The login screen has no game link: whatever sent the player here, such as a channel's kit that ends
+    // its login while he plays, the next login makes one afresh.
+    if (auto* keeper = findLogic<GameLogic_ConnMgr>()) keeper->disconnectGameServ(true);
     windows().closeWindow(PWN_LOAD);
     windows().openWindow(PWN_LOGIN);
     // Writes back what was read, so that a damaged file is whole again, and a device that cannot store is

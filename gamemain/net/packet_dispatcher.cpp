@@ -63,13 +63,21 @@ bool PacketDispatcher::sendFrame(qk::ByteSpan frame, qk::MsgId id) {
 
 void PacketDispatcher::onConnectResult(NetConnection& connection, bool ok) {
     logInfo(".. onConnectResult (%d) ok(%d) ...", connection.getId(), ok);
+    // What still stands went out on an earlier link, whose end may be reported only after this one is made:
+    // no answer to it comes here.
+    if (ok) giveUpLink();
     handlePackcet(qk::CClientNetAnsConn{.m_ConnId = connection.getId(), .m_IsOk = ok});
 }
 
 void PacketDispatcher::onConnectLost(NetConnection& connection) {
+    // The end of a link that a newer one has replaced takes nothing from the newer one's requests.
+    if (connection.getId() == getListenConnId()) giveUpLink();
+    handlePackcet(qk::CClientNetAnsLost{.m_ConnId = connection.getId()});
+}
+
+void PacketDispatcher::giveUpLink() {
     m_inFlight.giveUpAll();
     showWhetherBusy();
-    handlePackcet(qk::CClientNetAnsLost{.m_ConnId = connection.getId()});
 }
 
 size_t PacketDispatcher::onReceiveMsg(NetConnection& connection, std::span<const uint8_t> bytes) {

@@ -143,6 +143,8 @@ private:
     void noteSent(qk::MsgId id, Asked asked);
     /// Opens or closes the busy overlay as holding requests come and go.
     void showWhetherBusy();
+    /// No answer comes to what went out on the link that ended.
+    void giveUpLink();
     bool sendFrame(qk::ByteSpan frame, qk::MsgId id);
     void dispatchFrame(qk::ByteSpan body);
     void dispatchAnswer(qk::MsgId id, const qk::CCodeObject& answer);

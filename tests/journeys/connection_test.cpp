@@ -3,6 +3,7 @@
 #include "netpackets/messages/connection.h"
 
 #include "engine/scene/node.h"
+#include "gamemain/account/conn_mgr_logic.h"
 #include "gamemain/app/game_app.h"
 #include "gamemain/stage/game_stage.h"
 #include "gamemain/ui/game_window.h"
@@ -102,16 +103,117 @@ TEST_F(Connection, ALoginWhoseAnswerIsLostOrRefusedEndsAtTheLoginScreenWithinTwe
     waitForText(PWN_MSG_TIP, "Sign in to an account first.");
     expectOfflineAtLogin();
     expectAFreshLoginToWork();
+}
 
-    // A resumed game whose relogin is never answered.
+// The server is there but lost the relogin or its answer: a new link tries again, under the busy overlay. A
+// server that takes links and answers no relogin ends the game after three.
+TEST_F(Connection, AReloginThatIsNotAnsweredIsTriedAgainOnANewLink) {
+    enterGame();
     server.ignoreNext(qk::kMsgRelogin);
     server.dropLink();
     tapReconnect();
     fastForward(19s);
+    EXPECT_TRUE(isOpen(PWN_PLEASE_WAIT));
+    waitForText(PWN_MSG_TIP, "connected again", 6s);
+    EXPECT_EQ(gameApp().getGameState(), GAME_STATE_IN_GAME);
+    EXPECT_EQ(server.count(qk::kMsgRelogin), 2);
+    EXPECT_EQ(server.count(qk::kMsgLogin), 1);
+
+    for (int relogin = 0; relogin < 3; ++relogin) server.ignoreNext(qk::kMsgRelogin);
+    server.dropLink();
+    tapReconnect();
+    fastForward(64s);
     EXPECT_EQ(stage().getCurrSceneNo(), SCENE_MAIN);
-    waitForText(PWN_MSG_TIP, "The login failed", 2s);
+    waitForText(PWN_MSG_TIP, "The login failed", 5s);
+    EXPECT_EQ(server.count(qk::kMsgRelogin), 5);
     expectOfflineAtLogin();
     expectAFreshLoginToWork();
+}
+
+// The server resumed the game, but its answer was lost with the link: the key that the client holds is old.
+TEST_F(Connection, AResumeWhoseAnswerWasLostLogsInAfreshWithTheAccountThatTheClientHolds) {
+    enterGame();
+    server.delayNext(qk::kMsgRelogin, 1000);
+    server.dropLink();
+    tapReconnect();
+    waitUntil("the relogin has come", [this] { return server.count(qk::kMsgRelogin) == 1; });
+    server.dropLink();
+    waitForText(PWN_MSG_BOX, "Reconnect");
+    pass(2s);
+    server.forgetRequests();
+    tapReconnect();
+    waitUntilInGame();
+    const std::vector<int> ids = server.receivedIds();
+    ASSERT_GE(ids.size(), 3u);
+    EXPECT_EQ(std::vector(ids.begin(), ids.begin() + 3),
+              (std::vector<int>{qk::kMsgRelogin, qk::kMsgLogin, qk::kMsgGetMineInfo}));
+    EXPECT_EQ(stage().getCurrSceneNo(), SCENE_MAIN);
+    EXPECT_EQ(gameApp().getGameState(), GAME_STATE_IN_GAME);
+    EXPECT_FALSE(isOpen(PWN_PLEASE_WAIT));
+}
+
+// The link drops again while the relogin waits, and the server stays away: the offer comes again, the
+// attempts run their course, and the login screen that follows works.
+TEST_F(Connection, ALinkLostWhileTheGameResumesEndsAtALoginScreenThatWorks) {
+    enterGame();
+    server.delayNext(qk::kMsgRelogin, 5000);
+    server.dropLink();
+    tapReconnect();
+    waitUntil("the relogin has come", [this] { return server.count(qk::kMsgRelogin) == 1; });
+    server.setDown(true);
+    waitForText(PWN_MSG_BOX, "Reconnect");
+    tapReconnect();
+    // The first relogin's time runs out during the attempts; it was given up with its link.
+    fastForward(25s);
+    EXPECT_FALSE(logged("login gave up"));
+    EXPECT_EQ(stage().getCurrSceneNo(), SCENE_MAIN);
+    EXPECT_TRUE(isOpen(PWN_PLEASE_WAIT));
+    waitForText(PWN_MSG_TIP, "The server cannot be reached.", 15s);
+    expectOfflineAtLogin();
+
+    tapEnter();
+    waitForText(PWN_MSG_TIP, "The server cannot be reached.");
+    expectOfflineAtLogin();
+    server.setDown(false);
+    expectAFreshLoginToWork();
+}
+
+// A link made before the end of the one that it replaced is reported, as after a channel's kit turned the
+// player out and let him in again between two frames.
+TEST_F(Connection, TheEndOfAReplacedLinkTakesNothingFromTheNewOne) {
+    enterGame();
+    logic<GameLogic_ConnMgr>().disconnectGameServ(true);
+    logic<GameLogic_ConnMgr>().connectGameServ();
+    waitForText(PWN_MSG_TIP, "connected again");
+    fastForward(25s);
+    EXPECT_EQ(stage().getCurrSceneNo(), SCENE_MAIN);
+    EXPECT_EQ(gameApp().getGameState(), GAME_STATE_IN_GAME);
+    EXPECT_TRUE(server.hasClient());
+    EXPECT_EQ(server.count(qk::kMsgRelogin), 1);
+}
+
+// Between the new link and the relogin's answer the busy overlay stands: the server takes the player back
+// before any tap reaches it.
+TEST_F(Connection, NoTapReachesTheServerBeforeTheResumedGameIsTakenBack) {
+    enterGame();
+    server.delayNext(qk::kMsgRelogin, 3000);
+    server.dropLink();
+    tapReconnect();
+    waitUntil("the relogin has come", [this] { return server.count(qk::kMsgRelogin) == 1; });
+    EXPECT_FALSE(tryTap(PWN_MAIN_BOTTOM, tags::mainbottom::kStory));
+    tap(PWN_PLEASE_WAIT);
+    EXPECT_TRUE(shows(PWN_MSG_TIP, "Connecting, please wait."));
+    waitClosed(PWN_PLEASE_WAIT);
+    EXPECT_EQ(gameApp().getGameState(), GAME_STATE_IN_GAME);
+
+    const std::vector<sandbox::Exchange>& exchanges = server.exchanges();
+    const auto relogin = std::ranges::find(exchanges, qk::kMsgRelogin, &sandbox::Exchange::id);
+    ASSERT_TRUE(relogin != exchanges.end() && relogin->answeredUs);
+    for (auto later = relogin + 1; later != exchanges.end(); ++later) {
+        if (later->arrivedUs < *relogin->answeredUs) {
+            EXPECT_EQ(later->id, qk::kMsgHeartbeat);
+        }
+    }
 }
 
 TEST_F(Connection, ATemporaryAccountAboveLevelTwentyMustRegister) {
@@ -168,12 +270,6 @@ TEST_F(Connection, ALostLinkIsResumedWithoutLoadingThePlayerAgain) {
         EXPECT_EQ(server.count(qk::kMsgRelogin), loss);
     }
     EXPECT_EQ(server.count(qk::kMsgGetMineInfo), 1);
-
-    server.refuseNext(qk::kMsgRelogin, 1005);
-    server.dropLink();
-    tapReconnect();
-    expectOfflineAtLogin();
-    expectAFreshLoginToWork();
 }
 
 TEST_F(Connection, ALinkThatTheServerClosesIsLostAtOnceEvenInTheMiddleOfAnAnswer) {

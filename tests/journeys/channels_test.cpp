@@ -70,6 +70,25 @@ TEST_F(Channels, AKitsLoginWithoutAnOpenIdIsNoLogin) {
     waitUntil("the login arrives", [&] { return server.count(qk::kMsgLogin) == 1; });
 }
 
+// A kit that ends its login while the player is in the game sends him to a login screen, which has no link.
+TEST_F(Channels, AKitThatEndsItsLoginDuringTheGameLeavesNoLinkBehindTheLoginScreen) {
+    server.player().name = "Li Feng";
+    launchAs(ACCOUNT_PLAT_MI);
+    tap(PWN_LOGIN, kEnter);
+    waitUntilInGame();
+    accountPlatforms().getAccountPlat(ACCOUNT_PLAT_MI)->onLoginResult(
+        {.errorCode = -1, .errorMessage = "Signed out"});
+    waitForText(PWN_MSG_TIP, "Signed out");
+    waitFor(PWN_LOGIN);
+    settle();
+    EXPECT_FALSE(server.hasClient());
+    EXPECT_FALSE(isOpen(PWN_MSG_BOX));
+
+    tap(PWN_LOGIN, kEnter);
+    waitUntilInGame();
+    EXPECT_EQ(server.count(qk::kMsgLogin), 2);
+}
+
 TEST_F(Channels, APackageBelowVersion1790IsTurnedAway) {
     client.host().java().defineAnswer(desktop::kGameUtil, "getApkVersionNo", 1790);
     launchAs(ACCOUNT_PLAT_UC);

@@ -43,6 +43,8 @@ constexpr int kHighestTemporaryLevel = 20;
 /// A relogin that is not answered in its time is tried again on a new link, so many times in all: a request
 /// lost on a phone's network costs a reconnect, and a server that takes links but never answers ends it.
 constexpr int kMostRelogins = 3;
+/// A name suggestion that has not come by then is taken for lost: the dice asks again.
+constexpr uint32_t kNameSuggestionWithinMs = 5'000;
 /// The purpose of a player data asked for in the game, where it only refreshes the holdings.
 constexpr int kReloadingHoldings = 1;
 
@@ -356,17 +358,23 @@ void GameLogic_Login::sendGetRandName() {
     qk::CReqGetRandName request;
     request.m_Sex = m_roleSex;
     request.m_PlatformID = static_cast<int16_t>(m_platformId);
-    dispatcher().sendMsg(request);
+    if (dispatcher().sendMsg(request)) m_nameAskedAt = engine::tickCount();
     logInfo("send  get rand name request...");
 }
 
+bool GameLogic_Login::isSuggestingName() const {
+    return m_nameAskedAt && engine::tickCount() - *m_nameAskedAt <= kNameSuggestionWithinMs;
+}
+
 void GameLogic_Login::handleGetRandNameAns(const qk::CAnsGetRandName& answer) {
+    m_nameAskedAt.reset();
     setRoleName(answer.m_RoleName);
     logInfo("recv  rand name (%s)...", m_roleName);
     windows().setWindowUserData<PWN_CREATE_ROLE>(m_roleName);
 }
 
 void GameLogic_Login::handleGetRandNameAnsError(const qk::CErrorAns& error) {
+    m_nameAskedAt.reset();
     showServerError(error.m_stResult.iResultID);
     // No suggestion comes, so the dice may ask again.
     windows().setWindowUserData<PWN_CREATE_ROLE>(std::string());

@@ -66,6 +66,8 @@ public:
     void setRoleSex(RoleSex sex) { m_roleSex = sex; }
     void setRoleName(std::string_view name);
     void sendGetRandName();
+    /// Whether a name suggestion is on its way: asked for, not answered, and not yet overdue.
+    bool isSuggestingName() const;
     void sendCreateRole();
 
     // The setters store the choice on the device; applying it is left to `SoundSystem`.
@@ -146,6 +148,8 @@ private:
     std::optional<AwaitedAnswer> m_awaited;
     uint32_t m_loginSentAt = 0;
     int m_shownWaitingStep = 0;
+    /// When the latest name suggestion was asked for, until it comes or is refused.
+    std::optional<uint32_t> m_nameAskedAt;
     /// Relogins of this reconnect that were not answered in time, each followed by a new link.
     int m_unansweredRelogins = 0;
     int m_baseWindowGroup = 0;

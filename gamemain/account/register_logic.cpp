@@ -1,8 +1,10 @@
 #include "gamemain/account/register_logic.h"
 
+#include <algorithm>
 #include <chrono>
 
 #include "engine/http/http_client.h"
+#include "engine/platform/clock.h"
 #include "gamemain/account/account_platform.h"
 #include "gamemain/account/account_protocol.h"
 #include "gamemain/account/account_records.h"
@@ -22,9 +24,12 @@ namespace {
 using enum GameLogic_Register::LoginOrRegisterState;
 
 constexpr TextId kServerUnreachable{12064};
+constexpr TextId kStillConnecting{64};
 constexpr int kDecodeFailed = 100004;
-/// How long an account server may take to answer once connected.
-constexpr std::chrono::seconds kAnswerTimeout{60};
+/// How long an account server may be silent once connected: no longer than its answer is awaited.
+constexpr std::chrono::milliseconds kAnswerTimeout{GameLogic_Register::kAnswerTimeoutMs};
+/// A player who waits so long for the account server is told that it is slow.
+constexpr uint32_t kSlowAfterMs = 3'000;
 
 /// Without such an endpoint the address is empty, which fails like a server that cannot be reached.
 engine::HttpRequest requestTo(AccountEndpoint id) {
@@ -38,14 +43,20 @@ void reportUnreachable(const engine::HttpResponse& response) {
 }
 
 /// Awaits the answer to one form, so that it is judged by what was sent, whatever has been entered since.
+}  // namespace
+
 struct CListenHttpAns {
     GameLogic_Register::LoginOrRegisterState operation;
     std::string account;
     std::string password;
+    int form = 0;
 
     void onHttpRequestCompleted(const engine::HttpResponse& response) const {
         logInfo("---------ErrorCode(%d),Successed(%d), CurrOperateType(%d)----------", response.code,
                 response.succeeded(), operation);
+        if (!logic<GameLogic_Register>().takeAnswerTo(form)) {
+            return logInfo(".. the answer to form %d comes after it was given up or replaced", form);
+        }
         // The registration scene has nothing left to show but its progress bar.
         if (stage().getCurrSceneNo() == SCENE_LOAD) stage().switchScene(SCENE_LOGIN);
 
@@ -89,6 +100,8 @@ struct CListenHttpAns {
     }
 };
 
+namespace {
+
 void onHttpRandomAccountResponse(const engine::HttpResponse& response) {
     logInfo("----onHttpRandomAccountResponse-----ErrorCode(%d),Successed(%d)----------", response.code,
             response.succeeded());
@@ -117,12 +130,36 @@ void GameLogic_Register::useRecentAccount() {
 }
 
 void GameLogic_Register::sendInfoHttpRequest(LoginOrRegisterState state) {
+    // A second tap on Enter: its answer would log in again over the game that the first one starts.
+    if (state == LORS_LOGIN &&
+        std::ranges::any_of(m_awaited, [](const AwaitedForm& form) { return form.operation == LORS_LOGIN; })) {
+        return logInfo(".. an account login is awaited already");
+    }
     m_operation = state;
+    const int number = ++m_formsSent;
+    m_awaited.push_back({state, number, engine::tickCount()});
     engine::HttpRequest request = requestTo(state == LORS_REGISTER ? ENDPOINT_REGISTER : ENDPOINT_LOGIN);
     request.method = engine::HttpRequest::Method::Post;
     request.body = encodeAccountForm(m_account, m_password);
     engine::http().send(std::move(request), std::bind_front(&CListenHttpAns::onHttpRequestCompleted,
-                                                            CListenHttpAns{state, m_account, m_password}));
+                                                            CListenHttpAns{state, m_account, m_password, number}));
+}
+
+bool GameLogic_Register::takeAnswerTo(int form) {
+    return std::erase_if(m_awaited, [form](const AwaitedForm& awaited) { return awaited.number == form; }) > 0;
+}
+
+void GameLogic_Register::onFrameTimer() {
+    if (m_awaited.empty()) return;
+    AwaitedForm& oldest = m_awaited.front();
+    const uint32_t waited = engine::tickCount() - oldest.sentAt;
+    if (waited > kSlowAfterMs && !std::exchange(oldest.isToldSlow, true)) ShowTip(kStillConnecting);
+    if (waited <= kAnswerTimeoutMs) return;
+    logWarn(".. the account server did not answer form %d in time", oldest.number);
+    // As a transfer that failed: the player is told, and is back on a login screen that works.
+    engine::HttpResponse timedOut;
+    timedOut.error = "no answer in time";
+    CListenHttpAns{oldest.operation, m_account, m_password, oldest.number}.onHttpRequestCompleted(timedOut);
 }
 
 void GameLogic_Register::submit(LoginOrRegisterState state, std::string account, std::string password) {

@@ -93,10 +93,19 @@ void AccountServer::answerNext(std::string body) {
     m_nextBody = std::move(body);
 }
 
+void AccountServer::setHolding(bool holding) {
+    {
+        const std::scoped_lock lock(m_mutex);
+        m_holding = holding;
+    }
+    m_released.notify_all();
+}
+
 void AccountServer::answer(const httplib::Request& request, httplib::Response& response) {
-    const std::scoped_lock lock(m_mutex);
+    std::unique_lock lock(m_mutex);
     const Form form{request.path, request.get_param_value("nickname"), request.get_param_value("passwd")};
     if (form.path != kSuggestPath) m_received.push_back(form);
+    m_released.wait(lock, [this] { return !m_holding; });
     if (m_down) {
         response.status = kUnavailable;
         return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <condition_variable>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -41,6 +42,8 @@ public:
     void setDown(bool down);
     /// The next request gets this body in place of its answer.
     void answerNext(std::string body);
+    /// A slow server: while it holds, each request waits for its answer until the holding ends.
+    void setHolding(bool holding);
 
 private:
     void answer(const httplib::Request& request, httplib::Response& response);
@@ -53,6 +56,8 @@ private:
     std::vector<Form> m_received;
     std::optional<std::string> m_nextBody;
     bool m_down = false;
+    bool m_holding = false;
+    std::condition_variable m_released;
     int m_suggestions = 0;
 };
 

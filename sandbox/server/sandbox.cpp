@@ -68,6 +68,7 @@ Sandbox::Sandbox(std::vector<std::string> contentFolders, uint32_t seed)
 }
 
 Sandbox::~Sandbox() {
+    accounts.setHolding(false);
     web.stop();
 }
 

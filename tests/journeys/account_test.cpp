@@ -2,11 +2,13 @@
 
 #include "tags/account.h"
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <functional>
 
 #include "engine/files/disk.h"
+#include "gamemain/account/login_logic.h"
 #include "gamemain/account/register_logic.h"
 #include "gamemain/stage/game_stage.h"
 #include "gamemain/stage/user_native_data.h"
@@ -248,6 +250,88 @@ TEST_F(Account, AFailingAccountServerLeadsBackToALoginScreenThatWorks) {
     waitFor(PWN_MSG_BOX);
 }
 
+// What the player waits for has a bound and a word: a slow account server is told of at once and given up
+// as an unreachable one in the game server's time, and its late answer then changes nothing.
+TEST_F(Account, ASlowAccountServerIsToldOfAndGivenUpInItsTime) {
+    server.player().name = "Li Feng";
+    launchToLogin();
+    servers.accounts.setHolding(true);
+    holdClockForHttp(false);
+    tap(PWN_LOGIN, login::kEnter);
+    pass(4s);
+    EXPECT_TRUE(shows(PWN_MSG_TIP, "Connecting, please wait."));
+    fastForward(15s);
+    EXPECT_TRUE(isOpen(PWN_LOAD));
+    waitForText(PWN_MSG_TIP, "The account server cannot be reached.", 3s);
+    waitFor(PWN_LOGIN);
+
+    servers.accounts.setHolding(false);
+    holdClockForHttp(true);
+    settle();
+    EXPECT_FALSE(server.hasClient());
+    EXPECT_TRUE(isOpen(PWN_LOGIN));
+    tap(PWN_LOGIN, login::kEnter);
+    waitUntilInGame();
+}
+
+// A second Enter while the account server takes its time logs in no second time over the game that the
+// first one starts: the game keeps its key to resume with.
+TEST_F(Account, AnImpatientPlayerOnASlowAccountServerLogsInOnce) {
+    server.player().name = "Li Feng";
+    launchToLogin();
+    servers.accounts.setHolding(true);
+    holdClockForHttp(false);
+    tap(PWN_LOGIN, login::kEnter);
+    pass(1s);
+    // What the second tap does, however it reaches the button.
+    logic<GameLogic_Login>().selectPlatform();
+    pass(1s);
+    servers.accounts.setHolding(false);
+    holdClockForHttp(true);
+    waitUntilInGame();
+    settle();
+    const auto logins = std::ranges::count(servers.accounts.received(), std::string(AccountServer::kLoginPath),
+                                           &AccountServer::Form::path);
+    EXPECT_EQ(logins, 1);
+
+    server.dropLink();
+    tapText(PWN_MSG_BOX, "Reconnect");
+    waitClosed(PWN_PLEASE_WAIT);
+    EXPECT_EQ(server.count(qk::kMsgRelogin), 1);
+    EXPECT_EQ(server.count(qk::kMsgLogin), 1);
+}
+
+// A suggested account that comes after the player typed, or once he has gone back to the account panel,
+// leaves the form as he left it.
+TEST_F(Account, ALateSuggestionLeavesTheFormAsThePlayerLeftIt) {
+    launchToLogin();
+    holdClockForHttp(false);
+    tap(PWN_LOGIN, login::kAccount);
+    servers.accounts.setHolding(true);
+    tap(PWN_CHANGE_ACCOUNT, form::kToRegister);
+    typeInto(PWN_CHANGE_ACCOUNT, form::kAccount, "my own name");
+    servers.accounts.setHolding(false);
+    holdClockForHttp(true);
+    settle();
+    EXPECT_EQ(text(PWN_CHANGE_ACCOUNT, form::kAccount), "my own name");
+
+    holdClockForHttp(false);
+    tap(PWN_CHANGE_ACCOUNT, form::kToAccount);
+    servers.accounts.setHolding(true);
+    tap(PWN_CHANGE_ACCOUNT, form::kToRegister);
+    tap(PWN_CHANGE_ACCOUNT, form::kToAccount);
+    EXPECT_EQ(text(PWN_CHANGE_ACCOUNT, form::kAccount), Sandbox::kAccount);
+    servers.accounts.setHolding(false);
+    holdClockForHttp(true);
+    settle();
+    EXPECT_EQ(text(PWN_CHANGE_ACCOUNT, form::kAccount), Sandbox::kAccount);
+    EXPECT_TRUE(isVisible(PWN_CHANGE_ACCOUNT, form::kAccountPanel));
+
+    // One that the form waits for fills it.
+    tap(PWN_CHANGE_ACCOUNT, form::kToRegister);
+    EXPECT_THAT(text(PWN_CHANGE_ACCOUNT, form::kAccount), HasSubstr("guest"));
+}
+
 TEST_F(Account, AMissingEndpointIsAnUnreachableServer) {
     overrideFile("register_server.xml", "<Servers/>");
     launchToLogin();
@@ -315,6 +399,22 @@ TEST_F(Account, ALateSuggestionLeavesATypedNameAndARefusedOneLetsTheDiceAskAgain
     tap(PWN_CREATE_ROLE, role::kJoin);
     waitUntilInGame();
     EXPECT_EQ(server.last<qk::CReqCreateRole>().m_RoleName, "Mei");
+}
+
+// A suggestion that is lost keeps the dice waiting only for as long as it may still come.
+TEST_F(Account, AfterALostSuggestionTheDiceSaysItWaitsAndThenAsksAgain) {
+    openRoleCreation();
+    server.ignoreNext(qk::kMsgGetRandName);
+    tap(PWN_CREATE_ROLE, role::kRandom);
+    const int asked = server.count(qk::kMsgGetRandName);
+    tap(PWN_CREATE_ROLE, role::kRandom);
+    EXPECT_TRUE(shows(PWN_MSG_TIP, "One moment..."));
+    EXPECT_EQ(server.count(qk::kMsgGetRandName), asked);
+    pass(6s);
+    tap(PWN_CREATE_ROLE, role::kRandom);
+    EXPECT_EQ(server.count(qk::kMsgGetRandName), asked + 1);
+    settle();
+    EXPECT_NE(server.exchanges().back().answeredUs, std::nullopt);
 }
 
 TEST_F(Account, ARoleWhoseCreationIsNeverAnsweredEndsAtTheLoginScreen) {

@@ -84,7 +84,20 @@ void GWindowChangeAccount::onLoad() {
     with<TouchTextFieldTTF>(kPassword, [](auto& field) { field.setPasswordModeEnable(true); });
 }
 
+void GWindowChangeAccount::setUserData(const sRegisterInfo& info) {
+    const bool isSuggestion = !info.suggestedAccount.empty();
+    if (!isSuggestion) return TakesRecord::setUserData(info);
+    const auto asked = std::exchange(m_formWhenAsked, std::nullopt);
+    const bool isWanted = asked && isOpen() && openArgument() == ACCOUNT_PANEL_REGISTER &&
+                          *asked == std::pair(textField(kAccount).text(), textField(kPassword).text());
+    if (!isWanted) return logInfo(".. GWindowChangeAccount leaves the form: the suggestion came too late");
+    TakesRecord::setUserData(info);
+    m_showsSuggestion = true;
+}
+
 void GWindowChangeAccount::fill() {
+    // A refresh keeps what the player is typing, unless it brings the suggestion that the form waits for.
+    if (isRefreshing() && !std::exchange(m_showsSuggestion, false)) return;
     const bool registering = openArgument() == ACCOUNT_PANEL_REGISTER;
     showOnly(registering ? kRegisterPanel : kAccountPanel, {kAccountPanel, kRegisterPanel});
     if (registering) {
@@ -106,6 +119,7 @@ void GWindowChangeAccount::fillAccountPanel() {
 void GWindowChangeAccount::fillRegisterPanel() {
     const sRegisterInfo& info = getUserData();
     if (info.account.empty() || info.password.empty()) {
+        m_formWhenAsked = std::pair(textField(kAccount).text(), textField(kPassword).text());
         logic<GameLogic_Register>().sendRandomAccountHttpRequest();
         return;
     }

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <optional>
+#include <string>
+#include <utility>
+
 #include "gamemain/account/account_records.h"
 #include "gamemain/account/register_logic.h"
 #include "gamemain/ui/screen.h"
@@ -22,6 +26,9 @@ public:
                   .modal = true,
                   .scenes = {SCENE_LOGIN, SCENE_LOAD}}) {}
 
+    /// A suggestion is taken only by the register panel that asked for it, as the player left it.
+    void setUserData(const sRegisterInfo& info) override;
+
 private:
     friend Listener;
 
@@ -32,4 +39,9 @@ private:
     void showInForm(const std::string& account, const std::string& password);
     /// Sends the form and closes. False, with a tip, when it is not filled in properly.
     bool submit(GameLogic_Register::LoginOrRegisterState operation);
+
+    /// What the form held when it asked for a suggestion; nothing once the suggestion came or was passed by.
+    std::optional<std::pair<std::string, std::string>> m_formWhenAsked;
+    /// The refresh that follows a suggestion shows it; any other keeps what the player typed.
+    bool m_showsSuggestion = false;
 };

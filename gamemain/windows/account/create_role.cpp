@@ -19,6 +19,7 @@ enum Tag {
 };
 
 constexpr TextId kNameTooShort{61};
+constexpr TextId kNameOnItsWay{268};
 constexpr size_t kFewestNameBytes = 3;
 constexpr int kMostNameCharacters = 6;
 constexpr float kLiftForKeyboard = 0.25f * GameStage::getCurrStandardScreenSize().height;
@@ -35,7 +36,9 @@ void GWCreateRole_EventListener::layWomanCallback() {
 
 void GWCreateRole_EventListener::btnRandomCallback() {
     const std::string name = window().textField(kName).text();
-    if (!name.empty() && name == window().m_nameAtLastRoll) return;
+    // One suggestion at a time, for as long as it may still come; one that is lost lets the dice ask again.
+    if (!name.empty() && name == window().m_nameAtLastRoll && logic<GameLogic_Login>().isSuggestingName())
+        return ShowTip(kNameOnItsWay);
     window().m_nameAtLastRoll = name;
     window().askForName();
 }

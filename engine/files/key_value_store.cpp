@@ -1,6 +1,8 @@
 #include "engine/files/key_value_store.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <sstream>
 
 #include <fmt/core.h>
@@ -10,8 +12,9 @@
 #include "engine/platform/console.h"
 
 // The file has one line for each entry: the key, a tab, the value. In both, a tab, a line feed and a
-// backslash are written as \t, \n and \\ respectively. The last line checks all before it: the check's key,
-// a tab and the hash of those bytes. Files of earlier versions have no check, and are read as damaged ones.
+// backslash are written as \t, \n and \\ respectively. Before the last line, the number of the flush that
+// wrote the file; the last line checks all before it: the check's key, a tab and the hash of those bytes.
+// Files of earlier versions have no check, and are read as damaged ones.
 
 namespace engine {
 namespace {
@@ -42,8 +45,9 @@ std::string unescape(std::string_view text) {
     return result;
 }
 
-/// The key of the check line; the store's own keys never start with '#'.
+/// The keys of the lines that the store adds; its own keys never start with '#'.
 constexpr std::string_view kCheckKey = "#check\t";
+constexpr std::string_view kFlushKey = "#flush\t";
 
 /// 64-bit FNV-1a, in hexadecimal.
 std::string hashOf(std::string_view text) {
@@ -72,31 +76,42 @@ KeyValueStore::KeyValueStore(std::string_view folder, std::optional<SecretKey> s
     if (folder.empty()) return;
     m_path = disk::asFolder(folder) + std::string(kFileName);
     m_copyPath = disk::asFolder(folder) + std::string(kCopyName);
-    if (load(m_path)) return;
+    Contents file = read(m_path);
+    Contents copy = read(m_copyPath);
+    m_flushes = std::max(file.flush, copy.flush);
+    // A flush may have reached only one of them: the newer whole one wins.
+    if (file.isWhole && (!copy.isWhole || file.flush >= copy.flush)) {
+        m_values = std::move(file.values);
+        return;
+    }
     // Without a copy the file is one of an earlier version, which has no check either.
-    if (disk::isFile(m_copyPath))
+    if (!file.isWhole && disk::isFile(m_copyPath))
         consoleWarning("the key-value store '{}' is damaged; reading its copy", m_path);
-    load(m_copyPath);
+    if (copy.isWhole) {
+        m_values = std::move(copy.values);
+        if (!file.isWhole) m_values.merge(file.values);
+        return;
+    }
+    // What is readable of both, the first winning.
+    m_values = std::move(file.values);
+    m_values.merge(copy.values);
 }
 
-bool KeyValueStore::load(const std::string& path) {
+KeyValueStore::Contents KeyValueStore::read(const std::string& path) {
     const std::string text = disk::read(path).value_or("");
     const std::optional<std::string_view> checked = checkedEntries(text);
     std::istringstream lines{std::string(checked.value_or(text))};
-    Values found;
+    Contents contents{.isWhole = checked.has_value()};
     for (std::string line; std::getline(lines, line);) {
         const size_t tab = line.find('\t');
         if (tab == std::string::npos || line.starts_with(kCheckKey)) continue;
-        found[unescape(line.substr(0, tab))] = unescape(line.substr(tab + 1));
+        if (line.starts_with(kFlushKey)) {
+            if (checked) contents.flush = std::strtoull(line.c_str() + kFlushKey.size(), nullptr, 10);
+            continue;
+        }
+        contents.values[unescape(line.substr(0, tab))] = unescape(line.substr(tab + 1));
     }
-    // A whole file wins over what was read of a damaged one; of two damaged ones, the first wins.
-    if (checked) {
-        found.merge(m_values);
-        m_values.swap(found);
-    } else {
-        m_values.merge(found);
-    }
-    return checked.has_value();
+    return contents;
 }
 
 KeyValueStore::~KeyValueStore() = default;
@@ -128,7 +143,7 @@ void KeyValueStore::setProtected(std::string_view key, std::string_view value) {
 bool KeyValueStore::flush() {
     std::string text;
     for (const auto& [key, value] : m_values) text += escape(key) + '\t' + escape(value) + '\n';
-    text = withCheck(text);
+    text = withCheck(text + std::string(kFlushKey) + std::to_string(++m_flushes) + '\n');
     bool stored = false;
     for (const std::string& path : {m_path, m_copyPath}) {
         if (disk::write(path, text, disk::Access::OwnerOnly)) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
@@ -12,14 +13,16 @@ namespace engine {
 
 /// Texts by key that outlive a run. Changes stay in memory until `flush`. Main thread only.
 ///
-/// The store is written twice, to `kFileName` and `kCopyName`, each ending with a check of its own, so that
-/// one damaged file (empty, cut short, garbage, a folder in its place) costs nothing.
+/// The store is written twice, to `kFileName` and `kCopyName`, each ending with a check of its own and
+/// numbered by its flush, so that one damaged file (empty, cut short, garbage, a folder in its place) costs
+/// nothing, and a flush that reached only one of them is not lost to the older other.
 class KeyValueStore : public Service<KeyValueStore> {
 public:
     static constexpr std::string_view kFileName = "settings.store";
     static constexpr std::string_view kCopyName = "settings.store.copy";
 
-    /// Loads the first file that is whole; when neither is, what is readable of both, the first winning.
+    /// Loads the newer of the files that are whole; when neither is, what is readable of both, the first
+    /// winning.
     /// The key protects the secret values.
     KeyValueStore(std::string_view folder, std::optional<SecretKey> secretKey);
     ~KeyValueStore();
@@ -40,14 +43,21 @@ public:
 private:
     using Values = std::map<std::string, std::string, std::less<>>;
 
-    /// Adds the readable entries of the file for keys that have none yet; true when the file was whole.
-    bool load(const std::string& path);
+    /// What one file holds.
+    struct Contents {
+        Values values;
+        bool isWhole = false;
+        /// The flush that wrote it; 0 in a file of an earlier version, or a damaged one.
+        uint64_t flush = 0;
+    };
+    static Contents read(const std::string& path);
 
     std::string m_path;
     std::string m_copyPath;
     std::optional<SecretKey> m_secretKey;
     Values m_values;
     Values m_unstoredSecrets;
+    uint64_t m_flushes = 0;
 };
 
 inline KeyValueStore& store() {

@@ -81,6 +81,26 @@ TEST_F(Store, OneDamagedFileCostsNothingAndTwoCostOnlyWhatIsUnreadable) {
     EXPECT_EQ(store().get("Music"), "0");
 }
 
+// A flush that reached only one file, as when the device stopped between the two writes, is not lost to the
+// older whole other, whichever of them it reached.
+TEST_F(Store, TheNewerWholeFileWins) {
+    const std::string copy = folder.path(KeyValueStore::kCopyName);
+    for (const std::string& missed : {file, copy}) {
+        SCOPED_TRACE(missed);
+        reopen().set("Music", "1");
+        ASSERT_TRUE(store().flush());
+        const std::string older = support::readFile(missed);
+        store().set("Music", "0");
+        ASSERT_TRUE(store().flush());
+        support::writeFile(missed, older);
+        EXPECT_EQ(reopen().get("Music"), "0");
+        // The next flush is newer than both.
+        store().set("Music", "1");
+        ASSERT_TRUE(store().flush());
+        EXPECT_EQ(reopen().get("Music"), "1");
+    }
+}
+
 TEST_F(Store, WhereNeitherFileCanBeWrittenNothingIsStored) {
     for (const auto name : {KeyValueStore::kFileName, KeyValueStore::kCopyName}) {
         std::filesystem::create_directory(folder.path(name));

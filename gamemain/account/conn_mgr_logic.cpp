@@ -69,8 +69,11 @@ GameLogic_ConnMgr::GameLogic_ConnMgr() : m_lastAnswer(engine::tickCount()) {
 }
 
 bool GameLogic_ConnMgr::connectGameServ() {
+    m_awaitsAddress = false;
     if (m_connection) return true;
     if (const auto* server = serverTable().getCurrServ(true)) {
+        // No frame waits for a name's look-up: the connect follows once its address has come.
+        if (serverTable().isResolving(*server)) return m_awaitsAddress = true;
         m_address = server->IP;
         m_port = server->Port;
     }
@@ -90,7 +93,10 @@ bool GameLogic_ConnMgr::createGameConnection() {
 }
 
 void GameLogic_ConnMgr::disconnectGameServ(bool requested) {
-    if (requested) stopReconnecting();
+    if (requested) {
+        stopReconnecting();
+        m_awaitsAddress = false;
+    }
     if (!m_connection) return;
     m_lossIsRequested = requested;
     destroyGameConnection();
@@ -129,6 +135,7 @@ void GameLogic_ConnMgr::onGameAppToForeground() {
 }
 
 void GameLogic_ConnMgr::onFrameTimer() {
+    if (m_awaitsAddress) connectGameServ();
     checkHeartBeat();
     checkAutoConnect();
     checkLossShown();

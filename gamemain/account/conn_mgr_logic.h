@@ -54,6 +54,8 @@ private:
     int m_port = 28001;
     std::optional<int> m_connection;
     bool m_lossIsRequested = false;
+    /// A connect waits for the look-up of the server's name.
+    bool m_awaitsAddress = false;
 
     bool m_reconnecting = false;
     int m_attempts = 0;

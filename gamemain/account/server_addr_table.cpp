@@ -2,6 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
+#include <mutex>
+#include <set>
+#include <thread>
 
 #include <arpa/inet.h>
 #include <netdb.h>
@@ -25,8 +29,32 @@ XmlElement listOfPlatform(const XmlElement& root, int platformId) {
 
 }  // namespace
 
+/// The names asked for, and the addresses that came: empty for a name that did not resolve.
+struct ServerAddrTable::Lookups {
+    std::mutex mutex;
+    std::set<std::string> asked;
+    std::map<std::string, std::string> found;
+};
+
+ServerAddrTable::ServerAddrTable() : m_lookups(std::make_shared<Lookups>()) {}
+
+ServerAddrTable::~ServerAddrTable() = default;
+
+void ServerAddrTable::setCurrServerId(int id) {
+    m_currServerId = id;
+    const auto found = std::ranges::find(m_servers, id, &ServerAddr::Idx);
+    m_currIndex = found == m_servers.end() ? std::nullopt : std::optional(found - m_servers.begin());
+}
+
+void ServerAddrTable::selectServerAt(int index) {
+    if (index < 0 || index >= getServListSize()) return;
+    m_currServerId = m_servers[static_cast<size_t>(index)].Idx;
+    m_currIndex = static_cast<size_t>(index);
+}
+
 void ServerAddrTable::loadFromFile(int platformId) {
     m_servers.clear();
+    m_currIndex.reset();
     const XmlDocument document(engine::files().readOptional(kFile).value_or(""));
     if (!document) {
         logWarn("..load server list:%s cannot open file...", kFile);
@@ -41,14 +69,27 @@ void ServerAddrTable::loadFromFile(int platformId) {
                              .State = ServerState{server.intAttribute("State")}});
         if (m_currServerId == kNoServer) m_currServerId = m_servers.back().Idx;
     }
+    setCurrServerId(m_currServerId);
 }
 
 const ServerAddrTable::ServerAddr* ServerAddrTable::getServByIndex(int index, bool resolve) {
     if (index < 0 || index >= getServListSize()) return nullptr;
     ServerAddr& server = m_servers[static_cast<size_t>(index)];
-    if (resolve && isHostNameString(server.IP)) {
+    if (!resolve || !isHostNameString(server.IP)) return &server;
+
+    const std::scoped_lock lock(m_lookups->mutex);
+    if (const auto found = m_lookups->found.find(server.IP); found != m_lookups->found.end()) {
         // A failed look-up keeps the name, so that the next one can succeed.
-        if (std::string address = getHostNameIP(server.IP); !address.empty()) server.IP = std::move(address);
+        const std::string address = found->second;
+        m_lookups->found.erase(found);
+        m_lookups->asked.erase(server.IP);
+        if (!address.empty()) server.IP = address;
+    } else if (m_lookups->asked.insert(server.IP).second) {
+        std::thread([lookups = m_lookups, name = server.IP] {
+            std::string address = getHostNameIP(name);
+            const std::scoped_lock done(lookups->mutex);
+            lookups->found[name] = std::move(address);
+        }).detach();
     }
     return &server;
 }
@@ -59,7 +100,15 @@ const ServerAddrTable::ServerAddr* ServerAddrTable::getServById(int id, bool res
 }
 
 const ServerAddrTable::ServerAddr* ServerAddrTable::getCurrServ(bool resolve) {
-    return m_currServerId == kNoServer ? getDefaultServ(true) : getServById(m_currServerId, resolve);
+    if (m_currServerId == kNoServer) return getDefaultServ(true);
+    if (m_currIndex) return getServByIndex(static_cast<int>(*m_currIndex), resolve);
+    return getServById(m_currServerId, resolve);
+}
+
+bool ServerAddrTable::isResolving(const ServerAddr& server) const {
+    if (!isHostNameString(server.IP)) return false;
+    const std::scoped_lock lock(m_lookups->mutex);
+    return m_lookups->asked.contains(server.IP);
 }
 
 bool ServerAddrTable::isHostNameString(const std::string& text) {

@@ -146,8 +146,8 @@ layout("selectserver",
               stack(caption("None yet").at("left", dx=30), server_unit("latest", 10001).at("left"),
                     server_unit("previous", 10002).at("right")).h(96).tag(recent=1000),
               heading("All servers", align="left"), rule(),
-              stack(server_unit("left", 20001).at("top-left", dy=-24),
-                    server_unit("right", 20002).at("top-right", dy=-24)).h(288).tag(grid=2000),
+              scroll(stack(server_unit("left", 20001).at("top-left", dy=-24),
+                           server_unit("right", 20002).at("top-right", dy=-24)).h(288)).h(288).tag(grid=2000),
               close=close_button().tag(close=200), width=680, dim=False))
 
 

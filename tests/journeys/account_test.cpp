@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <functional>
 
+#include <fmt/format.h>
+
 #include "engine/files/disk.h"
 #include "gamemain/account/login_logic.h"
 #include "gamemain/account/register_logic.h"
@@ -165,6 +167,29 @@ TEST_F(Account, RecentServersThatAreStillListedComeFirst) {
     EXPECT_FALSE(isVisible(PWN_SELECT_SERVER, tags::selectserver::kPrevious));
     tap(PWN_SELECT_SERVER, tags::selectserver::kLatestButton);
     EXPECT_EQ(text(PWN_LOGIN, login::kServer), "Server: 江南 Riverside");
+}
+
+// A long list scrolls, and of two servers that share an id the one picked is the one shown and reached,
+// here by a host name.
+TEST_F(Account, EveryListedServerCanBeSeenPickedAndReachedAsPicked) {
+    server.player().name = "Li Feng";
+    std::string list;
+    for (int id = 1; id <= 18; ++id)
+        list += fmt::format(R"(<Server Idx="{0}" Name="Far {0}" IP="127.0.0.1" Port="1" State="1"/>)", id);
+    list += R"(<Server Idx="19" Name="Twin East" IP="127.0.0.1" Port="1" State="1"/>)";
+    list +=
+        fmt::format(R"(<Server Idx="19" Name="Twin West" IP="localhost" Port="{}" State="2"/>)", server.port());
+    std::string lists;
+    for (int platform = 1; platform <= 22; ++platform)
+        lists += fmt::format(R"(<ServerList PlatformID="{}">{}</ServerList>)", platform, list);
+    overrideFile("serverlist.xml", "<Servers>" + lists + "</Servers>");
+    launchToLogin();
+    tap(PWN_LOGIN, login::kServer);
+    tapText(PWN_SELECT_SERVER, "Twin West");
+    EXPECT_EQ(text(PWN_LOGIN, login::kServer), "Server: Twin West");
+    tap(PWN_LOGIN, login::kEnter);
+    waitUntilInGame();
+    EXPECT_EQ(nativeData().getRecentServers().latest, 19);
 }
 
 TEST_F(Account, AStoredAccountIsPickedFromAListThatCanBeDragged) {

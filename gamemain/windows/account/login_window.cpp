@@ -70,7 +70,7 @@ void GWindowLogin::onLoad() {
 
 void GWindowLogin::fill() {
     label(kVersion).setText(versionText());
-    if (const auto* server = serverTable().getCurrServ(true)) {
+    if (const auto* server = serverTable().getCurrServ(false)) {
         button(kServer).setTitle(localized(kServerTitle, server->Name));
     }
     button(kAccount).setVisible(usesGameAccounts());

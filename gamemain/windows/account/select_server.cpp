@@ -1,5 +1,6 @@
 #include "gamemain/windows/account/select_server.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -46,12 +47,23 @@ void setBackgrounds(engine::Button& choice, ServerState state) {
     choice.setBackground(nullptr, Disabled);
 }
 
+/// The first position of the server's id, where the recent servers, known by id alone, are found.
+int indexOf(const ServerAddrTable::ServerAddr& server) {
+    for (int index = 0; index < serverTable().getServListSize(); ++index) {
+        if (serverTable().getServByIndex(index, false) == &server) return index;
+    }
+    return -1;
+}
+
 }  // namespace
 
-void GWSelectServer_EventListener::btnServerItemCallback(int serverId) {
+void GWSelectServer_EventListener::btnServerItemCallback(int index) {
+    const ServerAddrTable::ServerAddr* server = serverTable().getServByIndex(index, false);
+    if (!server) return;
     window().close();
-    logInfo("-----------btnServerItemCallback(tag = %d)------------", serverId);
-    logic<GameLogic_Login>().setSelectServerId(serverId);
+    logInfo("-----------btnServerItemCallback(tag = %d)------------", server->Idx);
+    logic<GameLogic_Login>().setSelectServerId(server->Idx);
+    serverTable().selectServerAt(index);
     windows().openWindow(PWN_LOGIN);
 }
 
@@ -80,31 +92,47 @@ void GWindowSelectServer::setRecentlySvrLayerUnit(int position, const Server* se
     node(tags.unit).setVisible(server != nullptr);
     if (!server) return;
     logInfo("---------recentServ1 text = %s----------", server->Name);
-    showServer(*server, button(tags.button), sprite(tags.icon));
+    showServer(indexOf(*server), *server, button(tags.button), sprite(tags.icon));
 }
 
 void GWindowSelectServer::setAllSvrLayer() {
     for (const UnitTags& column : kColumns) detachTemplate(column.unit);
     node(kGrid).removeAllChildren();
+    std::vector<NodeHandle> units;
     for (int index = 0; index < serverTable().getServListSize(); ++index) {
-        setAllSvrLayerUnit(index, *serverTable().getServByIndex(index, false));
+        units.push_back(setAllSvrLayerUnit(index, *serverTable().getServByIndex(index, false)));
     }
+    fitGrid(units);
 }
 
-void GWindowSelectServer::setAllSvrLayerUnit(int index, const Server& server) {
+NodeHandle GWindowSelectServer::setAllSvrLayerUnit(int index, const Server& server) {
     logInfo("-----serverNum = %d,index = %d------", serverTable().getServListSize(), index);
     const UnitTags& tags = kColumns[index % 2];
     const int row = index / 2;
     const NodeHandle unit = node(kGrid).addCopy(node(tags.unit));
     unit.setY(unit.position().y - static_cast<float>(row) * kRowPitch * unit.size().height);
     unit.with<engine::Button>(tags.button, [&](auto& choice) { setBackgrounds(choice, server.State); });
-    showServer(server, unit.button(tags.button), unit.sprite(tags.icon));
+    showServer(index, server, unit.button(tags.button), unit.sprite(tags.icon));
+    return unit;
 }
 
-void GWindowSelectServer::showServer(const Server& server, const ButtonHandle& choice,
+void GWindowSelectServer::fitGrid(const std::vector<NodeHandle>& units) {
+    const ScrollHandle grid = scrollView(kGrid);
+    const engine::Size view = grid.viewSize();
+    float lowest = 0;
+    for (const NodeHandle& unit : units) lowest = std::min(lowest, unit.position().y);
+    // The rows below the view are lifted into a content that reaches down to them, with the room that the
+    // first row has above it left below the last.
+    const float above = units.empty() ? 0 : view.height - units.front().position().y - units.front().size().height;
+    const float lift = lowest < 0 ? std::max(above, 0.0f) - lowest : 0;
+    for (const NodeHandle& unit : units) unit.setY(unit.position().y + lift);
+    grid.setVertical().setScrolledSize({view.width, view.height + lift}).scrollToTop();
+}
+
+void GWindowSelectServer::showServer(int index, const Server& server, const ButtonHandle& choice,
                                      const SpriteHandle& icon) {
     choice.setTitle(server.Name).setEnabled(server.State != SERVER_MAINTENANCE);
-    onTap(choice, &Listener::btnServerItemCallback, server.Idx);
+    onTap(choice, &Listener::btnServerItemCallback, index);
     const std::string_view iconFile = iconOf(server.State);
     icon.setVisible(!iconFile.empty());
     if (!iconFile.empty()) icon.setPicture(picturePath(iconFile));

@@ -1,13 +1,17 @@
 #pragma once
 
+#include <vector>
+
 #include "gamemain/account/server_addr_table.h"
 #include "gamemain/ui/screen.h"
 
 struct GWSelectServer_EventListener : ListenerOf<class GWindowSelectServer> {
-    void btnServerItemCallback(int serverId);
+    /// `index` is the server's position in the list, which tells apart two that share an id.
+    void btnServerItemCallback(int index);
 };
 
-/// The two most recent servers, and all of them in two columns. It is built once, when its layout is loaded.
+/// The two most recent servers, and all of them in two columns that scroll. It is built once, when its
+/// layout is loaded.
 class GWindowSelectServer : public Screen<GWSelectServer_EventListener> {
 public:
     GWindowSelectServer()
@@ -22,6 +26,8 @@ private:
     void setRecentlySvrLayer();
     void setRecentlySvrLayerUnit(int position, const Server* server);
     void setAllSvrLayer();
-    void setAllSvrLayerUnit(int index, const Server& server);
-    void showServer(const Server& server, const ButtonHandle& choice, const SpriteHandle& icon);
+    NodeHandle setAllSvrLayerUnit(int index, const Server& server);
+    /// Gives the grid's scroll view room for every row, and shows the top.
+    void fitGrid(const std::vector<NodeHandle>& units);
+    void showServer(int index, const Server& server, const ButtonHandle& choice, const SpriteHandle& icon);
 };

@@ -237,6 +237,47 @@ TEST_F(Update, ATrickleFailsAsABrokenDownload) {
     EXPECT_FALSE(exists(resourcePath("a.txt")));
 }
 
+// A list cut short, or holding a zero byte, is a broken download: nothing of it is recorded, and the whole
+// one that the server gives later brings every file.
+TEST_F(Update, AListThatDoesNotParseWholeIsABrokenDownload) {
+    std::string files;
+    for (const std::string name : {"a.txt", "b.txt", "c.txt"}) {
+        files += fmt::format(R"(<File URL="{}" Path="{}" Size="4"/>)", servers.web.url(served(name)), name);
+    }
+    const std::string whole = fmt::format(R"(<Version VersionNo="2"><FileList>{}</FileList></Version>)", files);
+    const size_t second = whole.find("<File", whole.find("<File") + 1);
+    const auto offer = [&](const std::string& list) {
+        updates.reset();
+        for (const std::string name : {"a.txt", "b.txt", "c.txt"}) updates.publish(served(name), "four");
+        updates.offerResources(2, {});
+        updates.publish(Server::kResourceList, list);
+    };
+    for (const std::string& broken : {whole.substr(0, second), whole.substr(0, second) + '\0' + whole.substr(second)}) {
+        SCOPED_TRACE(broken.size());
+        offer(broken);
+        EXPECT_EQ(update(), 2000);
+        EXPECT_EQ(recordedVersion(), 1);
+        EXPECT_FALSE(exists(resourcePath("a.txt")));
+    }
+    offer(whole);
+    ASSERT_EQ(update(), kJoined);
+    EXPECT_EQ(recordedVersion(), 2);
+    EXPECT_TRUE(hasAll({{"a.txt", "four"}, {"b.txt", "four"}, {"c.txt", "four"}}));
+}
+
+// Hundreds of folders are made in a few frames, not a few at a time at the pace of the progress.
+TEST_F(Update, TheFoldersOfAListAreMadeInAFewFrames) {
+    std::string folders = R"(<Dir Path="many"/>)";
+    for (int number = 0; number < 400; ++number) folders += fmt::format(R"(<Dir Path="many/{}"/>)", number);
+    offerList(folders);
+    launch();
+    waitUntil("the first folder is made", [this] { return exists(resourcePath("many")); });
+    pass(250ms);
+    EXPECT_TRUE(exists(resourcePath("many/399")));
+    waitFor(PWN_LOGIN);
+    EXPECT_EQ(recordedVersion(), 2);
+}
+
 TEST_F(Update, ManyFilesOnOneUrlAreWrittenAFewInEachFrame) {
     constexpr int kFiles = 1000;
     const std::string url = updates.publish("/update/one", "same");

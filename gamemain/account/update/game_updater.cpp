@@ -80,6 +80,9 @@ void GameUpdater::startUpdate() {
     m_frames.start(0, [this](float) {
         const Lock frameLock(m_mutex);
         if (!std::exchange(m_frameHasSliced, false)) storeSlice();
+        createResUpdateDir_Step();
+        // The main thread runs: the worker leaves the work to it.
+        m_lastTick = engine::tickCount();
     });
     readGameVersion();
     reqAppUpdateConfigFile();
@@ -113,7 +116,6 @@ void GameUpdater::onTimerCallBack() {
     const Lock lock(m_mutex);
     showAppProgress();
     showStoringProgress();
-    createResUpdateDir_Step();
     checkDownloadResFileFull_Prog();
     checkUnzipResFile_Step();
     if (std::exchange(m_finishDeferred, false)) reportError(kFinished);

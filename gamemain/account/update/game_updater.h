@@ -180,7 +180,7 @@ private:
 
     UpdateDisplay m_display;
     bool m_finishDeferred = false;
-    /// When the timer last ran; 0 before the first time.
+    /// When the main thread last ran the updater's timer or frame; 0 before the first time.
     uint32_t m_lastTick = 0;
     /// Gives each frame its slice of the work on disk.
     engine::Timer m_frames;

@@ -18,7 +18,9 @@ namespace {
 constexpr int64_t kChunkSize = 4 << 20;
 constexpr int64_t kLeastToConfirm = 4 << 20;
 constexpr int64_t kLeastToNotify = 8 << 20;
-constexpr int kFoldersPerStep = 4;
+/// Folders made in one frame: some 3 ms on a slow phone's storage, so that the bar keeps moving and a list of
+/// hundreds takes a moment.
+constexpr int kFoldersPerStep = 64;
 constexpr int kUnpacksPerStep = 8;
 constexpr const char* kArchiveFolder = "res";
 
@@ -62,6 +64,14 @@ void GameUpdater::onResConfig(const Answer& answer) {
 void GameUpdater::onResFileList(const Answer& answer) {
     const XmlDocument document = parse(answer);
     if (!document.root()) return;
+    // A list cut short, or holding a byte that no document holds, would be read as one that ends early, and
+    // the files past the end would never come: it is a broken download.
+    const XmlDocument strictly(answer.body, XmlDocument::Errors::Refuse);
+    if (answer.body.find('\0') != std::string::npos || !strictly.root()) {
+        logWarn("GameUpdater: the file list %s is not whole", m_url);
+        if (mayRetry()) send();
+        return;
+    }
     // The list becomes the record: another version, or none, would have the next start fetch everything.
     if (!ResourcePlan::isListOf(document.root(), m_offeredResources))
         return refuse(fmt::format("it is no file list of version {}", m_offeredResources));

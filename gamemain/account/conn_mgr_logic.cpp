@@ -37,10 +37,14 @@ constexpr TextId kCannotConnect{60};
 void showLoss() {
     ShowTip(kConnectionLost);
     auto& login = logic<GameLogic_Login>();
-    // A game whose player data is being taken afresh has nothing to resume.
-    if (stage().getCurrSceneNo() == SCENE_MAIN && !login.isLoading()) {
-        // The relogin key stays, for the reconnect that the box offers.
-        login.notify_linkLostInGame();
+    if (stage().getCurrSceneNo() == SCENE_MAIN) {
+        // The relogin key stays, for the reconnect that the box offers. A game that was taking the player's
+        // data afresh has nothing to resume: the reconnect logs in afresh too.
+        if (login.isLoading()) {
+            login.notify_connectionLost();
+        } else {
+            login.notify_linkLostInGame();
+        }
         logic<GameLogic_Guide>().onGameInterrupt();
         MsgBox(MSGBOX_NET_LOSE);
     } else {

@@ -52,7 +52,8 @@ public:
     /// The link of a game in the main scene was lost: the relogin that waited will not be answered, and the
     /// key stays for the reconnect.
     void notify_linkLostInGame();
-    /// Whether the player's data is being taken from the server: a game that is loading has nothing to resume.
+    /// Whether the player's data is being taken from the server, also in the main scene after a relogin was
+    /// refused: such a game has nothing to resume.
     bool isLoading() const;
 
     uint64_t getUID() const { return m_uid; }

@@ -2,8 +2,10 @@
 
 #include <atomic>
 #include <condition_variable>
-#include <deque>
+#include <list>
+#include <map>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <utility>
 
@@ -12,7 +14,7 @@
 namespace engine {
 namespace {
 
-/// How often a quiet transfer is checked against its read time-out.
+/// How often quiet transfers are checked against their read time-outs.
 constexpr int kPollMilliseconds = 100;
 
 struct CurlLibrary {
@@ -42,16 +44,17 @@ public:
 
     void enqueue(HttpRequest request, Callback callback) {
         const std::lock_guard lock(m_mutex);
-        m_unfinished.push_back({std::move(request), {}, std::move(callback)});
+        m_unfinished.push_back({std::move(request), std::move(callback)});
         if (!m_thread.joinable()) m_thread = std::thread(&Worker::run, this);
         m_changed.notify_all();
+        curl_multi_wakeup(m_connections.get());
     }
 
     void deliver() {
         std::unique_lock lock(m_mutex);
-        std::vector<Job> finished = std::exchange(m_finished, {});
+        std::vector<Finished> finished = std::exchange(m_finished, {});
         lock.unlock();
-        for (Job& job : finished) {
+        for (Finished& job : finished) {
             if (job.callback) job.callback(job.response);
         }
     }
@@ -74,51 +77,85 @@ public:
 private:
     struct Job {
         HttpRequest request;
+        Callback callback;
+        /// Once it runs.
+        std::unique_ptr<HttpTransfer> transfer = nullptr;
+    };
+    struct Finished {
         HttpResponse response;
         Callback callback;
     };
 
+    /// Runs the requests side by side, so that a slow server holds up only its own: a sign-in behind a check
+    /// of another account, say.
     void run() {
         std::unique_lock lock(m_mutex);
         while (true) {
             m_changed.wait(lock, [this] { return m_stopping || !m_unfinished.empty(); });
-            if (m_stopping) return;
+            if (m_stopping) break;
+            startWaiting();
 
-            HttpRequest request = std::move(m_unfinished.front().request);
             lock.unlock();
-            HttpResponse response = perform(std::move(request));
+            int running = 0;
+            const bool broken = curl_multi_perform(m_connections.get(), &running) != CURLM_OK;
+            std::map<CURL*, CURLcode> done;
+            int left = 0;
+            while (const CURLMsg* message = curl_multi_info_read(m_connections.get(), &left)) {
+                if (message->msg == CURLMSG_DONE) done[message->easy_handle] = message->data.result;
+            }
             lock.lock();
 
-            m_progress = {};
-            m_finished.push_back({{}, std::move(response), std::move(m_unfinished.front().callback)});
-            m_unfinished.pop_front();
+            finishDone(done, broken);
+            if (m_unfinished.empty()) continue;
+            lock.unlock();
+            curl_multi_poll(m_connections.get(), nullptr, 0, kPollMilliseconds, nullptr);
+            lock.lock();
+        }
+        // Breaks off what runs; no callback of it will run.
+        for (const Job& job : m_unfinished) {
+            if (job.transfer) curl_multi_remove_handle(m_connections.get(), job.transfer->handle());
+        }
+        m_unfinished.clear();
+    }
+
+    /// Under the lock.
+    void startWaiting() {
+        int running = 0;
+        for (Job& job : m_unfinished) {
+            if (running == kMostAtOnce) break;
+            ++running;
+            if (job.transfer) continue;
+            job.transfer = std::make_unique<HttpTransfer>(std::move(job.request), m_trustedCertificates);
+            curl_multi_add_handle(m_connections.get(), job.transfer->handle());
+        }
+    }
+
+    /// Under the lock: hands over the transfers that have ended, and notes the progress of the first GET.
+    void finishDone(const std::map<CURL*, CURLcode>& done, bool broken) {
+        m_progress = {};
+        for (auto job = m_unfinished.begin(); job != m_unfinished.end();) {
+            HttpTransfer* transfer = job->transfer.get();
+            if (!transfer) break;
+            const auto result = done.find(transfer->handle());
+            const std::optional<CURLcode> ending = result != done.end() ? std::optional(result->second)
+                                                   : broken              ? std::optional(CURLE_FAILED_INIT)
+                                                   : transfer->hasStalled()
+                                                       ? std::optional(CURLE_OPERATION_TIMEDOUT)
+                                                       : std::nullopt;
+            if (!ending) {
+                if (m_progress.url.empty()) m_progress = transfer->progress();
+                ++job;
+                continue;
+            }
+            curl_multi_remove_handle(m_connections.get(), transfer->handle());
+            m_finished.push_back({transfer->finish(*ending), std::move(job->callback)});
+            job = m_unfinished.erase(job);
             m_changed.notify_all();
         }
     }
 
-    HttpResponse perform(HttpRequest request) {
-        HttpTransfer transfer(std::move(request), m_trustedCertificates);
-        curl_multi_add_handle(m_connections.get(), transfer.handle());
-        const CURLcode result = drive(transfer);
-        curl_multi_remove_handle(m_connections.get(), transfer.handle());
-        return transfer.finish(result);
-    }
-
-    CURLcode drive(HttpTransfer& transfer) {
-        while (!m_stopping) {
-            int count = 0;
-            if (curl_multi_perform(m_connections.get(), &count) != CURLM_OK) return CURLE_FAILED_INIT;
-            if (const CURLMsg* done = curl_multi_info_read(m_connections.get(), &count))
-                return done->data.result;
-            if (transfer.hasStalled()) return CURLE_OPERATION_TIMEDOUT;
-            {
-                const std::lock_guard lock(m_mutex);
-                m_progress = transfer.progress();
-            }
-            curl_multi_poll(m_connections.get(), nullptr, 0, kPollMilliseconds, nullptr);
-        }
-        return CURLE_ABORTED_BY_CALLBACK;
-    }
+    /// Transfers that run at once; the rest wait in order.
+    static constexpr int kMostAtOnce = 4;
 
     CurlLibrary m_library;
     /// Keeps connections open from one request to the next.
@@ -129,9 +166,9 @@ private:
     mutable std::mutex m_mutex;
     std::condition_variable m_changed;
     std::atomic<bool> m_stopping = false;
-    /// The first is the one that runs.
-    std::deque<Job> m_unfinished;
-    std::vector<Job> m_finished;
+    /// In the order of sending; the first few run.
+    std::list<Job> m_unfinished;
+    std::vector<Finished> m_finished;
     HttpProgress m_progress;
     std::thread m_thread;
 };

@@ -84,14 +84,15 @@ struct HttpResponse {
     bool succeeded() const { return code == kOk; }
 };
 
-/// The running GET; empty and 0 while there is none. The total is 0 when the server names none.
+/// The first running GET; empty and 0 while there is none. The total is 0 when the server names none.
 struct HttpProgress {
     std::string url;
     uint64_t received = 0;
     uint64_t total = 0;
 };
 
-/// Runs requests one after another on a thread of its own. Any thread may call it.
+/// Runs requests on a thread of its own, a few side by side and the rest after them in order. Any thread may
+/// call it.
 class HttpClient : public Service<HttpClient> {
 public:
     using Callback = std::function<void(HttpResponse&)>;

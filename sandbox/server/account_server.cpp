@@ -93,10 +93,11 @@ void AccountServer::answerNext(std::string body) {
     m_nextBody = std::move(body);
 }
 
-void AccountServer::setHolding(bool holding) {
+void AccountServer::setHolding(bool holding, std::string onlyName) {
     {
         const std::scoped_lock lock(m_mutex);
         m_holding = holding;
+        m_heldName = std::move(onlyName);
     }
     m_released.notify_all();
 }
@@ -105,7 +106,7 @@ void AccountServer::answer(const httplib::Request& request, httplib::Response& r
     std::unique_lock lock(m_mutex);
     const Form form{request.path, request.get_param_value("nickname"), request.get_param_value("passwd")};
     if (form.path != kSuggestPath) m_received.push_back(form);
-    m_released.wait(lock, [this] { return !m_holding; });
+    m_released.wait(lock, [&] { return !m_holding || (!m_heldName.empty() && form.name != m_heldName); });
     if (m_down) {
         response.status = kUnavailable;
         return;

@@ -42,8 +42,9 @@ public:
     void setDown(bool down);
     /// The next request gets this body in place of its answer.
     void answerNext(std::string body);
-    /// A slow server: while it holds, each request waits for its answer until the holding ends.
-    void setHolding(bool holding);
+    /// A slow server: while it holds, each request waits for its answer until the holding ends; with a
+    /// name, only the forms for that account wait.
+    void setHolding(bool holding, std::string onlyName = {});
 
 private:
     void answer(const httplib::Request& request, httplib::Response& response);
@@ -57,6 +58,7 @@ private:
     std::optional<std::string> m_nextBody;
     bool m_down = false;
     bool m_holding = false;
+    std::string m_heldName;
     std::condition_variable m_released;
     int m_suggestions = 0;
 };

@@ -326,6 +326,22 @@ TEST_F(Account, AnImpatientPlayerOnASlowAccountServerLogsInOnce) {
     EXPECT_EQ(server.count(qk::kMsgLogin), 1);
 }
 
+// A check of another account that the account server takes its time over holds up no sign-in.
+TEST_F(Account, ASlowCheckOfAnotherAccountHoldsUpNoLogin) {
+    server.player().name = "Li Feng";
+    launchToLogin();
+    holdClockForHttp(false);
+    servers.accounts.setHolding(true, "otherone");
+    tap(PWN_LOGIN, login::kAccount);
+    submitForm(form::kOk, "otherone", "secret12");
+    tap(PWN_LOGIN, login::kEnter);
+    waitUntilInGame();
+    servers.accounts.setHolding(false);
+    holdClockForHttp(true);
+    settle();
+    EXPECT_EQ(nativeData().getRecentAccountName(), Sandbox::kAccount);
+}
+
 // A suggested account that comes after the player typed, or once he has gone back to the account panel,
 // leaves the form as he left it.
 TEST_F(Account, ALateSuggestionLeavesTheFormAsThePlayerLeftIt) {

@@ -138,7 +138,7 @@ private:
             if (!transfer) break;
             const auto result = done.find(transfer->handle());
             const std::optional<CURLcode> ending = result != done.end() ? std::optional(result->second)
-                                                   : broken              ? std::optional(CURLE_FAILED_INIT)
+                                                   : broken             ? std::optional(CURLE_FAILED_INIT)
                                                    : transfer->hasStalled()
                                                        ? std::optional(CURLE_OPERATION_TIMEDOUT)
                                                        : std::nullopt;

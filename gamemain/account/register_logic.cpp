@@ -131,8 +131,9 @@ void GameLogic_Register::useRecentAccount() {
 
 void GameLogic_Register::sendInfoHttpRequest(LoginOrRegisterState state) {
     // A second tap on Enter: its answer would log in again over the game that the first one starts.
-    if (state == LORS_LOGIN &&
-        std::ranges::any_of(m_awaited, [](const AwaitedForm& form) { return form.operation == LORS_LOGIN; })) {
+    if (state == LORS_LOGIN && std::ranges::any_of(m_awaited, [](const AwaitedForm& form) {
+            return form.operation == LORS_LOGIN;
+        })) {
         return logInfo(".. an account login is awaited already");
     }
     m_operation = state;
@@ -141,12 +142,14 @@ void GameLogic_Register::sendInfoHttpRequest(LoginOrRegisterState state) {
     engine::HttpRequest request = requestTo(state == LORS_REGISTER ? ENDPOINT_REGISTER : ENDPOINT_LOGIN);
     request.method = engine::HttpRequest::Method::Post;
     request.body = encodeAccountForm(m_account, m_password);
-    engine::http().send(std::move(request), std::bind_front(&CListenHttpAns::onHttpRequestCompleted,
-                                                            CListenHttpAns{state, m_account, m_password, number}));
+    engine::http().send(std::move(request),
+                        std::bind_front(&CListenHttpAns::onHttpRequestCompleted,
+                                        CListenHttpAns{state, m_account, m_password, number}));
 }
 
 bool GameLogic_Register::takeAnswerTo(int form) {
-    return std::erase_if(m_awaited, [form](const AwaitedForm& awaited) { return awaited.number == form; }) > 0;
+    return std::erase_if(m_awaited, [form](const AwaitedForm& awaited) { return awaited.number == form; }) >
+           0;
 }
 
 void GameLogic_Register::onFrameTimer() {

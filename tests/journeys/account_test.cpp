@@ -177,8 +177,8 @@ TEST_F(Account, EveryListedServerCanBeSeenPickedAndReachedAsPicked) {
     for (int id = 1; id <= 18; ++id)
         list += fmt::format(R"(<Server Idx="{0}" Name="Far {0}" IP="127.0.0.1" Port="1" State="1"/>)", id);
     list += R"(<Server Idx="19" Name="Twin East" IP="127.0.0.1" Port="1" State="1"/>)";
-    list +=
-        fmt::format(R"(<Server Idx="19" Name="Twin West" IP="localhost" Port="{}" State="2"/>)", server.port());
+    list += fmt::format(R"(<Server Idx="19" Name="Twin West" IP="localhost" Port="{}" State="2"/>)",
+                        server.port());
     std::string lists;
     for (int platform = 1; platform <= 22; ++platform)
         lists += fmt::format(R"(<ServerList PlatformID="{}">{}</ServerList>)", platform, list);
@@ -315,8 +315,8 @@ TEST_F(Account, AnImpatientPlayerOnASlowAccountServerLogsInOnce) {
     holdClockForHttp(true);
     waitUntilInGame();
     settle();
-    const auto logins = std::ranges::count(servers.accounts.received(), std::string(AccountServer::kLoginPath),
-                                           &AccountServer::Form::path);
+    const auto logins = std::ranges::count(
+        servers.accounts.received(), std::string(AccountServer::kLoginPath), &AccountServer::Form::path);
     EXPECT_EQ(logins, 1);
 
     server.dropLink();

@@ -76,8 +76,9 @@ TEST_F(Channels, AKitThatEndsItsLoginDuringTheGameLeavesNoLinkBehindTheLoginScre
     launchAs(ACCOUNT_PLAT_MI);
     tap(PWN_LOGIN, kEnter);
     waitUntilInGame();
-    accountPlatforms().getAccountPlat(ACCOUNT_PLAT_MI)->onLoginResult(
-        {.errorCode = -1, .errorMessage = "Signed out"});
+    accountPlatforms()
+        .getAccountPlat(ACCOUNT_PLAT_MI)
+        ->onLoginResult({.errorCode = -1, .errorMessage = "Signed out"});
     waitForText(PWN_MSG_TIP, "Signed out");
     waitFor(PWN_LOGIN);
     settle();

@@ -244,7 +244,8 @@ TEST_F(Update, AListThatDoesNotParseWholeIsABrokenDownload) {
     for (const std::string name : {"a.txt", "b.txt", "c.txt"}) {
         files += fmt::format(R"(<File URL="{}" Path="{}" Size="4"/>)", servers.web.url(served(name)), name);
     }
-    const std::string whole = fmt::format(R"(<Version VersionNo="2"><FileList>{}</FileList></Version>)", files);
+    const std::string whole =
+        fmt::format(R"(<Version VersionNo="2"><FileList>{}</FileList></Version>)", files);
     const size_t second = whole.find("<File", whole.find("<File") + 1);
     const auto offer = [&](const std::string& list) {
         updates.reset();
@@ -252,7 +253,8 @@ TEST_F(Update, AListThatDoesNotParseWholeIsABrokenDownload) {
         updates.offerResources(2, {});
         updates.publish(Server::kResourceList, list);
     };
-    for (const std::string& broken : {whole.substr(0, second), whole.substr(0, second) + '\0' + whole.substr(second)}) {
+    for (const std::string& broken :
+         {whole.substr(0, second), whole.substr(0, second) + '\0' + whole.substr(second)}) {
         SCOPED_TRACE(broken.size());
         offer(broken);
         EXPECT_EQ(update(), 2000);

@@ -29,7 +29,8 @@ struct ReconnectStorm : Ordeal {
             pass(25ms);
             if (isOpen(PWN_LOGIN)) return Outcome::AtLogin;
             if (isOffered()) return Outcome::LostAgain;
-            if (gameApp().getGameState() == GAME_STATE_IN_GAME && !isOpen(PWN_PLEASE_WAIT)) return Outcome::InGame;
+            if (gameApp().getGameState() == GAME_STATE_IN_GAME && !isOpen(PWN_PLEASE_WAIT))
+                return Outcome::InGame;
         }
         return Outcome::Stuck;
     }
@@ -40,7 +41,8 @@ struct ReconnectStorm : Ordeal {
         int lostAgain = 0;
         int atLogin = 0;
         int stuck = 0;
-        int afresh = 0;  ///< ended in the game by a fresh login, as when the server's answer to a relogin was lost
+        int afresh =
+            0;  ///< ended in the game by a fresh login, as when the server's answer to a relogin was lost
     } figures;
 };
 
@@ -48,7 +50,8 @@ TEST_F(ReconnectStorm, EveryReconnectEndsInTheGameWhileTheServerIsUp) {
     const auto started = std::chrono::steady_clock::now();
     const char* weather = std::getenv("QORVEX_WEATHER");
     enterGame();
-    server.setWeather(*sandbox::Weather::parse(fmt::format("{},seed={}", weather ? weather : "storm", seedSetting())));
+    server.setWeather(
+        *sandbox::Weather::parse(fmt::format("{},seed={}", weather ? weather : "storm", seedSetting())));
     const int wanted = rounds(20);
     while (figures.inGame < wanted) {
         // Now and then the weather has dropped the link already.
@@ -79,12 +82,14 @@ TEST_F(ReconnectStorm, EveryReconnectEndsInTheGameWhileTheServerIsUp) {
             break;
         case Outcome::Stuck:
             ++figures.stuck;
-            FAIL() << "reconnect " << figures.taps << " had no outcome in " << kLongestReconnect.count() << " s";
+            FAIL() << "reconnect " << figures.taps << " had no outcome in " << kLongestReconnect.count()
+                   << " s";
         }
     }
     const sandbox::WeatherFigures& storm = server.weatherFigures();
     fmt::print(
-        "QORVEX_SEED={}: {} reconnects ended in the game ({} by a fresh login), {} lost their link again, {} at "
+        "QORVEX_SEED={}: {} reconnects ended in the game ({} by a fresh login), {} lost their link again, {} "
+        "at "
         "the login screen, {} without an outcome; {} taps on the offer; {} relogins, {} logins; the weather "
         "delayed {}, lost {}, repeated {} answers and dropped {} links; {:.1f} s\n",
         seedSetting(), figures.inGame, figures.afresh, figures.lostAgain, figures.atLogin, figures.stuck,

@@ -123,7 +123,8 @@ void GWindowSelectServer::fitGrid(const std::vector<NodeHandle>& units) {
     for (const NodeHandle& unit : units) lowest = std::min(lowest, unit.position().y);
     // The rows below the view are lifted into a content that reaches down to them, with the room that the
     // first row has above it left below the last.
-    const float above = units.empty() ? 0 : view.height - units.front().position().y - units.front().size().height;
+    const float above =
+        units.empty() ? 0 : view.height - units.front().position().y - units.front().size().height;
     const float lift = lowest < 0 ? std::max(above, 0.0f) - lowest : 0;
     for (const NodeHandle& unit : units) unit.setY(unit.position().y + lift);
     grid.setVertical().setScrolledSize({view.width, view.height + lift}).scrollToTop();

@@ -41,6 +41,18 @@ struct Account : Journey {
         tap(PWN_CHANGE_ACCOUNT, button);
     }
 
+    /// A slow account server, whose answers wait while the game's time runs on; with a name, only those to
+    /// that account's forms.
+    void holdAccountServer(std::string onlyName = {}) {
+        servers.accounts.setHolding(true, std::move(onlyName));
+        holdClockForHttp(false);
+    }
+    void releaseAccountServer() {
+        servers.accounts.setHolding(false);
+        holdClockForHttp(true);
+        settle();
+    }
+
     void openRoleCreation() {
         launchToLogin();
         tap(PWN_LOGIN, login::kEnter);
@@ -280,8 +292,7 @@ TEST_F(Account, AFailingAccountServerLeadsBackToALoginScreenThatWorks) {
 TEST_F(Account, ASlowAccountServerIsToldOfAndGivenUpInItsTime) {
     server.player().name = "Li Feng";
     launchToLogin();
-    servers.accounts.setHolding(true);
-    holdClockForHttp(false);
+    holdAccountServer();
     tap(PWN_LOGIN, login::kEnter);
     pass(4s);
     EXPECT_TRUE(shows(PWN_MSG_TIP, "Connecting, please wait."));
@@ -290,9 +301,7 @@ TEST_F(Account, ASlowAccountServerIsToldOfAndGivenUpInItsTime) {
     waitForText(PWN_MSG_TIP, "The account server cannot be reached.", 3s);
     waitFor(PWN_LOGIN);
 
-    servers.accounts.setHolding(false);
-    holdClockForHttp(true);
-    settle();
+    releaseAccountServer();
     EXPECT_FALSE(server.hasClient());
     EXPECT_TRUE(isOpen(PWN_LOGIN));
     tap(PWN_LOGIN, login::kEnter);
@@ -304,17 +313,14 @@ TEST_F(Account, ASlowAccountServerIsToldOfAndGivenUpInItsTime) {
 TEST_F(Account, AnImpatientPlayerOnASlowAccountServerLogsInOnce) {
     server.player().name = "Li Feng";
     launchToLogin();
-    servers.accounts.setHolding(true);
-    holdClockForHttp(false);
+    holdAccountServer();
     tap(PWN_LOGIN, login::kEnter);
     pass(1s);
     // What the second tap does, however it reaches the button.
     logic<GameLogic_Login>().selectPlatform();
     pass(1s);
-    servers.accounts.setHolding(false);
-    holdClockForHttp(true);
+    releaseAccountServer();
     waitUntilInGame();
-    settle();
     const auto logins = std::ranges::count(
         servers.accounts.received(), std::string(AccountServer::kLoginPath), &AccountServer::Form::path);
     EXPECT_EQ(logins, 1);
@@ -330,15 +336,12 @@ TEST_F(Account, AnImpatientPlayerOnASlowAccountServerLogsInOnce) {
 TEST_F(Account, ASlowCheckOfAnotherAccountHoldsUpNoLogin) {
     server.player().name = "Li Feng";
     launchToLogin();
-    holdClockForHttp(false);
-    servers.accounts.setHolding(true, "otherone");
+    holdAccountServer("otherone");
     tap(PWN_LOGIN, login::kAccount);
     submitForm(form::kOk, "otherone", "secret12");
     tap(PWN_LOGIN, login::kEnter);
     waitUntilInGame();
-    servers.accounts.setHolding(false);
-    holdClockForHttp(true);
-    settle();
+    releaseAccountServer();
     EXPECT_EQ(nativeData().getRecentAccountName(), Sandbox::kAccount);
 }
 
@@ -346,25 +349,19 @@ TEST_F(Account, ASlowCheckOfAnotherAccountHoldsUpNoLogin) {
 // leaves the form as he left it.
 TEST_F(Account, ALateSuggestionLeavesTheFormAsThePlayerLeftIt) {
     launchToLogin();
-    holdClockForHttp(false);
     tap(PWN_LOGIN, login::kAccount);
-    servers.accounts.setHolding(true);
+    holdAccountServer();
     tap(PWN_CHANGE_ACCOUNT, form::kToRegister);
     typeInto(PWN_CHANGE_ACCOUNT, form::kAccount, "my own name");
-    servers.accounts.setHolding(false);
-    holdClockForHttp(true);
-    settle();
+    releaseAccountServer();
     EXPECT_EQ(text(PWN_CHANGE_ACCOUNT, form::kAccount), "my own name");
 
-    holdClockForHttp(false);
     tap(PWN_CHANGE_ACCOUNT, form::kToAccount);
-    servers.accounts.setHolding(true);
+    holdAccountServer();
     tap(PWN_CHANGE_ACCOUNT, form::kToRegister);
     tap(PWN_CHANGE_ACCOUNT, form::kToAccount);
     EXPECT_EQ(text(PWN_CHANGE_ACCOUNT, form::kAccount), Sandbox::kAccount);
-    servers.accounts.setHolding(false);
-    holdClockForHttp(true);
-    settle();
+    releaseAccountServer();
     EXPECT_EQ(text(PWN_CHANGE_ACCOUNT, form::kAccount), Sandbox::kAccount);
     EXPECT_TRUE(isVisible(PWN_CHANGE_ACCOUNT, form::kAccountPanel));
 

@@ -29,6 +29,15 @@ struct Connection : Journey {
         EXPECT_FALSE(server.hasClient());
     }
 
+    /// Drops the link and takes the offer to reconnect; the relogin comes to the server, which answers it
+    /// that much later.
+    void reconnectWithReloginDelayed(uint32_t milliseconds) {
+        server.delayNext(qk::kMsgRelogin, milliseconds);
+        server.dropLink();
+        tapReconnect();
+        waitUntil("the relogin has come", [this] { return server.count(qk::kMsgRelogin) == 1; });
+    }
+
     void expectAFreshLoginToWork() {
         server.forgetRequests();
         tapEnter();
@@ -133,10 +142,7 @@ TEST_F(Connection, AReloginThatIsNotAnsweredIsTriedAgainOnANewLink) {
 // The server resumed the game, but its answer was lost with the link: the key that the client holds is old.
 TEST_F(Connection, AResumeWhoseAnswerWasLostLogsInAfreshWithTheAccountThatTheClientHolds) {
     enterGame();
-    server.delayNext(qk::kMsgRelogin, 1000);
-    server.dropLink();
-    tapReconnect();
-    waitUntil("the relogin has come", [this] { return server.count(qk::kMsgRelogin) == 1; });
+    reconnectWithReloginDelayed(1000);
     server.dropLink();
     waitForText(PWN_MSG_BOX, "Reconnect");
     pass(2s);
@@ -156,10 +162,7 @@ TEST_F(Connection, AResumeWhoseAnswerWasLostLogsInAfreshWithTheAccountThatTheCli
 // attempts run their course, and the login screen that follows works.
 TEST_F(Connection, ALinkLostWhileTheGameResumesEndsAtALoginScreenThatWorks) {
     enterGame();
-    server.delayNext(qk::kMsgRelogin, 5000);
-    server.dropLink();
-    tapReconnect();
-    waitUntil("the relogin has come", [this] { return server.count(qk::kMsgRelogin) == 1; });
+    reconnectWithReloginDelayed(5000);
     server.setDown(true);
     waitForText(PWN_MSG_BOX, "Reconnect");
     tapReconnect();
@@ -196,10 +199,7 @@ TEST_F(Connection, TheEndOfAReplacedLinkTakesNothingFromTheNewOne) {
 // before any tap reaches it.
 TEST_F(Connection, NoTapReachesTheServerBeforeTheResumedGameIsTakenBack) {
     enterGame();
-    server.delayNext(qk::kMsgRelogin, 3000);
-    server.dropLink();
-    tapReconnect();
-    waitUntil("the relogin has come", [this] { return server.count(qk::kMsgRelogin) == 1; });
+    reconnectWithReloginDelayed(3000);
     EXPECT_FALSE(tryTap(PWN_MAIN_BOTTOM, tags::mainbottom::kStory));
     tap(PWN_PLEASE_WAIT);
     EXPECT_TRUE(shows(PWN_MSG_TIP, "Connecting, please wait."));

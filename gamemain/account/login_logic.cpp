@@ -94,17 +94,15 @@ GameLogic_Login::GameLogic_Login()
     using Self = GameLogic_Login;
     dispatcher().registerPacketHandler(this, &Self::handleLoginAns);
     // A relayed copy of the relogin answer would enter the game again and repeat every first request.
-    dispatcher().registerAnswerHandler(this, &Self::handleReLoginAns,
-                                       {.single = true, .answerWithinMs = kAnswerTimeoutMs});
+    dispatcher().registerAnswerHandler(this, &Self::handleReLoginAns);
     dispatcher().registerPacketHandler(this, &Self::handleGetTempIDAns);
     // Only the suggestion for the latest ask counts: one for the other sex, or a relayed copy, is dropped.
     dispatcher().registerAnswerHandler(this, &Self::handleGetRandNameAns);
     dispatcher().registerPacketHandler(this, &Self::handleCheckPlayerNameAns);
     dispatcher().registerPacketHandler(this, &Self::handleCreateRoleAns);
     // The player data brings every holding afresh, also when a request found them stale in the game.
-    dispatcher().registerAnswerHandler(
-        this, &Self::handleGetPlayerGameData,
-        {.refreshes = holding::kAll, .single = true, .answerWithinMs = kAnswerTimeoutMs});
+    dispatcher().registerAnswerHandler(this, &Self::handleGetPlayerGameData,
+                                       {.refreshes = holding::kAll, .refresh = true});
     dispatcher().setHoldingsReloader([this](bool playerWaits) { reloadHoldings(playerWaits); });
     dispatcher().registerPacketHandler(this, &Self::handleSystemAnnouncement);
     dispatcher().registerPacketHandler(this, &Self::recvMissionScoreAns);

@@ -166,6 +166,18 @@ TEST_F(Home, TheHeroBarOpensTheStateWithRecoveryTimes) {
     EXPECT_TRUE(wasOpened(PWN_NEED_HEALTH_TIP));
 }
 
+TEST_F(Home, ARoleBeyondTheLevelTableIsMeasuredAgainstTheLastLevel) {
+    server.player().exp = 102960 + 40;  // the sample's last level, 100, begins at 102,960
+    enterAtLevel(100);
+    const PlayerExpTable& levels = PlayerExpTable::instance();
+    ASSERT_EQ(levels.getMaxLevel(), 100);
+    tap(PWN_HERO_BAR, tags::mainherobar::kState);
+
+    hero().setLevel(120);  // from a server that is ahead of its pack
+    windows().updateWindow(PWN_HERO_STATE);
+    EXPECT_EQ(text(PWN_HERO_STATE, state::kExperience), "40/" + std::to_string(levels.getNeedExp(100)));
+}
+
 TEST_F(Home, LockedSlotsAndLevelGatesSayWhatOpensThem) {
     enterAtLevel(5);
 

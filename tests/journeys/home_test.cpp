@@ -12,6 +12,7 @@
 #include "gamemain/ui/game_window.h"
 #include "gamemain/ui/widgets/card_button.h"
 #include "gamemain/ui/window_groups.h"
+#include "netpackets/messages/player_status.h"
 #include "gamemain/windows/home/ticker.h"
 #include "tests/support/journey.h"
 #include "tests/support/on_screen.h"
@@ -196,6 +197,34 @@ TEST_F(Home, LockedSlotsAndLevelGatesSayWhatOpensThem) {
     tap(PWN_HOME_PAGE, page::kPvp);
     EXPECT_TRUE(wasOpened(PWN_PVP_MAIN));
     EXPECT_FALSE(isOpen(PWN_HOME_PAGE));
+}
+
+TEST_F(Home, EachLevelUpIsToldAndAJumpTellsWhatEveryLevelOnTheWayOpens) {
+    enterAtLevel(14);
+    const auto levelUp = [this](int level) {
+        server.push(qk::CPlayerLevelUp{.m_currLevel = level, .m_awardGold = level, .m_awardMoney = 100 * level});
+    };
+    const auto shown = [this] {
+        waitFor(PWN_LEVELUP_BOX);
+        return std::pair{text(PWN_LEVELUP_BOX, tags::levelupbox::kText),
+                         text(PWN_LEVELUP_BOX, tags::levelupbox::kGold)};
+    };
+    const std::string reached = "You have reached level ";
+
+    levelUp(15);
+    levelUp(16);
+    EXPECT_EQ(shown(), std::pair(reached + "15!\r\nYour formation now holds 3 heroes.", std::string("15")));
+    tap(PWN_LEVELUP_BOX, tags::levelupbox::kConfirm);
+    EXPECT_EQ(shown(), std::pair(reached + "16!", std::string("16")));
+    tap(PWN_LEVELUP_BOX, tags::levelupbox::kConfirm);
+    EXPECT_FALSE(isOpen(PWN_LEVELUP_BOX));
+
+    levelUp(26);
+    EXPECT_EQ(shown().first,
+              reached + "26!\r\nYour heroes can now learn harder arts.\r\nYour formation now holds 4 heroes.");
+    picture(PWN_LEVELUP_BOX, "jump");
+    tap(PWN_LEVELUP_BOX, tags::levelupbox::kConfirm);
+    EXPECT_FALSE(isOpen(PWN_LEVELUP_BOX));
 }
 
 TEST_F(Home, ALevelUpOpensASlotWhichKnowsItsPlaceOnceItIsFilled) {

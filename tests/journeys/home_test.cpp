@@ -310,6 +310,24 @@ TEST_F(Home, TheTickerShowsAMessageInPiecesOfFifteenCharacters) {
     }
 }
 
+// More text than it can show: it skips what the newest message has overtaken, rather than fall behind.
+TEST_F(Home, TheTickerKeepsUpWithTheNewestMessage) {
+    enterAtLevel(10);
+    auto& ticker = dynamic_cast<GWindowMainBbs&>(*windows().getWindow(PWN_MAIN_BBS));
+    const auto message = [](int number) { return formatText("%02d of the messages, told in three pieces", number); };
+
+    for (int number = 1; number <= 60; ++number) {
+        ticker.takeMessage(number, "Wen", message(number));
+        pass(2000ms);
+    }
+    bool newestShown = false;
+    for (int step = 0; step < 12 && !newestShown; ++step) {
+        newestShown = text(PWN_MAIN_BBS, tags::mainbbs::kText).starts_with("Wen 60 ");
+        pass(500ms);
+    }
+    EXPECT_TRUE(newestShown);
+}
+
 TEST_F(Home, TheStorysBarsRunOnAndItsBackdropPassesBy) {
     namespace info = tags::mainmissioninfo;
     server.player().exp = 120;

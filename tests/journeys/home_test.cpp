@@ -177,6 +177,7 @@ TEST_F(Home, ARoleBeyondTheLevelTableIsMeasuredAgainstTheLastLevel) {
     hero().setLevel(120);  // from a server that is ahead of its pack
     windows().updateWindow(PWN_HERO_STATE);
     EXPECT_EQ(text(PWN_HERO_STATE, state::kExperience), "40/" + std::to_string(levels.getNeedExp(100)));
+    picture(PWN_HERO_STATE, "beyond-the-table");
 }
 
 TEST_F(Home, LockedSlotsAndLevelGatesSayWhatOpensThem) {

@@ -14,8 +14,8 @@
 #include "tags/formation.h"
 #include "tags/home.h"
 #include "tests/support/grid_cells.h"
-#include "tests/support/test_host.h"
 #include "tests/support/journey.h"
+#include "tests/support/test_host.h"
 
 using testing::ElementsAre;
 using testing::IsEmpty;

@@ -12,8 +12,8 @@
 #include "gamemain/ui/game_window.h"
 #include "gamemain/ui/widgets/card_button.h"
 #include "gamemain/ui/window_groups.h"
-#include "netpackets/messages/player_status.h"
 #include "gamemain/windows/home/ticker.h"
+#include "netpackets/messages/player_status.h"
 #include "tests/support/journey.h"
 #include "tests/support/on_screen.h"
 
@@ -203,7 +203,8 @@ TEST_F(Home, LockedSlotsAndLevelGatesSayWhatOpensThem) {
 TEST_F(Home, EachLevelUpIsToldAndAJumpTellsWhatEveryLevelOnTheWayOpens) {
     enterAtLevel(14);
     const auto levelUp = [this](int level) {
-        server.push(qk::CPlayerLevelUp{.m_currLevel = level, .m_awardGold = level, .m_awardMoney = 100 * level});
+        server.push(
+            qk::CPlayerLevelUp{.m_currLevel = level, .m_awardGold = level, .m_awardMoney = 100 * level});
     };
     const auto shown = [this] {
         waitFor(PWN_LEVELUP_BOX);
@@ -221,8 +222,9 @@ TEST_F(Home, EachLevelUpIsToldAndAJumpTellsWhatEveryLevelOnTheWayOpens) {
     EXPECT_FALSE(isOpen(PWN_LEVELUP_BOX));
 
     levelUp(26);
-    EXPECT_EQ(shown().first,
-              reached + "26!\r\nYour heroes can now learn harder arts.\r\nYour formation now holds 4 heroes.");
+    EXPECT_EQ(
+        shown().first,
+        reached + "26!\r\nYour heroes can now learn harder arts.\r\nYour formation now holds 4 heroes.");
     picture(PWN_LEVELUP_BOX, "jump");
     tap(PWN_LEVELUP_BOX, tags::levelupbox::kConfirm);
     EXPECT_FALSE(isOpen(PWN_LEVELUP_BOX));
@@ -315,7 +317,9 @@ TEST_F(Home, TheTickerShowsAMessageInPiecesOfFifteenCharacters) {
 TEST_F(Home, TheTickerKeepsUpWithTheNewestMessage) {
     enterAtLevel(10);
     auto& ticker = dynamic_cast<GWindowMainBbs&>(*windows().getWindow(PWN_MAIN_BBS));
-    const auto message = [](int number) { return formatText("%02d of the messages, told in three pieces", number); };
+    const auto message = [](int number) {
+        return formatText("%02d of the messages, told in three pieces", number);
+    };
 
     for (int number = 1; number <= 60; ++number) {
         ticker.takeMessage(number, "Wen", message(number));

@@ -89,8 +89,8 @@ bool GWindowLevelupBox::close() {
 
 void GWindowLevelupBox::updateWindowContent() const {
     const LevelUpRecord& record = getUserData();
-    const bool opensSlots = std::ranges::any_of(
-        kSlotLevels, [&](int level) { return tellsOf(record, level); });
+    const bool opensSlots =
+        std::ranges::any_of(kSlotLevels, [&](int level) { return tellsOf(record, level); });
     if (opensSlots) windows().updateWindow(PWN_HOME_PAGE);
     label(kText).setText(announcement(record));
     label(kGold).setNumber(record.gold);

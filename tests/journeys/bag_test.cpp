@@ -16,6 +16,7 @@
 #include "tags/home.h"
 #include "tests/support/grid_cells.h"
 #include "tests/support/journey.h"
+#include "tests/support/test_host.h"
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -405,6 +406,17 @@ TEST_F(Bag, TheForgeListsEveryPieceAndAsksForVip) {
                 ElementsAre("Famed Equipment", "Frost Moon", "Common Equipment", "Iron Sword"));
     tap(PWN_FORGE_EQUIP_LIST, kFrostMoon);
     EXPECT_TRUE(shows(PWN_MSG_BOX, "Recharge more: this needs VIP 3."));
+}
+
+TEST_F(Bag, TheForgesMakingScreenLeavesTheMusicAloneWhenItCannotOpen) {
+    const auto audio = std::make_shared<support::RecordingAudio>();
+    client.host().setAudio(audio);
+    addScreen<PWN_FORGE_MAKE, GWindowForgeMake>();
+    enterGame();
+    ASSERT_TRUE(audio->musicPlaying);
+
+    EXPECT_FALSE(windows().openWindow(PWN_FORGE_MAKE, kFrostMoon));
+    EXPECT_TRUE(audio->musicPlaying);
 }
 
 TEST_F(Bag, TheExplanationsClose) {

@@ -116,8 +116,6 @@ public:
     }
     /// Once a frame: sends what waited and may go now, and keeps the busy overlay while the player waits.
     void checkRequestsInFlight();
-    /// Forgets every request, as a new login starts afresh on a new link.
-    void forgetRequests();
 
     /// Makes `handler` hear the refusals of `request`, in place of the default treatment.
     template <class Module>

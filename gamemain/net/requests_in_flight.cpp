@@ -142,12 +142,6 @@ void RequestsInFlight::endLink(int link) {
     std::erase_if(m_queue, [&](const Queued& queued) { return queued.link == link; });
 }
 
-void RequestsInFlight::clear() {
-    m_entries.clear();
-    m_queue.clear();
-    m_stale = 0;
-}
-
 Holdings RequestsInFlight::held() const {
     Holdings holdings = 0;
     for (const InFlight& entry : m_entries) holdings |= entry.holds;

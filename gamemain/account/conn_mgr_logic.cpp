@@ -120,6 +120,16 @@ void GameLogic_ConnMgr::autoConnect() {
     m_lastAttempt = engine::tickCount();
 }
 
+void GameLogic_ConnMgr::reconnectNow() {
+    logInfo("the player ends a link whose answer is slow, and reconnects");
+    disconnectGameServ(true);
+    gameApp().setGameState(GAME_STATE_OFFLINE);
+    logic<GameLogic_Guide>().onGameInterrupt();
+    autoConnect();
+    connectGameServ();
+    windows().openWindow(PWN_PLEASE_WAIT);
+}
+
 void GameLogic_ConnMgr::reconnectAgain() {
     if (m_connection) {
         m_lossIsRequested = true;
@@ -221,10 +231,11 @@ void GameLogic_ConnMgr::onConnectFailed() {
 
 void GameLogic_ConnMgr::handleConnLost(const qk::CClientNetAnsLost& loss) {
     logInfo("  server connect lost..");
-    // A connection that was given up reports its end a frame later, when the next may be up already: that
-    // one's game goes on.
+    // A connection that was given up reports its end a frame later, when the next may be under way: that
+    // one's state is its own.
     if (m_connection && m_connection != loss.m_ConnId) return;
     destroyGameConnection();
     if (!std::exchange(m_lossIsRequested, false)) showLoss();
+    accountPlatform().dropPendingPayment();
     gameApp().setGameState(GAME_STATE_OFFLINE);
 }

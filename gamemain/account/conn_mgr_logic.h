@@ -27,6 +27,9 @@ public:
     void disconnectGameServ(bool requested);
     /// From now on, repeats a failed attempt in silence, up to ten times. It does not connect by itself.
     void autoConnect();
+    /// The way out of a wait for an answer that may never come: ends the link, and makes a new one at once,
+    /// on which the game resumes and asks afresh for what the player sees.
+    void reconnectNow();
     /// Drops the link in silence and goes on with the reconnect that the player asked for: the next attempt
     /// follows in three seconds, and the login after it resumes the game.
     void reconnectAgain();

@@ -43,8 +43,8 @@ constexpr int kHighestTemporaryLevel = 20;
 /// A relogin that is not answered in its time is tried again on a new link, so many times in all: a request
 /// lost on a phone's network costs a reconnect, and a server that takes links but never answers ends it.
 constexpr int kMostRelogins = 3;
-/// A name suggestion that has not come by then is taken for lost: the dice asks again.
-constexpr uint32_t kNameSuggestionWithinMs = 5'000;
+/// A name suggestion that has not come by then is taken for lost: the dice asks again, beside it.
+constexpr uint32_t kNameSuggestionWithinMs = RequestsInFlight::kPresumedLostMs;
 /// The purpose of a player data asked for in the game, where it only refreshes the holdings.
 constexpr int kReloadingHoldings = 1;
 
@@ -99,17 +99,16 @@ GameLogic_Login::GameLogic_Login()
     using Self = GameLogic_Login;
     dispatcher().registerPacketHandler(this, &Self::handleLoginAns);
     // A relayed copy of the relogin answer would enter the game again and repeat every first request.
-    dispatcher().registerAnswerHandler(this, &Self::handleReLoginAns,
-                                       {.single = true, .answerWithinMs = kAnswerTimeoutMs});
+    dispatcher().registerAnswerHandler(this, &Self::handleReLoginAns);
     dispatcher().registerPacketHandler(this, &Self::handleGetTempIDAns);
-    // Only the suggestion for the latest ask counts: one for the other sex, or a relayed copy, is dropped.
-    dispatcher().registerAnswerHandler(this, &Self::handleGetRandNameAns);
+    // Only the suggestion for the latest ask counts: one for the other sex, or a relayed copy, is dropped. An
+    // ask for the same sex goes out beside one that is presumed lost.
+    dispatcher().registerAnswerHandler(this, &Self::handleGetRandNameAns, {.refresh = true});
     dispatcher().registerPacketHandler(this, &Self::handleCheckPlayerNameAns);
     dispatcher().registerPacketHandler(this, &Self::handleCreateRoleAns);
     // The player data brings every holding afresh, also when a request found them stale in the game.
-    dispatcher().registerAnswerHandler(
-        this, &Self::handleGetPlayerGameData,
-        {.refreshes = holding::kAll, .single = true, .answerWithinMs = kAnswerTimeoutMs});
+    dispatcher().registerAnswerHandler(this, &Self::handleGetPlayerGameData,
+                                       {.refreshes = holding::kAll, .refresh = true});
     dispatcher().setHoldingsReloader([this](bool playerWaits) { reloadHoldings(playerWaits); });
     dispatcher().registerPacketHandler(this, &Self::handleSystemAnnouncement);
     dispatcher().registerPacketHandler(this, &Self::recvMissionScoreAns);
@@ -358,7 +357,7 @@ void GameLogic_Login::sendGetRandName() {
     qk::CReqGetRandName request;
     request.m_Sex = m_roleSex;
     request.m_PlatformID = static_cast<int16_t>(m_platformId);
-    if (dispatcher().sendMsg(request)) m_nameAskedAt = engine::tickCount();
+    if (dispatcher().sendMsg(request, {.subject = m_roleSex})) m_nameAskedAt = engine::tickCount();
     logInfo("send  get rand name request...");
 }
 

@@ -160,7 +160,8 @@ public:
     // Changes of the storage; call `updateSortInv` after the last of them.
     /// Writes a formation card or a worn piece; a count of 0 empties the place.
     void resetCombatItem(eHeroItemFieldType field, const ItemObject& item, int position);
-    /// Writes into the bag of the item's kind; a count of 0 removes the entry and closes the gap.
+    /// Writes into the bag of the item's kind; a count of 0 removes the entry and closes the gap. An item
+    /// without an id changes nothing.
     void resetInvItem(const ItemObject& item, int position);
     /// Stores a formation slot, and remembers the skills that it gains until `clearNewActiveSkill`.
     void setCombatCardGrid(int slot, const CombatCardGrid& grid);

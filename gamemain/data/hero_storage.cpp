@@ -234,7 +234,9 @@ Hero::Bag* Hero::bagOf(eItemType kind) {
 }
 
 void Hero::resetInvItem(const ItemObject& item, int position) {
-    Bag* bag = bagOf(item.getType());
+    // The bag goes by the item's id, so one that names no item names no bag either: its id would pass for a
+    // card's and move the card bag away from the server's.
+    Bag* bag = item.itemId == item::kNone ? nullptr : bagOf(item.getType());
     if (!bag || !isBelow(position, kBagSize)) return;
     if (item.count != 0) {
         (*bag)[position] = item;

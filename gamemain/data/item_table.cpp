@@ -15,17 +15,25 @@ constexpr IdRange kCardIds{0, item::kFirstEquip};
 constexpr IdRange kEquipIds{item::kFirstEquip, item::kFirstEtc};
 constexpr IdRange kEtcIds{item::kFirstEtc, item::kEnd};
 
-/// The row to fill for an id, or null. An id above the range wraps into it, but displaces nothing.
+/// The row to fill for an id, or null. An id above the range wraps into it, but only into a place that no
+/// id of the range holds: the real row skips a stray that comes after it and replaces one that came before.
 template <class Row>
 Row* placeItem(IndexedRows<Row>& rows, IdRange range, int id) {
     if (id < range.first) return nullptr;
     const int index = (id - range.first) % (range.end - range.first);
-    if (const Row* taken = rows.findLoaded(index); taken && id >= range.end) {
+    const Row* taken = rows.findLoaded(index);
+    const bool isStray = id >= range.end;
+    if (taken && isStray) {
         logWarn(".. item %d is out of its file's range and would replace item %d: skipped", id,
                 taken->itemId);
         return nullptr;
     }
-    return &rows.place(index);
+    Row& row = rows.place(index);
+    if (taken && taken->itemId >= range.end && !isStray) {
+        logWarn(".. item %d replaces item %d, which is out of its file's range", id, taken->itemId);
+        row = Row{};
+    }
+    return &row;
 }
 
 template <class Row, class Matches>

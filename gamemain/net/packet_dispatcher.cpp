@@ -20,15 +20,37 @@ void PacketDispatcher::destroyPacketHandlerAll() {
     m_shownBusy = false;
 }
 
-bool PacketDispatcher::admits(qk::MsgId id, const Asked& asked) {
+namespace {
+
+/// A tip that no request can go out is not told again within this.
+constexpr uint32_t kUnreachableRetoldMs = 3000;
+
+}  // namespace
+
+bool PacketDispatcher::send(qk::ByteSpan frame, qk::MsgId id, Asked asked) {
+    if (frame.empty()) {
+        logError(".. msgid:%d is larger than a request may be", id);
+        return false;
+    }
+    if (!asked.whereabouts && m_errorPresenter.markWhereabouts)
+        asked.whereabouts = m_errorPresenter.markWhereabouts();
+    const uint32_t now = engine::tickCount();
     using Admission = RequestsInFlight::Admission;
-    switch (m_inFlight.admit(id, asked)) {
-    case Admission::Send: return true;
+    switch (m_inFlight.admit(id, asked, now)) {
+    case Admission::Send: return sendFrame(frame, id, asked);
+    case Admission::Queue:
+        logInfo(".. msgid:%d waits for the answer of the one before it", id);
+        m_inFlight.queue({.id = id,
+                          .asked = asked,
+                          .frame = {frame.begin(), frame.end()},
+                          .wantedAt = now,
+                          .link = getListenConnId()});
+        showWhetherBusy();
+        return true;
     case Admission::Held:
         logInfo(".. msgid:%d waits: a request on the same holdings is not answered yet", id);
         showWhetherBusy();
         return false;
-    case Admission::Asking: logTrace(".. msgid:%d is being answered already", id); return false;
     case Admission::Stale:
         logInfo(".. msgid:%d waits: the holdings are taken again from the server first", id);
         if (m_reloadHoldings) m_reloadHoldings(true);
@@ -37,47 +59,51 @@ bool PacketDispatcher::admits(qk::MsgId id, const Asked& asked) {
     return false;
 }
 
-void PacketDispatcher::noteSent(qk::MsgId id, Asked asked) {
-    m_inFlight.sent(id, asked, engine::tickCount());
+bool PacketDispatcher::sendFrame(qk::ByteSpan frame, qk::MsgId id, const Asked& asked) {
+    logTrace(".. send msg conn:%d len:%d msgid:%d", getListenConnId(), frame.size(), id);
+    if (!netService().connSendData(getListenConnId(), frame)) {
+        logInfo(".. msgid:%d cannot go out: there is no link", id);
+        const uint32_t now = engine::tickCount();
+        if (m_errorPresenter.showUnreachable &&
+            (!m_unreachableShownAt || now - m_unreachableShownAt >= kUnreachableRetoldMs)) {
+            m_unreachableShownAt = now;
+            m_errorPresenter.showUnreachable();
+        }
+        return false;
+    }
+    m_inFlight.sent(id, asked, getListenConnId(), engine::tickCount());
+    showWhetherBusy();
+    return true;
+}
+
+void PacketDispatcher::sendReady() {
+    for (const Queued& queued : m_inFlight.takeReady(engine::tickCount()))
+        sendFrame(queued.frame, queued.id, queued.asked);
     showWhetherBusy();
 }
 
 void PacketDispatcher::checkRequestsInFlight() {
-    m_inFlight.expire(engine::tickCount());
-    showWhetherBusy();
+    sendReady();
     if (m_inFlight.stale() && m_reloadHoldings) m_reloadHoldings(false);
 }
 
 void PacketDispatcher::showWhetherBusy() {
-    const bool busy = m_inFlight.isBusy();
-    if (busy && m_errorPresenter.holdBusyOverlay) m_errorPresenter.holdBusyOverlay();
-    if (!busy && m_shownBusy && m_errorPresenter.closeBusyOverlay) m_errorPresenter.closeBusyOverlay();
-    m_shownBusy = busy;
-}
-
-bool PacketDispatcher::sendFrame(qk::ByteSpan frame, qk::MsgId id) {
-    if (frame.empty()) return false;
-    logTrace(".. send msg conn:%d len:%d msgid:%d", getListenConnId(), frame.size(), id);
-    return netService().connSendData(getListenConnId(), frame);
+    const std::optional<uint32_t> since = m_inFlight.playerWaitsSince();
+    if (since && m_errorPresenter.holdBusyOverlay) m_errorPresenter.holdBusyOverlay(*since);
+    if (!since && m_shownBusy && m_errorPresenter.closeBusyOverlay) m_errorPresenter.closeBusyOverlay();
+    m_shownBusy = since.has_value();
 }
 
 void PacketDispatcher::onConnectResult(NetConnection& connection, bool ok) {
     logInfo(".. onConnectResult (%d) ok(%d) ...", connection.getId(), ok);
-    // What still stands went out on an earlier link, whose end may be reported only after this one is made:
-    // no answer to it comes here.
-    if (ok) giveUpLink();
     handlePackcet(qk::CClientNetAnsConn{.m_ConnId = connection.getId(), .m_IsOk = ok});
 }
 
 void PacketDispatcher::onConnectLost(NetConnection& connection) {
-    // The end of a link that a newer one has replaced takes nothing from the newer one's requests.
-    if (connection.getId() == getListenConnId()) giveUpLink();
-    handlePackcet(qk::CClientNetAnsLost{.m_ConnId = connection.getId()});
-}
-
-void PacketDispatcher::giveUpLink() {
-    m_inFlight.giveUpAll();
+    // Only what went out on this link: a new one may be under way already.
+    m_inFlight.endLink(connection.getId());
     showWhetherBusy();
+    handlePackcet(qk::CClientNetAnsLost{.m_ConnId = connection.getId()});
 }
 
 size_t PacketDispatcher::onReceiveMsg(NetConnection& connection, std::span<const uint8_t> bytes) {
@@ -123,13 +149,15 @@ void PacketDispatcher::dispatchAnswer(qk::MsgId id, const qk::CCodeObject& answe
         return;
     }
     callFor(request->asked, m_handlers, id, answer);
-    showWhetherBusy();
+    sendReady();
 }
 
 bool PacketDispatcher::callFor(const Asked& asked, const HandlerMap& handlers, qk::MsgId id,
                                const qk::CCodeObject& message) {
     const Asked outer = std::exchange(m_answered, asked);
+    if (m_errorPresenter.answerFor) m_errorPresenter.answerFor(asked.whereabouts);
     const bool called = call(handlers, id, message);
+    if (m_errorPresenter.answerFor) m_errorPresenter.answerFor(outer.whereabouts);
     m_answered = outer;
     return called;
 }
@@ -153,10 +181,15 @@ void PacketDispatcher::handleErrorMsg(const qk::CErrorAns& refusal) {
         logInfo(".. dropped refusal msgid:%d: no request waits for it", request);
         return;
     }
-    showWhetherBusy();
+    sendReady();
     if (!m_inFlight.isBusy() && m_errorPresenter.closeBusyOverlay) m_errorPresenter.closeBusyOverlay();
-    if (callFor(refused ? refused->asked : Asked(), m_errorHandlers, request, refusal)) return;
+    const Asked asked = refused ? refused->asked : Asked();
+    if (callFor(asked, m_errorHandlers, request, refusal)) return;
 
     logInfo(".. unhandler error msg id:%d no:%d ", request, error);
-    if (m_errorPresenter.showError) m_errorPresenter.showError(refusal);
+    if (!m_errorPresenter.showError) return;
+    // What it shows opens only where the player still is, as what an answer shows does.
+    if (m_errorPresenter.answerFor) m_errorPresenter.answerFor(asked.whereabouts);
+    m_errorPresenter.showError(refusal);
+    if (m_errorPresenter.answerFor) m_errorPresenter.answerFor(m_answered.whereabouts);
 }

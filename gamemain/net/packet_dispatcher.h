@@ -12,15 +12,23 @@
 #include "netpackets/frame.h"
 #include "netpackets/messages/connection.h"
 
-/// What the screens show of requests that wait and of refusals. They install it, since the network knows no
-/// screen.
+/// What the screens show of requests that wait and of refusals, and where the player is. They install it,
+/// since the network knows no screen.
 struct ServerErrorPresenter {
-    /// Runs once no request that holds the player's holdings stands any more, and at every refusal then.
+    /// Runs once the player waits for no request any more, and at every refusal then.
     std::function<void()> closeBusyOverlay;
-    /// Runs while such a request stands: the busy overlay stands with it, whatever its own time-out.
-    std::function<void()> holdBusyOverlay;
+    /// Runs while the player waits for a request (see `RequestsInFlight::isBusy`), with the tick since when:
+    /// the busy overlay stands with it, whatever its own time-out, and offers a way out after a while.
+    std::function<void(uint32_t waitingSince)> holdBusyOverlay;
     /// Runs unless a module has an error handler for the request.
     std::function<void(const qk::CErrorAns&)> showError;
+    /// Runs when a request cannot go out because there is no link to the server.
+    std::function<void()> showUnreachable;
+    /// Marks where the player is as a request goes out, for `Asked::whereabouts`.
+    std::function<uint32_t()> markWhereabouts;
+    /// Runs before the handler of an answer or a refusal with what its request was marked with, and after it
+    /// with 0: the screens that it opens open only where the player still is.
+    std::function<void(uint32_t whereabouts)> answerFor;
 };
 
 /// The bridge between the game connection and the modules: it frames their requests, and hands each
@@ -29,10 +37,11 @@ struct ServerErrorPresenter {
 ///     dispatcher().registerPacketHandler(this, &GameLogic_Login::handleReLoginAns);
 ///     dispatcher().sendMsg(qk::CReqRelogin{.m_Uid = m_uid, .m_ReloginKey = m_reloginKey});
 ///
-/// An answer may come late, twice, after the answer to a later request, or never. For the ids that a module
-/// registers with `registerAnswerHandler`, the dispatcher follows each request until its answer (see
-/// `RequestsInFlight`): it keeps a second request on the same holdings from going out, takes an answer only
-/// for the request that it answers, and drops one that nothing waits for.
+/// An answer may come late, twice, or after the answer to a later request. For the ids that a module
+/// registers with `registerAnswerHandler`, the dispatcher follows each request until its answer or the end of
+/// its link (see `RequestsInFlight`): it keeps a second request on the same holdings from going out, sends a
+/// request whose answer could be taken for another's only after that one's answer, takes an answer only for
+/// the request that it answers, and drops one that nothing waits for.
 ///
 ///     dispatcher().registerAnswerHandler(this, &GameLogic_Hero::handleSellItemAns,
 ///                                        {.holds = holding::kItems | holding::kMoney});
@@ -45,17 +54,15 @@ public:
 
     PacketDispatcher();
 
-    /// Queues `request` on the game connection; false when that is not established, the frame is larger than
-    /// `kMaxRequestSize`, or the request's rule holds it back: a request on the same holdings stands (the
-    /// busy overlay shows why), the holdings are stale (they are taken again from the server first, and the
-    /// player picks again from what it brings), or the same refresh is still being answered.
+    /// Queues `request` on the game connection, or keeps it until the requests of its id that stand before it
+    /// are answered. False when it will not go out, and then the player is told why: there is no link (a
+    /// tip), a request on the same holdings stands (the busy overlay), or the holdings are stale (they are
+    /// taken again from the server first, under the busy overlay, and the player picks again from what it
+    /// brings). A frame larger than `kMaxRequestSize` is a fault of the game, and only logged.
     template <class Request>
     requires(Request::kType == qk::MsgType::Request) bool sendMsg(const Request& request, Asked asked = {}) {
-        if (!admits(Request::kId, asked)) return false;
         std::array<uint8_t, kMaxRequestSize> buffer;
-        if (!sendFrame(qk::encodeFrame(request, buffer), Request::kId)) return false;
-        noteSent(Request::kId, asked);
-        return true;
+        return send(qk::encodeFrame(request, buffer), Request::kId, asked);
     }
 
     /// Makes `handler` the handler of its message type's id, in place of any other. A message lives only
@@ -67,7 +74,8 @@ public:
     }
 
     /// The same for an answer whose requests are followed under `rule`. With `subject`, an answer that names
-    /// another subject than its request asked for changes nothing.
+    /// another subject than its request asked for changes nothing, and requests for different subjects stand
+    /// together.
     template <class Module, class Message>
     void registerAnswerHandler(Module* module, void (Module::*handler)(const Message&),
                                AnswerRule rule = {}) {
@@ -76,12 +84,23 @@ public:
         m_inFlight.follow(Message::kId, rule);
         m_subjects.erase(Message::kId);
     }
+    /// With `subject`, a field that the server is known to fill with what the request asked about.
     template <class Module, class Message, class Field>
     void registerAnswerHandler(Module* module, void (Module::*handler)(const Message&), AnswerRule rule,
                                Field Message::*subject) {
+        registerAnswerHandler(module, handler, rule, std::function([subject](const Message& message) {
+                                  return static_cast<int64_t>(message.*subject);
+                              }));
+    }
+    /// With `subjectOf`, what an answer tells of what its request asked about, such as the list that its
+    /// entries belong to; `Asked::kAnySubject` where it tells nothing.
+    template <class Module, class Message>
+    void registerAnswerHandler(Module* module, void (Module::*handler)(const Message&), AnswerRule rule,
+                               std::function<int64_t(const Message&)> subjectOf) {
         registerAnswerHandler(module, handler, rule);
-        m_subjects[Message::kId] = [subject](const qk::CCodeObject& message) {
-            return static_cast<int64_t>(static_cast<const Message&>(message).*subject);
+        m_inFlight.follow(Message::kId, rule, true);
+        m_subjects[Message::kId] = [subjectOf = std::move(subjectOf)](const qk::CCodeObject& message) {
+            return subjectOf(static_cast<const Message&>(message));
         };
     }
 
@@ -95,8 +114,7 @@ public:
     void setHoldingsReloader(std::function<void(bool playerWaits)> reload) {
         m_reloadHoldings = std::move(reload);
     }
-    /// Once a frame: gives up the requests whose answers are overdue, and keeps the busy overlay with those
-    /// that stand.
+    /// Once a frame: sends what waited and may go now, and keeps the busy overlay while the player waits.
     void checkRequestsInFlight();
 
     /// Makes `handler` hear the refusals of `request`, in place of the default treatment.
@@ -139,13 +157,12 @@ private:
     }
     static bool call(const HandlerMap& handlers, qk::MsgId id, const qk::CCodeObject& message);
 
-    bool admits(qk::MsgId id, const Asked& asked);
-    void noteSent(qk::MsgId id, Asked asked);
-    /// Opens or closes the busy overlay as holding requests come and go.
+    bool send(qk::ByteSpan frame, qk::MsgId id, Asked asked);
+    bool sendFrame(qk::ByteSpan frame, qk::MsgId id, const Asked& asked);
+    /// Sends what waited in the queue and may go now.
+    void sendReady();
+    /// Opens or closes the busy overlay as the player begins or ends to wait.
     void showWhetherBusy();
-    /// No answer comes to what went out on the link that ended.
-    void giveUpLink();
-    bool sendFrame(qk::ByteSpan frame, qk::MsgId id);
     void dispatchFrame(qk::ByteSpan body);
     void dispatchAnswer(qk::MsgId id, const qk::CCodeObject& answer);
     /// Calls the handler with `asked` as what `answered` gives.
@@ -162,6 +179,7 @@ private:
     std::map<qk::MsgId, std::function<int64_t(const qk::CCodeObject&)>> m_subjects;
     Asked m_answered;
     bool m_shownBusy = false;
+    uint32_t m_unreachableShownAt = 0;
     std::function<void(bool playerWaits)> m_reloadHoldings;
 };
 

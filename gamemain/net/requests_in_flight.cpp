@@ -1,58 +1,126 @@
 #include "gamemain/net/requests_in_flight.h"
 
 #include <algorithm>
-#include <vector>
 
 namespace {
 
-bool asksFor(const InFlight& entry, int64_t subject) {
-    return entry.asked.subject == Asked::kAnySubject || entry.asked.subject == subject;
+bool asksFor(const Asked& asked, int64_t subject) {
+    return asked.subject == Asked::kAnySubject || subject == Asked::kAnySubject || asked.subject == subject;
 }
 
 }  // namespace
 
-RequestsInFlight::Admission RequestsInFlight::admit(qk::MsgId id, const Asked& asked) const {
-    const auto rule = m_rules.find(id);
-    if (rule == m_rules.end()) return Admission::Send;
-    if (rule->second.single && isWaiting(id, asked.subject)) return Admission::Asking;
-    const Holdings holds = rule->second.holds | asked.holds;
+RequestsInFlight::Admission RequestsInFlight::admit(qk::MsgId id, const Asked& asked, uint32_t now) const {
+    const auto followed = m_rules.find(id);
+    if (followed == m_rules.end()) return Admission::Send;
+    const AnswerRule& rule = followed->second.rule;
+    const Holdings holds = rule.holds | asked.holds;
     if (holds & held()) return Admission::Held;
-    if (holds & m_stale & ~rule->second.refreshes) return Admission::Stale;
+    if (holds & m_stale & ~rule.refreshes) return Admission::Stale;
+    if (mustWait(id, asked, now, m_queue.size())) return Admission::Queue;
     return Admission::Send;
 }
 
-void RequestsInFlight::sent(qk::MsgId id, Asked asked, uint32_t now) {
-    const auto rule = m_rules.find(id);
-    if (rule == m_rules.end()) return;
-    m_entries.push_back({.id = id, .asked = asked, .sentAt = now, .holds = rule->second.holds | asked.holds});
+bool RequestsInFlight::mayStandTogether(const Followed& followed, const InFlight& standing,
+                                        const Asked& asked, uint32_t now) const {
+    // An answer that names its subject finds its own request among those for other subjects.
+    if (followed.answerNamesSubject && !asksFor(standing.asked, asked.subject)) return true;
+    return followed.rule.refresh && standing.asked.asksTheSame(asked) &&
+           (asked.atOnce || now - standing.sentAt >= kPresumedLostMs);
+}
+
+bool RequestsInFlight::mustWait(qk::MsgId id, const Asked& asked, uint32_t now, size_t before) const {
+    const Followed& followed = m_rules.at(id);
+    const auto sameQuestion = [&](const Asked& other) {
+        return !followed.answerNamesSubject || asksFor(other, asked.subject);
+    };
+    const bool goesAtOnce = followed.rule.refresh && asked.atOnce;
+    for (size_t i = 0; i < before && !goesAtOnce; ++i)
+        if (m_queue[i].id == id && sameQuestion(m_queue[i].asked)) return true;
+    return std::any_of(m_entries.begin(), m_entries.end(), [&](const InFlight& standing) {
+        return standing.id == id && !mayStandTogether(followed, standing, asked, now);
+    });
+}
+
+void RequestsInFlight::sent(qk::MsgId id, const Asked& asked, int link, uint32_t now) {
+    const auto followed = m_rules.find(id);
+    if (followed == m_rules.end()) return;
+    m_entries.push_back({.id = id,
+                         .asked = asked,
+                         .sentAt = now,
+                         .holds = followed->second.rule.holds | asked.holds,
+                         .link = link});
+}
+
+void RequestsInFlight::queue(Queued request) {
+    const Followed& followed = m_rules.at(request.id);
+    const auto same = [&](const Queued& queued) {
+        return queued.id == request.id &&
+               (!followed.answerNamesSubject || asksFor(queued.asked, request.asked.subject));
+    };
+    if (followed.rule.refresh) {
+        // A refresh asked again brings what the one queued before would have brought.
+        if (std::any_of(m_queue.begin(), m_queue.end(), [&](const Queued& queued) {
+                return same(queued) && queued.asked.asksTheSame(request.asked);
+            }))
+            return;
+    } else if (!followed.rule.each) {
+        std::erase_if(m_queue, same);
+    }
+    m_queue.push_back(std::move(request));
+}
+
+std::vector<Queued> RequestsInFlight::takeReady(uint32_t now) {
+    std::vector<Queued> ready;
+    for (size_t i = 0; i < m_queue.size();) {
+        const Queued& queued = m_queue[i];
+        const Followed& followed = m_rules.at(queued.id);
+        const Holdings holds = followed.rule.holds | queued.asked.holds;
+        if (holds & m_stale & ~followed.rule.refreshes) {
+            m_queue.erase(m_queue.begin() + static_cast<ptrdiff_t>(i));
+        } else if ((holds & held()) || mustWait(queued.id, queued.asked, now, i)) {
+            ++i;
+        } else {
+            ready.push_back(std::move(m_queue[i]));
+            m_queue.erase(m_queue.begin() + static_cast<ptrdiff_t>(i));
+        }
+    }
+    return ready;
 }
 
 std::optional<InFlight> RequestsInFlight::answer(qk::MsgId id, std::optional<int64_t> subject) {
-    const auto rule = m_rules.find(id);
-    if (rule == m_rules.end()) return std::nullopt;
+    const auto followed = m_rules.find(id);
+    if (followed == m_rules.end()) return std::nullopt;
+    const AnswerRule& rule = followed->second.rule;
     std::vector<size_t> ofId;
     for (size_t i = 0; i < m_entries.size(); ++i)
         if (m_entries[i].id == id) ofId.push_back(i);
 
-    // Without a subject, answers come in the order of their requests: the oldest is answered. With one, the
-    // latest request that asked for it is.
-    if (ofId.empty()) return rule->second.pushed ? std::optional(InFlight{.id = id}) : std::nullopt;
+    const auto unasked = [&] { return rule.pushed ? std::optional(InFlight{.id = id}) : std::nullopt; };
+    if (ofId.empty()) return unasked();
+    // Without a subject, the oldest is answered: no other that asks something else stands beside it. With
+    // one, the latest request that asked for it is.
     size_t taken = 0;
     if (subject) {
         taken = ofId.size();
-        while (taken > 0 && !asksFor(m_entries[ofId[taken - 1]], *subject)) --taken;
-        if (taken-- == 0) return std::nullopt;
+        while (taken > 0 && !asksFor(m_entries[ofId[taken - 1]].asked, *subject)) --taken;
+        if (taken-- == 0) return unasked();
     }
 
     const InFlight entry = m_entries[ofId[taken]];
-    const bool superseded = taken + 1 < ofId.size();
-    // Each answer ends its own request; otherwise the earlier ones end with it, since none will be answered
-    // now.
-    const size_t first = rule->second.each ? taken : 0;
+    const bool latestCounts = !rule.each && !rule.refresh;
+    // Where only the latest counts, an answer while a later request of the id stands or waits is stale, and
+    // the earlier requests end with it, since none of them counts any more.
+    const bool superseded =
+        latestCounts &&
+        (taken + 1 < ofId.size() || std::any_of(m_queue.begin(), m_queue.end(), [&](const Queued& q) {
+             return q.id == id && (!subject || asksFor(q.asked, *subject));
+         }));
+    const size_t first = latestCounts ? 0 : taken;
     for (size_t i = taken + 1; i-- > first;)
         m_entries.erase(m_entries.begin() + static_cast<ptrdiff_t>(ofId[i]));
-    if (superseded && !rule->second.each) return std::nullopt;
-    m_stale &= ~rule->second.refreshes;
+    if (superseded) return std::nullopt;
+    m_stale &= ~rule.refreshes;
     return entry;
 }
 
@@ -65,18 +133,13 @@ std::optional<InFlight> RequestsInFlight::refuse(qk::MsgId id) {
     return entry;
 }
 
-void RequestsInFlight::expire(uint32_t now) {
+void RequestsInFlight::endLink(int link) {
     std::erase_if(m_entries, [&](const InFlight& entry) {
-        const AnswerRule& rule = m_rules.at(entry.id);
-        if (now - entry.sentAt < (rule.answerWithinMs ? rule.answerWithinMs : kAnswerTimeoutMs)) return false;
+        if (entry.link != link) return false;
         m_stale |= entry.holds;
         return true;
     });
-}
-
-void RequestsInFlight::giveUpAll() {
-    m_stale |= held();
-    m_entries.clear();
+    std::erase_if(m_queue, [&](const Queued& queued) { return queued.link == link; });
 }
 
 Holdings RequestsInFlight::held() const {
@@ -85,20 +148,37 @@ Holdings RequestsInFlight::held() const {
     return holdings;
 }
 
+std::optional<uint32_t> RequestsInFlight::playerWaitsSince() const {
+    std::optional<uint32_t> since;
+    const auto note = [&](uint32_t at) {
+        // On the tick, which may wrap: the one that lies further back.
+        if (!since || static_cast<int32_t>(at - *since) < 0) since = at;
+    };
+    for (const InFlight& entry : m_entries)
+        if (entry.holds) note(entry.sentAt);
+    for (const Queued& queued : m_queue)
+        if (!m_rules.at(queued.id).rule.refresh) note(queued.wantedAt);
+    return since;
+}
+
 bool RequestsInFlight::isWaiting(qk::MsgId id) const {
     return std::any_of(m_entries.begin(), m_entries.end(),
                        [id](const InFlight& entry) { return entry.id == id; });
 }
 
 bool RequestsInFlight::isWaiting(qk::MsgId id, int64_t subject) const {
-    return std::any_of(m_entries.begin(), m_entries.end(),
-                       [&](const InFlight& entry) { return entry.id == id && asksFor(entry, subject); });
+    return std::any_of(m_entries.begin(), m_entries.end(), [&](const InFlight& entry) {
+        return entry.id == id && asksFor(entry.asked, subject);
+    });
 }
 
 bool RequestsInFlight::isAsking(qk::MsgId id, int purpose) const {
-    return std::any_of(m_entries.begin(), m_entries.end(), [&](const InFlight& entry) {
-        return entry.id == id && entry.asked.purpose == purpose;
-    });
+    return std::any_of(
+               m_entries.begin(), m_entries.end(),
+               [&](const InFlight& entry) { return entry.id == id && entry.asked.purpose == purpose; }) ||
+           std::any_of(m_queue.begin(), m_queue.end(), [&](const Queued& queued) {
+               return queued.id == id && queued.asked.purpose == purpose;
+           });
 }
 
 bool RequestsInFlight::repurpose(qk::MsgId id, int from, int to) {

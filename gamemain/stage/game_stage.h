@@ -27,6 +27,7 @@ public:
     static constexpr SceneSet every() { return SceneSet(~uint32_t{0}); }
 
     constexpr bool contains(SceneNo number) const { return (m_bits & bitOf(number)) != 0; }
+    constexpr bool isEvery() const { return m_bits == ~uint32_t{0}; }
 
 private:
     explicit constexpr SceneSet(uint32_t bits) : m_bits(bits) {}

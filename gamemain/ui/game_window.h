@@ -46,6 +46,8 @@ public:
 
     std::string_view getTypeName() const { return m_info.name; }
     bool belongsTo(SceneNo scene) const { return m_info.scenes.contains(scene); }
+    /// Tips, boxes and the busy overlays, which belong to every scene, rather than a place of the game.
+    bool belongsEverywhere() const { return m_info.scenes.isEvery(); }
 
     /// Loads the layout and runs `onLoad`. False when the layout cannot be loaded.
     virtual bool init();

@@ -27,6 +27,7 @@ enum ServerError : int32_t {
 constexpr TextId kVipNeededText{111};
 constexpr TextId kOwnErrorText{138};
 constexpr TextId kFirstErrorText{10000};
+constexpr TextId kConnectionLost{32};
 
 void showGiftCodeError(int32_t errorNumber) {
     logInfo("Convert Active Code : Error Handle:");
@@ -53,11 +54,14 @@ void presentServerErrors() {
                 windows().closeWindow(PWN_LOADING);
             },
         .holdBusyOverlay =
-            [] {
-                windows().setWindowUserData<PWN_LOADING>({.held = true});
+            [](uint32_t waitingSince) {
+                windows().setWindowUserData<PWN_LOADING>({.held = true, .heldSince = waitingSince});
                 if (!windows().isOpenWindow(PWN_LOADING)) windows().openWindow(PWN_LOADING);
             },
         .showError = [](const qk::CErrorAns& error) { showServerError(error.m_stResult.iResultID); },
+        .showUnreachable = [] { ShowTip(kConnectionLost); },
+        .markWhereabouts = [] { return windows().markWhereabouts(); },
+        .answerFor = [](uint32_t whereabouts) { windows().answerFor(whereabouts); },
     });
 }
 

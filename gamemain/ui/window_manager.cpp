@@ -14,6 +14,8 @@ namespace {
 
 static_assert(window_groups::kBaseWindows.size() == WindowManager::kBaseWindowGroups);
 
+constexpr size_t kWhereaboutsKept = 512;
+
 // The load window's progress values.
 constexpr int kProgressBeforeBaseWindows = 32;
 constexpr int kProgressPerGroup = 17;
@@ -86,6 +88,11 @@ bool WindowManager::open(WindowId id, GameScene* scene, Args... args) {
     GameWindow* window = inited(id);
     if (!window) {
         logInfo("WindowManager::openWindow not exist wnd:%d", id);
+        return false;
+    }
+    // Nor must an answer to what the player asked somewhere that he has left since.
+    if (!m_answerMayOpen && !window->isOpen() && (!window->belongsEverywhere() || id == PWN_MSG_BOX)) {
+        logInfo("WindowManager::openWindow wnd:%d: the player has left where he asked for it", id);
         return false;
     }
     if (!window->open(args..., scene)) return false;
@@ -253,7 +260,36 @@ std::string WindowManager::getImagePath() {
     return "image/" + densityFolder();
 }
 
+uint32_t WindowManager::markWhereabouts() {
+    if (!m_whereabouts.empty() && !m_whereabouts.back().isSettled) return m_whereabouts.back().mark;
+    if (m_whereabouts.size() == kWhereaboutsKept) m_whereabouts.pop_front();
+    // 0 stands for anywhere.
+    if (++m_lastMark == 0) ++m_lastMark;
+    m_whereabouts.push_back({.mark = m_lastMark});
+    return m_lastMark;
+}
+
+void WindowManager::settle(Whereabouts& whereabouts) const {
+    whereabouts.isSettled = true;
+    for (const auto& [id, window] : m_windows)
+        if (window->isOpen() && !window->belongsEverywhere()) whereabouts.places.push_back(id);
+}
+
+void WindowManager::answerFor(uint32_t mark) {
+    m_answerMayOpen = true;
+    if (mark == 0) return;
+    const auto found =
+        std::find_if(m_whereabouts.begin(), m_whereabouts.end(),
+                     [mark](const Whereabouts& whereabouts) { return whereabouts.mark == mark; });
+    if (found == m_whereabouts.end()) return;
+    if (!found->isSettled) settle(*found);
+    m_answerMayOpen = std::ranges::all_of(found->places, [this](WindowId id) { return isOpenWindow(id); });
+}
+
 void WindowManager::onBeforeFrame() {
+    // What a tap or the last frame opened and closed is done: the marks made meanwhile say where it left the
+    // player.
+    if (!m_whereabouts.empty() && !m_whereabouts.back().isSettled) settle(m_whereabouts.back());
     for (const auto& [id, window] : m_windows) {
         if (window->isWork()) window->runFrame();
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <map>
 #include <memory>
 #include <optional>
@@ -118,6 +119,14 @@ public:
 
     void onBeforeFrame();
 
+    /// Marks where the player is as a request goes out: the places of the game (screens that do not belong
+    /// to every scene) that are open once the tap that sent it has been handled.
+    uint32_t markWhereabouts();
+    /// While an answer or a refusal to a request marked so is handled, a screen that is not open yet opens
+    /// only if the player is still where he asked: every place that was open at the mark still is. A tip,
+    /// the busy overlay and the like still open. 0 ends it.
+    void answerFor(uint32_t mark);
+
 private:
     void addWindow(WindowId id, std::unique_ptr<GameWindow> window, RecordTaker* taker);
     void listenToKeyboard();
@@ -137,6 +146,18 @@ private:
     /// Base screens whose layout could not be loaded; the login does not try them again.
     std::set<WindowId> m_failedToLoad;
     std::unique_ptr<SystemSoftPadListener> m_softPadListener;
+
+    struct Whereabouts {
+        uint32_t mark = 0;
+        bool isSettled = false;
+        std::vector<WindowId> places;
+    };
+    void settle(Whereabouts& whereabouts) const;
+    /// The latest marks: a request that waits longer than so many marks may open what it likes.
+    std::deque<Whereabouts> m_whereabouts;
+    uint32_t m_lastMark = 0;
+    /// False while an answer is handled that came after the player left where he asked.
+    bool m_answerMayOpen = true;
 };
 
 inline WindowManager& windows() {

@@ -7,6 +7,8 @@ texts({
     64: "Connecting, please wait.",
     162: "Opens at level %d.",
     268: "One moment...",
+    271: "The server is slow to answer.",
+    272: "Reconnect",
     380: "%dd %02d:%02d:%02d",
 })
 
@@ -192,7 +194,8 @@ layout("pleasewait",
           tone="ink", justify="centre").size(560, 150),
     tap_area().tag(cover=1000))
 
-# The busy overlay is built in code: a band of clouds that scrolls without a seam, behind a sign.
+# The busy overlay is built in code: a band of clouds that scrolls without a seam, behind a sign, and the button
+# that it offers when a wait lasts.
 
 
 @painter(SCREEN_WIDTH, 180)
@@ -205,3 +208,5 @@ def cloud_band(b, w, h):
 
 picture(IMAGES + "load/beijing.jpg", cloud_band())
 picture(IMAGES + "load/tubiao.png", pieces.layered(pieces.medallion(RED), thing("sword", GOLD)).sized(132))
+# The way out of a wait that lasts: the face of a main button.
+picture(IMAGES + "load/anniu.png", pieces.button_face(RED).sized(280, 72))

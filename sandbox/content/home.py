@@ -328,7 +328,7 @@ layout("hero_state", dialog(
 layout("levelupbox", dialog(
     "Level up",
     stack(image(pieces.rays()).size(200, 200), icon("star", GOLD, 120)),
-    label(size=BODY + 2, align="centre", lines=2).tag(text=30000),
+    label(size=BODY + 2, align="centre", lines=3).tag(text=30000),
     panel(grid(stat("Gold", label().tag(gold=300023), "ingot"),
                stat("Silver", label().tag(money=300024), "coin"), columns=2), tone="well"),
     buttons(button("OK").tag(confirm=30001))))

@@ -407,12 +407,16 @@ TEST_F(Account, NamesAreSuggestedOneAtATime) {
     tap(PWN_CREATE_ROLE, role::kMan);
     EXPECT_EQ(server.count(qk::kMsgGetRandName), 1);
 
-    server.ignoreNext(qk::kMsgGetRandName);
+    server.delayNext(qk::kMsgGetRandName, 12'000);
     tap(PWN_CREATE_ROLE, role::kRandom);
     tap(PWN_CREATE_ROLE, role::kRandom);
     EXPECT_EQ(server.count(qk::kMsgGetRandName), 2);
 
+    // The next ask waits for the late answer, which would otherwise pass for its own.
     tap(PWN_CREATE_ROLE, role::kWoman);
+    EXPECT_EQ(server.count(qk::kMsgGetRandName), 2);
+    pass(13s);
+    EXPECT_EQ(server.count(qk::kMsgGetRandName), 3);
     EXPECT_EQ(server.last<qk::CReqGetRandName>().m_Sex, 1);
     EXPECT_TRUE(isVisible(PWN_CREATE_ROLE, role::kWomanMarker));
 }
@@ -448,7 +452,7 @@ TEST_F(Account, AfterALostSuggestionTheDiceSaysItWaitsAndThenAsksAgain) {
     tap(PWN_CREATE_ROLE, role::kRandom);
     EXPECT_TRUE(shows(PWN_MSG_TIP, "One moment..."));
     EXPECT_EQ(server.count(qk::kMsgGetRandName), asked);
-    pass(6s);
+    pass(11s);
     tap(PWN_CREATE_ROLE, role::kRandom);
     EXPECT_EQ(server.count(qk::kMsgGetRandName), asked + 1);
     settle();

@@ -118,6 +118,11 @@ TEST_F(ActivityScratch, ACellWhoseRequestFailedCanBeScratchedAgain) {
     EXPECT_EQ(scratches(), 1);
     tap(PWN_GUAGUALE, card::kClose);
     tap(PWN_ACTIVE_GUAGUALE, tags::activeguaguale::kPlay);
+    // The next cell waits for the answer to the last, with the way out of a link that lost it.
+    rubFirstCell();
+    EXPECT_EQ(scratches(), 1);
+    takeTheWayOut();
+    openCard();
 
     server.refuseNext(qk::kMsgScratchGetCardInfo, sandbox::kNotYet);
     rubFirstCell();
@@ -189,13 +194,16 @@ TEST_F(ActivityFestivals, AllCompleteSetsOfEggsAreExchangedAtOnce) {
     EXPECT_FALSE(isVisible(PWN_ACTIVE_EGG, eggs::kBadge1));
     EXPECT_EQ(badgeOf("Eggs"), "");
 
-    // A list wanted again while one for it is on its way (after an exchange, at the opening) is that one.
+    // A list wanted again while one for it is on its way (after an exchange, at the opening) goes out once,
+    // after that one's answer; one for the other tab goes out beside.
     server.forgetRequests();
     server.delayNext(qk::kMsgEggGetCurHaveList, 2000);
-    for (const EggList list : {EGG_LIST_CHRISTMAS, EGG_LIST_CHRISTMAS, EGG_LIST_NEW_YEAR})
+    for (const EggList list : {EGG_LIST_CHRISTMAS, EGG_LIST_CHRISTMAS, EGG_LIST_CHRISTMAS, EGG_LIST_NEW_YEAR})
         logic<GameLogic_ActiveEgg>().sendGetEggListReq(list);
-    pass(3s);
+    pass(1s);
     EXPECT_EQ(server.count(qk::kMsgEggGetCurHaveList), 2);
+    pass(2s);
+    EXPECT_EQ(server.count(qk::kMsgEggGetCurHaveList), 3);
 }
 
 TEST_F(ActivityFestivals, ExtraExperienceIsToldOneTipAtATimeWhenNothingIsInTheWay) {

@@ -5,6 +5,7 @@
 #include "engine/controls/scroll_view.h"
 #include "engine/text/fonts.h"
 #include "engine/text/label.h"
+#include "gamemain/ui/busy_overlay.h"
 #include "gamemain/windows/bag/forge.h"
 #include "gamemain/windows/common/item_records.h"
 #include "netpackets/messages/card.h"
@@ -15,6 +16,7 @@
 #include "tags/home.h"
 #include "tests/support/grid_cells.h"
 #include "tests/support/journey.h"
+#include "tests/support/test_host.h"
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -406,6 +408,17 @@ TEST_F(Bag, TheForgeListsEveryPieceAndAsksForVip) {
     EXPECT_TRUE(shows(PWN_MSG_BOX, "Recharge more: this needs VIP 3."));
 }
 
+TEST_F(Bag, TheForgesMakingScreenLeavesTheMusicAloneWhenItCannotOpen) {
+    const auto audio = std::make_shared<support::RecordingAudio>();
+    client.host().setAudio(audio);
+    addScreen<PWN_FORGE_MAKE, GWindowForgeMake>();
+    enterGame();
+    ASSERT_TRUE(audio->musicPlaying);
+
+    EXPECT_FALSE(windows().openWindow(PWN_FORGE_MAKE, kFrostMoon));
+    EXPECT_TRUE(audio->musicPlaying);
+}
+
 TEST_F(Bag, TheExplanationsClose) {
     enterGame();
     tap(PWN_MAIN_BOTTOM, tags::mainbottom::kFormation);
@@ -447,7 +460,7 @@ TEST_F(Bag, ASaleOrAResolveHoldsTheBagUntilItsAnswer) {
     EXPECT_EQ(player.equipment[0].id, kFrostMoon);
 }
 
-TEST_F(Bag, ASaleThatIsNeverAnsweredIsGivenUpAndTheBagIsTakenAgainBeforeTheNext) {
+TEST_F(Bag, ASaleThatIsNeverAnsweredWaitsForTheWayOutAndTheBagIsTakenAgainBeforeTheNext) {
     player.equipment = {{kIronSword}, {kOakStaff}};
     openBag("Gear");
     const int dataAsked = server.count(qk::kMsgGetMineInfo);
@@ -458,12 +471,14 @@ TEST_F(Bag, ASaleThatIsNeverAnsweredIsGivenUpAndTheBagIsTakenAgainBeforeTheNext)
     };
     server.ignoreNext(qk::CReqSoldEquip::kId);
     sell();
-    pass(9s);
-    EXPECT_TRUE(isOpen(PWN_LOADING));
-    waitClosed(PWN_LOADING);
-    pass(1s);
+    pass(4s);
+    EXPECT_FALSE(isVisible(PWN_LOADING, kBusyWayOut));
+    pass(30s);
+    EXPECT_TRUE(isOpen(PWN_LOADING)) << "a request stands until its answer or the end of its link";
+    takeTheWayOut();
     EXPECT_EQ(server.count(qk::kMsgGetMineInfo), dataAsked + 1);
 
+    openBag("Gear");
     sell();
     waitClosed(PWN_LOADING);
     EXPECT_EQ(server.count(qk::kMsgSoldEquip), 2);

@@ -195,6 +195,15 @@ TEST_F(Book, AFragmentLeadsToItsBooksRow) {
     EXPECT_EQ(list.offset().y, 0);
     picture(PWN_BOOK_COMPOSE, "from-the-bag");
     EXPECT_FALSE(windows().openWindow(PWN_BOOK_COMPOSE, kIronSword));
+
+    // A finished book of more stars chooses no other page than the fragment's, before or after the list.
+    windows().closeWindow(PWN_BOOK_COMPOSE);
+    pass(2s);
+    server.answerNext(qk::CAnsGetComposeList{.m_List = {{.m_SecretID = kTideSword, .m_LastTime = -2},
+                                                        {.m_SecretID = kCraneWing, .m_LastTime = 0}}});
+    windows().openWindow(PWN_BOOK_COMPOSE, kCraneWing);  // as the fragment's Compose does
+    settle();
+    EXPECT_THAT(texts(PWN_BOOK_COMPOSE, compose::kName), ElementsAre("Crane Wing"));
 }
 
 TEST_F(Book, TargetsArePagedAndNeverListedForAnotherFragment) {

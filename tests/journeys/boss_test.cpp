@@ -126,6 +126,12 @@ TEST_F(Boss, TheTimeRunsOutWithoutGoingNegative) {
     waitUntil("the fight is over", [] { return module().getActiveStatus() == EBS_END; });
     EXPECT_EQ(text(kField, field::kTimer), "00:00");
     waitForText(PWN_MSG_BOX, "The time is up");
+    // Once: the ranking answers that go on coming refresh the screen, but open it no second time.
+    const int64_t nextOpening = module().getActiveBeginTime();
+    server.forgetRequests();
+    pass(7s);
+    EXPECT_GE(server.count(qk::kMsgGetGBHurtRank), 2);
+    EXPECT_EQ(module().getActiveBeginTime(), nextOpening);
 
     // While the event is over, a status that names no future opening is ignored.
     server.push(qk::CAnsGetGBActiveStatus{.m_ToOpenTime = 0, .m_BossId = 999});

@@ -54,7 +54,9 @@ TEST_F(Connection, TheBarCreepsWhileTheLoginIsAwaitedAndThePlayerDataIsStored) {
     tapEnter();
     const auto width = [this] { return node(PWN_LOAD, tags::load::kBar).contentSize().width; };
     const float atFifteen = width();
+    node(PWN_LOAD, tags::load::kBar).setVisible(false);  // as a pack's layout may have it until then
     pass(3s);
+    ASSERT_TRUE(isVisible(PWN_LOAD, tags::load::kBar));
     EXPECT_NEAR(width(), atFifteen * 22 / 15, 0.1);
 
     waitUntilInGame();

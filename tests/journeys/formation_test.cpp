@@ -185,6 +185,9 @@ TEST_F(Formation, CardsChangePlacesInTheOrder) {
     tap(PWN_CARD_INFO, info::kOrder);
     EXPECT_EQ(count(PWN_COMBAT_ORDER, tags::combatorder::kRow), 4U);
     EXPECT_FALSE(isVisible(PWN_COMBAT_ORDER, 2)) << "nothing to change places with";
+    EXPECT_FALSE(isVisible(PWN_COMBAT_ORDER, kFirstUpButton + 4)) << "nothing to change places with";
+    EXPECT_TRUE(isVisible(PWN_COMBAT_ORDER, kFirstUpButton + 2));
+    picture(PWN_COMBAT_ORDER, "gap");
 }
 
 // Iron Ox has 410 life, 106 attack and 41 defence; with Willow his attack rises by 14 %.

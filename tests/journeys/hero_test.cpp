@@ -117,6 +117,32 @@ TEST_F(HeroModule, NoticesChangeTheProfile) {
     EXPECT_TRUE(tips("100%d sure"));
 }
 
+// The bag is the item's own, so an entry that names no item names no bag, whatever its list.
+TEST_F(HeroModule, AChangeThatNamesNoItemChangesNoBag) {
+    player.cards = {{.id = 1}, {.id = 14}};
+    player.items = {{.id = 3026, .count = 5}};
+    player.equipment = {{.id = kIronSword}};
+    enterGame();
+    const auto update = [this] {
+        qk::CPushUserChangeInfo notice{.m_Level = static_cast<int16_t>(player.level),
+                                       .m_Exp = player.exp,
+                                       .m_Gold = player.gold,
+                                       .m_Silver = player.silver};
+        notice.__ver__ = 2;
+        return notice;
+    };
+    qk::CPushUserChangeInfo items = update(), cards = update(), equipment = update();
+    items.m_ChangeList.AddOneItem({.m_GridID = 1});
+    cards.m_ChangeHerosInfo.AddOneItem({.m_GridID = 1});
+    equipment.m_ChangeEquipsInfo.AddOneItem({.m_GridID = 1});
+
+    for (const auto* notice : {&items, &cards, &equipment}) {
+        server.push(*notice);
+        settle();
+        expectBagsAsOnServer();
+    }
+}
+
 TEST_F(HeroModule, OnlyTheOldestAwardHeldDuringACombatIsShown) {
     enterGame();
     server.push(qk::CTwoEggChipGetPush{.m_Awards = {award::goods(3065)}});

@@ -13,6 +13,7 @@
 #include "gamemain/ui/widgets/card_button.h"
 #include "gamemain/ui/window_groups.h"
 #include "gamemain/windows/home/ticker.h"
+#include "netpackets/messages/player_status.h"
 #include "tests/support/journey.h"
 #include "tests/support/on_screen.h"
 
@@ -166,6 +167,19 @@ TEST_F(Home, TheHeroBarOpensTheStateWithRecoveryTimes) {
     EXPECT_TRUE(wasOpened(PWN_NEED_HEALTH_TIP));
 }
 
+TEST_F(Home, ARoleBeyondTheLevelTableIsMeasuredAgainstTheLastLevel) {
+    server.player().exp = 102960 + 40;  // the sample's last level, 100, begins at 102,960
+    enterAtLevel(100);
+    const PlayerExpTable& levels = PlayerExpTable::instance();
+    ASSERT_EQ(levels.getMaxLevel(), 100);
+    tap(PWN_HERO_BAR, tags::mainherobar::kState);
+
+    hero().setLevel(120);  // from a server that is ahead of its pack
+    windows().updateWindow(PWN_HERO_STATE);
+    EXPECT_EQ(text(PWN_HERO_STATE, state::kExperience), "40/" + std::to_string(levels.getNeedExp(100)));
+    picture(PWN_HERO_STATE, "beyond-the-table");
+}
+
 TEST_F(Home, LockedSlotsAndLevelGatesSayWhatOpensThem) {
     enterAtLevel(5);
 
@@ -184,6 +198,36 @@ TEST_F(Home, LockedSlotsAndLevelGatesSayWhatOpensThem) {
     tap(PWN_HOME_PAGE, page::kPvp);
     EXPECT_TRUE(wasOpened(PWN_PVP_MAIN));
     EXPECT_FALSE(isOpen(PWN_HOME_PAGE));
+}
+
+TEST_F(Home, EachLevelUpIsToldAndAJumpTellsWhatEveryLevelOnTheWayOpens) {
+    enterAtLevel(14);
+    const auto levelUp = [this](int level) {
+        server.push(
+            qk::CPlayerLevelUp{.m_currLevel = level, .m_awardGold = level, .m_awardMoney = 100 * level});
+    };
+    const auto shown = [this] {
+        waitFor(PWN_LEVELUP_BOX);
+        return std::pair{text(PWN_LEVELUP_BOX, tags::levelupbox::kText),
+                         text(PWN_LEVELUP_BOX, tags::levelupbox::kGold)};
+    };
+    const std::string reached = "You have reached level ";
+
+    levelUp(15);
+    levelUp(16);
+    EXPECT_EQ(shown(), std::pair(reached + "15!\r\nYour formation now holds 3 heroes.", std::string("15")));
+    tap(PWN_LEVELUP_BOX, tags::levelupbox::kConfirm);
+    EXPECT_EQ(shown(), std::pair(reached + "16!", std::string("16")));
+    tap(PWN_LEVELUP_BOX, tags::levelupbox::kConfirm);
+    EXPECT_FALSE(isOpen(PWN_LEVELUP_BOX));
+
+    levelUp(26);
+    EXPECT_EQ(
+        shown().first,
+        reached + "26!\r\nYour heroes can now learn harder arts.\r\nYour formation now holds 4 heroes.");
+    picture(PWN_LEVELUP_BOX, "jump");
+    tap(PWN_LEVELUP_BOX, tags::levelupbox::kConfirm);
+    EXPECT_FALSE(isOpen(PWN_LEVELUP_BOX));
 }
 
 TEST_F(Home, ALevelUpOpensASlotWhichKnowsItsPlaceOnceItIsFilled) {
@@ -267,6 +311,26 @@ TEST_F(Home, TheTickerShowsAMessageInPiecesOfFifteenCharacters) {
         EXPECT_EQ(text(PWN_MAIN_BBS, tags::mainbbs::kText), piece);
         pass(2050ms);
     }
+}
+
+// More text than it can show: it skips what the newest message has overtaken, rather than fall behind.
+TEST_F(Home, TheTickerKeepsUpWithTheNewestMessage) {
+    enterAtLevel(10);
+    auto& ticker = dynamic_cast<GWindowMainBbs&>(*windows().getWindow(PWN_MAIN_BBS));
+    const auto message = [](int number) {
+        return formatText("%02d of the messages, told in three pieces", number);
+    };
+
+    for (int number = 1; number <= 60; ++number) {
+        ticker.takeMessage(number, "Wen", message(number));
+        pass(2000ms);
+    }
+    bool newestShown = false;
+    for (int step = 0; step < 12 && !newestShown; ++step) {
+        newestShown = text(PWN_MAIN_BBS, tags::mainbbs::kText).starts_with("Wen 60 ");
+        pass(500ms);
+    }
+    EXPECT_TRUE(newestShown);
 }
 
 TEST_F(Home, TheStorysBarsRunOnAndItsBackdropPassesBy) {

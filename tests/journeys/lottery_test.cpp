@@ -128,7 +128,12 @@ TEST_F(Guessing, TheDeadlineSendsOnePunchAndALostOneIsNoDeadEnd) {
     tap(kGame, game::kCloth);
     EXPECT_EQ(server.count(qk::kMsgGuessPunch), 1);
 
+    // The next punch waits for the answer to the one before, with the way out of a link that lost it.
     leaveAndUnload();
+    play();
+    punch(GuessingGame::kWon);
+    EXPECT_EQ(server.count(qk::kMsgGuessPunch), 1);
+    takeTheWayOut();
     play();
     punch(GuessingGame::kWon);
     EXPECT_EQ(text(kGame, game::kTotal), "500 Silver");

@@ -33,12 +33,15 @@ TEST_F(Mailbox, TheNoticeListIsAskedForAgainOnlyAfterItsAnswer) {
     server.delayNext(qk::kMsgGetMailList, 2000);
     contact().sendGetNotifyMsgListReq();
     contact().sendGetNotifyMsgListReq();  // as entering the game again before the answer does
-    pass(500ms);
-    EXPECT_EQ(server.count(qk::kMsgGetMailList), asked + 1);
-    pass(2s);
     contact().sendGetNotifyMsgListReq();
     pass(500ms);
+    EXPECT_EQ(server.count(qk::kMsgGetMailList), asked + 1);
+    // The list wanted again may have been wanted for a change that the first one predates.
+    pass(2s);
     EXPECT_EQ(server.count(qk::kMsgGetMailList), asked + 2);
+    contact().sendGetNotifyMsgListReq();
+    pass(500ms);
+    EXPECT_EQ(server.count(qk::kMsgGetMailList), asked + 3);
 }
 
 TEST_F(Mailbox, TabsFilterTheNoticesButNotTheUnreadCount) {

@@ -193,7 +193,7 @@ TEST_F(Mission, ATapOnTheChatBubbleThatADialogueHidesOpensNoChat) {
     EXPECT_TRUE(isOpen(PWN_MISSION_DIALOG));
 }
 
-TEST_F(Mission, AStoryThatClosesTheChatClosesItsDialogsToo) {
+TEST_F(Mission, AStoryWhosePlayerWentToTheChatMeanwhileWaitsForHim) {
     enterAt(1, 2);
     server.delayNext(qk::kMsgGetTaskStageInfo, 1000);
     tap(kScenarios, kCurrentChallenge);
@@ -202,11 +202,9 @@ TEST_F(Mission, AStoryThatClosesTheChatClosesItsDialogsToo) {
     tapAtOnce(PWN_CHAT, tags::chat::kWhispersTab);
     tapAtOnce(PWN_CHAT, tags::chat::kChoose);
     ASSERT_TRUE(isOpen(PWN_CHAT_TARGET_NAME));
-    ASSERT_FALSE(isOpen(PWN_MISSION_DIALOG));
-    waitFor(PWN_MISSION_DIALOG);
-    ASSERT_FALSE(isOpen(PWN_CHAT));
-    // Its confirmation would open the chat over the story, where nothing closes it.
-    EXPECT_FALSE(isOpen(PWN_CHAT_TARGET_NAME));
+    pass(2s);
+    EXPECT_FALSE(isOpen(PWN_MISSION_DIALOG)) << "the story does not come over the chat that he chose";
+    EXPECT_TRUE(isOpen(PWN_CHAT_TARGET_NAME));
 }
 
 TEST_F(Mission, ALostFightLeavesTheScenarioToBeTriedAgain) {
@@ -310,14 +308,16 @@ TEST_F(Mission, AnEarlierChapterIsReplayedFromTheGridAndALaterOneIsLocked) {
     tapAt(desktop::centreOf(node(PWN_MISSION_CHAPTER_LIST, 2)));
     EXPECT_TRUE(shows(kScenarios, "Chapter 1")) << "the grid behind the list takes no touches";
 
-    // A pick waits under the busy overlay until it is answered or given up.
+    // A pick waits under the busy overlay until it is answered, or until the player takes the way out.
     server.ignoreNext(qk::kMsgSetUserTaskInfo);
     tap(kScenarios, 10003);
     pass(500ms);
     EXPECT_FALSE(tryTap(kScenarios, 10003));
     EXPECT_EQ(server.count(qk::kMsgSetUserTaskInfo), 1);
-    waitClosed(PWN_LOADING);
-    settle();
+    takeTheWayOut();
+    tap(PWN_HOME_PAGE, tags::homepage::kStory);
+    tap(kScenarios, list::kBack);
+    tapText(PWN_MISSION_CHAPTER_LIST, "The Silent Bell");
     tap(kScenarios, 10003);
     const auto jump = server.last<qk::CReqSetUserTaskInfo>();
     EXPECT_EQ(Position(jump.m_TaskPos, jump.m_TaskSubPos), Position(1, 3));
@@ -389,7 +389,8 @@ TEST_F(Mission, TheContinueButtonResumesACancelledCombat) {
     windows().closeAllFullScreenWindow();
     for (const WindowId id : {PWN_MAIN_BACK, PWN_MAIN_MISSION_INFO, PWN_MISSION_DO_NEXT})
         windows().openWindow(id);
-    settle();
+    // Long enough for the refreshes that were never answered to be asked again beside them.
+    pass(10s);
 
     tap(PWN_MAIN_MISSION_INFO, 3000);
     EXPECT_TRUE(isOpen(PWN_COMBAT));

@@ -200,8 +200,10 @@ TEST_F(Shop, ChipsAreExchangedAtMostOnceIn800Milliseconds) {
     EXPECT_FALSE(tryTap(PWN_SHOP, shop::kExchange, inRowOf("Wild Ginseng")))
         << "the busy overlay stands while the exchange is unanswered";
     EXPECT_EQ(server.count(qk::kMsgChipExchange), 2);
-    // Given up, the exchange leaves the bag to be taken again from the server before the next one.
-    waitClosed(PWN_LOADING);
+    // Ended with its link, the exchange leaves the bag to be taken again from the server before the next one.
+    takeTheWayOut();
+    windows().closeAllFullScreenWindow();
+    windows().openWindow(PWN_SHOP, SHOP_TAB_CHIPS);
     tap(PWN_SHOP, shop::kExchange, inRowOf("Wild Ginseng"));
     EXPECT_TRUE(shows(PWN_COMBAT_WIN, "Fine Pill"));
     closeAwards();

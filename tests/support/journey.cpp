@@ -1,6 +1,7 @@
 #include "tests/support/journey.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <mutex>
 #include <thread>
@@ -13,6 +14,7 @@
 #include "gamemain/stage/game_scene.h"
 #include "gamemain/stage/game_stage.h"
 #include "gamemain/stage/user_native_data.h"
+#include "gamemain/ui/busy_overlay.h"
 #include "tags/account.h"
 #include "tests/support/gallery.h"
 #include "tests/support/loopback.h"
@@ -28,6 +30,7 @@ constexpr auto kSplashTime = 3s;
 constexpr auto kLongestTransfer = 10s;
 /// Below the memory watchdog's limit, whatever the test process takes.
 constexpr int32_t kMemoryKilobytes = 100 * 1024;
+/// QORVEX_CONSOLE=LINES prints more.
 constexpr size_t kConsoleLinesOnFailure = 15;
 constexpr const char* kGuideTable = "config/etc/newhand_guide.csv";
 
@@ -112,8 +115,10 @@ void Journey::reportFailure() {
     const bool pictured = client.isRunning() && client.saveScreenshot(picture);
     const std::lock_guard lock(m_world->consoleMutex);
     const std::span<const std::string> lines = m_world->console;
+    const char* asked = std::getenv("QORVEX_CONSOLE");
+    const size_t shown = asked ? std::strtoul(asked, nullptr, 10) : kConsoleLinesOnFailure;
     fmt::print("The console ends with:\n  {}\nRequests: {}\nOpen at the end:\n{}{}\n",
-               fmt::join(lines.last(std::min(lines.size(), kConsoleLinesOnFailure)), "\n  "),
+               fmt::join(lines.last(std::min(lines.size(), shown)), "\n  "),
                fmt::join(server.receivedIds(), " "), desktop::describeScreen(), pictured ? picture : "");
 }
 
@@ -173,6 +178,14 @@ void Journey::waitUntilInGame() {
     if (!isOpen(PWN_ACTIVE_BAR)) return;
     windows().closeAllActiveWindow();
     windows().closeWindow(PWN_ACTIVE_BAR);
+    settle();
+}
+
+void Journey::takeTheWayOut() {
+    waitUntil("the busy overlay offers a way out", [this] { return isVisible(PWN_LOADING, kBusyWayOut); });
+    tap(PWN_LOADING, kBusyWayOut);
+    waitUntil("the player is back in the game",
+              [] { return gameApp().getGameState() == GAME_STATE_IN_GAME; });
     settle();
 }
 

@@ -69,6 +69,9 @@ protected:
     /// Waits until a login that is under way has reached the main scene and its first answers are in, and
     /// closes the activities that greet a returning player above the home page.
     void waitUntilInGame();
+    /// Waits until the busy overlay offers its way out, takes it, and waits until the game is back on a new
+    /// link. The closed screens stay closed.
+    void takeTheWayOut();
     /// Lets a long time pass in frames of half a second.
     void fastForward(Duration duration);
     /// An HTTP request takes no game time unless this is switched off, to watch one that is under way.

@@ -38,7 +38,7 @@ bool sameButForName(const AchiveTopN& a, const AchiveTopN& b) {
 }  // namespace
 
 GameLogic_Achive::GameLogic_Achive() {
-    dispatcher().registerAnswerHandler(this, &GameLogic_Achive::recvAchiveTopListAns, {.single = true});
+    dispatcher().registerAnswerHandler(this, &GameLogic_Achive::recvAchiveTopListAns, {.refresh = true});
     dispatcher().registerAnswerHandler(this, &GameLogic_Achive::recvAchiveRewardAns,
                                        {.holds = holding::kAwards});
     dispatcher().registerAnswerHandler(this, &GameLogic_Achive::recvAdormTitleAns);

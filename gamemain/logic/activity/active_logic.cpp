@@ -90,15 +90,15 @@ int MilestoneTable::countClaimable(int reached) const {
 GameLogic_Active::GameLogic_Active() {
     using Self = GameLogic_Active;
     PacketDispatcher& net = dispatcher();
-    net.registerAnswerHandler(this, &Self::recvActiveListAns, {.single = true});
+    net.registerAnswerHandler(this, &Self::recvActiveListAns, {.refresh = true});
     net.registerAnswerHandler(this, &Self::recvGetAwardAns, {.holds = holding::kAwards});
-    net.registerAnswerHandler(this, &Self::recvActiveBoxInfo, {.single = true});
+    net.registerAnswerHandler(this, &Self::recvActiveBoxInfo, {.refresh = true});
     net.registerAnswerHandler(this, &Self::recvGetActiveBoxAns, {.holds = holding::kAwards});
-    net.registerAnswerHandler(this, &Self::recvGetJiaohuajiInfoAns, {.single = true});
+    net.registerAnswerHandler(this, &Self::recvGetJiaohuajiInfoAns, {.refresh = true});
     net.registerAnswerHandler(this, &Self::recvGetJiaohuajiAwardAns, {.holds = holding::kAwards});
-    net.registerAnswerHandler(this, &Self::recvLoginDayAwardInfoAns, {.single = true});
+    net.registerAnswerHandler(this, &Self::recvLoginDayAwardInfoAns, {.refresh = true});
     net.registerAnswerHandler(this, &Self::recvLoginDayAwardApplyAns, {.holds = holding::kAwards});
-    net.registerAnswerHandler(this, &Self::recvLevelAwardInfoAns, {.single = true});
+    net.registerAnswerHandler(this, &Self::recvLevelAwardInfoAns, {.refresh = true});
     net.registerAnswerHandler(this, &Self::recvLevelAwardApplyAns, {.holds = holding::kAwards});
     logInfo("GameLogic_Active init..ok");
 }

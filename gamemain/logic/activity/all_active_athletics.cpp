@@ -21,7 +21,8 @@ AwardList itemsOf(std::span<const qk::CAward> awards) {
 
 void GameLogic_AllActive::sendAthleticsSortInfoReq() {
     logInfo("GameLogic_Active::sendAthleticsSortReq");
-    dispatcher().sendMsg(qk::CReqGetArenaRankActiveInfo{});
+    // Only the screen asks, when it lacks the standing.
+    dispatcher().sendMsg(qk::CReqGetArenaRankActiveInfo{}, {.atOnce = true});
 }
 
 void GameLogic_AllActive::recvAthleticsSortInfoAns(const qk::CAnsGetArenaRankActiveInfo& answer) {

@@ -50,24 +50,24 @@ GameLogic_AllActive::GameLogic_AllActive() {
     using Self = GameLogic_AllActive;
     PacketDispatcher& net = dispatcher();
     // A rebuild and a count refresh may cross: each answer serves the purpose of its own request.
-    net.registerAnswerHandler(this, &Self::recvAllActivesAns, {.each = true});
-    net.registerAnswerHandler(this, &Self::recvExchangeActivesAns, {.each = true});
+    net.registerAnswerHandler(this, &Self::recvAllActivesAns, {.refresh = true, .each = true});
+    net.registerAnswerHandler(this, &Self::recvExchangeActivesAns, {.refresh = true, .each = true});
     net.registerAnswerHandler(this, &Self::recvExchangeAns, {.holds = holding::kAwards});
-    net.registerAnswerHandler(this, &Self::recvFirstRechargeInfoAns, {.single = true});
+    net.registerAnswerHandler(this, &Self::recvFirstRechargeInfoAns, {.refresh = true});
     net.registerAnswerHandler(this, &Self::recvGetFirstRechargeAwardAns, {.holds = holding::kAwards});
     net.registerPacketHandler(this, &Self::handleFirstRechargeSuccAns);
     // Asked at each opening until it comes, also while a lost one stands: any answer is the standing.
-    net.registerAnswerHandler(this, &Self::recvAthleticsSortInfoAns, {.each = true});
+    net.registerAnswerHandler(this, &Self::recvAthleticsSortInfoAns, {.refresh = true, .each = true});
     net.registerAnswerHandler(this, &Self::recvAthleticsAwardAns, {.holds = holding::kAwards});
-    net.registerAnswerHandler(this, &Self::recvAthleticsSortAwardInfo, {.single = true});
-    net.registerAnswerHandler(this, &Self::recvGetShootActiveInfo, {.single = true});
-    net.registerAnswerHandler(this, &Self::recvGetShootMainInfo, {.single = true});
+    net.registerAnswerHandler(this, &Self::recvAthleticsSortAwardInfo, {.refresh = true});
+    net.registerAnswerHandler(this, &Self::recvGetShootActiveInfo, {.refresh = true});
+    net.registerAnswerHandler(this, &Self::recvGetShootMainInfo, {.refresh = true});
     net.registerAnswerHandler(this, &Self::recvShootRep, {.holds = holding::kAwards});
-    net.registerAnswerHandler(this, &Self::recvGetTurnCardsInfo, {.single = true});
+    net.registerAnswerHandler(this, &Self::recvGetTurnCardsInfo, {.refresh = true});
     net.registerAnswerHandler(this, &Self::recvTurnCardsAwardRep, {.holds = holding::kAwards});
     net.registerAnswerHandler(this, &Self::recvTurnCardsRep, {.holds = holding::kAwards});
     net.registerErrorMsgHandler(qk::kMsgSevenDaysGetAward, this, &Self::recvTurnCardsErr);
-    net.registerAnswerHandler(this, &Self::recvGetKickbackInfo, {.single = true});
+    net.registerAnswerHandler(this, &Self::recvGetKickbackInfo, {.refresh = true});
     net.registerAnswerHandler(this, &Self::recvGetKickback, {.holds = holding::kAwards});
     logInfo("GameLogic_AllActive init..ok");
 }
@@ -80,11 +80,8 @@ sItemData GameLogic_AllActive::getItemIdAndCountByCAwards(const qk::CAward& awar
 
 void GameLogic_AllActive::sendAllActivesReq(bool rebuild) {
     // A list in flight brings the counts too, and the whole list: a rebuild wanted meanwhile is served by it.
-    const RequestsInFlight& requests = dispatcher().requestsInFlight();
-    if (rebuild ? requests.isAsking(qk::kMsgGetAllActive, kRebuild) ||
-                      dispatcher().repurposeRequest(qk::kMsgGetAllActive, kCountRefresh, kRebuild)
-                : requests.isWaiting(qk::kMsgGetAllActive))
-        return;
+    // Otherwise the dispatcher asks again once the list in flight has come, or beside it when it is late.
+    if (rebuild && dispatcher().repurposeRequest(qk::kMsgGetAllActive, kCountRefresh, kRebuild)) return;
     dispatcher().sendMsg(qk::CReqGetAllActive{}, {.purpose = rebuild ? kRebuild : kCountRefresh});
     logInfo("----------------sendAllActivesReq()-------------------");
 }

@@ -8,6 +8,14 @@
 #include "gamemain/ui/window_manager.h"
 #include "netpackets/messages/egg.h"
 
+namespace {
+
+bool isChristmasEgg(int32_t itemId) {
+    return itemId >= item::kFirstChristmasEgg && itemId <= item::kLastChristmasEgg;
+}
+
+}  // namespace
+
 int EggActiveInfo::completeSets(EggList list) const {
     return std::ranges::min(eggsOf(list), {}, &AwardItem::count).count;
 }
@@ -15,10 +23,14 @@ int EggActiveInfo::completeSets(EggList list) const {
 GameLogic_ActiveEgg::GameLogic_ActiveEgg() {
     dispatcher().registerAnswerHandler(this, &GameLogic_ActiveEgg::recvEggExchangeAns,
                                        {.holds = holding::kAwards});
-    // Both lists go out at once; one in flight is answered after whatever came before it, so it is as fresh
-    // as another would be.
-    dispatcher().registerAnswerHandler(this, &GameLogic_ActiveEgg::recvGetEggListAns,
-                                       {.single = true, .each = true});
+    // Both lists go out at once: the answer does not name its list, but its entries' items tell it.
+    dispatcher().registerAnswerHandler(
+        this, &GameLogic_ActiveEgg::recvGetEggListAns, {.refresh = true, .each = true},
+        std::function([](const qk::CAnsEggGetCurHaveList& answer) -> int64_t {
+            if (answer.m_curCond.empty()) return Asked::kAnySubject;
+            const auto first = static_cast<int32_t>(answer.m_curCond[0].m_Award.m_ItemID);
+            return isChristmasEgg(first) ? EGG_LIST_CHRISTMAS : EGG_LIST_NEW_YEAR;
+        }));
 }
 
 bool GameLogic_ActiveEgg::sendGetEggListReq(int16_t list) {
@@ -34,8 +46,7 @@ void GameLogic_ActiveEgg::recvGetEggListAns(const qk::CAnsEggGetCurHaveList& ans
     for (int slot = 0; slot < answer.m_curCond.size(); ++slot) {
         const qk::CAwardWithCurCount& entry = answer.m_curCond[slot];
         const auto id = static_cast<int32_t>(entry.m_Award.m_ItemID);
-        const bool isChristmas = id >= item::kFirstChristmasEgg && id <= item::kLastChristmasEgg;
-        (isChristmas ? mEggInfo.christmasEggs : mEggInfo.newYearEggs)[slot] = {id, entry.m_CurCount};
+        (isChristmasEgg(id) ? mEggInfo.christmasEggs : mEggInfo.newYearEggs)[slot] = {id, entry.m_CurCount};
     }
     windows().updateWindow(PWN_ACTIVE_EGG);
 }

@@ -28,7 +28,7 @@ GameLogic_GuaGuaLe::GameLogic_GuaGuaLe() {
     PacketDispatcher& net = dispatcher();
     // Each cell is asked for on its own; an answer that comes again after the card was reset changes nothing.
     net.registerAnswerHandler(this, &Self::recvGetCardInfoAns, {.each = true});
-    net.registerAnswerHandler(this, &Self::recvGetGuaGuaLeAns, {.single = true});
+    net.registerAnswerHandler(this, &Self::recvGetGuaGuaLeAns, {.refresh = true});
     net.registerErrorMsgHandler(qk::kMsgScratchGetCardInfo, this, &Self::recvGetCardInfoErr);
 }
 

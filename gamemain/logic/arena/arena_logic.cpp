@@ -44,7 +44,7 @@ GameLogic_Arena::GameLogic_Arena() {
     using Self = GameLogic_Arena;
     PacketDispatcher& net = dispatcher();
     // The lists are refreshes; a fight moves the rank and the challengers that the next one would name.
-    constexpr AnswerRule kRefresh{.single = true};
+    constexpr AnswerRule kRefresh{.refresh = true};
     net.registerAnswerHandler(this, &Self::recvArenaInfoAns, kRefresh);
     net.registerAnswerHandler(this, &Self::recvChallengeListAns, kRefresh);
     net.registerAnswerHandler(this, &Self::recvCombatTargetAns, {.holds = holding::kFight});

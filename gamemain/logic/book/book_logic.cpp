@@ -50,7 +50,7 @@ GameLogic_Book::GameLogic_Book() {
     net.registerAnswerHandler(this, &Self::recvRefreshRobTargetListAns, {}, &qk::CAnsGetRobList::m_MateriaID);
     net.registerAnswerHandler(this, &Self::recvRobFragAns, {.holds = kAll});
     net.registerAnswerHandler(this, &Self::recvComposeBookAns, {.holds = kBooks | kItems});
-    net.registerAnswerHandler(this, &Self::recvOnComposeListAns, {.single = true});
+    net.registerAnswerHandler(this, &Self::recvOnComposeListAns, {.refresh = true});
     net.registerAnswerHandler(this, &Self::recvGetComposeCompleteBookAns, {.holds = kBooks | kMoney});
     // The book upgraded may be worn, where the formation's equipment lies.
     net.registerAnswerHandler(this, &Self::recvUpgradeBookAns, {.holds = kBooks | kEquipment | kMoney});

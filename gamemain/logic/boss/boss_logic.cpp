@@ -55,9 +55,9 @@ std::string listAwards(std::span<const qk::CGBAward> entries) {
 GameLogic_Boss::GameLogic_Boss() {
     using Self = GameLogic_Boss;
     PacketDispatcher& net = dispatcher();
-    net.registerAnswerHandler(this, &Self::recvRankingAndBossInfoAns, {.single = true});
-    net.registerAnswerHandler(this, &Self::recvBossActiveInfoAns, {.single = true});
-    net.registerAnswerHandler(this, &Self::recvBeginTimeAns, {.single = true});
+    net.registerAnswerHandler(this, &Self::recvRankingAndBossInfoAns, {.refresh = true});
+    net.registerAnswerHandler(this, &Self::recvBossActiveInfoAns, {.refresh = true});
+    net.registerAnswerHandler(this, &Self::recvBeginTimeAns, {.refresh = true});
     net.registerAnswerHandler(this, &Self::recvGetAwardAns, {.holds = holding::kAwards});
     net.registerAnswerHandler(this, &Self::recvBestirAns, {.holds = holding::kMoney});
     net.registerAnswerHandler(this, &Self::recvCombatBossAns, {.holds = holding::kFight});

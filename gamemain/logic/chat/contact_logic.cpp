@@ -24,11 +24,10 @@ ChatMsg lineOf(const qk::CChatRecord& record, std::string_view receiverName) {
 
 GameLogic_Contact::GameLogic_Contact() {
     dispatcher().registerPacketHandler(this, &GameLogic_Contact::recvChatMsgList);
-    dispatcher().registerAnswerHandler(this, &GameLogic_Contact::recvOfflineChatMsgAns, {.single = true});
-    // The server also sends personal mail as this answer unasked; a notice list replaces the one held, and is
-    // asked for once at a time.
+    dispatcher().registerAnswerHandler(this, &GameLogic_Contact::recvOfflineChatMsgAns, {.refresh = true});
+    // The server also sends personal mail as this answer unasked; a notice list replaces the one held.
     dispatcher().registerAnswerHandler(this, &GameLogic_Contact::recvGetMailListAns,
-                                       {.single = true, .pushed = true});
+                                       {.refresh = true, .pushed = true}, &qk::CAnsGetMailList::m_Type);
     dispatcher().registerAnswerHandler(this, &GameLogic_Contact::recvExtractAttachment,
                                        {.holds = holding::kAwards});
     dispatcher().registerErrorMsgHandler(qk::kMsgGetNoticeAttachment, this,

@@ -97,9 +97,6 @@ private:
     /// The notices whose attachments were asked for, oldest first: the answers name none.
     std::deque<uint32_t> mExtractions;
     bool mHaveNewNotifyMsg = false;
-    /// When the notice list was asked for, while its answer is awaited. The id is not followed by the
-    /// dispatcher, since personal mail comes as the same answer unasked.
-    std::optional<uint32_t> mNoticesAskedAt;
 };
 
 inline GameLogic_Contact& contact() {

@@ -44,11 +44,7 @@ SysNotifyMsg* findNotice(std::vector<SysNotifyMsg>& notices, uint32_t msgId) {
 }  // namespace
 
 void GameLogic_Contact::sendGetMailListReq(int32_t mailType) {
-    // A refresh asks again only after its answer, or once it is given up.
-    const uint32_t now = engine::tickCount();
-    const bool isNotices = mailType == qk::kMailNotice;
-    if (isNotices && mNoticesAskedAt && now - *mNoticesAskedAt < RequestsInFlight::kAnswerTimeoutMs) return;
-    if (dispatcher().sendMsg(qk::CReqGetMailList{.m_Type = mailType}) && isNotices) mNoticesAskedAt = now;
+    dispatcher().sendMsg(qk::CReqGetMailList{.m_Type = mailType}, {.subject = mailType});
 }
 
 void GameLogic_Contact::sendGetNotifyMsgListReq() {
@@ -57,10 +53,7 @@ void GameLogic_Contact::sendGetNotifyMsgListReq() {
 }
 
 void GameLogic_Contact::recvGetMailListAns(const qk::CAnsGetMailList& answer) {
-    if (answer.m_Type == qk::kMailNotice) {
-        mNoticesAskedAt.reset();
-        replaceNotices(answer.m_MailList);
-    }
+    if (answer.m_Type == qk::kMailNotice) replaceNotices(answer.m_MailList);
     if (answer.m_Type == qk::kMailPersonal) appendMailsAsChat(answer.m_MailList);
     logInfo(".. GameLogic_Contact::recvGetMailListAns ; type:%d msg count:%d", answer.m_Type,
             answer.m_MailList.size());
@@ -133,7 +126,6 @@ void GameLogic_Contact::onEnterGameScene() {
     mNewChatType = -1;
     mSysNotifyMsgs.clear();
     mHaveNewNotifyMsg = false;
-    mNoticesAskedAt.reset();
 }
 
 void GameLogic_Contact::giveUpOldestExtraction() {

@@ -45,7 +45,8 @@ GameLogic_Combat::GameLogic_Combat() {
     // Every compare list asked for counts, as one may follow another that was lost; the attack that it leads
     // to holds what a fight holds, so that taps that cross still start one fight.
     dispatcher().registerPacketHandler(this, &GameLogic_Combat::handleCombatResult);
-    dispatcher().registerAnswerHandler(this, &GameLogic_Combat::handleGetCompareListRep, {.each = true});
+    dispatcher().registerAnswerHandler(this, &GameLogic_Combat::handleGetCompareListRep,
+                                       {.refresh = true, .each = true});
     dispatcher().registerPacketHandler(this, &GameLogic_Combat::handleFullHPRep);
     dispatcher().registerErrorMsgHandler(qk::kMsgBlood, this, &GameLogic_Combat::handleFullHPRepErr);
     logInfo("GameLogic_Combat init..ok");

@@ -33,10 +33,10 @@ GameLogic_Hero::GameLogic_Hero() {
     packets.registerPacketHandler(this, &Self::recvLevelupMsg);
     packets.registerPacketHandler(this, &Self::handlePushMessage);
     packets.registerPacketHandler(this, &Self::recvAddItemTwoEgg);
-    packets.registerAnswerHandler(this, &Self::recvIntensifyStoneAns, {.single = true});
+    packets.registerAnswerHandler(this, &Self::recvIntensifyStoneAns, {.refresh = true});
     packets.registerAnswerHandler(this, &Self::recvIntensifyEquipAns,
                                   {.holds = kEquipment | kItems | kMoney});
-    packets.registerAnswerHandler(this, &Self::recvVitalityAns, {.single = true});
+    packets.registerAnswerHandler(this, &Self::recvVitalityAns, {.refresh = true});
     packets.registerAnswerHandler(this, &Self::recvFeedCardAns, {.holds = kCards | kItems | kMoney});
     packets.registerAnswerHandler(this, &Self::recvHeroInheritCostAns);
     packets.registerAnswerHandler(this, &Self::recvEquipInheritCostAns);
@@ -45,15 +45,15 @@ GameLogic_Hero::GameLogic_Hero() {
     packets.registerAnswerHandler(this, &Self::recvCardTrainTestAns);
     packets.registerAnswerHandler(this, &Self::recvCardTrainConfirmAns, {.holds = kCards | kItems | kMoney});
     packets.registerAnswerHandler(this, &Self::recvDiceRandomCardAns, {.holds = kAwards});
-    packets.registerAnswerHandler(this, &Self::recvSeatTableAns, {.single = true});
+    packets.registerAnswerHandler(this, &Self::recvSeatTableAns, {.refresh = true});
     packets.registerAnswerHandler(this, &Self::recvSeatRobAns, {.holds = kAll});
     packets.registerAnswerHandler(this, &Self::recvSeatYieldAns, {.holds = kAwards});
-    packets.registerAnswerHandler(this, &Self::recvAttainmentsInfoAns, {.single = true});
+    packets.registerAnswerHandler(this, &Self::recvAttainmentsInfoAns, {.refresh = true});
     packets.registerAnswerHandler(this, &Self::recvAttainmentsUpAns, {.holds = kCards});
-    packets.registerAnswerHandler(this, &Self::recvHealthStaffRecoveryTimeAns, {.single = true});
-    packets.registerAnswerHandler(this, &Self::recvPeacetimeAns, {.single = true});
+    packets.registerAnswerHandler(this, &Self::recvHealthStaffRecoveryTimeAns, {.refresh = true});
+    packets.registerAnswerHandler(this, &Self::recvPeacetimeAns, {.refresh = true});
     packets.registerPacketHandler(this, &Self::recvCustomDataAns);
-    packets.registerAnswerHandler(this, &Self::recvShopCardListAns, {.single = true});
+    packets.registerAnswerHandler(this, &Self::recvShopCardListAns, {.refresh = true});
     packets.registerAnswerHandler(this, &Self::recvBuyCardAns, {.holds = kCards | kSouls | kMoney});
     packets.registerAnswerHandler(this, &Self::recvSellCardSoulAns, {.holds = kSouls | kMoney});
     packets.registerAnswerHandler(this, &Self::recvExchangeSoulAns, {.holds = kSouls | kCards});
@@ -75,6 +75,7 @@ void GameLogic_Hero::onEnterGameScene() {
     m_intensifyPreData = {};
     m_attainments.clear();
     m_attainmentPoints = 0;
+    m_announcedLevel = hero().getRoleLevel();
     m_heldAwards.clear();
     m_resolvedStones = {};
     m_preLife = m_preAttack = m_preDefense = m_preExp = m_preLevel = 0;

@@ -312,6 +312,8 @@ private:
     std::vector<SeatItem> m_seats;
     std::vector<sAttainmentsInfo> m_attainments;
     int m_attainmentPoints = 0;
+    /// The role's level at the last level-up notice, or at entering the game.
+    int m_announcedLevel = 0;
 
     Recovery m_health;
     Recovery m_stamina;

@@ -1,5 +1,7 @@
 // The part of GameLogic_Hero that applies what the server pushes about the player.
 
+#include <algorithm>
+
 #include "gamemain/account/login_logic.h"
 #include "gamemain/account/register_logic.h"
 #include "gamemain/data/grid_id.h"
@@ -160,8 +162,13 @@ void GameLogic_Hero::recvNotifyNotice(const qk::CNoticeClient& notice) {
 }
 
 void GameLogic_Hero::recvLevelupMsg(const qk::CPlayerLevelUp& notice) {
-    windows().openWindowWith<PWN_LEVELUP_BOX>(
-        {.level = notice.m_currLevel, .gold = notice.m_awardGold, .money = notice.m_awardMoney});
+    const int level = notice.m_currLevel;
+    const bool follows = m_announcedLevel > 0 && m_announcedLevel < level;
+    windows().openWindowWith<PWN_LEVELUP_BOX>({.level = level,
+                                               .gold = notice.m_awardGold,
+                                               .money = notice.m_awardMoney,
+                                               .fromLevel = follows ? m_announcedLevel : level - 1});
+    m_announcedLevel = std::max(m_announcedLevel, level);
 }
 
 void GameLogic_Hero::handlePushMessage(const qk::CNotifyPush& notice) {

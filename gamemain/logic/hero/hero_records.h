@@ -10,6 +10,9 @@ struct LevelUpRecord {
     int32_t level = 0;
     int32_t gold = 0;  ///< Awarded, like `money`.
     int32_t money = 0;
+    /// The level last told of: what each level after it opens is told with this one, so a jump of several
+    /// levels leaves out none. Not below `level` - 1.
+    int32_t fromLevel = 0;
 };
 
 template <>

@@ -45,7 +45,7 @@ GameLogic_Instance::GameLogic_Instance() {
     net.registerAnswerHandler(this, &Self::recvInstanceCombatAns, {.holds = kAll});
     net.registerAnswerHandler(this, &Self::recvInstanceFblistAns);
     net.registerAnswerHandler(this, &Self::recvInstanceResetFbAns, {.holds = kMoney});
-    net.registerAnswerHandler(this, &Self::recvInstanceResetFbInfoAns, {.single = true});
+    net.registerAnswerHandler(this, &Self::recvInstanceResetFbInfoAns, {.refresh = true});
     net.registerErrorMsgHandler(qk::kMsgGetFBList, this, &Self::recvInstanceFblistAnsErr);
     logInfo("GameLogic_Instance init..ok");
 }

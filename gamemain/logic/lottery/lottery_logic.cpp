@@ -61,14 +61,14 @@ GameLogic_Lottery::GameLogic_Lottery() {
     PacketDispatcher& net = dispatcher();
     using namespace holding;
     net.registerAnswerHandler(this, &Self::recvJiuguanLottAns, {.holds = kAwards});
-    net.registerAnswerHandler(this, &Self::recvJiuguanLottCfgAns, {.single = true});
+    net.registerAnswerHandler(this, &Self::recvJiuguanLottCfgAns, {.refresh = true});
     net.registerAnswerHandler(this, &Self::handleGetGambleInfoReq);
-    net.registerAnswerHandler(this, &Self::recvGuessNpcListAns, {.single = true});
-    net.registerAnswerHandler(this, &Self::recvGuessNextNpcIdAns, {.single = true});
+    net.registerAnswerHandler(this, &Self::recvGuessNpcListAns, {.refresh = true});
+    net.registerAnswerHandler(this, &Self::recvGuessNextNpcIdAns, {.refresh = true});
     // A round of the game waits for its deadline, not for the bag; the status comes also unasked.
     net.registerAnswerHandler(this, &Self::recvGuessPunchAns, {.each = true});
     net.registerAnswerHandler(this, &Self::recvGuessReviveAns, {.holds = kMoney});
-    net.registerAnswerHandler(this, &Self::recvGuessStatusAns, {.single = true});
+    net.registerAnswerHandler(this, &Self::recvGuessStatusAns, {.refresh = true});
     net.registerAnswerHandler(this, &Self::recvGuessTotalAwardAns, {.holds = kAwards});
     logInfo("GameLogic_Lottery init..ok");
 }

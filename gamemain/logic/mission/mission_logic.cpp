@@ -34,8 +34,8 @@ GameLogic_Mission::GameLogic_Mission() {
     PacketDispatcher& net = dispatcher();
     using namespace holding;
     // The story's progress and the chapter notice come also unasked, as the server moves the story on.
-    net.registerAnswerHandler(this, &Self::handleGoNextScenario, {.single = true});
-    net.registerAnswerHandler(this, &Self::handleGetCurrScenarioInfo, {.single = true});
+    net.registerAnswerHandler(this, &Self::handleGoNextScenario, {.refresh = true});
+    net.registerAnswerHandler(this, &Self::handleGetCurrScenarioInfo, {.refresh = true});
     net.registerPacketHandler(this, &Self::handlePassChapter);
     net.registerAnswerHandler(this, &Self::handleOpenTreasure, {.holds = kAwards});
     net.registerAnswerHandler(this, &Self::handleCombatReqAns, {.holds = kAll});
@@ -43,7 +43,7 @@ GameLogic_Mission::GameLogic_Mission() {
     // under the first's, so it waits as a fight does.
     net.registerAnswerHandler(this, &Self::recvJumpToMissionPos, {.holds = kFight});
     net.registerPacketHandler(this, &Self::recvMissionInfoAns);
-    net.registerAnswerHandler(this, &Self::recvMinMissionInfoAns, {.single = true});
+    net.registerAnswerHandler(this, &Self::recvMinMissionInfoAns, {.refresh = true});
     net.registerAnswerHandler(this, &Self::recvReceiveExAward, {.holds = kAwards});
     net.registerPacketHandler(this, &Self::recvScenarioAward);
     net.registerErrorMsgHandler(qk::kMsgPlayerAdvance, this, &Self::handleGoNextScenarioError);

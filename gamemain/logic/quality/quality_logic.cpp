@@ -27,7 +27,7 @@ GameLogic_PromoteQuality::GameLogic_PromoteQuality() {
     net.registerAnswerHandler(this, &Self::recvRefreshQualityAns, {.holds = kCards | kSouls | kMoney});
     net.registerAnswerHandler(this, &Self::recvQualityUpAns, {.holds = kCards | kSouls | kMoney});
     net.registerPacketHandler(this, &Self::handleSoulCountChangeAns);
-    net.registerAnswerHandler(this, &Self::recvGetAllSoulAns, {.single = true});
+    net.registerAnswerHandler(this, &Self::recvGetAllSoulAns, {.refresh = true});
     net.registerAnswerHandler(this, &Self::recvExchangeHeroAns, {.holds = kCards | kSouls});
     net.registerAnswerHandler(this, &Self::recvExchangeZaoyiAns, {.holds = kSouls | kMoney});
 }

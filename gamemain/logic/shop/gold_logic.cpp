@@ -58,12 +58,12 @@ bool useAtOnce(int itemId) {
 GameLogic_Gold::GameLogic_Gold() {
     using Self = GameLogic_Gold;
     PacketDispatcher& net = dispatcher();
-    net.registerAnswerHandler(this, &Self::handleGetGoldRechargeData, {.single = true});
-    net.registerAnswerHandler(this, &Self::handGetRechargeGoldNumRep, {.single = true});
-    net.registerAnswerHandler(this, &Self::recvNewPayOrderIdAns, {.single = true});
-    net.registerAnswerHandler(this, &Self::handGetShopGoodsRep, {.single = true});
+    net.registerAnswerHandler(this, &Self::handleGetGoldRechargeData, {.refresh = true});
+    net.registerAnswerHandler(this, &Self::handGetRechargeGoldNumRep, {.refresh = true});
+    net.registerAnswerHandler(this, &Self::recvNewPayOrderIdAns, {.refresh = true});
+    net.registerAnswerHandler(this, &Self::handGetShopGoodsRep, {.refresh = true});
     net.registerAnswerHandler(this, &Self::handShopBuyGoodsRep, {.holds = holding::kAwards});
-    net.registerAnswerHandler(this, &Self::handGetChipListRep, {.single = true});
+    net.registerAnswerHandler(this, &Self::handGetChipListRep, {.refresh = true});
     net.registerAnswerHandler(this, &Self::handChipExchangeRep, {.holds = holding::kAwards});
     net.registerErrorMsgHandler(qk::kMsgGetOrderNumber, this, &Self::recvNewPayOrderIdErr);
     logInfo("---------------------------------------------");

@@ -56,12 +56,12 @@ void GameLogic_Social::registerPlayerHandlers() {
     // The latest list asked for is the one shown; an earlier page that comes after it is stale.
     net.registerAnswerHandler(this, &Self::handlePVPRecommendListAns);
     net.registerAnswerHandler(this, &Self::handlePVPSearchPlayerByNameAns);
-    net.registerAnswerHandler(this, &Self::handleFollowListAns, {.single = true});
-    net.registerAnswerHandler(this, &Self::handleFollowPlayerAns, {.single = true});
-    net.registerAnswerHandler(this, &Self::handleUnfollowPlayerAns, {.single = true});
+    net.registerAnswerHandler(this, &Self::handleFollowListAns, {.refresh = true});
+    net.registerAnswerHandler(this, &Self::handleFollowPlayerAns, {.refresh = true});
+    net.registerAnswerHandler(this, &Self::handleUnfollowPlayerAns, {.refresh = true});
     // Details are asked for several players at a time, in the background too; several answers ask for the
     // same player's, and one request for each player is enough.
-    net.registerAnswerHandler(this, &Self::handlePVPGetPlayerDetailAns, {.single = true, .each = true});
+    net.registerAnswerHandler(this, &Self::handlePVPGetPlayerDetailAns, {.refresh = true, .each = true});
 }
 
 SocialState GameLogic_Social::servSStatusToClient(int32_t status) {

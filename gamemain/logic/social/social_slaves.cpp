@@ -38,9 +38,9 @@ void playFight(const Answer& answer, eCombatType type, const PlayerProfile& oppo
 void GameLogic_Social::registerSlaveHandlers() {
     using Self = GameLogic_Social;
     PacketDispatcher& net = dispatcher();
-    net.registerAnswerHandler(this, &Self::handleSlaveGetMyStatusAns, {.single = true});
-    net.registerAnswerHandler(this, &Self::handleSlaveGetSlaveListAns, {.single = true});
-    net.registerAnswerHandler(this, &Self::handleSlaveGetMyOwnerInfoAns, {.single = true});
+    net.registerAnswerHandler(this, &Self::handleSlaveGetMyStatusAns, {.refresh = true});
+    net.registerAnswerHandler(this, &Self::handleSlaveGetSlaveListAns, {.refresh = true});
+    net.registerAnswerHandler(this, &Self::handleSlaveGetMyOwnerInfoAns, {.refresh = true});
     net.registerAnswerHandler(this, &Self::recvSlaveGetTargetSlaveListAns, {},
                               &qk::CAnsGetOwnerSlaveList::m_Uid);
     net.registerAnswerHandler(this, &Self::recvSlaveGetTargetOwnerInfoAns, {}, &qk::CAnsGetOwnerInfo::m_Uid);
@@ -50,7 +50,7 @@ void GameLogic_Social::registerSlaveHandlers() {
     net.registerAnswerHandler(this, &Self::handleSlaveResist, {.holds = holding::kFight});
     net.registerAnswerHandler(this, &Self::handleSlaveTeachAns, {.holds = holding::kAwards});
     net.registerAnswerHandler(this, &Self::handleSlaveFlatterOwnerAns, {.holds = holding::kAwards});
-    net.registerAnswerHandler(this, &Self::handleSlaveReleaseAns, {.single = true});
+    net.registerAnswerHandler(this, &Self::handleSlaveReleaseAns, {.refresh = true});
     net.registerAnswerHandler(this, &Self::handleSlaveOperate_GoldAns);
     net.registerAnswerHandler(this, &Self::handleSlavePunish, {.holds = holding::kFight});
     net.registerAnswerHandler(this, &Self::handleSlaveSave_GoldAns,

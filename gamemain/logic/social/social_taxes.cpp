@@ -24,13 +24,13 @@ constexpr int32_t kSecondsPerDay = 86400;
 void GameLogic_Social::registerTaxHandlers() {
     using Self = GameLogic_Social;
     PacketDispatcher& net = dispatcher();
-    net.registerAnswerHandler(this, &Self::handleTaxationGetInfoAns, {.single = true});
-    net.registerAnswerHandler(this, &Self::handleTaxationInfoAns, {.single = true});
+    net.registerAnswerHandler(this, &Self::handleTaxationGetInfoAns, {.refresh = true});
+    net.registerAnswerHandler(this, &Self::handleTaxationInfoAns, {.refresh = true});
     net.registerAnswerHandler(this, &Self::handleTaxationCollectMainAns, {.holds = holding::kAwards});
     net.registerAnswerHandler(this, &Self::handleGetSlaveTaxInfo);
     net.registerAnswerHandler(this, &Self::handleTaxationCollectSlaveAns, {.holds = holding::kAwards});
     net.registerAnswerHandler(this, &Self::handleOneKeyGetAllTaxAns, {.holds = holding::kAwards});
-    net.registerAnswerHandler(this, &Self::handleWorshipGetData, {.single = true});
+    net.registerAnswerHandler(this, &Self::handleWorshipGetData, {.refresh = true});
     net.registerAnswerHandler(this, &Self::handleWorshipReq, {.holds = holding::kAwards});
     net.registerErrorMsgHandler(qk::kMsgGetSlaveTaxInfo, this, &Self::handleSlaveTaxErr);
 }

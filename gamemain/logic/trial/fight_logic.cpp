@@ -47,11 +47,11 @@ GameLogic_Fight::GameLogic_Fight() {
     using namespace holding;
     // The server sends the trial's counters also unasked, when a try comes back (they are asked for once at
     // a time), and the buff choices only so.
-    net.registerAnswerHandler(this, &Self::recvFightInfoAns, {.single = true, .pushed = true});
+    net.registerAnswerHandler(this, &Self::recvFightInfoAns, {.refresh = true, .pushed = true});
     net.registerPacketHandler(this, &Self::recvBuffListAns);
     net.registerAnswerHandler(this, &Self::recvSetBuffAns, {.holds = kFight});
-    net.registerAnswerHandler(this, &Self::recvMonsterListAns, {.single = true});
-    net.registerAnswerHandler(this, &Self::recvMyBuffListAns, {.single = true});
+    net.registerAnswerHandler(this, &Self::recvMonsterListAns, {.refresh = true});
+    net.registerAnswerHandler(this, &Self::recvMyBuffListAns, {.refresh = true});
     net.registerAnswerHandler(this, &Self::recvRankTableAns);
     net.registerAnswerHandler(this, &Self::recvBloodyCombatAns, {.holds = kAll});
     logInfo("GameLogic_Fight init..ok");

@@ -83,8 +83,11 @@ void GWindowForgeEquipList::registerGridEventTarget(const ButtonHandle& cell, in
 }
 
 bool GWindowForgeMake::open(GameScene* scene) {
-    sound().pauseBackgroundMusic();
-    return Screen::open(scene);
+    // Only an opening pauses the music, since only a closing resumes it.
+    const bool wasOpen = isOpen();
+    if (!Screen::open(scene)) return false;
+    if (!wasOpen) sound().pauseBackgroundMusic();
+    return true;
 }
 
 bool GWindowForgeMake::close() {

@@ -50,7 +50,8 @@ struct GWForgeMake_EventListener : UIEventListener {
     void btnExploreCallback() { playButtonClickSound(); }
 };
 
-/// Is opened with the item to forge, and silences the music. It has no layout, so it never shows.
+/// Is opened with the item to forge, and silences the music while it is open. It has no layout, so it never
+/// opens.
 class GWindowForgeMake : public Screen<GWForgeMake_EventListener> {
 public:
     GWindowForgeMake() : Screen({.name = "GWindowForgeMake"}) {}

@@ -151,6 +151,11 @@ bool GWindowBookCompose::open(int bookId, GameScene* scene) {
     return Screen::open(bookId, scene);
 }
 
+bool GWindowBookCompose::close() {
+    m_scrollTarget.reset();
+    return Screen::close();
+}
+
 void GWindowBookCompose::onLoad() {
     m_page = kFirstPage;
     detachTemplate(kRow);
@@ -161,7 +166,8 @@ void GWindowBookCompose::onLoad() {
 }
 
 void GWindowBookCompose::fill() {
-    if (!m_refreshOnly) selectReachAblePage();
+    // A book asked for by its id keeps its own page.
+    if (!m_refreshOnly && !m_scrollTarget) selectReachAblePage();
     showTabs();
     label(kSpareCount).setNumber(hero().countInvItem(item::kSpareFragment));
     showTruce();

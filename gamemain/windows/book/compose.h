@@ -24,6 +24,8 @@ public:
     using Screen::open;
     /// Opens at this book's row; false for one that has no page.
     bool open(int bookId, GameScene* scene) override;
+    /// Forgets the book asked for, whose list may not have come.
+    bool close() override;
 
 private:
     friend Listener;

@@ -127,7 +127,8 @@ void GWindowBossMain::onLoad() {
 
 bool GWindowBossMain::open(GameScene* scene) {
     windows().closeWindow(PWN_ACTIVE_BAR);
-    m_timeUpAnnounced = false;
+    // The time-up notice is told once in an opening; every ranking answer refreshes the screen.
+    if (!isOpen()) m_timeUpAnnounced = false;
     return Screen::open(scene);
 }
 

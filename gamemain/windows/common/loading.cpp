@@ -1,9 +1,12 @@
 #include "gamemain/windows/common/loading.h"
 
+#include "engine/controls/button.h"
 #include "engine/platform/clock.h"
 #include "engine/scene/color_layer.h"
+#include "engine/scene/nine_slice.h"
 #include "engine/scene/sprite.h"
 #include "engine/text/label.h"
+#include "gamemain/account/conn_mgr_logic.h"
 #include "gamemain/app/game_app.h"
 #include "gamemain/data/l10n.h"
 #include "gamemain/logic/guide/guide_logic.h"
@@ -14,9 +17,14 @@
 namespace {
 
 constexpr TextId kBusyText{268};
+constexpr TextId kSlowText{271};
+constexpr TextId kWayOutText{272};
 constexpr uint8_t kShadeOpacity = 191;
 constexpr float kFontSize = 36;
 constexpr float kTextBelowCenter = 130;
+constexpr float kSlowTextBelowCenter = 220;
+constexpr float kWayOutBelowCenter = 310;
+constexpr engine::Size kWayOutSize{280, 72};
 constexpr uint32_t kTimeoutMs = 5000;
 constexpr auto kFramesToCrossScreen = static_cast<float>(5 * GAME_FPS);
 constexpr engine::Size kScreen = GameStage::getCurrStandardScreenSize();
@@ -27,10 +35,10 @@ constexpr int kTouchPriorityBase = GUIDE_FOCUS_PRIORITY - 1000;
 }  // namespace
 
 GWindowLoading::GWindowLoading()
-    : GameWindow({.name = "GWindowLoading",
-                  .zOrder = 9'999'999,
-                  .touchPriorityBase = kTouchPriorityBase,
-                  .scenes = SceneSet::every()}) {}
+    : Screen({.name = "GWindowLoading",
+              .zOrder = 9'999'999,
+              .touchPriorityBase = kTouchPriorityBase,
+              .scenes = SceneSet::every()}) {}
 
 void GWindowLoading::onLoad() {
     const std::string folder = WindowManager::getImagePath() + "load/";
@@ -43,6 +51,27 @@ void GWindowLoading::onLoad() {
     root()
         .add(std::make_shared<engine::Label>(localized(kBusyText), engine::TextStyle{.fontSize = kFontSize}))
         .setPosition(kScreen.center() - engine::Point{0, kTextBelowCenter});
+    addWayOut(folder);
+}
+
+void GWindowLoading::addWayOut(const std::string& folder) {
+    m_slowText = root()
+                     .add(std::make_shared<engine::Label>(localized(kSlowText),
+                                                          engine::TextStyle{.fontSize = kFontSize * 0.75f}))
+                     .setPosition(kScreen.center() - engine::Point{0, kSlowTextBelowCenter});
+    auto button = std::make_shared<engine::Button>(engine::NineSlice::fromFile(folder + "anniu.png"));
+    button->setTitle(localized(kWayOutText));
+    button->setTitleStyle({.fontSize = kFontSize * 0.8f});
+    button->setPreferredSize(kWayOutSize);
+    button->setTag(kBusyWayOut);
+    m_wayOut = root().add(button).setPosition(kScreen.center() - engine::Point{0, kWayOutBelowCenter});
+    onTap(kBusyWayOut, [this] { takeWayOut(); });
+}
+
+void GWindowLoading::takeWayOut() {
+    // The answer may never come on this link: a new one asks afresh for what the player sees.
+    close();
+    logic<GameLogic_ConnMgr>().reconnectNow();
 }
 
 NodeHandle GWindowLoading::addStrip(const std::string& picture) const {
@@ -53,15 +82,23 @@ NodeHandle GWindowLoading::addStrip(const std::string& picture) const {
 
 void GWindowLoading::fill() {
     m_openedAt = engine::tickCount();
+    m_wayOut.setVisible(false);
+    m_slowText.setVisible(false);
     m_leftStrip.setX(0);
     m_rightStrip.setX(kScreen.width);
 }
 
 void GWindowLoading::onBeforeFrame() {
-    if (!getUserData().held && engine::tickCount() - m_openedAt > kTimeoutMs)
+    const BusyOverlay& busy = getUserData();
+    const uint32_t now = engine::tickCount();
+    if (!busy.held && now - m_openedAt > kTimeoutMs) {
         close();
-    else
-        scrollStrips();
+        return;
+    }
+    const bool offersWayOut = busy.held && now - busy.heldSince >= kBusyWayOutAfterMs;
+    m_wayOut.setVisible(offersWayOut);
+    m_slowText.setVisible(offersWayOut);
+    scrollStrips();
 }
 
 void GWindowLoading::scrollStrips() const {

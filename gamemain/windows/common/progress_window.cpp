@@ -14,6 +14,7 @@ bool ProgressWindow::open(int percent, GameScene*) {
 }
 
 void ProgressWindow::setProgressPercent(int percent) {
-    sprite(kBar).cropToWidth(m_fullWidth * static_cast<float>(std::clamp(percent, 1, 100)) / 100);
+    // A layout may hide the bar until the first percentage.
+    sprite(kBar).cropToWidth(m_fullWidth * static_cast<float>(std::clamp(percent, 1, 100)) / 100).show();
     if (isOpen()) engine::director().drawOnce();
 }

@@ -15,7 +15,7 @@ protected:
 
     void onLoad() override;
     void fill() override { setProgressPercent(0); }
-    /// The bar is never empty: it shows 1 to 100.
+    /// Shows the bar, which is never empty: it shows 1 to 100.
     void setProgressPercent(int percent);
 
 private:

@@ -83,9 +83,10 @@ void GWindowCombatOrder::setHeroUnit(const CombatCardGrid& grid, int slot) {
 }
 
 void GWindowCombatOrder::bindArrows(const NodeHandle& row, int slot) {
+    // A card changes places only with a card: a move to an empty slot is no swap.
     onTap(row.button(kUp), &Listener::btnPositionUpCallback, slot)
         .setTag(kFirstUpButton + slot)
-        .setVisible(slot > 0);
+        .setVisible(slot > 0 && holdsCard(hero().getCombatCardGrid(slot - 1)));
     onTap(row.button(kDown), &Listener::btnPositionDownCallback, slot)
         .setTag(slot)
         .setVisible(holdsCard(hero().getCombatCardGrid(slot + 1)));

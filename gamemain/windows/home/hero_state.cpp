@@ -101,9 +101,18 @@ void GWindowHeroState::updateWindowContent() const {
 
 void GWindowHeroState::showExperience() const {
     const PlayerExpTable& levels = PlayerExpTable::instance();
-    const int level = hero().getRoleLevel();
-    const int64_t need = levels.getNeedExp(level < levels.getMaxLevel() ? level + 1 : level);
-    const int64_t have = std::min(int64_t{hero().getExp()} - levels.getNeedTotalExp(level), need);
+    // A role beyond the table's last level, which a server ahead of the pack can report, is measured
+    // against that last level.
+    const int level = std::min(hero().getRoleLevel(), levels.getMaxLevel());
+    const int need = levels.getNeedExp(level < levels.getMaxLevel() ? level + 1 : level);
+    const int levelStart = levels.getNeedTotalExp(level);
+    if (need == kUnreachableExp || levelStart == kUnreachableExp) {
+        // Without the rows, the experience alone is known.
+        label(kExperience).setNumber(hero().getExp());
+        sprite(kExperienceBar).cropToWidth(m_fullBarWidth);
+        return;
+    }
+    const int64_t have = std::clamp<int64_t>(int64_t{hero().getExp()} - levelStart, 0, need);
     label(kExperience).setText(formatText("%d/%d", have, need));
     const float share = need > 0 ? static_cast<float>(have) / static_cast<float>(need) : 1;
     sprite(kExperienceBar).cropToWidth(share * m_fullBarWidth);

@@ -1,5 +1,7 @@
 #include "gamemain/windows/home/ticker.h"
 
+#include <utility>
+
 #include "engine/platform/clock.h"
 #include "gamemain/logic/chat/contact_logic.h"
 #include "gamemain/shared/misc_utils.h"
@@ -48,20 +50,24 @@ void GWindowMainBbs::takeNewBroadcast() {
 
 void GWindowMainBbs::takeMessage(int64_t time, std::string_view nickname, std::string_view text) {
     if (time == m_lastMessageTime) return;
+    std::deque<std::string> pieces;
     while (!text.empty()) {
         const std::string_view line = text.substr(0, text.find_first_of("\r\n"));
         text.remove_prefix(std::min(line.size() + 1, text.size()));
         const int length = MiscUtils::utf8_calcCharCountPure(line);
         for (int from = 0; from < length; from += kPieceCharacters)
-            m_pieces.push_back(std::string(nickname) + ' ' +
-                               MiscUtils::utf8_substring(line, from, from + kPieceCharacters));
+            pieces.push_back(std::string(nickname) + ' ' +
+                             MiscUtils::utf8_substring(line, from, from + kPieceCharacters));
     }
-    if (m_pieces.empty()) return;
+    if (pieces.empty()) return;
     m_lastMessageTime = time;
+    // A message that has not begun yet is old news by now.
+    m_nextMessage = std::move(pieces);
     showNextPiece();
 }
 
 void GWindowMainBbs::showNextPiece() {
+    if (m_pieces.empty()) m_pieces = std::exchange(m_nextMessage, {});
     if (m_pieces.empty()) {
         label(kText).setText("");
         m_shownAt.reset();

@@ -8,12 +8,14 @@
 
 #include "gamemain/ui/screen.h"
 
-/// One line at the top of the main scene, through which the newest broadcast passes piece by piece.
+/// One line at the top of the main scene, through which the newest broadcast passes piece by piece. A message
+/// that is being shown is shown to its end; of those that come meanwhile, only the newest follows it.
 class GWindowMainBbs : public Screen<> {
 public:
     GWindowMainBbs();
 
-    /// Queues a message behind what is still to be shown, unless it has the time of the last one.
+    /// Queues a message behind the one being shown, in place of any other that waits, unless it has the time
+    /// of the last one. The next piece is shown at once.
     void takeMessage(int64_t time, std::string_view nickname, std::string_view text);
 
 private:
@@ -23,7 +25,8 @@ private:
     void takeNewBroadcast();
     void showNextPiece();
 
-    std::deque<std::string> m_pieces;
+    std::deque<std::string> m_pieces;  ///< What is left of the message being shown.
+    std::deque<std::string> m_nextMessage;
     std::optional<uint32_t> m_shownAt;
     uint32_t m_lastReceivedAt = 0;
     int64_t m_lastMessageTime = 0;

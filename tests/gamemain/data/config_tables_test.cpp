@@ -94,12 +94,18 @@ TEST_F(Tables, BooksListTheirFragmentsAndTreasuresReplaceOtherItems) {
     EXPECT_FALSE(itemTable().findEtc(3001)->usable);
 }
 
-TEST_F(Tables, ThePlaceholderReadsAsAnyKindAndAStrayIdDisplacesNothing) {
+TEST_F(Tables, ThePlaceholderReadsAsAnyKindAndAStrayIdTakesNoRealOnesPlace) {
+    // A stray id wraps into the place of a real one, before or after it in the file.
     load({{"item/rolecard", line({{1, "5"}, {4, "Mine"}}) + line({{1, "1005"}, {4, "Stray"}})},
-          {"item/equip", line({{1, "999"}})}});
+          {"item/equip", line({{1, "999"}}) + line({{1, "3005"}, {5, "Stray"}, {8, "[2,999,0]"}}) +
+                             line({{1, "1005"}, {5, "Sword"}, {8, "[2,10,0]"}})}});
 
     EXPECT_EQ(itemTable().getItemName(5), "Mine");
     EXPECT_EQ(device.countLogged("would replace item 5"), 1);
+    const EquipProperty& sword = *itemTable().findEquip(1005);
+    EXPECT_EQ(sword.itemId, 1005);
+    EXPECT_EQ(sword.name, "Sword");
+    EXPECT_THAT(sword.baseAttributes, ElementsAre(FieldsAre(2, 10, 0)));
     EXPECT_EQ(itemTable().getItemProperty(0), nullptr);
     EXPECT_EQ(itemTable().findCard(7000)->largePicName, "chz02");
     EXPECT_EQ(itemTable().findEquip(7000)->subType, 1);

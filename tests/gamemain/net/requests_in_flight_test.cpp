@@ -1,5 +1,6 @@
 #include "gamemain/net/requests_in_flight.h"
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -13,44 +14,79 @@ using Admission = RequestsInFlight::Admission;
 constexpr qk::MsgId kSell = qk::kMsgSoldItem;          // names bag positions
 constexpr qk::MsgId kFeed = qk::kMsgUpHero;            // names cards and takes silver
 constexpr qk::MsgId kChat = qk::kMsgChatSendMsg;       // holds nothing
-constexpr qk::MsgId kList = qk::kMsgGetServerData;     // a refresh, answered in order
-constexpr qk::MsgId kRob = qk::kMsgLogin;              // names its subject
-constexpr qk::MsgId kEach = qk::kMsgRelogin;           // sent several at a time
-constexpr qk::MsgId kDetail = qk::kMsgGetTempAccount;  // several at a time, once for each subject
+constexpr qk::MsgId kList = qk::kMsgGetServerData;     // a refresh
+constexpr qk::MsgId kRank = qk::kMsgLogin;             // latest counts, and the answer names nothing
+constexpr qk::MsgId kRob = qk::kMsgCreateRole;         // latest counts, and the answer names its subject
+constexpr qk::MsgId kEach = qk::kMsgRelogin;           // every one counts
+constexpr qk::MsgId kDetail = qk::kMsgGetTempAccount;  // a refresh of several subjects at a time
 constexpr qk::MsgId kPushed = qk::kMsgBloodyGetInfo;   // a refresh that the server also sends unasked
 constexpr qk::MsgId kData = qk::kMsgGetMineInfo;       // brings every holding afresh
+
+constexpr int kLink = 1;
 
 RequestsInFlight followed() {
     RequestsInFlight requests;
     requests.follow(kSell, {.holds = holding::kItems | holding::kMoney});
     requests.follow(kFeed, {.holds = holding::kCards | holding::kMoney});
-    requests.follow(kList, {.single = true});
-    requests.follow(kRob, {});
+    requests.follow(kList, {.refresh = true});
+    requests.follow(kRank, {});
+    requests.follow(kRob, {}, true);
     requests.follow(kEach, {.each = true});
-    requests.follow(kDetail, {.single = true, .each = true});
-    requests.follow(kPushed, {.single = true, .pushed = true});
-    requests.follow(kData, {.refreshes = holding::kAll, .single = true, .answerWithinMs = 20'000});
+    requests.follow(kDetail, {.refresh = true, .each = true}, true);
+    requests.follow(kPushed, {.refresh = true, .pushed = true});
+    requests.follow(kData, {.refreshes = holding::kAll, .refresh = true});
     return requests;
 }
 
-/// Sends what is admitted, and notes each admission and each answer's fate as one word.
+/// Sends what is admitted, and notes each admission, each answer's fate and each request that leaves the
+/// queue as words. A request's number is its place in the order asked, 0 for a notice; each one takes a
+/// millisecond, by which the trial knows it again.
 struct Trial {
     RequestsInFlight requests = followed();
     uint32_t now = 20'000;
+    int link = kLink;
     std::vector<std::string> seen;
+    std::map<uint32_t, int> numberAt;  ///< by the tick when it went out or was queued
+    int asked = 0;
 
-    void send(qk::MsgId id, int64_t subject = Asked::kAnySubject, Holdings holds = 0) {
-        const Asked asked{.subject = subject, .purpose = purposes + 1, .holds = holds};
-        const Admission admission = requests.admit(id, asked);
-        const char* const words[] = {"sent", "held", "stale", "asking"};
+    void sendAtOnce(qk::MsgId id) { send(id, Asked::kAnySubject, 0, true); }
+    void send(qk::MsgId id, int64_t subject = Asked::kAnySubject, Holdings holds = 0, bool atOnce = false) {
+        const Asked what{.subject = subject, .holds = holds, .atOnce = atOnce};
+        const Admission admission = requests.admit(id, what, now);
+        const char* const words[] = {"sent", "queued", "held", "stale"};
         seen.emplace_back(words[static_cast<int>(admission)]);
-        if (admission == Admission::Send) requests.sent(id, asked, now), ++purposes;
+        numberAt[now] = ++asked;
+        if (admission == Admission::Send) requests.sent(id, what, link, now);
+        if (admission == Admission::Queue)
+            requests.queue({.id = id, .asked = what, .wantedAt = now, .link = link});
+        ++now;
+    }
+    std::string numberOf(uint32_t at) const {
+        const auto found = numberAt.find(at);
+        return std::to_string(found == numberAt.end() ? 0 : found->second);
     }
     void answer(qk::MsgId id, std::optional<int64_t> subject = std::nullopt) {
         const auto request = requests.answer(id, subject);
-        seen.push_back(request ? "taken " + std::to_string(request->asked.purpose) : "dropped");
+        seen.push_back(request ? "taken " + numberOf(request->sentAt) : "dropped");
+        sendReady();
     }
-    int purposes = 0;
+    void refuse(qk::MsgId id) {
+        const auto request = requests.refuse(id);
+        seen.push_back(request ? "refused " + numberOf(request->sentAt) : "nothing refused");
+        sendReady();
+    }
+    void sendReady() {
+        for (const Queued& queued : requests.takeReady(now)) {
+            const std::string number = numberOf(queued.wantedAt);
+            seen.push_back("out " + number);
+            numberAt[now] = std::stoi(number);
+            requests.sent(queued.id, queued.asked, link, now++);
+        }
+    }
+    void wait(uint32_t ms) {
+        now += ms;
+        sendReady();
+    }
 };
 
 TEST(RequestsInFlight, AnAnswerIsTakenOnlyForTheRequestThatItAnswers) {
@@ -64,34 +100,57 @@ TEST(RequestsInFlight, AnAnswerIsTakenOnlyForTheRequestThatItAnswers) {
          [](Trial& t) { t.send(kSell), t.answer(kSell), t.answer(kSell); },
          {"sent", "taken 1", "dropped"}},
         {"an answer that nothing asked for changes nothing",
-         [](Trial& t) { t.answer(kChat), t.answer(kRob); },
+         [](Trial& t) { t.answer(kChat), t.answer(kRank); },
          {"dropped", "dropped"}},
-        {"without a subject, a later request makes the earlier answer stale",
-         [](Trial& t) { t.send(kRob), t.send(kRob), t.answer(kRob), t.answer(kRob); },
-         {"sent", "sent", "dropped", "taken 2"}},
-        {"with a subject, the answer for the subject asked before is dropped",
+        {"an answer that names nothing never stands beside another request of its id: the second waits, and "
+         "the "
+         "answer to the first is stale",
+         [](Trial& t) { t.send(kRank), t.send(kRank), t.answer(kRank), t.answer(kRank); },
+         {"sent", "queued", "dropped", "out 2", "taken 2"}},
+        {"of several waiting, only the latest goes out",
+         [](Trial& t) { t.send(kRank), t.send(kRank), t.send(kRank), t.answer(kRank), t.answer(kRank); },
+         {"sent", "queued", "queued", "dropped", "out 3", "taken 3"}},
+        {"a refusal ends the first, and the second goes out",
+         [](Trial& t) { t.send(kRank), t.send(kRank), t.refuse(kRank), t.answer(kRank); },
+         {"sent", "queued", "refused 1", "out 2", "taken 2"}},
+        {"with a subject that the answer names, requests for different subjects stand together, and the "
+         "answer "
+         "for the one asked before is dropped",
          [](Trial& t) { t.send(kRob, 7), t.send(kRob, 8), t.answer(kRob, 7), t.answer(kRob, 8); },
          {"sent", "sent", "dropped", "taken 2"}},
-        {"with a subject, a lost earlier answer costs the later one nothing",
+        {"with a subject, a late earlier answer costs the later one nothing",
          [](Trial& t) { t.send(kRob, 7), t.send(kRob, 8), t.answer(kRob, 8), t.answer(kRob, 7); },
          {"sent", "sent", "taken 2", "dropped"}},
         {"a subject that was never asked for is dropped",
          [](Trial& t) { t.send(kRob, 7), t.answer(kRob, 9), t.answer(kRob, 7); },
          {"sent", "dropped", "taken 1"}},
-        {"where every answer counts, each ends its own request",
+        {"a subject that the answer does not name keeps the second request waiting",
+         [](Trial& t) { t.send(kRank, 7), t.send(kRank, 8), t.answer(kRank), t.answer(kRank); },
+         {"sent", "queued", "dropped", "out 2", "taken 2"}},
+        {"where every request counts, each goes out after the answer before it",
          [](Trial& t) { t.send(kEach), t.send(kEach), t.answer(kEach), t.answer(kEach), t.answer(kEach); },
-         {"sent", "sent", "taken 1", "taken 2", "dropped"}},
-        {"a refresh that the server also sends unasked takes its notices, and is asked once at a time",
+         {"sent", "queued", "taken 1", "out 2", "taken 2", "dropped"}},
+        {"a refresh wanted again while it stands goes out once after its answer",
+         [](Trial& t) { t.send(kList), t.send(kList), t.send(kList), t.answer(kList), t.answer(kList); },
+         {"sent", "queued", "queued", "taken 1", "out 2", "taken 2"}},
+        {"a refresh that the server also sends unasked takes its notices",
+         [](Trial& t) { t.answer(kPushed), t.send(kPushed), t.answer(kPushed), t.answer(kPushed); },
+         {"taken 0", "sent", "taken 1", "taken 0"}},
+        {"a refresh of several subjects at a time is asked again for one only after its answer",
          [](Trial& t) {
-             t.answer(kPushed), t.send(kPushed), t.send(kPushed), t.answer(kPushed), t.answer(kPushed);
+             t.send(kDetail, 7), t.send(kDetail, 8), t.send(kDetail, 7), t.answer(kDetail, 7),
+                 t.answer(kDetail, 7);
          },
-         {"taken 0", "sent", "asking", "taken 1", "taken 0"}},
-        {"a refresh of several subjects at a time is asked once for each",
-         [](Trial& t) { t.send(kDetail, 7), t.send(kDetail, 8), t.send(kDetail, 7), t.answer(kDetail); },
-         {"sent", "sent", "asking", "taken 1"}},
-        {"a refresh is not asked again before its answer",
-         [](Trial& t) { t.send(kList), t.send(kList), t.answer(kList), t.send(kList); },
-         {"sent", "asking", "taken 1", "sent"}},
+         {"sent", "sent", "queued", "taken 1", "out 3", "taken 3"}},
+        {"a refresh unanswered for long is asked again beside it, and either answer serves",
+         [](Trial& t) {
+             t.send(kList), t.wait(RequestsInFlight::kPresumedLostMs - 2), t.send(kList);
+             t.wait(1), t.answer(kList), t.answer(kList);
+         },
+         {"sent", "queued", "out 2", "taken 1", "taken 2"}},
+        {"a refresh that a screen lacks goes out at once, beside the same one",
+         [](Trial& t) { t.send(kList), t.sendAtOnce(kList), t.answer(kList), t.answer(kList); },
+         {"sent", "sent", "taken 1", "taken 2"}},
     };
     for (const Case& c : cases) {
         Trial trial;
@@ -115,53 +174,53 @@ TEST(RequestsInFlight, NoTwoRequestsOnTheSameHoldingsStandTogether) {
     EXPECT_EQ(t.seen.back(), "sent");
 
     // One id that serves a refresh and a purchase holds the money only when it is sent for the purchase.
-    t.send(kRob);
-    t.send(kRob, Asked::kAnySubject, holding::kMoney);
+    t.send(kRob, 7);
+    t.send(kRob, 8, holding::kMoney);
     EXPECT_EQ(t.seen.back(), "held");
 }
 
-TEST(RequestsInFlight, AGivenUpRequestLeavesItsHoldingsStaleUntilTheyAreTakenAgain) {
+TEST(RequestsInFlight, ARequestStandsUntilItsAnswerHoweverLateOnALiveLink) {
     Trial t;
+    const uint32_t start = t.now;
     t.send(kSell);
-    t.now += RequestsInFlight::kAnswerTimeoutMs - 1;
-    t.requests.expire(t.now);
+    t.send(kRank);
+    t.send(kRank);
+    EXPECT_EQ(t.requests.playerWaitsSince(), start);
+    t.wait(40'000);
     EXPECT_TRUE(t.requests.isBusy());
-    t.now += 1;
-    t.requests.expire(t.now);
+    EXPECT_EQ(t.requests.playerWaitsSince(), start);
+    t.answer(kSell);
+    EXPECT_TRUE(t.requests.isBusy());  // the player still waits for the second ranking
+    t.answer(kRank);
+    t.answer(kRank);
+    EXPECT_EQ(t.seen,
+              (std::vector<std::string>{"sent", "sent", "queued", "taken 1", "dropped", "out 3", "taken 3"}));
     EXPECT_FALSE(t.requests.isBusy());
-    EXPECT_EQ(t.requests.stale(), holding::kItems | holding::kMoney);
-
-    t.answer(kSell);  // too late: the holdings are taken again in its place
-    t.send(kSell);
-    t.send(kFeed);  // its money is stale too
-    t.send(kData);
-    t.send(kSell);  // not before the player data has come
-    t.answer(kData);
-    t.send(kSell);
-    EXPECT_EQ(t.seen, (std::vector<std::string>{"sent", "dropped", "stale", "stale", "sent", "stale",
-                                                "taken 2", "sent"}));
     EXPECT_EQ(t.requests.stale(), 0u);
 }
 
-TEST(RequestsInFlight, ARequestWithALongerAnswerTimeIsGivenUpOnlyAfterIt) {
+TEST(RequestsInFlight, TheEndOfALinkEndsWhatWentOutOnItAndLeavesItsHoldingsStale) {
     Trial t;
-    t.send(kData);
-    t.requests.expire(t.now + RequestsInFlight::kAnswerTimeoutMs);
-    EXPECT_TRUE(t.requests.isWaiting(kData));
-    t.requests.expire(t.now + 20'000);
-    EXPECT_FALSE(t.requests.isWaiting(kData));
-}
+    t.send(kList);
+    t.send(kSell);
+    t.send(kRank);
+    t.send(kRank);  // waits on the old link
+    t.link = 2;     // a new link is made before the end of the old one is reported
+    t.send(kEach, Asked::kAnySubject, holding::kCards);
+    t.requests.endLink(kLink);
+    EXPECT_EQ(t.requests.held(), holding::kCards);
+    EXPECT_EQ(t.requests.stale(), holding::kItems | holding::kMoney);
 
-TEST(RequestsInFlight, ALostLinkGivesUpEveryRequestAndMakesTheirHoldingsStale) {
-    Trial t;
+    t.answer(kSell);  // a repeat after the reconnect
+    t.answer(kEach);  // the new link's own answer
     t.send(kList);
-    t.send(kFeed);
-    t.requests.giveUpAll();
-    t.answer(kFeed);  // a repeat after the reconnect
-    t.send(kList);
-    t.send(kFeed);
-    EXPECT_EQ(t.seen, (std::vector<std::string>{"sent", "sent", "dropped", "sent", "stale"}));
-    EXPECT_EQ(t.requests.stale(), holding::kCards | holding::kMoney);
+    t.send(kSell);  // not before the player data has come
+    t.send(kData);
+    t.answer(kData);
+    t.send(kSell);
+    EXPECT_EQ(t.seen, (std::vector<std::string>{"sent", "sent", "sent", "queued", "sent", "dropped",
+                                                "taken 5", "sent", "stale", "sent", "taken 8", "sent"}));
+    EXPECT_EQ(t.requests.stale(), 0u);
 }
 
 }  // namespace

@@ -41,8 +41,8 @@ struct ReconnectStorm : Ordeal {
         int lostAgain = 0;
         int atLogin = 0;
         int stuck = 0;
-        int afresh =
-            0;  ///< ended in the game by a fresh login, as when the server's answer to a relogin was lost
+        /// Ended in the game by a fresh login, as when the server's answer to a relogin was lost.
+        int afresh = 0;
     } figures;
 };
 

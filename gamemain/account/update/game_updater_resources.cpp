@@ -18,8 +18,8 @@ namespace {
 constexpr int64_t kChunkSize = 4 << 20;
 constexpr int64_t kLeastToConfirm = 4 << 20;
 constexpr int64_t kLeastToNotify = 8 << 20;
-/// Folders made in one frame: some 3 ms on a slow phone's storage, so that the bar keeps moving and a list of
-/// hundreds takes a moment.
+/// Folders made in one frame: few enough that the bar keeps moving, and enough that a list of hundreds takes
+/// only a moment.
 constexpr int kFoldersPerStep = 64;
 constexpr int kUnpacksPerStep = 8;
 constexpr const char* kArchiveFolder = "res";

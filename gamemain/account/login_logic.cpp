@@ -96,7 +96,8 @@ GameLogic_Login::GameLogic_Login()
     // A relayed copy of the relogin answer would enter the game again and repeat every first request.
     dispatcher().registerAnswerHandler(this, &Self::handleReLoginAns,
                                        {.single = true, .answerWithinMs = kAnswerTimeoutMs});
-    dispatcher().registerPacketHandler(this, &Self::handleGetTempIDAns);
+    // A temporary account that nothing asked for would log a player in the game in again under it.
+    dispatcher().registerAnswerHandler(this, &Self::handleGetTempIDAns);
     // Only the suggestion for the latest ask counts: one for the other sex, or a relayed copy, is dropped.
     dispatcher().registerAnswerHandler(this, &Self::handleGetRandNameAns);
     dispatcher().registerPacketHandler(this, &Self::handleCheckPlayerNameAns);

@@ -108,7 +108,8 @@ void onHttpRandomAccountResponse(const engine::HttpResponse& response) {
 }  // namespace
 
 GameLogic_Register::GameLogic_Register() {
-    dispatcher().registerPacketHandler(this, &GameLogic_Register::handleBindAccountAns);
+    // It logs in again: only the answer to a binding that this client asked for may.
+    dispatcher().registerAnswerHandler(this, &GameLogic_Register::handleBindAccountAns);
 }
 
 void GameLogic_Register::useRecentAccount() {

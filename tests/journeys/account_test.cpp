@@ -1,6 +1,7 @@
 // The splash, the game's own accounts, the server list and role creation.
 
 #include "tags/account.h"
+#include "tags/home.h"
 
 #include <array>
 #include <filesystem>
@@ -272,6 +273,18 @@ TEST_F(Account, AnAccountThatMustBeBoundRegistersAndReturnsToTheLogin) {
               (AccountServer::Form{AccountServer::kRegisterPath, "a&b", "p"}));
     EXPECT_EQ(stage().getCurrSceneNo(), SCENE_LOGIN);
     EXPECT_FALSE(isOpen(PWN_LOAD));
+}
+
+TEST_F(Account, ATemporaryAccountOrABindingThatNobodyAskedForChangesNothing) {
+    enterGame();
+    tap(PWN_MAIN_BOTTOM, tags::mainbottom::kShop);
+    ASSERT_TRUE(isOpen(PWN_SHOP));
+    server.push(qk::CAnsGetTempAccount{.m_TempOpenID = "stranger", .m_TempOpenKey = "key"});
+    server.push(qk::CAnsBindAccount{});
+    pass(2s);
+    EXPECT_EQ(server.count(qk::kMsgLogin), 1);
+    EXPECT_EQ(server.count(qk::kMsgRelogin), 0);
+    EXPECT_TRUE(isOpen(PWN_SHOP));
 }
 
 TEST_F(Account, NamesAreSuggestedOneAtATime) {

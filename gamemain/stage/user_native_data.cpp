@@ -32,8 +32,8 @@ constexpr TextId kCannotStore{66};
 int serverIdIn(std::string_view text) {
     const size_t start = text.find_first_not_of(" \t");
     const size_t digit = start == std::string_view::npos ? start : text.find_first_not_of("+-", start);
-    const bool hasNumber = digit != std::string_view::npos && digit - start <= 1 && std::isdigit(
-                               static_cast<unsigned char>(text[digit]));
+    const bool hasNumber = digit != std::string_view::npos && digit - start <= 1 &&
+                           std::isdigit(static_cast<unsigned char>(text[digit]));
     return hasNumber ? parseInt(text) : -1;
 }
 

@@ -1,7 +1,6 @@
 // The splash, the game's own accounts, the server list and role creation.
 
 #include "tags/account.h"
-#include "tags/home.h"
 
 #include <array>
 #include <filesystem>
@@ -14,6 +13,7 @@
 #include "gamemain/ui/game_window.h"
 #include "hosts/desktop/desktop_java.h"
 #include "netpackets/messages/login.h"
+#include "tags/home.h"
 #include "tests/support/journey.h"
 #include "tests/support/temp_folder.h"
 

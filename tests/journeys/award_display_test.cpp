@@ -1,7 +1,6 @@
-#include "tags/common.h"
-
 #include "gamemain/shared/awards.h"
 #include "gamemain/ui/tips.h"
+#include "tags/common.h"
 #include "tests/support/journey.h"
 
 namespace {

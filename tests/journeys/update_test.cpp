@@ -120,8 +120,9 @@ TEST_F(Update, FetchesChangedFilesAndTheServerList) {
     EXPECT_EQ(serverTable().getDefaultServId(), 7);
 
     // A list that names no server for this platform keeps the one that works.
-    for (const char* list : {R"(<S><ServerList PlatformID="5"><Server Idx="8" IP="127.0.0.1"/></ServerList></S>)",
-                             R"(<S><ServerList PlatformID="13"/><ServerList PlatformID="13"><Server Idx="9"/>
+    for (const char* list :
+         {R"(<S><ServerList PlatformID="5"><Server Idx="8" IP="127.0.0.1"/></ServerList></S>)",
+          R"(<S><ServerList PlatformID="13"/><ServerList PlatformID="13"><Server Idx="9"/>
                                 </ServerList></S>)"}) {
         updates.publish(Server::kServerList, list);
         ASSERT_EQ(update(), kJoined);

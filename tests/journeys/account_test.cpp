@@ -68,7 +68,10 @@ TEST_F(Account, ANewPlayerRegistersPicksAServerAndCreatesARole) {
                 ElementsAre(AccountServer::Form{AccountServer::kRegisterPath, name, password}));
 
     tap(PWN_LOGIN, login::kServer);
-    EXPECT_FALSE(isEnabled(PWN_SELECT_SERVER, tags::selectserver::kRightButton, nth(1)));
+    // A closed server says so, and stays unchosen.
+    tap(PWN_SELECT_SERVER, tags::selectserver::kRightButton, nth(1));
+    EXPECT_TRUE(shows(PWN_MSG_TIP, "closed for maintenance"));
+    EXPECT_TRUE(isOpen(PWN_SELECT_SERVER));
     tapText(PWN_SELECT_SERVER, "Dragon Gate");
     tap(PWN_LOGIN, login::kEnter);
 

@@ -121,8 +121,8 @@ TEST_F(Mailbox, AnAttachmentIsTakenOnceUnlessThatIsRefused) {
     tap(PWN_NOTIFY_MSG, box::kTake);
     tap(PWN_COMBAT_WIN, tags::combatwin::kOk);
     EXPECT_EQ(hero().getGold(), gold + 20);
-    tap(PWN_NOTIFY_MSG, box::kTake);
-    tap(PWN_NOTIFY_MSG, box::kSystemTab);
+    // Its button says so at once.
+    EXPECT_EQ(count(PWN_NOTIFY_MSG, box::kTake), 0u);
     tap(PWN_NOTIFY_MSG, box::kTaken);
     EXPECT_EQ(server.count(qk::kMsgGetNoticeAttachment), 2);
 }

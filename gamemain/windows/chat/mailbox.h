@@ -27,4 +27,6 @@ private:
     void addSVPlayerRow(RowList& list, const SysNotifyMsg& notice, unsigned index);
 
     int m_filter = NOTICE_TAB_ALL;
+    /// The filter of the rows on show; 0 before the first fill of an opening.
+    int m_listedFilter = 0;
 };

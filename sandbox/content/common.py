@@ -2,7 +2,8 @@
 from kit import *
 
 texts({
-    26: "%d0K", 28: "%d00M", 29: "Countless",
+    # The client counts large amounts in tens of thousands and hundreds of millions, rounded down.
+    26: "%d×10K", 28: "%d×100M", 29: "Countless",
     52: "This version of the app is too old. Please install the new one.",
     64: "Connecting, please wait.",
     162: "Opens at level %d.",

@@ -121,6 +121,16 @@ TEST_F(Home, ShowsTheVeteranAndFollowsTheServersChanges) {
     settle();
     EXPECT_EQ(text(PWN_HERO_BAR, tags::mainherobar::kGold), "77");
     EXPECT_EQ(text(PWN_HERO_BAR, tags::mainherobar::kMoney), "4321");
+
+    // Large amounts name the unit that they are counted in.
+    const std::pair<int, const char*> amounts[] = {
+        {4'998'500, "499×10K"}, {2'100'000'000, "21×100M"}, {99'999'999, "9999×10K"}};
+    for (const auto& [silver, shown] : amounts) {
+        server.player().silver = silver;
+        settle();
+        EXPECT_EQ(text(PWN_HERO_BAR, tags::mainherobar::kMoney), shown);
+    }
+    picture(PWN_HERO_BAR, "large-amount");
 }
 
 TEST_F(Home, EnteringTheWorldAsksForItInOneOrderAndForTheArenaFromLevelTen) {

@@ -96,8 +96,7 @@ GameLogic_Login::GameLogic_Login()
     // A relayed copy of the relogin answer would enter the game again and repeat every first request.
     dispatcher().registerAnswerHandler(this, &Self::handleReLoginAns,
                                        {.single = true, .answerWithinMs = kAnswerTimeoutMs});
-    // A temporary account that nothing asked for would log a player in the game in again under it.
-    dispatcher().registerAnswerHandler(this, &Self::handleGetTempIDAns);
+    dispatcher().registerPacketHandler(this, &Self::handleGetTempIDAns);
     // Only the suggestion for the latest ask counts: one for the other sex, or a relayed copy, is dropped.
     dispatcher().registerAnswerHandler(this, &Self::handleGetRandNameAns);
     dispatcher().registerPacketHandler(this, &Self::handleCheckPlayerNameAns);
@@ -255,6 +254,12 @@ void GameLogic_Login::handleLoginAnsError(const qk::CErrorAns& error) {
 }
 
 void GameLogic_Login::handleGetTempIDAns(const qk::CAnsGetTempAccount& answer) {
+    // It answers a login in place of the login's own answer; elsewhere it would log a player in the game in
+    // again under another account.
+    if (!m_awaited || m_awaited->request != qk::kMsgLogin) {
+        logInfo("..login dropped a temporary account that no login waits for");
+        return;
+    }
     m_openId = answer.m_TempOpenID;
     m_openKey = answer.m_TempOpenKey;
     m_accountType = ACCOUNT_TEMPORARY;

@@ -108,8 +108,7 @@ void onHttpRandomAccountResponse(const engine::HttpResponse& response) {
 }  // namespace
 
 GameLogic_Register::GameLogic_Register() {
-    // It logs in again: only the answer to a binding that this client asked for may.
-    dispatcher().registerAnswerHandler(this, &GameLogic_Register::handleBindAccountAns);
+    dispatcher().registerPacketHandler(this, &GameLogic_Register::handleBindAccountAns);
 }
 
 void GameLogic_Register::useRecentAccount() {
@@ -138,6 +137,11 @@ void GameLogic_Register::sendRandomAccountHttpRequest() {
 }
 
 void GameLogic_Register::handleBindAccountAns(const qk::CAnsBindAccount&) {
+    // It logs in again: only while the account is being bound, never over a game.
+    if (stage().getCurrSceneNo() != SCENE_LOAD) {
+        logInfo("..a binding that no account asks for is dropped");
+        return;
+    }
     logInfo("------------bind success!!!!!------------");
     logic<GameLogic_Login>().login();
 }

@@ -71,6 +71,7 @@ TEST_F(Account, ANewPlayerRegistersPicksAServerAndCreatesARole) {
     // A closed server says so, and stays unchosen.
     tap(PWN_SELECT_SERVER, tags::selectserver::kRightButton, nth(1));
     EXPECT_TRUE(shows(PWN_MSG_TIP, "closed for maintenance"));
+    picture(PWN_SELECT_SERVER, "closed");
     EXPECT_TRUE(isOpen(PWN_SELECT_SERVER));
     tapText(PWN_SELECT_SERVER, "Dragon Gate");
     tap(PWN_LOGIN, login::kEnter);

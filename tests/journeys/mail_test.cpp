@@ -123,6 +123,7 @@ TEST_F(Mailbox, AnAttachmentIsTakenOnceUnlessThatIsRefused) {
     EXPECT_EQ(hero().getGold(), gold + 20);
     // Its button says so at once.
     EXPECT_EQ(count(PWN_NOTIFY_MSG, box::kTake), 0u);
+    picture(PWN_NOTIFY_MSG, "taken");
     tap(PWN_NOTIFY_MSG, box::kTaken);
     EXPECT_EQ(server.count(qk::kMsgGetNoticeAttachment), 2);
 }

@@ -261,6 +261,7 @@ TEST_F(Mission, TheTenthScenarioLeadsToTheNextChapterAndItsExtraAwardIsClaimedOn
     EXPECT_TRUE(shows(PWN_COMBAT_WIN, "Red Tassel"));
     tap(PWN_COMBAT_WIN, tags::combatwin::kOk);
     EXPECT_FALSE(isEnabled(kScenarios, list::kClaim));
+    picture(kScenarios, "claimed");
     EXPECT_EQ(server.count(qk::kMsgTaskGetExAward), 2);
     tapText(kScenarios, "next chapter");
     EXPECT_EQ(text(kScenarios, list::kTitle), "Chapter 2: Lantern River");

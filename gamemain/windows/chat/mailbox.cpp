@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <utility>
 
 #include "engine/scene/sprite.h"
 #include "gamemain/logic/chat/chat_target.h"
@@ -106,7 +105,6 @@ void GWindowNotifyMsg::onLoad() {
 
 bool GWindowNotifyMsg::open(int filter, GameScene* scene) {
     m_filter = filter;
-    m_listedFilter = 0;
     return GameWindow::open(scene);
 }
 
@@ -117,8 +115,7 @@ void GWindowNotifyMsg::fill() {
     for (unsigned index = 0; const SysNotifyMsg* notice = contact().getSysNotifyMsgByIdx(index); ++index) {
         if (notice->tabMask & m_filter) addSVPlayerRow(list, *notice, index);
     }
-    // A refresh, such as of a notice whose attachment was taken, leaves the list where the player had it.
-    std::exchange(m_listedFilter, m_filter) == m_filter ? list.keepPlace() : list.showTop();
+    isRefreshing() ? list.keepPlace() : list.showTop();
 }
 
 void GWindowNotifyMsg::addSVPlayerRow(RowList& list, const SysNotifyMsg& notice, unsigned index) {

@@ -12,12 +12,13 @@ struct GWNotifyMsg_EventListener : ListenerOf<class GWindowNotifyMsg> {
     void btnReplyCallback(unsigned index);
 };
 
-/// The mailbox. Its argument is a `NoticeTab`; without one, and after a refresh, it lists every notice.
+/// The mailbox. Its argument is a `NoticeTab`; without one it lists every notice. A refresh keeps the tab and
+/// the place in the list.
 class GWindowNotifyMsg : public Screen<GWNotifyMsg_EventListener> {
 public:
     GWindowNotifyMsg();
 
-    bool open(GameScene* scene) override { return open(NOTICE_TAB_ALL, scene); }
+    bool open(GameScene* scene) override { return open(isRefreshing() ? m_filter : NOTICE_TAB_ALL, scene); }
     bool open(int filter, GameScene* scene) override;
 
 private:
@@ -27,6 +28,4 @@ private:
     void addSVPlayerRow(RowList& list, const SysNotifyMsg& notice, unsigned index);
 
     int m_filter = NOTICE_TAB_ALL;
-    /// The filter of the rows on show; 0 before the first fill of an opening.
-    int m_listedFilter = 0;
 };

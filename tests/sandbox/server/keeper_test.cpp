@@ -125,6 +125,15 @@ TEST(Keeper, ASecondSandboxTakesUpWhatTheFeaturesHoldOfThePlayer) {
     ASSERT_TRUE(sandbox::Keeper(file, second).load());
     EXPECT_EQ(refusals(second), std::ssize(claims));
     EXPECT_EQ(second.game.player().gold, gold);
+
+    // What a veteran's features hold comes back whole; a value of the wrong kind is no game.
+    sandbox::Sandbox veteran({paths::content()});
+    veteran.game.makeVeteran();
+    sandbox::Sandbox copy({paths::content()});
+    copy.game.takeUpFeatures(veteran.game.keptFeatures());
+    EXPECT_EQ(copy.game.keptFeatures(), veteran.game.keptFeatures());
+    support::writeFile(file, R"({"features": {"arena.rank": "first"}})");
+    EXPECT_FALSE(sandbox::Keeper(file, copy).load());
 }
 
 }  // namespace

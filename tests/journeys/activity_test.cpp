@@ -332,6 +332,19 @@ TEST_F(RedPackets, CountOnlyCurrenciesInTheTip) {
     waitForText(PWN_MSG_TIP, "38 gold and 4000 silver");
 }
 
+TEST_F(RedPackets, ShowAmountsBeyondTheSignedRange) {
+    skipGallery();
+    qk::CAnsMommonGetInfo info{.m_allSilver = 3'000'000'000, .m_allGold = 2'147'483'648};
+    info.m_mommonData.AddOneItem({.m_Silver = 4'294'967'295, .m_Gold = 2'500'000'000, .m_Time = 20240101});
+    enterGame();
+    server.answerNext(info);
+    openActivity("Rebate");
+    EXPECT_EQ(text(PWN_KICKBACK, tags::kickback::kTotalMoney), "3000000000");
+    EXPECT_EQ(text(PWN_KICKBACK, tags::kickback::kTotalGold), "2147483648");
+    EXPECT_THAT(texts(PWN_KICKBACK, tags::kickback::kMoney), ElementsAre("4294967295"));
+    EXPECT_THAT(texts(PWN_KICKBACK, tags::kickback::kGold), ElementsAre("2500000000"));
+}
+
 TEST_F(RedPackets, StayShutDuringTheFestival) {
     qk::CAnsMommonGetInfo info;
     for (const uint32_t day : {118, 119, 120, 121, 122, 123, 125, 131, 201, 203, 204})

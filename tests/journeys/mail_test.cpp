@@ -121,11 +121,14 @@ TEST_F(Mailbox, AnAttachmentIsTakenOnceUnlessThatIsRefused) {
     EXPECT_TRUE(shows(PWN_MSG_TIP, "full"));
     EXPECT_FALSE(isMarked());
 
+    tap(PWN_NOTIFY_MSG, box::kSystemTab);
     tap(PWN_NOTIFY_MSG, box::kTake);
     tap(PWN_COMBAT_WIN, tags::combatwin::kOk);
     EXPECT_EQ(hero().getGold(), gold + 20);
-    tap(PWN_NOTIFY_MSG, box::kTake);
-    tap(PWN_NOTIFY_MSG, box::kSystemTab);
+    // Its button says so at once, on the tab where it was taken.
+    EXPECT_EQ(count(PWN_NOTIFY_MSG, box::kTake), 0u);
+    EXPECT_TRUE(isVisible(PWN_NOTIFY_MSG, box::kSystemMarker));
+    picture(PWN_NOTIFY_MSG, "taken");
     tap(PWN_NOTIFY_MSG, box::kTaken);
     EXPECT_EQ(server.count(qk::kMsgGetNoticeAttachment), 2);
 }

@@ -119,7 +119,7 @@ TEST_F(Mission, ANewRoleReadsTheOpeningAndWinsTheFirstScenario) {
     }
     waitClosed(PWN_MISSION_DIALOG);
     EXPECT_EQ(text(PWN_MISSION_SUBMIT, box::kName), "The Silent Bell");
-    EXPECT_EQ(text(PWN_MISSION_SUBMIT, box::kAwardText), "Red Tasselx1");
+    EXPECT_EQ(text(PWN_MISSION_SUBMIT, box::kAwardText), "Red Tassel x1");
     tap(PWN_MISSION_SUBMIT, box::kAccept);
 
     EXPECT_EQ(text(kScenarios, list::kTitle), "Chapter 1: The Silent Bell");
@@ -258,7 +258,8 @@ TEST_F(Mission, TheTenthScenarioLeadsToTheNextChapterAndItsExtraAwardIsClaimedOn
     tap(kScenarios, list::kClaim);
     EXPECT_TRUE(shows(PWN_COMBAT_WIN, "Red Tassel"));
     tap(PWN_COMBAT_WIN, tags::combatwin::kOk);
-    tap(kScenarios, list::kClaim);
+    EXPECT_FALSE(isEnabled(kScenarios, list::kClaim));
+    picture(kScenarios, "claimed");
     EXPECT_EQ(server.count(qk::kMsgTaskGetExAward), 2);
     tapText(kScenarios, "next chapter");
     EXPECT_EQ(text(kScenarios, list::kTitle), "Chapter 2: Lantern River");
@@ -438,7 +439,7 @@ TEST_F(Mission, AnInstanceIntroductionAnnouncesTheAwardAndTheInstance) {
     enterAt(1, 4);
     play({{Step::MStep_IntroInst, 1}});
     tap(PWN_MISSION_SUBMIT, box::kSubmit);
-    EXPECT_TRUE(shows(PWN_MISSION_EXTRA_AWARD, "Red Tasselx1"));
+    EXPECT_TRUE(shows(PWN_MISSION_EXTRA_AWARD, "Red Tassel x1"));
     EXPECT_TRUE(shows(PWN_MISSION_EXTRA_AWARD, "Bandit Hollow is open"));
     tap(PWN_MISSION_EXTRA_AWARD, tags::missionextraaward::kGo);
     EXPECT_FALSE(isOpen(PWN_MISSION_EXTRA_AWARD));

@@ -167,10 +167,10 @@ public:
     int getKickbackDataSize() const { return static_cast<int>(m_kickback.days.size()); }
     const sKickbackUnit* getKickbackUnitByIndex(int index) const { return entryAt(m_kickback.days, index); }
 
-    int getKickbackTotalGold() const { return m_kickback.gold; }
-    void setKickbackTotalGold(int value) { m_kickback.gold = value; }
-    int getKickbackTotalMoney() const { return m_kickback.money; }
-    void setKickbackTotalMoney(int value) { m_kickback.money = value; }
+    uint32_t getKickbackTotalGold() const { return m_kickback.gold; }
+    void setKickbackTotalGold(uint32_t value) { m_kickback.gold = value; }
+    uint32_t getKickbackTotalMoney() const { return m_kickback.money; }
+    void setKickbackTotalMoney(uint32_t value) { m_kickback.money = value; }
     int getKickbackLastDay() const { return m_kickback.daysToCome; }
     void setKickbackLastDay(int value) { m_kickback.daysToCome = value; }
 
@@ -201,8 +201,8 @@ private:
         std::vector<sShootCardUnit> targets;
     };
     struct Kickback {
-        int gold = 0;
-        int money = 0;
+        uint32_t gold = 0;
+        uint32_t money = 0;
         int daysToCome = 0;  ///< packets open only at 0
         std::vector<sKickbackUnit> days;
     };

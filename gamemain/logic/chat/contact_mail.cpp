@@ -134,7 +134,11 @@ void GameLogic_Contact::giveUpOldestExtraction() {
 }
 
 void GameLogic_Contact::markAttachment(uint32_t msgId, bool taken) {
-    if (SysNotifyMsg* notice = findNotice(mSysNotifyMsgs, msgId)) notice->attachmentTaken = taken;
+    SysNotifyMsg* notice = findNotice(mSysNotifyMsgs, msgId);
+    if (!notice) return;
+    notice->attachmentTaken = taken;
+    // Its button says at once what a tap would do now.
+    windows().updateWindow(PWN_NOTIFY_MSG);
 }
 
 void GameLogic_Contact::sendMailToPlayer(const std::string& receiverName, const std::string& title,

@@ -1,6 +1,7 @@
 // The part of GameLogic_Hero that applies what the server pushes about the player.
 
 #include <algorithm>
+#include <limits>
 
 #include "gamemain/account/login_logic.h"
 #include "gamemain/account/register_logic.h"
@@ -164,10 +165,12 @@ void GameLogic_Hero::recvNotifyNotice(const qk::CNoticeClient& notice) {
 void GameLogic_Hero::recvLevelupMsg(const qk::CPlayerLevelUp& notice) {
     const int level = notice.m_currLevel;
     const bool follows = m_announcedLevel > 0 && m_announcedLevel < level;
+    // A level from the server may be any number, the lowest too.
+    const int levelBefore = level > std::numeric_limits<int>::min() ? level - 1 : level;
     windows().openWindowWith<PWN_LEVELUP_BOX>({.level = level,
                                                .gold = notice.m_awardGold,
                                                .money = notice.m_awardMoney,
-                                               .fromLevel = follows ? m_announcedLevel : level - 1});
+                                               .fromLevel = follows ? m_announcedLevel : levelBefore});
     m_announcedLevel = std::max(m_announcedLevel, level);
 }
 

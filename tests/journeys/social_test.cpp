@@ -170,6 +170,56 @@ TEST_F(Social, APlayerIsFoundByNameFollowedAndUnfollowed) {
     EXPECT_THAT(texts(PWN_PVP_MAIN, finder::kFollowName), IsEmpty());
 }
 
+TEST_F(Social, EveryFollowGoesOutInTurnWhileTheFirstIsLate) {
+    enterSearch();
+    search("la");
+    server.delayNext(qk::kMsgPayAttention, 12'000);
+    const auto follow = [&](std::string_view name) {
+        tap(PWN_PVP_MAIN, finder::kSearchTap, inRowOf(name));
+        tap(PWN_PLAYER_DETAIL, card::kFollow);
+    };
+    follow("Lazy Tiger");
+    follow("Lady Wei");
+    EXPECT_TRUE(isOpen(PWN_LOADING)) << "the second waits for the first, and the player sees it";
+    waitClosed(PWN_LOADING, 30s);
+    follow("Tea Girl Lan");
+    settle();
+    EXPECT_EQ(server.count(qk::kMsgPayAttention), 3);
+    for (const std::string_view name : {"Lazy Tiger", "Lady Wei", "Tea Girl Lan"})
+        EXPECT_TRUE(social().isMyFollowPlayer(uidOf(name))) << name;
+
+    server.delayNext(qk::kMsgCancleAttention, 12'000);
+    tap(PWN_PVP_MAIN, finder::kSearchToFollow);
+    for (const std::string_view name : {"Lazy Tiger", "Lady Wei"}) {
+        tap(PWN_PVP_MAIN, finder::kFollowTap, inRowOf(name));
+        tap(PWN_PLAYER_DETAIL, card::kUnfollow);
+    }
+    EXPECT_TRUE(isOpen(PWN_LOADING));
+    waitClosed(PWN_LOADING, 30s);
+    settle();
+    EXPECT_EQ(server.count(qk::kMsgCancleAttention), 2);
+    EXPECT_FALSE(social().isMyFollowPlayer(uidOf("Lazy Tiger")));
+    EXPECT_FALSE(social().isMyFollowPlayer(uidOf("Lady Wei")));
+}
+
+TEST_F(Social, ASecondReleaseWaitsInSightForTheFirst) {
+    server.makeVeteran();
+    enterGame();
+    openOwnList();
+    const std::vector<std::string> before = texts(PWN_SLAVE_LIST, own::kName);
+    ASSERT_GE(before.size(), 3U);
+    server.delayNext(qk::kMsgReleaseSlave, 12'000);
+    tap(PWN_SLAVE_LIST, own::kTap, inRowOf(before[0]));
+    tap(PWN_SLAVE_DETAIL, disciple::kRelease);
+    tap(PWN_SLAVE_LIST, own::kTap, inRowOf(before[1]));
+    tap(PWN_SLAVE_DETAIL, disciple::kRelease);
+    EXPECT_TRUE(isOpen(PWN_LOADING)) << "the second waits for the first, and the player sees it";
+    waitClosed(PWN_LOADING, 30s);
+    settle();
+    EXPECT_EQ(server.count(qk::kMsgReleaseSlave), 2);
+    EXPECT_THAT(texts(PWN_SLAVE_LIST, own::kName), ElementsAre(before[2]));
+}
+
 TEST_F(Social, TheFollowPageKeepsItsPlaceAndStaysInView) {
     server.makeVeteran();
     enterGame();

@@ -50,7 +50,7 @@ void GameLogic_Social::registerSlaveHandlers() {
     net.registerAnswerHandler(this, &Self::handleSlaveResist, {.holds = holding::kFight});
     net.registerAnswerHandler(this, &Self::handleSlaveTeachAns, {.holds = holding::kAwards});
     net.registerAnswerHandler(this, &Self::handleSlaveFlatterOwnerAns, {.holds = holding::kAwards});
-    net.registerAnswerHandler(this, &Self::handleSlaveReleaseAns, {.refresh = true});
+    net.registerAnswerHandler(this, &Self::handleSlaveReleaseAns, {.each = true});
     net.registerAnswerHandler(this, &Self::handleSlaveOperate_GoldAns);
     net.registerAnswerHandler(this, &Self::handleSlavePunish, {.holds = holding::kFight});
     net.registerAnswerHandler(this, &Self::handleSlaveSave_GoldAns,

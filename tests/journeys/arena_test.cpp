@@ -277,6 +277,22 @@ TEST_F(Arena, ASkipHoldsItsTokensUntilItsAnswer) {
     EXPECT_EQ(arena().mSkipRankTimes, 1);
 }
 
+TEST_F(Arena, ASkipConfirmedWhileTheListIsLateWaitsInSightAndGoesOut) {
+    server.player().level = 10;
+    server.player().gain(award::goods(item::kArenaSkipRank, 2));
+    enterGame();
+    server.delayNext(qk::kMsgGetChallengeList, 12'000);
+    tap(PWN_HOME_PAGE, tags::homepage::kArena);
+    tap(PWN_ARENA, page::kSkip);
+    confirm("1 Duel Token");
+    EXPECT_TRUE(isOpen(PWN_LOADING)) << "the skip waits for the list, and the player sees it";
+    waitClosed(PWN_LOADING, 30s);
+    settle();
+    EXPECT_EQ(server.count(qk::kMsgGetChallengeList), 2);
+    EXPECT_EQ(server.last<qk::CReqGetChallengeList>().m_Cross, 1);
+    EXPECT_EQ(arena().mSkipRankTimes, 1);
+}
+
 struct Athletics : ActivityJourney {};
 
 TEST_F(Athletics, YesterdaysRankEarnsAPrize) {

@@ -176,6 +176,24 @@ TEST_F(Mission, AScenarioPlaysItsDialogueTreasureAndFightThenAdvances) {
     EXPECT_TRUE(isVisible(kScenarios, list::kCurrent, inRowOf("Hemp Robe")));
 }
 
+TEST_F(Mission, AWinWhileTheEntrysAdvanceIsLateMovesTheStoryOn) {
+    server.delayNext(qk::kMsgPlayerAdvance, 30'000);
+    enterAt(1, 2);
+    tap(kScenarios, kCurrentChallenge);
+    skipDialogue();
+    tap(PWN_COMBAT_WIN, tags::combatwin::kOk);
+    waitFor(PWN_COMBAT_WIN_EX, 60s);
+    tap(PWN_COMBAT_WIN_EX, tags::combatwinex::kNext);
+    tap(PWN_COMBAT_WIN, tags::combatwin::kOk);
+    pass(30s);
+    settle();
+    EXPECT_EQ(server.count(qk::kMsgPlayerAdvance), 1) << "the win asks for its own advance";
+    EXPECT_TRUE(logged(".. msgid:1020 waits for the answer of the one before it"));
+    EXPECT_EQ(passed(), Position(1, 3));
+    EXPECT_TRUE(isEnabled(kScenarios, 10002));
+    EXPECT_TRUE(isVisible(kScenarios, list::kCurrent, inRowOf("Hemp Robe")));
+}
+
 TEST_F(Mission, ATapOnTheChatBubbleThatADialogueHidesOpensNoChat) {
     enterAt(1, 2);
     server.delayNext(qk::kMsgGetTaskStageInfo, 1000);

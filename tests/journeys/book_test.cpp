@@ -104,6 +104,20 @@ TEST_F(Book, ABookIsComposedAwaitedAndCollected) {
     EXPECT_FALSE(isVisible(PWN_BOOK_COMPOSE, compose::kCollect));
 }
 
+TEST_F(Book, ABookComposedWhileTheListIsLateShowsItsCountdown) {
+    player.items = {{kEmberPalm1, 1}, {kEmberPalm2, 1}, {kEmberPalm3, 1}};
+    openLibrary();
+    server.delayNext(qk::kMsgGetComposeList, 12'000);
+    module().sendOnComposeListReq();
+    tapInRow("Ember Palm", compose::kCompose);
+    pass(13s);
+    settle();
+    EXPECT_EQ(server.count(qk::kMsgGetComposeList), 3) << "the composing asks for its own list";
+    EXPECT_TRUE(logged(".. msgid:1126 waits for the answer of the one before it"));
+    EXPECT_TRUE(isVisible(PWN_BOOK_COMPOSE, compose::kCountdown, inRowOf("Ember Palm")));
+    EXPECT_TRUE(shows(PWN_BOOK_COMPOSE, "Composing\n00:05:4", inRowOf("Ember Palm")));
+}
+
 TEST_F(Book, BlankPagesFillTheGapsAndGoldSkipsEachMinuteBegun) {
     player.items = {{kTideSword1, 1}, {kTideSword2, 1}, {item::kSpareFragment, 1}};
     player.gold = 50;

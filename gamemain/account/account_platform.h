@@ -48,8 +48,8 @@ public:
     /// The second step, for the channels that have asked the game server for an order number.
     /// Does nothing unless a payment awaits one.
     void doPayment_impl(int orderNumber);
-    /// Call it when the order number will not come: the server refused it, or the link was lost. On a live link
-    /// it comes, however late, and the payment waits for it.
+    /// Call it when the order number will not come: the server refused it, or the link was lost. On a live
+    /// link it comes, however late, and the payment waits for it.
     void dropPendingPayment();
     void onPaymentResult(const ChannelPaymentResult& result);
 

@@ -1,7 +1,6 @@
 #include "netpackets/messages/seat.h"
 
 #include "gamemain/logic/hero/hero_logic.h"
-
 #include "sandbox/server/combat.h"
 #include "tags/combat.h"
 #include "tags/home.h"

@@ -60,8 +60,8 @@ GameLogic_Gold::GameLogic_Gold() {
     PacketDispatcher& net = dispatcher();
     net.registerAnswerHandler(this, &Self::handleGetGoldRechargeData, {.refresh = true});
     net.registerAnswerHandler(this, &Self::handGetRechargeGoldNumRep, {.refresh = true});
-    // An order number makes an order, for money: the payment waits for it as long as it stands, and the player
-    // sees that he waits, with the way out that a long wait offers.
+    // An order number makes an order, for money: the payment waits for it as long as it stands, and the
+    // player sees that he waits, with the way out that a long wait offers.
     net.registerAnswerHandler(this, &Self::recvNewPayOrderIdAns, {.holds = holding::kMoney});
     net.registerAnswerHandler(this, &Self::handGetShopGoodsRep, {.refresh = true});
     net.registerAnswerHandler(this, &Self::handShopBuyGoodsRep, {.holds = holding::kAwards});

@@ -10,6 +10,7 @@
 #include "tags/combat.h"
 #include "tags/common.h"
 #include "tags/home.h"
+#include "tags/chat.h"
 #include "tests/support/journey.h"
 #include "tests/support/on_screen.h"
 
@@ -289,6 +290,27 @@ TEST_F(Social, AFreePlayerIsEnslavedTaughtAndReleased) {
     tap(PWN_SLAVE_DETAIL, disciple::kRelease);
     EXPECT_EQ(social().getSlaveCount(), 0U);
     EXPECT_TRUE(isVisible(PWN_PVP_MAIN, finder::kSearchFree));
+}
+
+TEST_F(Social, ALessonAnsweredLateClosesItsBoxAndTitlesOnlyItsOwnAwards) {
+    server.makeVeteran();
+    enterGame();
+    openOwnList();
+    pass(1s);
+    tap(PWN_SLAVE_LIST, 200001);
+    server.delayNext(qk::kMsgPointSlave, 12'000);
+    tap(PWN_TEACH_TIP, kTeachButtons + 3);
+    EXPECT_TRUE(isOpen(PWN_LOADING)) << "the player sees that he waits";
+    waitFor(PWN_COMBAT_WIN, 30s);
+    EXPECT_TRUE(shows(PWN_COMBAT_WIN, "A quiet hour"));
+    EXPECT_FALSE(isOpen(PWN_TEACH_TIP));
+    tap(PWN_COMBAT_WIN, tags::combatwin::kOk);
+
+    tap(PWN_MAIN_BOTTOM, tags::mainbottom::kHome);
+    tap(PWN_MAIN_TOP_BAR, tags::maintopbar::kMessages);
+    tap(PWN_NOTIFY_MSG, tags::notifymsg::kTake);
+    waitFor(PWN_COMBAT_WIN);
+    EXPECT_FALSE(shows(PWN_COMBAT_WIN, "A quiet hour"));
 }
 
 TEST_F(Social, TheOwnListShowsTheFirstSlaveLowestAndGuardsHisRest) {

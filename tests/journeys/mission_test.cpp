@@ -194,6 +194,23 @@ TEST_F(Mission, AWinWhileTheEntrysAdvanceIsLateMovesTheStoryOn) {
     EXPECT_TRUE(isVisible(kScenarios, list::kCurrent, inRowOf("Hemp Robe")));
 }
 
+TEST_F(Mission, AFightAnsweredLateIsPlayedItsAwardsShownAndTheStoryMovesOn) {
+    enterAt(1, 2);
+    tap(kScenarios, kCurrentChallenge);
+    skipDialogue();
+    EXPECT_TRUE(shows(PWN_COMBAT_WIN, "Small Pill"));
+    server.delayNext(qk::kMsgCombatTaskStage, 12'000);
+    tap(PWN_COMBAT_WIN, tags::combatwin::kOk);
+    EXPECT_TRUE(isOpen(PWN_LOADING)) << "the player sees that he waits";
+    waitFor(PWN_COMBAT_WIN_EX, 60s);
+    tap(PWN_COMBAT_WIN_EX, tags::combatwinex::kNext);
+    EXPECT_TRUE(shows(PWN_COMBAT_WIN, "Tea Girl Mei"));
+    tap(PWN_COMBAT_WIN, tags::combatwin::kOk);
+    EXPECT_EQ(server.count(qk::kMsgCombatTaskStage), 1);
+    EXPECT_EQ(passed(), Position(1, 3));
+    EXPECT_TRUE(isVisible(kScenarios, list::kCurrent, inRowOf("Hemp Robe")));
+}
+
 TEST_F(Mission, ATapOnTheChatBubbleThatADialogueHidesOpensNoChat) {
     enterAt(1, 2);
     server.delayNext(qk::kMsgGetTaskStageInfo, 1000);

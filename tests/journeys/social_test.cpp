@@ -1,5 +1,6 @@
 #include "tags/social.h"
 
+#include "gamemain/logic/arena/arena_logic.h"
 #include "gamemain/logic/guide/guide_logic.h"
 #include "gamemain/ui/msg_box_args.h"
 #include "gamemain/windows/social/social_pieces.h"
@@ -453,6 +454,27 @@ TEST_F(Social, GoldBuysEscapeRescueRobberyAndPunishment) {
     tap(PWN_MSG_BOX, tags::msgbox::kPunishOk);
     EXPECT_THAT(text(PWN_SLAVE_LIST, kSlaveCountdown), StartsWith("29 h"));
     EXPECT_EQ(hero().getGold(), 100 - 20 - 10 - 30 - 5);
+}
+
+TEST_F(Social, APaidEscapeOrPunishmentHoldsTheGoldUntilItsAnswer) {
+    serve("Night Orchid");
+    own("Red Sleeve");
+    enterGame();
+    openOwnList();
+    for (const auto& [type, name, ok] : {std::tuple{GameLogic_Social::SOT_ESCAPE, "Night Orchid", 0},
+                                         std::tuple{GameLogic_Social::SOT_PUNISH, "Red Sleeve", 1}}) {
+        SCOPED_TRACE(name);
+        askPrice(type, name);
+        server.delayNext(type == GameLogic_Social::SOT_ESCAPE ? qk::kMsgSlaveEscape : qk::kMsgPunishSlave,
+                         12'000);
+        tap(PWN_MSG_BOX, ok == 0 ? tags::msgbox::kEscapeOk : tags::msgbox::kPunishOk);
+        const int purchases = server.count(qk::kMsgBuyChallenge);
+        logic<GameLogic_Arena>().sendBuyChallengeTimes();
+        settle();
+        EXPECT_EQ(server.count(qk::kMsgBuyChallenge), purchases) << "a second spend of gold waits";
+        waitClosed(PWN_LOADING, 30s);
+    }
+    EXPECT_EQ(social().getMyOwnerUID(), 0U);
 }
 
 TEST_F(Social, ASlavesUidIsWidenedWithItsSign) {

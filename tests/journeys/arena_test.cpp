@@ -328,6 +328,19 @@ TEST_F(Arena, ASkipConfirmedWhileTheListIsLateWaitsInSightAndGoesOut) {
     EXPECT_EQ(server.count(qk::kMsgGetChallengeList), 2);
     EXPECT_EQ(server.last<qk::CReqGetChallengeList>().m_Cross, 1);
     EXPECT_EQ(arena().mSkipRankTimes, 1);
+
+    // From the bag, which opens the arena and so asks for its list.
+    tap(PWN_MAIN_BOTTOM, tags::mainbottom::kHeroes);
+    tapText(PWN_INV_CARD, "Items");
+    server.delayNext(qk::kMsgGetChallengeList, 12'000);
+    tap(PWN_INV_ITEM, support::cellTag(PWN_INV_ITEM, "Duel Token"));
+    tap(PWN_ITEM_DETAIL, tags::itemdetail::kUse);
+    confirm("1 Duel Token");
+    EXPECT_TRUE(isOpen(PWN_LOADING));
+    waitClosed(PWN_LOADING, 30s);
+    settle();
+    EXPECT_EQ(server.last<qk::CReqGetChallengeList>().m_Cross, 1);
+    EXPECT_EQ(hero().countInvItem(item::kArenaSkipRank), 0);
 }
 
 struct Athletics : ActivityJourney {};

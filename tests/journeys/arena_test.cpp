@@ -124,9 +124,11 @@ TEST_F(Arena, WhatIsAnsweredLateIsShownAsTheServerDidIt) {
     waitFor(PWN_COMBAT_WIN, 30s);
     tap(PWN_COMBAT_WIN, tags::combatwin::kOk);
     EXPECT_GT(server.player().silver, silver);
-    waitUntil("the award leaves the offer", [&] { return !isVisible(PWN_ARENA, page::kGetAward); }, 10s);
+    waitUntil(
+        "the award leaves the offer", [&] { return !isVisible(PWN_ARENA, page::kGetAward); }, 10s);
 
-    waitUntil("the rest is over", [this] { return !isVisible(PWN_ARENA, page::kCooldownPanel); }, 15min);
+    waitUntil(
+        "the rest is over", [this] { return !isVisible(PWN_ARENA, page::kCooldownPanel); }, 15min);
     const int gold = hero().getGold();
     server.delayNext(qk::CReqBuyChallenge::kId, 12'000);
     tap(PWN_ARENA, page::kBuy);

@@ -8,10 +8,10 @@
 #include "netpackets/messages/social.h"
 #include "netpackets/messages/tax.h"
 #include "sandbox/server/slavery.h"
+#include "tags/chat.h"
 #include "tags/combat.h"
 #include "tags/common.h"
 #include "tags/home.h"
-#include "tags/chat.h"
 #include "tests/support/journey.h"
 #include "tests/support/on_screen.h"
 

@@ -365,6 +365,28 @@ TEST_F(Book, ASecondFeedingWaitsForTheFirstAnswer) {
     EXPECT_EQ(player.equipment.size(), 3u) << "only the picked book was eaten";
 }
 
+TEST_F(Book, AnUpgradeAnsweredLateLeavesTheNextOneOnTheBooksThatTheScreenShows) {
+    player.equipment = {{kCraneWing, 3, 100}, {kTideSword}, {kPineBreath}, {kNineThunders}};
+    player.silver = 50'000;
+    openUpgrade("Tide Sword");
+    pick("Crane Wing");
+    server.delayNext(qk::kMsgUpSecret, 12'000);
+    tap(PWN_BOOK_UPGRADE, upgrade::kUpgrade);
+    EXPECT_TRUE(isOpen(PWN_LOADING));
+    waitFor(PWN_INTENSIFY_RESULT, 30s);
+    windows().closeWindow(PWN_INTENSIFY_RESULT);
+    settle();
+    EXPECT_EQ(text(PWN_BOOK_UPGRADE, upgrade::kName), "Tide Sword");
+
+    pick("Nine Thunders");
+    tap(PWN_BOOK_UPGRADE, upgrade::kUpgrade);
+    EXPECT_EQ(server.count(qk::kMsgUpSecret), 2);
+    std::vector<int> left;
+    for (const sandbox::Equip& book : player.equipment) left.push_back(book.id);
+    EXPECT_THAT(left, UnorderedElementsAre(kTideSword, kPineBreath)) << "only the picked books were eaten";
+    EXPECT_GT(std::ranges::find(player.equipment, kTideSword, &sandbox::Equip::id)->exp, 0);
+}
+
 // The list for the fragment asked about first comes after the one asked about now, which overtook it.
 TEST_F(Book, ALateListForAnotherFragmentIsNotShown) {
     server.makeVeteran();

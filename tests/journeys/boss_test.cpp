@@ -144,6 +144,23 @@ TEST_F(Boss, ACooldownSkipAnsweredLateEndsTheCooldownOnce) {
     EXPECT_EQ(server.count(qk::kMsgGBAttack), 2);
 }
 
+TEST_F(Boss, ARankingAnsweredLateGivesWayToTheOneThatAnAttackAsksFor) {
+    server.makeVeteran();
+    event.setFightTime(10);
+    enterGame();
+    openActivity("World Boss");
+    tap(kGate, gate::kEnter);
+    ASSERT_FALSE(shows(kField, "Old Master"));
+    server.delayNext(qk::kMsgGetGBHurtRank, 12'000);
+    module().sendRankingAndBossInfoReq();
+    attack();
+    tap(PWN_COMBAT_WIN, tags::combatwin::kOk);
+    pass(13s);
+    settle();
+    EXPECT_TRUE(logged(".. msgid:1142 waits for the answer of the one before it"));
+    EXPECT_TRUE(shows(kField, "Old Master")) << "the ranking after the attack is the one shown";
+}
+
 TEST_F(Boss, TheTimeRunsOutWithoutGoingNegative) {
     enterFight();
     event.setFightTime(WorldBoss::kFightSeconds + 5);

@@ -383,3 +383,23 @@ TEST_F(Growth, AStrikeHoldsTheForgeUntilItsAnswer) {
         windows().closeWindow(PWN_MSG_TIP);
     }
 }
+
+TEST_F(Growth, AStrikeAnsweredLateLeavesTheStockThatTheServerLeft) {
+    player.level = 20;
+    player.formation[0].worn[kWeaponPlace].id = kIronSword;
+    giveStones(20, 0, 0);
+    openIntensify();
+    EXPECT_EQ(text(PWN_INTENSIFY, forge::kStock0), "20");
+    tap(PWN_INTENSIFY, forge::kPlus);
+    ASSERT_EQ(stones(), "2");
+    server.delayNext(qk::kMsgUpEquip, 12'000);
+    tap(PWN_INTENSIFY, forge::kIntensify);
+    EXPECT_TRUE(isOpen(PWN_LOADING)) << "the player sees that he waits";
+    waitFor(PWN_INTENSIFY_RESULT, 30s);
+    skipToEnd(PWN_INTENSIFY_RESULT);
+    tap(PWN_INTENSIFY_RESULT, pieceResult::kGoOn);
+    pass(300ms);
+    EXPECT_EQ(server.count(qk::kMsgUpEquip), 1);
+    EXPECT_EQ(hero().countInvItem(item::kLittleStone), 18);
+    EXPECT_EQ(text(PWN_INTENSIFY, forge::kStock0), "18");
+}

@@ -98,6 +98,21 @@ TEST_F(Shop, APurchaseUsesUpTheLimitAndKeepsTheListsPlace) {
     EXPECT_EQ(server.last<qk::CReqBuyItem>().m_Count, 0);
 }
 
+TEST_F(Shop, APurchaseAnsweredLateUsesUpTheLimitAndShowsItsAwards) {
+    server.player().gold = 500;
+    enterShop();
+    choose("Blank Page");
+    server.delayNext(qk::CReqBuyItem::kId, 12'000);
+    tap(PWN_SHOP_BUY_TIP, buytip::kBuy);
+    EXPECT_TRUE(isOpen(PWN_LOADING)) << "the player sees that he waits";
+    waitFor(PWN_COMBAT_WIN, 30s);
+    closeAwards();
+    EXPECT_EQ(server.count(qk::CReqBuyItem::kId), 1);
+    EXPECT_LT(hero().getGold(), 500);
+    choose("Blank Page");
+    EXPECT_EQ(text(PWN_SHOP_BUY_TIP, buytip::kLimit), "0") << "the purchase left the offer";
+}
+
 TEST_F(Shop, APurchaseAnsweredTwiceIsShownAndListedOnce) {
     enterShop();
     choose("Gift Box");

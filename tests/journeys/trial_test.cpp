@@ -164,3 +164,22 @@ TEST_F(Trial, OneTapOnAttackStartsOneFightWhateverRefreshesMeanwhile) {
     waitFor(PWN_COMBAT);
     EXPECT_EQ(server.count(qk::kMsgBloodyCombat), 1);
 }
+
+TEST_F(Trial, TheGuardianBeatenWhileAListIsLateMakesWayForTheNext) {
+    server.makeVeteran();
+    openGate();
+    tap(PWN_FIGHT, gate::kBegin);
+    const std::string beaten = text(PWN_FIGHT_CHALLENGE, challenge::kName);
+    // The list that the screen asked for stands, late, when the fight is won.
+    server.delayNext(qk::kMsgGetBloodyEnemyData, 12'000);
+    module().sendMonsterListReq();
+
+    fight(true);
+    tap(PWN_FIGHT_RESULT, result::kOk);
+    pass(13s);
+    settle();
+    EXPECT_EQ(server.count(qk::kMsgGetBloodyEnemyData), 3) << "the win asks for its own list";
+    EXPECT_TRUE(logged(".. msgid:1195 waits for the answer of the one before it"));
+    EXPECT_EQ(text(PWN_FIGHT_CHALLENGE, challenge::kStage), "2");
+    EXPECT_NE(text(PWN_FIGHT_CHALLENGE, challenge::kName), beaten);
+}

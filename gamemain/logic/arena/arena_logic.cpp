@@ -51,7 +51,7 @@ GameLogic_Arena::GameLogic_Arena() {
     net.registerAnswerHandler(this, &Self::recvCombatEnemyAns, {.holds = holding::kFight | holding::kMoney});
     net.registerAnswerHandler(this, &Self::recvTopRankList, kRefresh);
     net.registerAnswerHandler(this, &Self::recvBuyChallengeTimes, {.holds = holding::kMoney});
-    net.registerAnswerHandler(this, &Self::recvRankAwardAns, {.holds = holding::kMoney | holding::kItems});
+    net.registerAnswerHandler(this, &Self::recvRankAwardAns, {.holds = holding::kAwards});
     net.registerAnswerHandler(this, &Self::recvTopListAwardCfgAns, kRefresh);
     net.registerAnswerHandler(this, &Self::recvCombatRecordListAns, kRefresh);
     net.registerAnswerHandler(this, &Self::recvResetChallengeCDTime, {.holds = holding::kMoney});

@@ -60,7 +60,9 @@ GameLogic_Gold::GameLogic_Gold() {
     PacketDispatcher& net = dispatcher();
     net.registerAnswerHandler(this, &Self::handleGetGoldRechargeData, {.refresh = true});
     net.registerAnswerHandler(this, &Self::handGetRechargeGoldNumRep, {.refresh = true});
-    net.registerAnswerHandler(this, &Self::recvNewPayOrderIdAns, {.refresh = true});
+    // An order number makes an order, for money: the payment waits for it as long as it stands, and the
+    // player sees that he waits, with the way out that a long wait offers.
+    net.registerAnswerHandler(this, &Self::recvNewPayOrderIdAns, {.holds = holding::kMoney});
     net.registerAnswerHandler(this, &Self::handGetShopGoodsRep, {.refresh = true});
     net.registerAnswerHandler(this, &Self::handShopBuyGoodsRep, {.holds = holding::kAwards});
     net.registerAnswerHandler(this, &Self::handGetChipListRep, {.refresh = true});
@@ -98,10 +100,6 @@ void GameLogic_Gold::handGetRechargeGoldNumRep(const qk::CAnsGetGlodNum& answer)
 
 bool GameLogic_Gold::sendNewPayOrderIdReq(int pay) {
     return dispatcher().sendMsg(qk::CReqGetOrderNumber{.m_Pay = pay});
-}
-
-void GameLogic_Gold::onFrameTimer() {
-    accountPlatform().checkPendingPayment();
 }
 
 void GameLogic_Gold::recvNewPayOrderIdAns(const qk::CAnsGetOrderNumber& answer) {

@@ -26,8 +26,6 @@ public:
     GameLogic_Gold();
     void onEnterGameScene() override;
 
-    void onFrameTimer() override;
-
     // Recharging
 
     bool sendGetGoldRechargeData();

@@ -57,8 +57,9 @@ void GameLogic_Social::registerPlayerHandlers() {
     net.registerAnswerHandler(this, &Self::handlePVPRecommendListAns);
     net.registerAnswerHandler(this, &Self::handlePVPSearchPlayerByNameAns);
     net.registerAnswerHandler(this, &Self::handleFollowListAns, {.refresh = true});
-    net.registerAnswerHandler(this, &Self::handleFollowPlayerAns, {.refresh = true});
-    net.registerAnswerHandler(this, &Self::handleUnfollowPlayerAns, {.refresh = true});
+    // Actions: each goes out in its turn, and one that waits for the one before shows that it waits.
+    net.registerAnswerHandler(this, &Self::handleFollowPlayerAns, {.each = true});
+    net.registerAnswerHandler(this, &Self::handleUnfollowPlayerAns, {.each = true});
     // Details are asked for several players at a time, in the background too; several answers ask for the
     // same player's, and one request for each player is enough.
     net.registerAnswerHandler(this, &Self::handlePVPGetPlayerDetailAns, {.refresh = true, .each = true});

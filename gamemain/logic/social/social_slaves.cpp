@@ -50,14 +50,15 @@ void GameLogic_Social::registerSlaveHandlers() {
     net.registerAnswerHandler(this, &Self::handleSlaveResist, {.holds = holding::kFight});
     net.registerAnswerHandler(this, &Self::handleSlaveTeachAns, {.holds = holding::kAwards});
     net.registerAnswerHandler(this, &Self::handleSlaveFlatterOwnerAns, {.holds = holding::kAwards});
-    net.registerAnswerHandler(this, &Self::handleSlaveReleaseAns, {.refresh = true});
+    net.registerAnswerHandler(this, &Self::handleSlaveReleaseAns, {.each = true});
     net.registerAnswerHandler(this, &Self::handleSlaveOperate_GoldAns);
-    net.registerAnswerHandler(this, &Self::handleSlavePunish, {.holds = holding::kFight});
+    // Punishment and escape are paid for in gold, as rescue and robbery are.
+    net.registerAnswerHandler(this, &Self::handleSlavePunish, {.holds = holding::kFight | holding::kMoney});
     net.registerAnswerHandler(this, &Self::handleSlaveSave_GoldAns,
                               {.holds = holding::kFight | holding::kMoney});
     net.registerAnswerHandler(this, &Self::handleSlaveRobSlave_GoldAns,
                               {.holds = holding::kFight | holding::kMoney});
-    net.registerAnswerHandler(this, &Self::handleSlaveEscape, {.holds = holding::kFight});
+    net.registerAnswerHandler(this, &Self::handleSlaveEscape, {.holds = holding::kFight | holding::kMoney});
     net.registerErrorMsgHandler(qk::kMsgPointSlave, this, &Self::handleTeachOrFlatterErr);
     net.registerErrorMsgHandler(qk::kMsgFlatterOwner, this, &Self::handleTeachOrFlatterErr);
 }

@@ -295,6 +295,13 @@ TEST_F(Formation, TheDiceBringACardForSilverOrGold) {
     EXPECT_EQ(hero().getGold(), 50);
 }
 
+TEST_F(Formation, TheAttainmentsScreenAsksForTheListThatTheLoginLost) {
+    server.ignoreNext(qk::kMsgAttainGetInfo);
+    openFromImproveMenu(tags::maintopbar::kAttainments);
+    settle();
+    EXPECT_TRUE(shows(PWN_ATTAINMENTS, "Life +25 a level"));
+}
+
 TEST_F(Formation, AnAttainmentIsRaisedWithinLevelAndPoints) {
     namespace list = tags::attainments;
     player.level = 9;

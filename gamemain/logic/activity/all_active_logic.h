@@ -103,6 +103,8 @@ public:
     // Seven-day cards
 
     void sendGetTurnCardsInfo();
+    /// For the cards as they open: asks for them at once unless they came since the login.
+    void askTurnCardsUnlessKnown();
     /// Shuffles: the answer names today's award.
     void sendTurnCardsAwardReq();
     /// `position` counts from 1.
@@ -183,6 +185,7 @@ private:
         bool shuffled = false;
         sItemData award;  ///< today's; item 0 until a shuffle has named it
         std::vector<sTurnCardUnit> cards;
+        bool known = false;  ///< an info answer came since the login
     };
     struct Shooting {
         std::string winner;

@@ -183,6 +183,8 @@ public:
     const SeatItem* getSeatItemByIdx(int index) const;
 
     void sendAttainmentsInfoReq();
+    /// For the screen as it opens: asks for the attainments at once unless they came since the login.
+    void askAttainmentsUnlessKnown();
     void sendAttainmentsUpReq(int type);
     /// The points to spend.
     int getAttainments() const { return m_attainmentPoints; }

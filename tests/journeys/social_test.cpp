@@ -324,6 +324,37 @@ TEST_F(Social, TheOwnersCardFollowsTheClockAndAFormerSlaveForgetsHim) {
     EXPECT_THAT(texts(PWN_SLAVE_LIST, own::kName), ElementsAre("Lazy Tiger"));
 }
 
+TEST_F(Social, AnOwnersSlavesAreShownOnlyForHim) {
+    enterSearch();
+    openCardOf("Night Orchid");
+    server.delayNext(qk::kMsgGetOwnerSlaveList, 15'000);
+    tap(PWN_PLAYER_DETAIL, card::kShowSlaves);
+    tap(PWN_TARGET_SLAVE_LIST, others::kClose);
+    openCardOf("Willow Whip");
+    tap(PWN_PLAYER_DETAIL, card::kShowSlaves);
+    pass(3s);
+    EXPECT_THAT(texts(PWN_TARGET_SLAVE_LIST, others::kName), ElementsAre("Ferry Boss", "Red Sleeve"));
+    pass(13s);
+    settle();
+    EXPECT_THAT(texts(PWN_TARGET_SLAVE_LIST, others::kName), ElementsAre("Ferry Boss", "Red Sleeve"))
+        << "the first owner's list came last";
+}
+
+TEST_F(Social, TheFinderListsOnlyThePlayersOfTheNameSearched) {
+    enterSearch();
+    search("la");
+    EXPECT_TRUE(shows(PWN_PVP_MAIN, "Lazy Tiger"));
+    server.delayNext(qk::kMsgGetPVPListByFuzzyNickName, 12'000);
+    search("Night");
+    search("Willow");
+    EXPECT_FALSE(shows(PWN_PVP_MAIN, "Lazy Tiger")) << "the name searched before";
+    EXPECT_TRUE(isOpen(PWN_LOADING)) << "the second search waits for the first's answer";
+    pass(13s);
+    settle();
+    EXPECT_EQ(server.last<qk::CReqGetPVPListByFuzzyNickName>().m_NickName.view(), "Willow");
+    EXPECT_THAT(texts(PWN_PVP_MAIN, finder::kSearchName), ElementsAre("Willow Whip"));
+}
+
 TEST_F(Social, ASlaveIsRobbedFromHisOwnersList) {
     enterSearch();
     openCardOf("Night Orchid");

@@ -97,6 +97,9 @@ void GameLogic_Social::handlePVPRecommendListAns(const qk::CAnsGetPVPRecommendLi
 }
 
 void GameLogic_Social::sendPVPSearchPlayerByName(std::string_view name) {
+    // The answer names nothing: a second search waits for the first's answer, and the players of the name
+    // searched before are not shown meanwhile.
+    if (!m_found.empty()) replaceList(m_found, {});
     dispatcher().sendMsg(qk::CReqGetPVPListByFuzzyNickName{
         .m_Page = 1, .m_NickName = engine::utf8::cutToBytes(name, kMaxSearchBytes)});
 }

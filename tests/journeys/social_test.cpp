@@ -517,6 +517,54 @@ TEST_F(Taxes, TheListLeadsToTheMainTaxAndToLessons) {
     waitForText(PWN_TAX, "00:29:58");
 }
 
+TEST_F(Taxes, LateAnswersReopenNothingOnceThePlayerLeftTheList) {
+    enterTaxList();
+    const auto leave = [&] {
+        tap(PWN_MAIN_BOTTOM, tags::mainbottom::kHome);
+        pass(13s);
+        settle();
+        EXPECT_FALSE(isOpen(PWN_TAX));
+    };
+    for (const auto& [id, tag, opens] :
+         {std::tuple{qk::kMsgGetTaxInfo, tags::tax::kMainTax, PWN_TAX_RES_MAIN},
+          {qk::kMsgGetWorshipInfo, tags::tax::kWorship, PWN_WORSHIP}}) {
+        server.delayNext(id, 12'000);
+        tap(PWN_TAX, tag);
+        leave();
+        EXPECT_FALSE(isOpen(opens)) << id;
+        windows().openWindow(PWN_TAX);
+    }
+
+    // The worship that the box sends asks for the day's count, which would open the box and the list again.
+    tap(PWN_TAX, tags::tax::kWorship);
+    server.delayNext(qk::kMsgGetWorshipInfo, 12'000);
+    tap(PWN_WORSHIP, tags::worship::kWorship);
+    expectTip("3000");
+    tap(PWN_WORSHIP, tags::worship::kCancel);
+    leave();
+    EXPECT_FALSE(isOpen(PWN_WORSHIP));
+
+    // The list asks for the count when the day's worship has renewed.
+    windows().openWindow(PWN_TAX);
+    settle();
+    const int asked = server.count(qk::kMsgGetWorshipInfo);
+    clock.setWallTime(social().getNextWorshipTime());
+    server.delayNext(qk::kMsgGetWorshipInfo, 12'000);
+    windows().updateWindow(PWN_TAX);
+    leave();
+    EXPECT_EQ(server.count(qk::kMsgGetWorshipInfo), asked + 1);
+}
+
+TEST_F(Taxes, AWorshipAskedForOpensItsBoxWhateverIsAskedMeanwhile) {
+    enterTaxList();
+    server.delayNext(qk::kMsgGetWorshipInfo, 3000);
+    tap(PWN_TAX, tags::tax::kWorship);
+    social().sendSlaveGetMyStatus();  // whose answer asks for the count too, to open nothing
+    pass(4s);
+    settle();
+    EXPECT_TRUE(isOpen(PWN_WORSHIP));
+}
+
 TEST_F(Taxes, WorshipIsLimitedForEachDay) {
     enterTaxList();
     tap(PWN_TAX, tags::tax::kWorship);

@@ -235,7 +235,5 @@ void GameLogic_Social::onEnterGameScene() {
     m_mainTax = 0;
     m_taxSlaveUid = 0;
     m_worship = {};
-    m_opensWorship = false;
-    m_opensTax = false;
     m_awardFlag = 0;
 }

@@ -81,6 +81,8 @@ public:
     // First recharge
 
     void sendFirstRechargeInfoReq();
+    /// For the screen as it opens: asks for the gift at once unless it came since the login.
+    void askFirstRechargeUnlessKnown();
     void sendGetFirstRechargeAwardReq();
     int getFirstRechargeAwardSize() const { return static_cast<int>(m_rechargeAwards.size()); }
     const sItemData* getFirstRechargeAwardByIndex(int i) const { return entryAt(m_rechargeAwards, i); }
@@ -252,6 +254,8 @@ private:
     sExchangeActiveData m_exchange;
     FirstRechargeStatus m_rechargeStatus = FIRST_RECHARGE_NOT_YET;
     AwardList m_rechargeAwards;
+    /// Counts the payments and claims noticed: a status asked for before the latest is out of date.
+    int m_rechargeChanges = 0;
     sAthleticsSortData m_athletics;
     bool m_athleticsKnown = false;  ///< an info answer came since the login
     std::vector<AthleticsSortAward> m_athleticsAwards;

@@ -84,7 +84,6 @@ void GameLogic_PromoteQuality::recvGetAllSoulAns(const qk::CAnsQualityGetHeroSou
             m_soulsOfCard[entry.m_HeroID] = entry.m_SoulCount;
     }
     windows().updateWindow(PWN_CARD_SOUL);
-    refreshCardScreens();
 }
 
 void GameLogic_PromoteQuality::handleSoulCountChangeAns(const qk::CHeroSoulChangePush& notice) {

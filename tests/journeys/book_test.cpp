@@ -250,6 +250,14 @@ TEST_F(Book, ALostRobCostsSilverAndRobbingAgainWinsTheFragment) {
     EXPECT_THAT(texts(PWN_BOOK_COMPOSE, inRowOf("Ember Palm")), testing::Contains("1"));
 }
 
+TEST_F(Book, TheLibraryAsksForTheTruceThatTheLoginLost) {
+    player.truceEnd = static_cast<int>(engine::wallTime()) + 600;
+    server.ignoreNext(qk::kMsgGetEscapeTime);
+    openLibrary();
+    settle();
+    EXPECT_TRUE(isVisible(PWN_BOOK_COMPOSE, compose::kTruceMark));
+}
+
 TEST_F(Book, ATruceRunsOutOrEndsWithARob) {
     player.items = {{item::kTruce, 1}};
     player.truceEnd = static_cast<int>(engine::wallTime()) + 60;

@@ -46,6 +46,14 @@ struct Growth : Journey {
         enterGame();
         tap(PWN_MAIN_TOP_BAR, tags::maintopbar::kInherit);
     }
+    /// Cards of levels 20 (in the formation), 10, 9, 2 and 1.
+    void openInheritWithFourCards() {
+        player.level = 30;
+        player.silver = 50'000;
+        player.formation[0].card = {13, 20};
+        player.cards = {{1, 1}, {7, 9}, {22, 10}, {31, 2}};
+        openInherit();
+    }
     std::string stones() { return windows().getWindow(PWN_INTENSIFY)->textField(forge::kCount).text(); }
     float barPercentage(WindowId result) {
         for (const auto& child : node(result, pieceResult::kBarTrack).children())
@@ -200,11 +208,7 @@ TEST_F(Growth, APieceThatHasShiftedIsNotIntensified) {
 }
 
 TEST_F(Growth, ACardInheritsFromAnother) {
-    player.level = 30;
-    player.silver = 50'000;
-    player.formation[0].card = {13, 20};
-    player.cards = {{1, 1}, {7, 9}, {22, 10}, {31, 2}};
-    openInherit();
+    openInheritWithFourCards();
     EXPECT_THAT(texts(PWN_INHERIT, inherit::kSourceLevel), ElementsAre("Lv 20", "Lv 10", "Lv 9"));
     EXPECT_THAT(texts(PWN_INHERIT, inherit::kTargetLevel), ElementsAre("Lv 1", "Lv 2", "Lv 9"));
     tapText(PWN_INHERIT, "Lv 2", inside(inherit::kTargets));
@@ -229,11 +233,7 @@ TEST_F(Growth, ACardInheritsFromAnother) {
 }
 
 TEST_F(Growth, AnInheritancePriceIsOfferedForItsOwnPairAndOnlyWhileThePlayerIsThere) {
-    player.level = 30;
-    player.silver = 50'000;
-    player.formation[0].card = {13, 20};
-    player.cards = {{1, 1}, {7, 9}, {22, 10}, {31, 2}};
-    openInherit();
+    openInheritWithFourCards();
     tapText(PWN_INHERIT, "Lv 10");
     tapText(PWN_INHERIT, "Lv 2", inside(inherit::kTargets));
     server.delayNext(qk::kMsgGetPassHeroCost, 12'000);

@@ -30,8 +30,9 @@ GameLogic_GuaGuaLe::GameLogic_GuaGuaLe() {
     // was reset changes nothing.
     net.registerAnswerHandler(this, &Self::recvGetCardInfoAns, {.each = true},
                               std::function([](const qk::CAnsScratchGetCardInfo& answer) -> int64_t {
-                                  return answer.m_CardInfo.empty() ? Asked::kAnySubject
-                                                                   : answer.m_CardInfo[0].m_Pos;
+                                  // One that reveals several cells serves whichever asked.
+                                  return answer.m_CardInfo.size() == 1 ? answer.m_CardInfo[0].m_Pos
+                                                                       : Asked::kAnySubject;
                               }));
     net.registerAnswerHandler(this, &Self::recvGetGuaGuaLeAns, {.refresh = true});
     net.registerErrorMsgHandler(qk::kMsgScratchGetCardInfo, this, &Self::recvGetCardInfoErr);

@@ -61,6 +61,16 @@ TEST_F(SevenCards, ACardAnsweredLateIsTurnedAndLeavesTheBadge) {
     EXPECT_EQ(badgeOf("Lucky Card"), "");
 }
 
+TEST_F(SevenCards, TheCardsAskForWhatTheLoginLost) {
+    server.ignoreNext(qk::kMsgSevenDaysGetInfo);
+    server.answerNext(qk::CAnsSevenDaysGetInfo{
+        .m_beginTime = 20240501, .m_endTime = 20241107, .m_CardInfo = {{.m_Award = award::gold(5)}}});
+    enterGame();
+    openActivity("Lucky Card");
+    settle();
+    EXPECT_EQ(text(PWN_SEVEN_DAY, tags::sevenday::kPeriod), "2024.05.01 - 2024.11.07");
+}
+
 TEST_F(SevenCards, OneCardADayIsTurnedEvenAfterARefusal) {
     enterGame();
     openActivity("Lucky Card");

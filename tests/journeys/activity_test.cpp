@@ -299,6 +299,24 @@ TEST_F(FirstRecharge, TheGiftAnsweredLateIsShownAndLeavesTheOffer) {
     EXPECT_EQ(server.count(qk::kMsgGetFirstRechargeAward), 1);
 }
 
+TEST_F(FirstRecharge, AStatusAskedBeforeThePaymentLeavesTheGiftOnOffer) {
+    using namespace tags::firstrecharge;
+    server.ignoreNext(qk::kMsgGetFirstRechargeStatus);
+    enterGame();
+    openActivity("First Gift");
+    EXPECT_EQ(text(PWN_FIRST_RECHARGE, kText1), "Tiger Sabre") << "the login's status was lost";
+    tap(PWN_FIRST_RECHARGE, kRecharge);
+    tapText(PWN_GOLD_RECHARGE, "6 yuan");
+    tap(PWN_PAY_TIP_BOX, tags::paytipbox::kPay);
+    waitUntil("the gift can be claimed", [&] { return isVisible(PWN_FIRST_RECHARGE, kClaim); });
+
+    // The login's answer comes at last, from before the payment.
+    server.push(qk::CAnsGetFirstRechargeStatus{.m_Awards = {award::goods(item::kFirstChristmasEgg)}});
+    settle();
+    EXPECT_TRUE(isVisible(PWN_FIRST_RECHARGE, kClaim));
+    EXPECT_FALSE(isVisible(PWN_FIRST_RECHARGE, kRecharge));
+}
+
 TEST_F(FirstRecharge, OddAnswersAreShownWithoutAskingAgain) {
     using namespace tags::firstrecharge;
     skipGallery();

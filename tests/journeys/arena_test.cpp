@@ -45,6 +45,14 @@ struct Arena : Journey {
     }
 };
 
+TEST_F(Arena, ThePageAsksForTheStandingThatTheLoginLost) {
+    server.makeVeteran();
+    server.ignoreNext(qk::kMsgGetUserRank);
+    enterArena();
+    settle();
+    EXPECT_EQ(text(PWN_ARENA, page::kRank), "9");
+}
+
 TEST_F(Arena, AWinTakesTheRankAndItsRestCanBeBoughtOff) {
     enterAsVeteran();
     EXPECT_EQ(text(PWN_ARENA, page::kRank), "9");

@@ -264,6 +264,14 @@ TEST_F(Book, ALostRobCostsSilverAndRobbingAgainWinsTheFragment) {
     EXPECT_THAT(texts(PWN_BOOK_COMPOSE, inRowOf("Ember Palm")), testing::Contains("1"));
 }
 
+TEST_F(Book, TheLibraryAsksForTheTruceThatTheLoginLost) {
+    player.truceEnd = static_cast<int>(engine::wallTime()) + 600;
+    server.ignoreNext(qk::kMsgGetEscapeTime);
+    openLibrary();
+    settle();
+    EXPECT_TRUE(isVisible(PWN_BOOK_COMPOSE, compose::kTruceMark));
+}
+
 TEST_F(Book, ATruceRunsOutOrEndsWithARob) {
     player.items = {{item::kTruce, 1}};
     player.truceEnd = static_cast<int>(engine::wallTime()) + 60;
@@ -387,20 +395,25 @@ TEST_F(Book, AnUpgradeAnsweredLateLeavesTheNextOneOnTheBooksThatTheScreenShows) 
     EXPECT_GT(std::ranges::find(player.equipment, kTideSword, &sandbox::Equip::id)->exp, 0);
 }
 
-// The list for the fragment asked about first comes after the one asked about now, which overtook it.
-TEST_F(Book, ALateListForAnotherFragmentIsNotShown) {
+// The list for another fragment waits for the one asked about first, since an answer need not name its
+// fragment: a server may leave it 0.
+TEST_F(Book, AListForAnotherFragmentWaitsAndTheLateOneIsNotShown) {
     server.makeVeteran();
     openLibrary();
     server.delayNext(qk::kMsgGetRobList, 3000);
-    qk::CAnsGetRobList tideHolders{.m_MateriaID = kTideSword1};
+    qk::CAnsGetRobList tideHolders;
     tideHolders.m_List.AddOneItem({.m_Uid = 7, .m_Nick = "Holder of the Tide", .m_Level = 30, .m_Short2 = 1});
     server.answerNext(tideHolders);
     tapInRow("Pine Breath", compose::kFragment1);
     tap(PWN_BOOK_ROB, rob::kBack);
     windows().openWindow(PWN_BOOK_ROB, kTideSword1);
     pass(500ms);
-    EXPECT_THAT(texts(PWN_BOOK_ROB, rob::kNick), ElementsAre("Holder of the Tide"));
+    EXPECT_THAT(texts(PWN_BOOK_ROB, rob::kNick), IsEmpty());
+    EXPECT_EQ(server.count(qk::kMsgGetRobList), 1);
+    EXPECT_TRUE(isOpen(PWN_LOADING)) << "the player sees the second wait";
     pass(4s);
+    settle();
     EXPECT_EQ(server.count(qk::kMsgGetRobList), 2);
+    EXPECT_EQ(server.last<qk::CReqGetRobList>().m_MateriaID, kTideSword1);
     EXPECT_THAT(texts(PWN_BOOK_ROB, rob::kNick), ElementsAre("Holder of the Tide"));
 }

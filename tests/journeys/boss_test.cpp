@@ -45,6 +45,16 @@ struct Boss : ActivityJourney {
     }
 };
 
+TEST_F(Boss, TheGateAsksForTheScheduleThatTheLoginLost) {
+    server.makeVeteran();
+    event.setFightTime(-WorldBoss::kGatheringSeconds - 60);
+    server.ignoreNext(qk::kMsgGetGBActiveStatus);
+    enterGame();
+    openActivity("World Boss");
+    settle();
+    EXPECT_EQ(text(kGate, gate::kHours), "12:01 - 12:19");
+}
+
 TEST_F(Boss, GoesThroughAllItsPhases) {
     server.makeVeteran();
     event.setFightTime(-WorldBoss::kGatheringSeconds - 60);

@@ -226,6 +226,13 @@ TEST_F(Tavern, BetsAreLimitedByTheSilverAndToNinetyNine) {
     EXPECT_EQ(text(kTavern, table::kSilver), "10050");
 }
 
+TEST_F(Tavern, TheTableAsksForTheBetsValueThatTheLoginLost) {
+    server.ignoreNext(qk::kMsgGetGambleConf);
+    enterTavern(1000);
+    settle();
+    EXPECT_EQ(text(kTavern, table::kFaceValue), "One bet: 100 silver");
+}
+
 TEST_F(Tavern, FreeGoldComesOffASoulsPrice) {
     enterTavern(1000);
     tap(kTavern, table::kBet2);

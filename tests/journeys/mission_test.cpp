@@ -350,6 +350,23 @@ TEST_F(Mission, AWonFightGivesTheSilverThatItsRowAndItsVictoryTell) {
     EXPECT_EQ(std::to_string(server.player().silver - before), promised);
 }
 
+TEST_F(Mission, ALateAnswerToTheStoryTabOpensNoListOverTheTabChosenSince) {
+    server.player().level = 100;
+    server.player().story = {.chapter = 1, .scenario = 4, .backgroundId = 1};
+    server.player().story.scores.assign(3, 2);
+    enterGame();
+    server.delayNext(qk::kMsgGetTaskCurMinInfo, 12'000);
+    tap(PWN_MAIN_BOTTOM, tags::mainbottom::kStory);
+    pass(1s);
+    tap(PWN_MAIN_BOTTOM, tags::mainbottom::kShop);
+    pass(13s);
+    settle();
+    EXPECT_TRUE(isOpen(PWN_SHOP));
+    EXPECT_FALSE(isOpen(kScenarios)) << "over the shop";
+    tap(PWN_MAIN_BOTTOM, tags::mainbottom::kStory);
+    EXPECT_TRUE(isOpen(kScenarios));
+}
+
 TEST_F(Mission, AnEarlierChapterIsReplayedFromTheGridAndALaterOneIsLocked) {
     enterAt(2, 3);
     tap(kScenarios, list::kBack);

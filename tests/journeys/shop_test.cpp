@@ -128,6 +128,39 @@ TEST_F(Shop, APurchaseAnsweredTwiceIsShownAndListedOnce) {
     EXPECT_EQ(server.count(qk::kMsgGetMallInfo), lists);
 }
 
+TEST_F(Shop, ACopyOfAPurchasesAnswerIsNotTakenForTheNext) {
+    server.player().gold = 500;
+    enterShop();
+    choose("Gift Box");
+    tap(PWN_SHOP_BUY_TIP, buytip::kBuy);
+    closeAwards();
+    tapText(PWN_SHOP, "Growth");
+    server.delayNext(qk::kMsgBuyItem, 12'000);
+    choose("Small Pill");
+    tap(PWN_SHOP_BUY_TIP, buytip::kBuy);
+    pass(1s);
+    server.push(qk::CAnsBuyItem{.m_Awards = {award::goods(kGiftBox)}});
+    settle();
+    EXPECT_FALSE(isOpen(PWN_COMBAT_WIN)) << "the first purchase's answer again";
+    pass(12s);
+    waitFor(PWN_COMBAT_WIN);
+    EXPECT_TRUE(shows(PWN_COMBAT_WIN, "Small Pill"));
+    EXPECT_FALSE(shows(PWN_COMBAT_WIN, "Gift Box"));
+}
+
+TEST_F(Shop, TheShopAsksForTheListsThatTheLoginLost) {
+    server.ignoreNext(qk::kMsgGetMallInfo);
+    server.ignoreNext(qk::kMsgGetChipExchangeList);
+    enterShop();
+    settle();
+    EXPECT_TRUE(shows(PWN_SHOP, "Energy Peach"));
+    EXPECT_EQ(server.count(qk::kMsgGetMallInfo), 2);
+    EXPECT_EQ(server.count(qk::kMsgGetChipExchangeList), 2);
+    tap(PWN_MAIN_BOTTOM, tags::mainbottom::kHome);
+    tap(PWN_MAIN_BOTTOM, tags::mainbottom::kShop);
+    EXPECT_EQ(server.count(qk::kMsgGetMallInfo), 2) << "once they came, the shop has them";
+}
+
 TEST_F(Shop, ATypedCountIsDigitsWithinTheLargest) {
     server.player().gold = 200;
     enterShop();

@@ -397,6 +397,37 @@ TEST_F(Social, TheOwnersCardFollowsTheClockAndAFormerSlaveForgetsHim) {
     EXPECT_THAT(texts(PWN_SLAVE_LIST, own::kName), ElementsAre("Lazy Tiger"));
 }
 
+TEST_F(Social, AnOwnersSlavesAreShownOnlyForHim) {
+    enterSearch();
+    openCardOf("Night Orchid");
+    server.delayNext(qk::kMsgGetOwnerSlaveList, 15'000);
+    tap(PWN_PLAYER_DETAIL, card::kShowSlaves);
+    tap(PWN_TARGET_SLAVE_LIST, others::kClose);
+    openCardOf("Willow Whip");
+    tap(PWN_PLAYER_DETAIL, card::kShowSlaves);
+    pass(3s);
+    EXPECT_THAT(texts(PWN_TARGET_SLAVE_LIST, others::kName), ElementsAre("Ferry Boss", "Red Sleeve"));
+    pass(13s);
+    settle();
+    EXPECT_THAT(texts(PWN_TARGET_SLAVE_LIST, others::kName), ElementsAre("Ferry Boss", "Red Sleeve"))
+        << "the first owner's list came last";
+}
+
+TEST_F(Social, TheFinderListsOnlyThePlayersOfTheNameSearched) {
+    enterSearch();
+    search("la");
+    EXPECT_TRUE(shows(PWN_PVP_MAIN, "Lazy Tiger"));
+    server.delayNext(qk::kMsgGetPVPListByFuzzyNickName, 12'000);
+    search("Night");
+    search("Willow");
+    EXPECT_FALSE(shows(PWN_PVP_MAIN, "Lazy Tiger")) << "the name searched before";
+    EXPECT_TRUE(isOpen(PWN_LOADING)) << "the second search waits for the first's answer";
+    pass(13s);
+    settle();
+    EXPECT_EQ(server.last<qk::CReqGetPVPListByFuzzyNickName>().m_NickName.view(), "Willow");
+    EXPECT_THAT(texts(PWN_PVP_MAIN, finder::kSearchName), ElementsAre("Willow Whip"));
+}
+
 TEST_F(Social, ASlaveIsRobbedFromHisOwnersList) {
     enterSearch();
     openCardOf("Night Orchid");
@@ -578,6 +609,54 @@ TEST_F(Taxes, TheListLeadsToTheMainTaxAndToLessons) {
     tapText(PWN_TAX, "Teach", inRowOf("Lazy Tiger"));
     tap(PWN_TEACH_TIP, kTeachButtons + 1);
     waitForText(PWN_TAX, "00:29:58");
+}
+
+TEST_F(Taxes, LateAnswersReopenNothingOnceThePlayerLeftTheList) {
+    enterTaxList();
+    const auto leave = [&] {
+        tap(PWN_MAIN_BOTTOM, tags::mainbottom::kHome);
+        pass(13s);
+        settle();
+        EXPECT_FALSE(isOpen(PWN_TAX));
+    };
+    for (const auto& [id, tag, opens] :
+         {std::tuple{qk::kMsgGetTaxInfo, tags::tax::kMainTax, PWN_TAX_RES_MAIN},
+          {qk::kMsgGetWorshipInfo, tags::tax::kWorship, PWN_WORSHIP}}) {
+        server.delayNext(id, 12'000);
+        tap(PWN_TAX, tag);
+        leave();
+        EXPECT_FALSE(isOpen(opens)) << id;
+        windows().openWindow(PWN_TAX);
+    }
+
+    // The worship that the box sends asks for the day's count, which would open the box and the list again.
+    tap(PWN_TAX, tags::tax::kWorship);
+    server.delayNext(qk::kMsgGetWorshipInfo, 12'000);
+    tap(PWN_WORSHIP, tags::worship::kWorship);
+    expectTip("3000");
+    tap(PWN_WORSHIP, tags::worship::kCancel);
+    leave();
+    EXPECT_FALSE(isOpen(PWN_WORSHIP));
+
+    // The list asks for the count when the day's worship has renewed.
+    windows().openWindow(PWN_TAX);
+    settle();
+    const int asked = server.count(qk::kMsgGetWorshipInfo);
+    clock.setWallTime(social().getNextWorshipTime());
+    server.delayNext(qk::kMsgGetWorshipInfo, 12'000);
+    windows().updateWindow(PWN_TAX);
+    leave();
+    EXPECT_EQ(server.count(qk::kMsgGetWorshipInfo), asked + 1);
+}
+
+TEST_F(Taxes, AWorshipAskedForOpensItsBoxWhateverIsAskedMeanwhile) {
+    enterTaxList();
+    server.delayNext(qk::kMsgGetWorshipInfo, 3000);
+    tap(PWN_TAX, tags::tax::kWorship);
+    social().sendSlaveGetMyStatus();  // whose answer asks for the count too, to open nothing
+    pass(4s);
+    settle();
+    EXPECT_TRUE(isOpen(PWN_WORSHIP));
 }
 
 TEST_F(Taxes, WorshipIsLimitedForEachDay) {

@@ -98,6 +98,17 @@ TEST_F(Trial, TheCountersDecideWhereTheGateLeads) {
     EXPECT_FALSE(isVisible(PWN_FIGHT_CHALLENGE, challenge::kAttack)) << "no card has that id";
 }
 
+TEST_F(Trial, TheGateAsksForTheCountersThatTheLoginLost) {
+    server.makeVeteran();
+    server.ignoreNext(qk::kMsgBloodyGetInfo);
+    openGate();
+    settle();
+    EXPECT_EQ(module().getRemainTimes(), 3);
+    EXPECT_EQ(text(PWN_FIGHT, gate::kBestEver), "27");
+    tap(PWN_FIGHT, gate::kBegin);
+    EXPECT_TRUE(isOpen(PWN_FIGHT_CHALLENGE));
+}
+
 TEST_F(Trial, UpToThreeBuffsAreChosen) {
     server.makeVeteran();
     enterGame();
@@ -148,6 +159,24 @@ TEST_F(Trial, ARankingIsAskedForAgainOnlyAfterTwoMinutes) {
     EXPECT_NE(text(PWN_FIGHT_TOP_LIST, ranking::kOwnRank), rank);
     EXPECT_EQ(text(PWN_FIGHT_TOP_LIST, ranking::kOwnRank), "not ranked")
         << "today's rank decides in both lists";
+}
+
+TEST_F(Trial, ASectionShowsOnlyItsOwnRows) {
+    server.makeVeteran();
+    openGate();
+    tap(PWN_FIGHT, gate::kToday);
+    tap(PWN_FIGHT_TOP_LIST, ranking::kSection2);
+    EXPECT_TRUE(shows(PWN_FIGHT_TOP_LIST, "Old Master"));
+    server.delayNext(qk::kMsgGetBloodyRankList, 15'000);
+    tap(PWN_FIGHT_TOP_LIST, ranking::kSection0);
+    pass(1s);
+    EXPECT_FALSE(shows(PWN_FIGHT_TOP_LIST, "Old Master")) << "the third section's rows";
+    tap(PWN_FIGHT_TOP_LIST, ranking::kSection2);
+    EXPECT_TRUE(isOpen(PWN_LOADING)) << "the second waits for the first's answer";
+    pass(16s);
+    settle();
+    EXPECT_EQ(server.count(qk::kMsgGetBloodyRankList), 4);
+    EXPECT_TRUE(shows(PWN_FIGHT_TOP_LIST, "Old Master"));
 }
 
 }  // namespace

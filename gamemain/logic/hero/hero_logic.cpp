@@ -76,6 +76,7 @@ void GameLogic_Hero::onEnterGameScene() {
     m_intensifyPreData = {};
     m_attainments.clear();
     m_attainmentPoints = 0;
+    m_peaceTimeKnown = false;
     m_announcedLevel = hero().getRoleLevel();
     m_heldAwards.clear();
     m_resolvedStones = {};

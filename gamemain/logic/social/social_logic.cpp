@@ -98,6 +98,9 @@ void GameLogic_Social::handlePVPRecommendListAns(const qk::CAnsGetPVPRecommendLi
 }
 
 void GameLogic_Social::sendPVPSearchPlayerByName(std::string_view name) {
+    // The answer names nothing: a second search waits for the first's answer, and the players of the name
+    // searched before are not shown meanwhile.
+    if (!m_found.empty()) replaceList(m_found, {});
     dispatcher().sendMsg(qk::CReqGetPVPListByFuzzyNickName{
         .m_Page = 1, .m_NickName = engine::utf8::cutToBytes(name, kMaxSearchBytes)});
 }
@@ -233,7 +236,5 @@ void GameLogic_Social::onEnterGameScene() {
     m_mainTax = 0;
     m_taxSlaveUid = 0;
     m_worship = {};
-    m_opensWorship = false;
-    m_opensTax = false;
     m_awardFlag = 0;
 }

@@ -144,10 +144,13 @@ void GameLogic_Social::sendSlaveGetTargetSlaveList(uint64_t ownerUid) {
         windows().setWindowUserData<PWN_TARGET_SLAVE_LIST>({.ownerUid = ownerUid});
         windows().updateWindow(PWN_TARGET_SLAVE_LIST);
     }
-    dispatcher().sendMsg(qk::CReqGetOwnerSlaveList{.m_Uid = ownerUid});
+    dispatcher().sendMsg(qk::CReqGetOwnerSlaveList{.m_Uid = ownerUid},
+                         {.subject = static_cast<int64_t>(ownerUid)});
 }
 
 void GameLogic_Social::recvSlaveGetTargetSlaveListAns(const qk::CAnsGetOwnerSlaveList& answer) {
+    // The list of an owner asked for before the one shown.
+    if (answer.m_Uid != m_listedOwnerUid) return;
     TargetSlaveList list{.ownerName = answer.m_OwnerName.Get(), .ownerUid = answer.m_Uid};
     for (const qk::CSocialSlaveList& record : answer.m_SlaveList) list.slaves.push_back(profileFrom(record));
     windows().setWindowUserData<PWN_TARGET_SLAVE_LIST>(list);
@@ -155,7 +158,7 @@ void GameLogic_Social::recvSlaveGetTargetSlaveListAns(const qk::CAnsGetOwnerSlav
 }
 
 void GameLogic_Social::sendSlaveGetTargetOwnerInfo(uint64_t uid) {
-    dispatcher().sendMsg(qk::CReqGetOwnerInfo{.m_Uid = uid});
+    dispatcher().sendMsg(qk::CReqGetOwnerInfo{.m_Uid = uid}, {.subject = static_cast<int64_t>(uid)});
 }
 
 /// No screen shows it: a player's detail names the owner too.

@@ -283,15 +283,18 @@ TEST_F(Formation, TrainingRollsInBothModesAndKeepsWhatTheBoxOffers) {
     EXPECT_EQ(hero().getGold(), 95);
 }
 
-TEST_F(Formation, ATrainingOfferComesOnlyWhileThePlayerIsOnTheList) {
+// The offer names the card's place, so the player waits on the list for it: it never comes over another page.
+TEST_F(Formation, ATrainingOfferHoldsThePlayerOnTheListUntilItComes) {
     player.level = 10;
     openFromImproveMenu(tags::maintopbar::kTraining);
     server.delayNext(qk::kMsgCardTrainTest, 12'000);
     tapText(PWN_CARD_TRAIN, "Train", inRowOf("Iron Ox Meng"));
-    tap(PWN_MAIN_BOTTOM, tags::mainbottom::kHome);
-    pass(13s);
+    pass(1s);
+    EXPECT_FALSE(tryTap(PWN_MAIN_BOTTOM, tags::mainbottom::kHome)) << "the busy overlay stands";
+    pass(12s);
     settle();
-    EXPECT_FALSE(isOpen(PWN_MSG_BOX));
+    EXPECT_TRUE(isOpen(PWN_MSG_BOX));
+    EXPECT_TRUE(isOpen(PWN_CARD_TRAIN));
     EXPECT_EQ(server.count(qk::kMsgCardTrainConfirm), 0);
 }
 

@@ -45,9 +45,9 @@ struct ServerErrorPresenter {
 ///
 ///     dispatcher().registerAnswerHandler(this, &GameLogic_Hero::handleSellItemAns,
 ///                                        {.holds = holding::kItems | holding::kMoney});
-///     dispatcher().registerAnswerHandler(this, &GameLogic_Social::handleRobList, {},
-///                                        &qk::CAnsRobList::m_MateriaID);
-///     dispatcher().sendMsg(qk::CReqRobList{.m_MateriaID = id}, {.subject = id});
+///     dispatcher().registerAnswerHandler(this, &GameLogic_Contact::recvGetMailListAns,
+///                                        {.refresh = true, .pushed = true}, &qk::CAnsGetMailList::m_Type);
+///     dispatcher().sendMsg(qk::CReqGetMailList{.m_Type = type}, {.subject = type});
 class PacketDispatcher : public NetConnListener, public Singleton<PacketDispatcher> {
 public:
     static constexpr size_t kMaxRequestSize = 16384;

@@ -156,8 +156,10 @@ std::optional<uint32_t> RequestsInFlight::playerWaitsSince() const {
     };
     for (const InFlight& entry : m_entries)
         if (entry.holds) note(entry.sentAt);
+    // A refresh that waits keeps nobody waiting; an action does, also one of an id that serves both, which
+    // holds what it changes.
     for (const Queued& queued : m_queue)
-        if (!m_rules.at(queued.id).rule.refresh) note(queued.wantedAt);
+        if (!m_rules.at(queued.id).rule.refresh || queued.asked.holds) note(queued.wantedAt);
     return since;
 }
 

@@ -425,6 +425,7 @@ TEST_F(Account, NamesAreSuggestedOneAtATime) {
     EXPECT_EQ(server.count(qk::kMsgGetRandName), 1);
 
     server.delayNext(qk::kMsgGetRandName, 12'000);
+    server.answerNext(qk::CAnsGetRandName{.m_RoleName = "Xiao Mei"});
     tap(PWN_CREATE_ROLE, role::kRandom);
     tap(PWN_CREATE_ROLE, role::kRandom);
     EXPECT_EQ(server.count(qk::kMsgGetRandName), 2);
@@ -436,6 +437,8 @@ TEST_F(Account, NamesAreSuggestedOneAtATime) {
     EXPECT_EQ(server.count(qk::kMsgGetRandName), 3);
     EXPECT_EQ(server.last<qk::CReqGetRandName>().m_Sex, 1);
     EXPECT_TRUE(isVisible(PWN_CREATE_ROLE, role::kWomanMarker));
+    settle();
+    EXPECT_EQ(text(PWN_CREATE_ROLE, role::kName), "Xiao Mei") << "the man's late suggestion is not hers";
 }
 
 TEST_F(Account, ALateSuggestionLeavesATypedNameAndARefusedOneLetsTheDiceAskAgain) {

@@ -81,6 +81,8 @@ public:
     // First recharge
 
     void sendFirstRechargeInfoReq();
+    /// For the screen as it opens: asks for the gift at once unless it came since the login.
+    void askFirstRechargeUnlessKnown();
     void sendGetFirstRechargeAwardReq();
     int getFirstRechargeAwardSize() const { return static_cast<int>(m_rechargeAwards.size()); }
     const sItemData* getFirstRechargeAwardByIndex(int i) const { return entryAt(m_rechargeAwards, i); }
@@ -103,6 +105,8 @@ public:
     // Seven-day cards
 
     void sendGetTurnCardsInfo();
+    /// For the cards as they open: asks for them at once unless they came since the login.
+    void askTurnCardsUnlessKnown();
     /// Shuffles: the answer names today's award.
     void sendTurnCardsAwardReq();
     /// `position` counts from 1.
@@ -183,6 +187,7 @@ private:
         bool shuffled = false;
         sItemData award;  ///< today's; item 0 until a shuffle has named it
         std::vector<sTurnCardUnit> cards;
+        bool known = false;  ///< an info answer came since the login
     };
     struct Shooting {
         std::string winner;
@@ -249,6 +254,8 @@ private:
     sExchangeActiveData m_exchange;
     FirstRechargeStatus m_rechargeStatus = FIRST_RECHARGE_NOT_YET;
     AwardList m_rechargeAwards;
+    /// Counts the payments and claims noticed: a status asked for before the latest is out of date.
+    int m_rechargeChanges = 0;
     sAthleticsSortData m_athletics;
     bool m_athleticsKnown = false;  ///< an info answer came since the login
     std::vector<AthleticsSortAward> m_athleticsAwards;

@@ -3,8 +3,10 @@
 #include <cstdint>
 #include <deque>
 #include <memory>
+#include <vector>
 
 #include "gamemain/logic/game_logic.h"
+#include "gamemain/ui/window_ids.h"
 
 class Npc;
 struct MissionProperty;
@@ -177,4 +179,7 @@ private:
     bool m_bPassInfoOnly = false;   ///< take only the position, and ignore a refusal
     bool m_bPerformDirect = false;  ///< start the steps
     bool m_bOpenWindow = false;     ///< else show the scenario list
+    /// The pages that were open when the player asked for his place in the story: he asks by closing them
+    /// all, so the window layer's mark may hold none, and a page that opened since is where he went instead.
+    std::vector<WindowId> m_pagesWhenAsked;
 };

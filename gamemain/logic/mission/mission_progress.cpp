@@ -1,5 +1,7 @@
 // The requests of GameLogic_Mission that carry no steps: progress, the choice of a scenario, extra awards.
 
+#include <algorithm>
+
 #include "gamemain/data/hero.h"
 #include "gamemain/data/mission_tables.h"
 #include "gamemain/logic/mission/mission_logic.h"
@@ -7,6 +9,7 @@
 #include "gamemain/net/packet_dispatcher.h"
 #include "gamemain/shared/awards.h"
 #include "gamemain/shared/logger.h"
+#include "gamemain/ui/window_groups.h"
 #include "gamemain/ui/window_manager.h"
 #include "netpackets/messages/mission.h"
 
@@ -63,8 +66,24 @@ void GameLogic_Mission::handleGetMissionInfoError(const qk::CErrorAns& refusal) 
         logInfo("---------------handleGetMissionInfoError()----------------------");
 }
 
+namespace {
+
+/// The pages that are open, but for the story's own.
+std::vector<WindowId> openPages() {
+    std::vector<WindowId> pages;
+    for (const WindowId id : window_groups::kFullScreens) {
+        const bool isStorys =
+            id == PWN_MISSION_SCENARIO_LIST || id == PWN_MISSION_CHAPTER_LIST || id == PWN_MAIN_BACK;
+        if (!isStorys && windows().isOpenWindow(id)) pages.push_back(id);
+    }
+    return pages;
+}
+
+}  // namespace
+
 void GameLogic_Mission::sendGetMinMissionInfoReq() {
     logInfo("-----------sendGetMinMissionInfoReq()---------------");
+    m_pagesWhenAsked = openPages();
     dispatcher().sendMsg(qk::CReqGetTaskCurMinInfo{});
 }
 
@@ -73,7 +92,13 @@ void GameLogic_Mission::recvMinMissionInfoAns(const qk::CAnsGetTaskCurMinInfo& a
     mCurDifficultModel = answer.m_Model - 1;
     logInfo("recvMinMissionInfoAns model : %d,map:%d chapter:%d scenario:%d ", answer.m_Model,
             position.m_TaskMap, position.m_TaskPos, position.m_TaskSubPos);
-    windows().openWindow(PWN_MISSION_SCENARIO_LIST, position.m_TaskPos);
+    const bool wentElsewhere = std::ranges::any_of(openPages(), [this](WindowId page) {
+        return std::ranges::find(m_pagesWhenAsked, page) == m_pagesWhenAsked.end();
+    });
+    if (wentElsewhere)
+        logInfo("recvMinMissionInfoAns: the player chose another page meanwhile");
+    else
+        windows().openWindow(PWN_MISSION_SCENARIO_LIST, position.m_TaskPos);
     windows().closeWindow(PWN_LOADING);
 }
 

@@ -78,6 +78,10 @@ void GameLogic_Fight::sendFightInfoReq() {
     dispatcher().sendMsg(qk::CReqBloodyGetInfo());
 }
 
+void GameLogic_Fight::askFightInfoUnlessKnown() {
+    if (!m_infoKnown) dispatcher().sendMsg(qk::CReqBloodyGetInfo(), {.atOnce = true});
+}
+
 void GameLogic_Fight::recvFightInfoAns(const qk::CAnsBloodyGetInfo& answer) {
     logInfo(
         "----------------recvFightInfoAns(m_lastTimes = %d,m_todayTop = %d,m_historyTop = "
@@ -88,6 +92,7 @@ void GameLogic_Fight::recvFightInfoAns(const qk::CAnsBloodyGetInfo& answer) {
     setHistoryHighest(answer.m_historyTop);
     setCurStep(answer.m_curStep);
     setTodayTotal(answer.m_curHasGet);
+    m_infoKnown = true;
     if (getCurStep() > 0 && windows().isOpenWindow(PWN_FIGHT)) {
         windows().closeWindow(PWN_FIGHT);
         windows().openWindow(PWN_FIGHT_CHALLENGE, kOpenChallengeAfresh);
@@ -153,11 +158,15 @@ void GameLogic_Fight::sendRankTableReq(int section, bool yesterday) {
     const std::pair ranking(section, yesterday);
     if (std::exchange(m_askedRanking, ranking) != ranking) m_rankRequests.reset();
     if (!m_rankRequests.pass()) return;
+    // The answer names neither: a request for another list waits for the one before it.
     dispatcher().sendMsg(
-        qk::CReqGetBloodyRankList{.m_Section = static_cast<uint8_t>(section), .m_ListType = yesterday});
+        qk::CReqGetBloodyRankList{.m_Section = static_cast<uint8_t>(section), .m_ListType = yesterday},
+        {.subject = section * 2 + yesterday});
 }
 
 void GameLogic_Fight::recvRankTableAns(const qk::CAnsGetBloodyRankList& answer) {
+    const int64_t asked = dispatcher().answered().subject;
+    m_ranksOf = {static_cast<int>(asked / 2), asked % 2 == 1};
     m_ranks.clear();
     for (const qk::CBloodyRankItem& row : answer.m_List) {
         m_ranks.push_back({row.m_Rank, std::string(row.m_Nick), row.m_Uid, row.m_Level, row.m_Star,
@@ -188,6 +197,7 @@ void GameLogic_Fight::recvBloodyCombatAns(const qk::CAnsBloodyCombat& answer) {
 }
 
 void GameLogic_Fight::onEnterGameScene() {
+    m_infoKnown = false;
     m_remainTimes = 0;
     m_historyHighest = 0;
     m_todayHighest = 0;
@@ -201,5 +211,6 @@ void GameLogic_Fight::onEnterGameScene() {
     m_monsters.clear();
     m_ranks.clear();
     m_askedRanking = {};
+    m_ranksOf = {};
     m_rankRequests.reset();
 }

@@ -51,6 +51,8 @@ public:
     void onEnterGameScene() override;
 
     void sendFightInfoReq();
+    /// For the gate as it opens: asks for the counters at once unless they came since the login.
+    void askFightInfoUnlessKnown();
     void sendMonsterListReq();
     void sendMyBuffListReq();
     void sendBuffListReq();
@@ -90,6 +92,8 @@ public:
     int getRankTableSize() const { return static_cast<int>(m_ranks.size()); }
     const FightRankItem* getRankItemByIdx(int index) const;
     const std::vector<FightRankItem>& getRankTable() const { return m_ranks; }
+    /// Whether the rows are those of that section and day, and not of one asked for before.
+    bool ranksAreOf(int section, bool yesterday) const { return m_ranksOf == std::pair(section, yesterday); }
 
 private:
     static constexpr uint32_t kRankPauseMs = 119'999;
@@ -102,6 +106,7 @@ private:
     void recvRankTableAns(const qk::CAnsGetBloodyRankList& answer);
     void recvBloodyCombatAns(const qk::CAnsBloodyCombat& answer);
 
+    bool m_infoKnown = false;  ///< the counters came since the login
     int m_remainTimes = 0;
     int m_historyHighest = 0;
     int m_todayHighest = 0;
@@ -118,5 +123,7 @@ private:
 
     /// The section and day of the last rank request.
     std::pair<int, bool> m_askedRanking{};
+    /// The section and day of the rows, as their request asked.
+    std::pair<int, bool> m_ranksOf{};
     Throttle m_rankRequests{kRankPauseMs};
 };

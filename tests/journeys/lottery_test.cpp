@@ -253,6 +253,22 @@ TEST_F(Tavern, ADrawIsWonOrLostOnceTheLampRests) {
     tap(PWN_JIUGUAN_LOTT_LOSE, tags::jiuguan_lottlose::kOk);
 }
 
+TEST_F(Tavern, TheBetsStandStillWhileTheDrawIsAskedFor) {
+    skipGallery();
+    enterTavern(1000);
+    tap(kTavern, table::kBet2);
+    server.delayNext(qk::kMsgGetGambleInfo, 3000);
+    tap(kTavern, table::kDraw);
+    pass(1s);
+    EXPECT_TRUE(isOpen(PWN_LOADING)) << "the player sees that the draw waits";
+    EXPECT_FALSE(tryTap(kTavern, table::kBet2));
+    EXPECT_FALSE(tryTap(kTavern, table::kReset));
+    tap(PWN_SOUL_TYPE_SELECT, soul::kPurple);
+    tap(PWN_SOUL_TYPE_SELECT, soul::kOk);
+    EXPECT_EQ(text(kTavern, table::kBets2), "1");
+    EXPECT_THAT(server.last<qk::CReqGamble>().m_GambleItems[2], ElementsAre(3, 1));
+}
+
 TEST_F(Tavern, ALuckyPlaceLightsFurtherLamps) {
     const struct {
         std::vector<int> drawn, lit;

@@ -69,6 +69,7 @@ GameLogic_AllActive::GameLogic_AllActive() {
     net.registerErrorMsgHandler(qk::kMsgSevenDaysGetAward, this, &Self::recvTurnCardsErr);
     net.registerAnswerHandler(this, &Self::recvGetKickbackInfo, {.refresh = true});
     net.registerAnswerHandler(this, &Self::recvGetKickback, {.holds = holding::kAwards});
+    net.registerErrorMsgHandler(qk::kMsgMommonGetAward, this, &Self::recvGetKickbackErr);
     logInfo("GameLogic_AllActive init..ok");
 }
 

@@ -239,6 +239,7 @@ private:
 
     void recvGetKickbackInfo(const qk::CAnsMommonGetInfo& answer);
     void recvGetKickback(const qk::CAnsMommonGetAward& answer);
+    void recvGetKickbackErr(const qk::CErrorAns& refusal);
 
     std::vector<sActiveInfo> m_actives;
     int m_activeNum = 0;

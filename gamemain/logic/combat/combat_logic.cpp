@@ -55,6 +55,8 @@ GameLogic_Combat::GameLogic_Combat() {
 void GameLogic_Combat::onEnterGameScene() {
     if (!windows().isOpenWindow(PWN_COMBAT)) m_playedId.reset();
     std::erase_if(m_records, [this](const auto& stored) { return stored.first != m_playedId; });
+    // The fights that the awards waited for will not be played.
+    if (m_records.empty()) logic<GameLogic_Hero>().checkShowTwoEggAwardTip();
 }
 
 // Before the fight

@@ -299,6 +299,7 @@ private:
 
     std::array<int, Hero::kGrades> m_resolvedStones{};
     std::vector<std::vector<qk::CAward>> m_heldAwards;
+    uint64_t m_heldAwardsOf = 0;  ///< the role that they were given to
 
     ItemObject m_intensifyPreData;
     int m_preLife = 0;

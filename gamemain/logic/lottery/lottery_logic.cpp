@@ -62,7 +62,8 @@ GameLogic_Lottery::GameLogic_Lottery() {
     using namespace holding;
     net.registerAnswerHandler(this, &Self::recvJiuguanLottAns, {.holds = kAwards});
     net.registerAnswerHandler(this, &Self::recvJiuguanLottCfgAns, {.refresh = true});
-    net.registerAnswerHandler(this, &Self::handleGetGambleInfoReq);
+    // The draw waits for it: the bets that it prices stay as they are until the soul is picked.
+    net.registerAnswerHandler(this, &Self::handleGetGambleInfoReq, {.holds = kMoney});
     net.registerAnswerHandler(this, &Self::recvGuessNpcListAns, {.refresh = true});
     net.registerAnswerHandler(this, &Self::recvGuessNextNpcIdAns, {.refresh = true});
     // A round of the game waits for its deadline, not for the bag; the status comes also unasked.

@@ -7,6 +7,7 @@
 #include "gamemain/net/packet_dispatcher.h"
 #include "gamemain/shared/awards.h"
 #include "gamemain/shared/logger.h"
+#include "gamemain/ui/server_errors.h"
 #include "gamemain/ui/window_manager.h"
 #include "netpackets/messages/trial.h"
 
@@ -53,6 +54,7 @@ GameLogic_Fight::GameLogic_Fight() {
     net.registerAnswerHandler(this, &Self::recvMonsterListAns, {.refresh = true});
     net.registerAnswerHandler(this, &Self::recvMyBuffListAns, {.refresh = true});
     net.registerAnswerHandler(this, &Self::recvRankTableAns);
+    net.registerErrorMsgHandler(qk::kMsgGetBloodyRankList, this, &Self::recvRankTableErr);
     net.registerAnswerHandler(this, &Self::recvBloodyCombatAns, {.holds = kAll});
     logInfo("GameLogic_Fight init..ok");
 }
@@ -149,15 +151,34 @@ void GameLogic_Fight::recvMyBuffListAns(const qk::CAnsGetBloodyCurBuff& answer) 
     windows().updateWindow(PWN_FIGHT_CHALLENGE);
 }
 
+namespace {
+
+/// The answer names neither, so the request carries them: one for another list waits for the one before.
+int64_t rankingAsked(const std::pair<int, bool>& ranking) {
+    return int64_t{ranking.first} * 2 + (ranking.second ? 1 : 0);
+}
+
+}  // namespace
+
 void GameLogic_Fight::sendRankTableReq(int section, bool yesterday) {
     const std::pair ranking(section, yesterday);
     if (std::exchange(m_askedRanking, ranking) != ranking) m_rankRequests.reset();
     if (!m_rankRequests.pass()) return;
-    dispatcher().sendMsg(
-        qk::CReqGetBloodyRankList{.m_Section = static_cast<uint8_t>(section), .m_ListType = yesterday});
+    const bool sent = dispatcher().sendMsg(
+        qk::CReqGetBloodyRankList{.m_Section = static_cast<uint8_t>(section), .m_ListType = yesterday},
+        {.subject = rankingAsked(ranking)});
+    if (!sent) m_rankRequests.reset();
+}
+
+std::vector<FightRankItem> GameLogic_Fight::getRankTable(int section, bool yesterday) const {
+    if (m_ranksFor != std::pair(section, yesterday)) return {};
+    return m_ranks;
 }
 
 void GameLogic_Fight::recvRankTableAns(const qk::CAnsGetBloodyRankList& answer) {
+    const int64_t asked = dispatcher().answered().subject;
+    m_ranksFor =
+        asked == Asked::kAnySubject ? m_askedRanking : std::pair(static_cast<int>(asked / 2), asked % 2 != 0);
     m_ranks.clear();
     for (const qk::CBloodyRankItem& row : answer.m_List) {
         m_ranks.push_back({row.m_Rank, std::string(row.m_Nick), row.m_Uid, row.m_Level, row.m_Star,
@@ -167,6 +188,12 @@ void GameLogic_Fight::recvRankTableAns(const qk::CAnsGetBloodyRankList& answer) 
     setYesDayRank(answer.m_YesdayRank);
     logInfo("recvRankTableAns . size:%d", m_ranks.size());
     windows().updateWindow(PWN_FIGHT_TOP_LIST);
+}
+
+void GameLogic_Fight::recvRankTableErr(const qk::CErrorAns& refusal) {
+    // Nothing was shown for it, so the player may ask again at once.
+    m_rankRequests.reset();
+    showServerError(refusal.m_stResult.iResultID);
 }
 
 void GameLogic_Fight::sendBloodyCombatReq(int selection) {
@@ -201,5 +228,6 @@ void GameLogic_Fight::onEnterGameScene() {
     m_monsters.clear();
     m_ranks.clear();
     m_askedRanking = {};
+    m_ranksFor = {};
     m_rankRequests.reset();
 }

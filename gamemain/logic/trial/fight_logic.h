@@ -17,6 +17,7 @@ struct CAnsGetBloodyCurBuff;
 struct CAnsGetBloodyEnemyData;
 struct CAnsGetBloodyRankList;
 struct CAnsGetBufInfo;
+struct CErrorAns;
 }  // namespace qk
 
 struct sBuffData {
@@ -89,7 +90,8 @@ public:
     const FightMonster* getMonsterByIdx(int index) const;
     int getRankTableSize() const { return static_cast<int>(m_ranks.size()); }
     const FightRankItem* getRankItemByIdx(int index) const;
-    const std::vector<FightRankItem>& getRankTable() const { return m_ranks; }
+    /// The rows of that section's list of that day; none until its answer has come.
+    std::vector<FightRankItem> getRankTable(int section, bool yesterday) const;
 
 private:
     static constexpr uint32_t kRankPauseMs = 119'999;
@@ -100,6 +102,7 @@ private:
     void recvMonsterListAns(const qk::CAnsGetBloodyEnemyData& answer);
     void recvMyBuffListAns(const qk::CAnsGetBloodyCurBuff& answer);
     void recvRankTableAns(const qk::CAnsGetBloodyRankList& answer);
+    void recvRankTableErr(const qk::CErrorAns& refusal);
     void recvBloodyCombatAns(const qk::CAnsBloodyCombat& answer);
 
     int m_remainTimes = 0;
@@ -118,5 +121,7 @@ private:
 
     /// The section and day of the last rank request.
     std::pair<int, bool> m_askedRanking{};
+    /// The section and day of the rows.
+    std::pair<int, bool> m_ranksFor{};
     Throttle m_rankRequests{kRankPauseMs};
 };

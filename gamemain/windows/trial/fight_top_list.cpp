@@ -74,7 +74,7 @@ void GWFightTopList::fill() {
         node(kPlainTab + kTabStep * section).setVisible(section != m_section);
     }
     RowList list(scrollView(kList));
-    list.addRows(node(kRow), trial.getRankTable(), &fillRow, 0);
+    list.addRows(node(kRow), trial.getRankTable(m_section + 1, m_yesterday), &fillRow, 0);
     list.showTop();
 }
 

@@ -104,8 +104,10 @@ public:
     // The formation (hero_formation.cpp)
 
     void sendSwapCombatCardPos(int targetSlot, int sourceSlot);
-    void sendEquipCombatCard(int slot, int bagPosition);
-    void sendEquipCombatEquip(int slot, int place, int bagPosition);
+    /// False when the request cannot go out now, and the player is told why: a picker then stays open, and
+    /// he picks again from what the answer before it brings.
+    bool sendEquipCombatCard(int slot, int bagPosition);
+    bool sendEquipCombatEquip(int slot, int place, int bagPosition);
 
     // Selling, using and buying (hero_items.cpp)
 

@@ -139,6 +139,22 @@ TEST_F(Guessing, TheDeadlineSendsOnePunchAndALostOneIsNoDeadEnd) {
     EXPECT_EQ(text(kGame, game::kTotal), "500 Silver");
 }
 
+TEST_F(Guessing, AnOpponentChosenAfterThePlayerLeftPunchesNothingForHim) {
+    skipGallery();
+    enterGame();
+    server.delayNext(qk::kMsgGetGuessNextHero, 5000);
+    play();
+    waitUntil("the opponent is asked for", [this] { return server.count(qk::kMsgGetGuessNextHero) == 1; });
+    leaveAndUnload();
+    fastForward(20s);
+    play();
+    pass(1s);
+    EXPECT_EQ(server.count(qk::kMsgGuessPunch), 0);
+    waitForOpponent();
+    EXPECT_EQ(server.count(qk::kMsgGetGuessNextHero), 2) << "he is given an opponent again";
+    EXPECT_EQ(server.count(qk::kMsgGuessPunch), 0);
+}
+
 TEST_F(Guessing, AStatusThatCallsForAFreeRevivalGetsOneOnly) {
     enterGame();
     const qk::CAnsGetGuessStatus fallen{.m_LastFreeReviveTimes = 1, .m_NeedRevive = 1};

@@ -134,7 +134,11 @@ void GameLogic_Contact::giveUpOldestExtraction() {
 }
 
 void GameLogic_Contact::markAttachment(uint32_t msgId, bool taken) {
-    if (SysNotifyMsg* notice = findNotice(mSysNotifyMsgs, msgId)) notice->attachmentTaken = taken;
+    SysNotifyMsg* notice = findNotice(mSysNotifyMsgs, msgId);
+    if (!notice) return;
+    notice->attachmentTaken = taken;
+    // A row that reads Take takes; one that is taken, or freed by a refusal, says so at once.
+    windows().updateWindow(PWN_NOTIFY_MSG);
 }
 
 void GameLogic_Contact::sendMailToPlayer(const std::string& receiverName, const std::string& title,

@@ -161,6 +161,13 @@ void GameLogic_Lottery::sendGuessNextNpcIdReq() {
 }
 
 void GameLogic_Lottery::recvGuessNextNpcIdAns(const qk::CAnsGetGuessNextHero& answer) {
+    // Chosen after the player left the game: no deadline runs out for him, and coming back he is given an
+    // opponent again.
+    if (!windows().isOpenWindow(PWN_GUESS_MAIN)) {
+        logInfo("recvGuessNextNpcIdAns: the player has left the game");
+        m_currNpcId = 0;
+        return;
+    }
     m_currNpcId = answer.m_HeroID;
     logInfo("recvGuessNextNpcIdAns curr npc: %d", m_currNpcId);
     m_punchAwaitedSince = engine::tickCount();

@@ -53,6 +53,9 @@ public:
 
     /// Leads to the story from anywhere: the opening for a new player, else the scenario list.
     void resumeMission();
+    /// The same for a tap on a way into the story: the opening plays on its own, while the scenario list
+    /// takes the place of the page that he tapped on once it has come.
+    void enterStory();
     /// Plays a scenario, once the server has agreed.
     void execScenario(int chapter, int scenario);
     /// Plays the chosen scenario, or goes on with a cancelled combat.

@@ -7,6 +7,7 @@
 #include "gamemain/net/packet_dispatcher.h"
 #include "gamemain/shared/awards.h"
 #include "gamemain/shared/logger.h"
+#include "gamemain/ui/window_groups.h"
 #include "gamemain/ui/window_manager.h"
 #include "netpackets/messages/mission.h"
 
@@ -65,7 +66,9 @@ void GameLogic_Mission::handleGetMissionInfoError(const qk::CErrorAns& refusal) 
 
 void GameLogic_Mission::sendGetMinMissionInfoReq() {
     logInfo("-----------sendGetMinMissionInfoReq()---------------");
-    dispatcher().sendMsg(qk::CReqGetTaskCurMinInfo{});
+    // The player waits for the story's page, under the busy overlay and with its way out, on the page that he
+    // asked from; no fight starts meanwhile, as the page leads to one.
+    dispatcher().sendMsg(qk::CReqGetTaskCurMinInfo{}, {.holds = holding::kFight});
 }
 
 void GameLogic_Mission::recvMinMissionInfoAns(const qk::CAnsGetTaskCurMinInfo& answer) {
@@ -73,8 +76,12 @@ void GameLogic_Mission::recvMinMissionInfoAns(const qk::CAnsGetTaskCurMinInfo& a
     mCurDifficultModel = answer.m_Model - 1;
     logInfo("recvMinMissionInfoAns model : %d,map:%d chapter:%d scenario:%d ", answer.m_Model,
             position.m_TaskMap, position.m_TaskPos, position.m_TaskSubPos);
-    windows().openWindow(PWN_MISSION_SCENARIO_LIST, position.m_TaskPos);
     windows().closeWindow(PWN_LOADING);
+    // In place of the page that he asked from, if he is still there.
+    if (!windows().openWindow(PWN_MISSION_SCENARIO_LIST, position.m_TaskPos)) return;
+    for (const WindowId id : window_groups::kFullScreens)
+        if (id != PWN_MISSION_SCENARIO_LIST) windows().closeWindow(id);
+    windows().updateWindow(PWN_MAIN_BOTTOM);
 }
 
 void GameLogic_Mission::execScenario(int chapter, int scenario) {

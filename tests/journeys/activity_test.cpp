@@ -4,6 +4,7 @@
 #include "engine/scene/sprite.h"
 #include "gamemain/data/item_ids.h"
 #include "gamemain/logic/activity/all_active_logic.h"
+#include "gamemain/ui/busy_overlay.h"
 #include "gamemain/ui/game_window.h"
 #include "hosts/desktop/window_view.h"
 #include "netpackets/messages/activity_bar.h"
@@ -341,6 +342,18 @@ TEST_F(RedPackets, ARefusedPacketIsDrawnShutAndMayBeOpenedAgain) {
     touchPacket(6);
     waitForText(PWN_MSG_TIP, "38 gold and 4000 silver");
     EXPECT_EQ(server.count(qk::kMsgMommonGetAward), 2);
+}
+
+TEST_F(RedPackets, ThePacketsAreWaitedForWithAWayOut) {
+    skipGallery();
+    enterGame();
+    server.ignoreNext(qk::kMsgMommonGetInfo);
+    tap(PWN_HOME_PAGE, tags::homepage::kKickback);
+    pass(12s);
+    EXPECT_TRUE(isVisible(PWN_LOADING, kBusyWayOut)) << "the overlay stays for as long as its request";
+    takeTheWayOut();
+    tap(PWN_HOME_PAGE, tags::homepage::kKickback);
+    EXPECT_TRUE(isOpen(PWN_KICKBACK));
 }
 
 TEST_F(RedPackets, CountOnlyCurrenciesInTheTip) {

@@ -30,7 +30,8 @@ void markTaken(std::vector<sKickbackUnit>& days, uint32_t index) {
 }  // namespace
 
 void GameLogic_AllActive::sendGetKickbackInfo() {
-    dispatcher().sendMsg(qk::CReqMommonGetInfo{});
+    // The bar's tap opens the packets only with the answer: the player waits for it.
+    dispatcher().sendMsg(qk::CReqMommonGetInfo{}, {.waitedFor = true});
     logInfo("----------------sendGetKickbackInfo()-------------------");
 }
 

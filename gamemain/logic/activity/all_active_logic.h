@@ -40,7 +40,8 @@ public:
     // The list
 
     /// Unless it is to `rebuild` the list, the answer only refreshes the counts.
-    void sendAllActivesReq(bool rebuild);
+    /// `playerWaits`: the bar that he opened waits for it.
+    void sendAllActivesReq(bool rebuild, bool playerWaits = false);
     /// Asks for a new list once the refresh time has come, and at each call until it has arrived.
     void checkSendAllActiveReq();
 

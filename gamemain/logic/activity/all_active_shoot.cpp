@@ -7,7 +7,8 @@
 #include "netpackets/messages/activity_games.h"
 
 void GameLogic_AllActive::sendGetShootActiveInfo() {
-    dispatcher().sendMsg(qk::CReqShootGetLastWinner{});
+    // The game's page shows nothing of it before the answer: the player waits for it.
+    dispatcher().sendMsg(qk::CReqShootGetLastWinner{}, {.waitedFor = true});
     logInfo("----------------sendGetShootActiveInfo-------------------");
 }
 

@@ -65,14 +65,14 @@ void GameLogic_Combat::runCombatVSTable(uint64_t target, uint64_t extra, eCombat
     mCombatType = type;
     m_target = target != 0 ? target : extra;
     m_extraKey = extra;
-    windows().openWindow(PWN_LOADING);
-    sendGetCompareListReq();
+    sendGetCompareListReq(true);
 }
 
-void GameLogic_Combat::sendGetCompareListReq() const {
+void GameLogic_Combat::sendGetCompareListReq(bool playerWaits) const {
     logWarn("---------uid(%d)----mCombatType(%d)-----", static_cast<uint32_t>(m_target), mCombatType);
     dispatcher().sendMsg(
-        qk::CReqGetCompareList{.m_CombatType = static_cast<int16_t>(mCombatType), .m_Id = m_target});
+        qk::CReqGetCompareList{.m_CombatType = static_cast<int16_t>(mCombatType), .m_Id = m_target},
+        {.waitedFor = playerWaits});
 }
 
 void GameLogic_Combat::handleGetCompareListRep(const qk::CAnsGetCompareList& answer) {

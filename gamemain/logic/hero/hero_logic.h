@@ -217,7 +217,8 @@ public:
 
     // The card shop, souls, exploring and composing (hero_shop.cpp)
 
-    void sendShopCardListReq();
+    /// `playerWaits`: the inn shows no card before the answer.
+    void sendShopCardListReq(bool playerWaits = false);
     /// The tick of the last list; 0 before it.
     uint32_t getShopCardListUpdateTime() const { return m_shopCardsTick; }
     int getShopCardCount() const { return static_cast<int>(m_shopCards.size()); }

@@ -31,9 +31,9 @@ int GameLogic_Hero::getShopCardByIdx(int index) const {
     return index >= 0 && index < getShopCardCount() ? m_shopCards[index] : 0;
 }
 
-void GameLogic_Hero::sendShopCardListReq() {
+void GameLogic_Hero::sendShopCardListReq(bool playerWaits) {
     m_shopCards.clear();
-    dispatcher().sendMsg(qk::CReqInExChangeHero());
+    dispatcher().sendMsg(qk::CReqInExChangeHero(), {.waitedFor = playerWaits});
 }
 
 void GameLogic_Hero::recvShopCardListAns(const qk::CAnsInExChangeHero& answer) {

@@ -70,6 +70,8 @@ void GameLogic_Instance::sendInstanceFblistReq(int id) {
     mFbId = id;
     m_iCurStep = 0;
     mReachStep = 0;
+    // Until its answer, no unit of that instance is known: none is offered.
+    m_units = {};
     logInfo("sendInstanceFblistReq instID:%d", id);
     sendFor<qk::CReqGetFBList>(id);
 }
@@ -121,10 +123,7 @@ void GameLogic_Instance::recvInstanceCombatAns(const qk::CAnsGetFBRecommendList&
     if (answer.m_CombatResult == kWon) {
         ++m_iCurStep;
         ++mReachStep;
-        if (m_iCurStep >= kUnits && isInstanceOpen(mFbId + 1)) {
-            windows().openWindow(PWN_LOADING);
-            return sendInstanceFblistReq(mFbId + 1);
-        }
+        if (m_iCurStep >= kUnits && isInstanceOpen(mFbId + 1)) sendInstanceFblistReq(mFbId + 1);
     }
     windows().updateWindow(PWN_INSTANCE_DETAIL);
 }

@@ -67,8 +67,8 @@ void GameLogic_Mission::handleGetMissionInfoError(const qk::CErrorAns& refusal) 
 void GameLogic_Mission::sendGetMinMissionInfoReq() {
     logInfo("-----------sendGetMinMissionInfoReq()---------------");
     // The player waits for the story's page, under the busy overlay and with its way out, on the page that he
-    // asked from; no fight starts meanwhile, as the page leads to one.
-    dispatcher().sendMsg(qk::CReqGetTaskCurMinInfo{}, {.holds = holding::kFight});
+    // asked from.
+    dispatcher().sendMsg(qk::CReqGetTaskCurMinInfo{}, {.waitedFor = true});
 }
 
 void GameLogic_Mission::recvMinMissionInfoAns(const qk::CAnsGetTaskCurMinInfo& answer) {

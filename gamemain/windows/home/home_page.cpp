@@ -74,8 +74,7 @@ TapSound GWindowHomePage_EventListener::btnPvpCallback() {
 
 void GWindowHomePage_EventListener::btnActivitiesCallback() {
     windows().openWindow(PWN_ACTIVE_BAR, kFirstActivity);
-    windows().openWindow(PWN_LOADING);
-    activities().sendAllActivesReq(true);
+    activities().sendAllActivesReq(true, true);
 }
 
 GWindowHomePage::GWindowHomePage()

@@ -5,6 +5,7 @@
 #include "gamemain/logic/shop/gold_logic.h"
 #include "gamemain/ui/node_handle.h"
 #include "gamemain/ui/timing.h"
+#include "netpackets/messages/quality.h"
 #include "sandbox/server/kit/refusal.h"
 #include "tags/combat.h"
 #include "tags/home.h"
@@ -193,6 +194,10 @@ TEST_F(Shop, ChipsAreExchangedAtMostOnceIn800Milliseconds) {
     tap(PWN_SHOP, shop::kExchange, inRowOf("Wild Ginseng"));
     EXPECT_EQ(server.count(qk::kMsgChipExchange), 1);
     pass(800ms);
+    // The refused exchange brings no award list: a soul gained later is told at once.
+    windows().closeWindow(PWN_MSG_TIP);
+    server.push(qk::CHeroSoulChangePush{.m_HeroID = 1, .m_SoulCount = 5});
+    waitForText(PWN_MSG_TIP, "You have gained a hero's soul.");
 
     server.ignoreNext(qk::kMsgChipExchange);
     tap(PWN_SHOP, shop::kExchange, inRowOf("Wild Ginseng"));

@@ -70,6 +70,7 @@ GameLogic_AllActive::GameLogic_AllActive() {
     net.registerAnswerHandler(this, &Self::recvGetKickbackInfo, {.refresh = true});
     net.registerAnswerHandler(this, &Self::recvGetKickback, {.holds = holding::kAwards});
     net.registerErrorMsgHandler(qk::kMsgMommonGetAward, this, &Self::recvGetKickbackErr);
+    net.registerErrorMsgHandler(qk::kMsgShoot, this, &Self::recvShootErr);
     logInfo("GameLogic_AllActive init..ok");
 }
 

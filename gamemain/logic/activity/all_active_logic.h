@@ -237,6 +237,9 @@ private:
     void recvGetShootActiveInfo(const qk::CAnsShootGetLastWinner& answer);
     void recvGetShootMainInfo(const qk::CAnsShootGetInfo& answer);
     void recvShootRep(const qk::CAnsShoot& answer);
+    void recvShootErr(const qk::CErrorAns& refusal);
+    /// The range shows again what the module knows, such as the targets that are hit.
+    static void redrawRange();
 
     void recvGetKickbackInfo(const qk::CAnsMommonGetInfo& answer);
     void recvGetKickback(const qk::CAnsMommonGetAward& answer);

@@ -225,7 +225,8 @@ public:
     /// 0 for an index out of range.
     int getShopCardByIdx(int index) const;
     /// With too few souls it opens a box and sends nothing.
-    void sendBuyCardReq(int cardId);
+    /// False when the purchase cannot go out now (the player is told why), and its box may stay.
+    bool sendBuyCardReq(int cardId);
     void sendSellCardSoulReq(int grade);
     /// The types are the award sub-types of souls, 7 to 9.
     void sendExchangeSoulReq(int sourceType, int targetType, int count);

@@ -98,8 +98,8 @@ void GameLogic_Social::handleSlaveTaxErr(const qk::CErrorAns& refusal) {
     sendSlaveGetSlaveList();
 }
 
-void GameLogic_Social::sendTaxationCollectSlave(uint64_t slaveUid) {
-    dispatcher().sendMsg(qk::CReqCollectSlaveTax{.m_Uid = slaveUid});
+bool GameLogic_Social::sendTaxationCollectSlave(uint64_t slaveUid) {
+    return dispatcher().sendMsg(qk::CReqCollectSlaveTax{.m_Uid = slaveUid});
 }
 
 void GameLogic_Social::handleTaxationCollectSlaveAns(const qk::CAnsCollectSlaveTax& answer) {

@@ -125,6 +125,7 @@ TEST_F(Mailbox, AnAttachmentIsTakenOnceUnlessThatIsRefused) {
     tap(PWN_COMBAT_WIN, tags::combatwin::kOk);
     EXPECT_EQ(hero().getGold(), gold + 20);
     EXPECT_EQ(count(PWN_NOTIFY_MSG, box::kTake), 0u) << "the row says at once that it is taken";
+    picture(PWN_NOTIFY_MSG, "taken");
     tap(PWN_NOTIFY_MSG, box::kTaken);
     tap(PWN_NOTIFY_MSG, box::kSystemTab);
     tap(PWN_NOTIFY_MSG, box::kTaken);

@@ -105,7 +105,6 @@ void ThirdPartyAccountPlat::doPayment(int amount, const std::string& productText
 
 void ThirdPartyAccountPlat::requestOrderNumber(PendingPayment payment) {
     if (m_pending) return;
-    payment.askedAt = engine::tickCount();
     if (logic<GameLogic_Gold>().sendNewPayOrderIdReq(payment.amount / kHundredthsPerUnit))
         m_pending = std::move(payment);
 }
@@ -119,14 +118,6 @@ void ThirdPartyAccountPlat::doPayment_impl(int orderNumber) {
 
 void ThirdPartyAccountPlat::dropPendingPayment() {
     payer().m_pending.reset();
-}
-
-void ThirdPartyAccountPlat::checkPendingPayment() {
-    std::optional<PendingPayment>& pending = payer().m_pending;
-    if (!pending || engine::tickCount() - pending->askedAt <= kOrderNumberTimeoutMs) return;
-    logWarn("%s: the order number did not come; the payment is dropped", m_traits.name);
-    pending.reset();
-    ShowTip(kNoOrderNumber);
 }
 
 void ThirdPartyAccountPlat::onPaymentResult(const ChannelPaymentResult& result) {

@@ -48,12 +48,9 @@ public:
     /// The second step, for the channels that have asked the game server for an order number.
     /// Does nothing unless a payment awaits one.
     void doPayment_impl(int orderNumber);
-    /// Call it when the order number will not come: the server refused it, or the link was lost.
+    /// Call it when the order number will not come: the server refused it, or the link was lost. On a live
+    /// link it comes, however late, and the payment waits for it.
     void dropPendingPayment();
-    /// Ends, with a tip, a payment whose order number has not come within `kOrderNumberTimeoutMs`, so that
-    /// the next press starts one. Call it every frame.
-    void checkPendingPayment();
-    static constexpr uint32_t kOrderNumberTimeoutMs = 15'000;
     void onPaymentResult(const ChannelPaymentResult& result);
 
     std::string getTailJumpUrl() const;
@@ -68,7 +65,6 @@ private:
         int amount = 0;
         /// Empty when the kit is to get the order number instead.
         std::string orderText;
-        uint32_t askedAt = 0;  ///< the tick of the request for the order number
     };
 
     template <class... Args>

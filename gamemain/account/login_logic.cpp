@@ -252,6 +252,12 @@ void GameLogic_Login::handleLoginAnsError(const qk::CErrorAns& error) {
 }
 
 void GameLogic_Login::handleGetTempIDAns(const qk::CAnsGetTempAccount& answer) {
+    // It answers a login in place of the login's own answer; elsewhere it would log a player in the game in
+    // again under another account.
+    if (!m_awaited || m_awaited->request != qk::kMsgLogin) {
+        logInfo("..login dropped a temporary account that no login waits for");
+        return;
+    }
     m_openId = answer.m_TempOpenID;
     m_openKey = answer.m_TempOpenKey;
     m_accountType = ACCOUNT_TEMPORARY;

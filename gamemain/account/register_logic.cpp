@@ -137,6 +137,11 @@ void GameLogic_Register::sendRandomAccountHttpRequest() {
 }
 
 void GameLogic_Register::handleBindAccountAns(const qk::CAnsBindAccount&) {
+    // It logs in again: only while the account is being bound, never over a game.
+    if (stage().getCurrSceneNo() != SCENE_LOAD) {
+        logInfo("..a binding that no account asks for is dropped");
+        return;
+    }
     logInfo("------------bind success!!!!!------------");
     logic<GameLogic_Login>().login();
 }

@@ -43,6 +43,11 @@ void ServerAddrTable::loadFromFile(int platformId) {
     }
 }
 
+bool ServerAddrTable::listsServersOf(std::string_view text, int platformId) {
+    const XmlDocument document(text);
+    return document && listOfPlatform(document.root(), platformId).child("Server");
+}
+
 const ServerAddrTable::ServerAddr* ServerAddrTable::getServByIndex(int index, bool resolve) {
     if (index < 0 || index >= getServListSize()) return nullptr;
     ServerAddr& server = m_servers[static_cast<size_t>(index)];

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "gamemain/shared/singleton.h"
@@ -27,6 +28,8 @@ public:
     /// Replaces the list with the platform's part of "serverlist.xml". A selection stays; without one, the
     /// first server is selected.
     void loadFromFile(int platformId);
+    /// Whether a "serverlist.xml" of that text names a server for the platform, so that it may replace one.
+    static bool listsServersOf(std::string_view text, int platformId);
 
     int getServListSize() const { return static_cast<int>(m_servers.size()); }
     int getCurrServerId() const { return m_currServerId; }

@@ -87,11 +87,6 @@ void PacketDispatcher::checkRequestsInFlight() {
     if (m_inFlight.stale() && m_reloadHoldings) m_reloadHoldings(false);
 }
 
-void PacketDispatcher::forgetRequests() {
-    m_inFlight.clear();
-    showWhetherBusy();
-}
-
 void PacketDispatcher::showWhetherBusy() {
     const std::optional<uint32_t> since = m_inFlight.playerWaitsSince();
     if (since && m_errorPresenter.holdBusyOverlay) m_errorPresenter.holdBusyOverlay(*since);

@@ -45,9 +45,9 @@ struct ServerErrorPresenter {
 ///
 ///     dispatcher().registerAnswerHandler(this, &GameLogic_Hero::handleSellItemAns,
 ///                                        {.holds = holding::kItems | holding::kMoney});
-///     dispatcher().registerAnswerHandler(this, &GameLogic_Social::handleRobList, {},
-///                                        &qk::CAnsRobList::m_MateriaID);
-///     dispatcher().sendMsg(qk::CReqRobList{.m_MateriaID = id}, {.subject = id});
+///     dispatcher().registerAnswerHandler(this, &GameLogic_Contact::recvGetMailListAns,
+///                                        {.refresh = true, .pushed = true}, &qk::CAnsGetMailList::m_Type);
+///     dispatcher().sendMsg(qk::CReqGetMailList{.m_Type = type}, {.subject = type});
 class PacketDispatcher : public NetConnListener, public Singleton<PacketDispatcher> {
 public:
     static constexpr size_t kMaxRequestSize = 16384;
@@ -116,8 +116,6 @@ public:
     }
     /// Once a frame: sends what waited and may go now, and keeps the busy overlay while the player waits.
     void checkRequestsInFlight();
-    /// Forgets every request, as a new login starts afresh on a new link.
-    void forgetRequests();
 
     /// Makes `handler` hear the refusals of `request`, in place of the default treatment.
     template <class Module>

@@ -147,12 +147,6 @@ void RequestsInFlight::endLink(int link) {
     std::erase_if(m_queue, [&](const Queued& queued) { return queued.link == link; });
 }
 
-void RequestsInFlight::clear() {
-    m_entries.clear();
-    m_queue.clear();
-    m_stale = 0;
-}
-
 Holdings RequestsInFlight::held() const {
     Holdings holdings = 0;
     for (const InFlight& entry : m_entries) holdings |= entry.holds;
@@ -167,8 +161,11 @@ std::optional<uint32_t> RequestsInFlight::playerWaitsSince() const {
     };
     for (const InFlight& entry : m_entries)
         if (entry.holds || entry.asked.waitedFor) note(entry.sentAt);
+    // A refresh that waits keeps nobody waiting, unless the player waits for it; an action does, also one of
+    // an id that serves both, which holds what it changes.
     for (const Queued& queued : m_queue)
-        if (!m_rules.at(queued.id).rule.refresh || queued.asked.waitedFor) note(queued.wantedAt);
+        if (!m_rules.at(queued.id).rule.refresh || queued.asked.holds || queued.asked.waitedFor)
+            note(queued.wantedAt);
     return since;
 }
 

@@ -136,8 +136,6 @@ public:
     /// The link ended: no answer will come to what went out on it, and the server may have done it or not,
     /// so its holdings become stale. What waited to go out is dropped too.
     void endLink(int link);
-    /// Every link ended, and the game starts afresh.
-    void clear();
 
     /// The holdings that standing requests hold.
     Holdings held() const;

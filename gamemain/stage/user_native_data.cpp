@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <utility>
 
 #include "engine/files/key_value_store.h"
@@ -26,6 +27,15 @@ constexpr std::string_view kBookSkipPrice = "BookSkipPrice";
 constexpr int kMostLocalAccounts = 10000;
 
 constexpr TextId kCannotStore{66};
+
+/// A server id, or `RecentServers`' -1 where the text holds no number.
+int serverIdIn(std::string_view text) {
+    const size_t start = text.find_first_not_of(" \t");
+    const size_t digit = start == std::string_view::npos ? start : text.find_first_not_of("+-", start);
+    const bool hasNumber = digit != std::string_view::npos && digit - start <= 1 &&
+                           std::isdigit(static_cast<unsigned char>(text[digit]));
+    return hasNumber ? parseInt(text) : -1;
+}
 
 bool isSecret(std::string_view key) {
     constexpr std::array kSecrets{kLocalPass, kLocalOpenKey, kRecentPass, UserNativeData::kAccountPass};
@@ -70,12 +80,9 @@ void UserNativeData::setSwitch(std::string_view key, bool on) {
 
 UserNativeData::RecentServers UserNativeData::getRecentServers() const {
     const std::string text = getKeyValue(kRecentServer);
-    RecentServers servers;
-    if (!text.empty()) servers.latest = parseInt(text);
-    if (const size_t comma = text.find(','); comma != std::string::npos && comma + 1 < text.size()) {
-        servers.previous = parseInt(text.substr(comma + 1));
-    }
-    return servers;
+    const size_t comma = std::min(text.find(','), text.size());
+    return {.latest = serverIdIn(std::string_view(text).substr(0, comma)),
+            .previous = serverIdIn(std::string_view(text).substr(std::min(comma + 1, text.size())))};
 }
 
 bool UserNativeData::noteRecentServer(int serverId) {

@@ -19,6 +19,7 @@ texts({
     611: "This account is frozen.",
     626: "Server: %s",
     627: "Account: %s",
+    628: "This server is closed for maintenance. Please choose another.",
     12064: "The account server cannot be reached.",
 })
 

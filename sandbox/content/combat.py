@@ -165,7 +165,7 @@ def gloom(b, w, h):
 
 
 GLOOM = picture(IMAGES + "combat/zhandoushibaiback.png", gloom())
-SHORTCUTS = {"forge": (10, "Forge", "hammer", ORANGE), "quality": (11, "Quality", "gem", PURPLE),
+SHORTCUTS = {"forge": (10, "Strengthen", "hammer", ORANGE), "quality": (11, "Quality", "gem", PURPLE),
              "attainments": (12, "Attainments", "trophy", GOLD), "books": (13, "Secret books", "book", BLUE),
              "internal_force": (14, "Inner force", "soul", JADE)}
 

@@ -2,7 +2,8 @@
 from kit import *
 
 texts({
-    26: "%d0K", 28: "%d00M", 29: "Countless",
+    # The client counts large amounts in tens of thousands and hundreds of millions, rounded down.
+    26: "%d×10K", 28: "%d×100M", 29: "Countless",
     52: "This version of the app is too old. Please install the new one.",
     64: "Connecting, please wait.",
     162: "Opens at level %d.",
@@ -115,7 +116,7 @@ layout("msgbox",
     statement(3000, "notice", say(lines=6).tag(notice_text=30000), ok=30001),
     question(3001, "question", say(lines=6).tag(question_text=30010), ok=30011, cancel=30012),
 
-    statement(2000, "net_lose", say("Reconnect to go on where you left off."), ok=20001, verb="Reconnect"),
+    statement(2000, "net_lose", say("The connection was lost. Reconnect to go on from the home page."), ok=20001, verb="Reconnect"),
     question(2001, "money", say("You do not have enough silver. Your disciples may have some for you."),
              ok=20011, cancel=20012, verb="Collect"),
     question(2002, "vip", say().tag(vip_text=20020), ok=20021, cancel=20022, verb="See VIP"),

@@ -97,9 +97,9 @@ talk(1213, "A second place in your formation has opened, and I would like to com
 touch(1214, BOTTOM_BAR, BOTTOM_FORMATION, OPENS, CARD_INFO, text="Open the formation again.")
 touch(1215, CARD_INFO, FORMATION_SLOT_1, OPENS, CHOOSE_CARD, text="Tap the empty second place.")
 touch(1216, CHOOSE_CARD, FIRST_OF_ONE_STAR, FILLS, 1, text="Choose a fighter to stand beside yours.")
-talk(1217, "Now the sword. The stones that you have won make it stronger at the forge.")
+talk(1217, "Now the sword. Strengthen it with the stones that you have won.")
 touch(1218, BOTTOM_BAR, BOTTOM_HOME, OPENS, HOME_PAGE, text="Go back home first.")
-touch(1219, TOP_BAR, TOP_FORGE, OPENS, FORGE, text="The forge is in the menu of ways to grow stronger.")
+touch(1219, TOP_BAR, TOP_FORGE, OPENS, FORGE, text="Strengthen is in the menu of ways to grow stronger.")
 
 touch(1300, FORGE, FORGE_LARGEST, OPENS, FORGE_RESULT, text="Put in all the stones that you have.")
 touch(1301, FORGE, FORGE_GO, OPENS, FORGE_RESULT, text="Now strike!")

@@ -212,10 +212,10 @@ layout("homepage",
 
 # The bars
 
-def _supply(name, sign, colour, **tag):
+def _supply(name, sign, colour, weight=1, **tag):
     return panel(row(icon(sign, colour, 34),
                      column(caption(name, 15), label(size=SMALL).tag(**tag), gap=-4).grow(), gap=6),
-                 tone="shade", justify="centre").pad(8, 2).grow()
+                 tone="shade", justify="centre").pad(8, 2).grow(weight)
 
 
 layout("mainherobar", panel(
@@ -225,7 +225,9 @@ layout("mainherobar", panel(
         column(row(label(size=LARGE - 2).tag(name=1001),
                    image(pieces.plaque()).size(116, 36).holding(label("", 20, PAPER, "centre").tag(vip=1007)),
                    stat("Power", label(colour="accent").w(104).tag(strength=1009), "sword")).h(44),
-               row(_supply("Gold", "ingot", GOLD, gold=1003), _supply("Silver", "coin", GOLD, money=1004),
+               # Silver has the longest amounts, such as 9999×10K.
+               row(_supply("Gold", "ingot", GOLD, gold=1003),
+                   _supply("Silver", "coin", GOLD, 1.3, money=1004),
                    _supply("Energy", "bolt", GOLD, health=1006),
                    _supply("Stamina", "heart", RED, stamina=1005), gap=6).h(56), gap=6).grow()),
     tone="band").pad(12, 10).h(HERO_BAR_HEIGHT).at("top", dy=-TICKER_HEIGHT)
@@ -249,7 +251,7 @@ STRIP = row(
 
 IMPROVE_MENU = panel(row(
     emblem_button("Train", "pill", JADE, BROWN).tag(training=4001),
-    emblem_button("Intensify", "hammer", RED, BROWN).tag(intensify=4002),
+    emblem_button("Strengthen", "hammer", RED, BROWN).tag(intensify=4002),
     emblem_button("Books", "book", BLUE, BROWN).tag(books=4003),
     emblem_button("Mastery", "trophy", RED, BROWN).tag(attainments=4005),
     emblem_button("Souls", "soul", PURPLE, BROWN).tag(card_souls=4006),

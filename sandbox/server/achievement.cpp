@@ -20,6 +20,8 @@ class Achievements : public Feature {
 public:
     explicit Achievements(GameServer& owner) : Feature(owner) {
         handle(&Achievements::list, &Achievements::claim, &Achievements::wear);
+        keep("achievements.claimed", m_claimed);
+        keep("achievements.title", m_title);
     }
 
 private:

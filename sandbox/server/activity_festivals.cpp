@@ -17,6 +17,9 @@ class ScratchCards : public Feature {
 public:
     explicit ScratchCards(GameServer& owner) : Feature(owner) {
         handle(&ScratchCards::describe, &ScratchCards::scratch);
+        keep("scratchCards.cells", m_cells);
+        keep("scratchCards.winner", m_winner);
+        keep("scratchCards.finished", m_finished);
         feature<ActivityBar>().add(ACTIVE_ID_GUAGUALE, [this] { return freeLeft(); });
     }
 
@@ -117,7 +120,11 @@ private:
 /// The veteran gets extra experience for each new scenario, and more for each new chapter.
 class Festival : public Feature {
 public:
-    explicit Festival(GameServer& owner) : Feature(owner) { feature<ActivityBar>().add(kBarId); }
+    explicit Festival(GameServer& owner) : Feature(owner) {
+        feature<ActivityBar>().add(kBarId);
+        keep("festival.takesPart", m_takesPart);
+        keep("festival.seen", m_seen);
+    }
 
     void makeVeteran() override { m_takesPart = true; }
     void onEnterGame() override {

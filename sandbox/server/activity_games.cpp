@@ -17,6 +17,8 @@ class SevenCards : public Feature {
 public:
     explicit SevenCards(GameServer& owner) : Feature(owner) {
         handle(&SevenCards::describe, &SevenCards::shuffle, &SevenCards::turn);
+        keep("sevenCards.won", m_won);
+        keep("sevenCards.turned", m_turned);
         feature<ActivityBar>().add(ACTIVE_ID_SEVEN_DAY, [this] { return !m_turned; });
     }
 
@@ -64,6 +66,10 @@ class Archery : public Feature {
 public:
     explicit Archery(GameServer& owner) : Feature(owner) {
         handle(&Archery::lastWinner, &Archery::describe, &Archery::shoot);
+        keep("archery.hit", m_hit);
+        keep("archery.pool", m_pool);
+        keep("archery.winner", m_winner);
+        keep("archery.winnings", m_winnings);
         feature<ActivityBar>().add(ACTIVE_ID_SHOOT, [this] { return freeLeft(); });
     }
 

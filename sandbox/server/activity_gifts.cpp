@@ -29,6 +29,8 @@ class FreeChests : public Feature {
 public:
     explicit FreeChests(GameServer& owner) : Feature(owner) {
         handle(&FreeChests::describe, &FreeChests::open);
+        keep("freeChests.readyAt", m_readyAt);
+        keep("freeChests.left", m_left);
         feature<ActivityBar>().add(kBarId, [this] { return isReady(kCB) + isReady(kSB) + isReady(kGB); });
     }
 
@@ -66,6 +68,7 @@ class Meal : public Feature {
 public:
     explicit Meal(GameServer& owner) : Feature(owner) {
         handle(&Meal::describe, &Meal::eat);
+        keep("meal.servedAt", m_servedAt);
         feature<ActivityBar>().add(
             ACTIVE_ID_JIAOHUAJI, [this] { return wait() == 0; }, [this] { return wait(); });
     }
@@ -90,6 +93,8 @@ private:
 class Milestones : public Feature {
 protected:
     Milestones(GameServer& owner, const char* table, ActiveId barId) : Feature(owner), m_table(table) {
+        // The claimed rows, by their table.
+        keep(table, m_claimed);
         feature<ActivityBar>().add(barId, [this] {
             return static_cast<int>(std::ranges::count_if(content().rows(m_table), [this](const Row& row) {
                 return row.id() <= reached() && !m_claimed.contains(row.id());
@@ -129,6 +134,7 @@ public:
     explicit LoginDays(GameServer& owner)
         : Milestones(owner, "sandbox/login_days.csv", ACTIVE_ID_LOGIN_DAY_AWARD) {
         handle(&LoginDays::describe, &LoginDays::apply);
+        keep("loginDays.start", m_start);
     }
 
     void makeVeteran() override {
@@ -187,7 +193,10 @@ private:
 /// The tasks stand as the pack has them, until one is claimed.
 class Tasks : public Feature {
 public:
-    explicit Tasks(GameServer& owner) : Feature(owner) { handle(&Tasks::list, &Tasks::claim); }
+    explicit Tasks(GameServer& owner) : Feature(owner) {
+        handle(&Tasks::list, &Tasks::claim);
+        keep("tasks.claimed", m_claimed);
+    }
 
 private:
     static constexpr const char* kTable = "sandbox/tasks.csv";
@@ -228,7 +237,10 @@ private:
 
 class GiftCodes : public Feature {
 public:
-    explicit GiftCodes(GameServer& owner) : Feature(owner) { handle(&GiftCodes::redeem); }
+    explicit GiftCodes(GameServer& owner) : Feature(owner) {
+        handle(&GiftCodes::redeem);
+        keep("giftCodes.used", m_used);
+    }
 
 private:
     static constexpr int kUnknownCode = 2132;

@@ -16,6 +16,7 @@ class Market : public Feature {
 public:
     explicit Market(GameServer& owner) : Feature(owner) {
         handle(&Market::list, &Market::exchange);
+        keep("market.done", m_done);
         feature<ActivityBar>().add(kActivity, [this] {
             return static_cast<int>(std::ranges::count_if(
                 content().rows(kOffers), [this](const Row& offer) { return canPay(offer); }));
@@ -90,6 +91,7 @@ class FirstRecharge : public Feature {
 public:
     explicit FirstRecharge(GameServer& owner) : Feature(owner) {
         handle(&FirstRecharge::describe, &FirstRecharge::take);
+        keep("firstRecharge.status", m_status);
         feature<ActivityBar>().add(ACTIVE_ID_FIRST_RECHARGE,
                                    [this] { return m_status == FIRST_RECHARGE_WAITING; });
     }
@@ -127,6 +129,7 @@ class Rebate : public Feature {
 public:
     explicit Rebate(GameServer& owner) : Feature(owner) {
         handle(&Rebate::describe, &Rebate::take);
+        keep("rebate.taken", m_taken);
         feature<ActivityBar>().add(ACTIVE_ID_KICKBACK,
                                    [this] { return kDays - static_cast<int>(m_taken.size()); });
     }

@@ -45,6 +45,14 @@ public:
         handle(&Arena::standing, &Arena::challengers, &Arena::challenge, &Arena::revenge, &Arena::topList,
                &Arena::buyChallenge, &Arena::claim, &Arena::awardTable, &Arena::reports,
                &Arena::clearCooldown);
+        keep("arena.rank", m_rank);
+        keep("arena.yesterdayRank", m_yesterdayRank);
+        keep("arena.challengesLeft", m_challengesLeft);
+        keep("arena.purchasesLeft", m_purchasesLeft);
+        keep("arena.skipsLeft", m_skipsLeft);
+        keep("arena.cooldownEnd", m_cooldownEnd);
+        keep("arena.awardTime", m_awardTime);
+        keep("arena.reports", m_reports);
     }
 
     void makeVeteran() override {
@@ -224,6 +232,7 @@ class Athletics : public Feature {
 public:
     explicit Athletics(GameServer& owner) : Feature(owner) {
         handle(&Athletics::standing, &Athletics::claim, &Athletics::awardTable);
+        keep("athletics.taken", m_isTaken);
         feature<ActivityBar>().add(ACTIVE_ID_ATHLETICS, [this] { return state() == ATHLETICS_CLAIMABLE; });
     }
 

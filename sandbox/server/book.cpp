@@ -52,6 +52,8 @@ class Books : public Feature {
 public:
     explicit Books(GameServer& owner) : Feature(owner) {
         handle(&Books::list, &Books::compose, &Books::collect, &Books::targets, &Books::rob, &Books::upgrade);
+        keep("books.composing", m_composing);
+        keep("books.doneAt", m_doneAt);
     }
 
 private:

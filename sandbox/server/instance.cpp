@@ -26,6 +26,8 @@ class Instances : public Feature {
 public:
     explicit Instances(GameServer& owner) : Feature(owner) {
         handle(&Instances::list, &Instances::takeUnit, &Instances::resetPrice, &Instances::reset);
+        keep("instances.passed", m_passed);
+        keep("instances.resetsLeft", m_resetsLeft);
     }
 
 private:

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "sandbox/server/kit/kept.h"
+
 namespace sandbox {
 
 Keeper::Keeper(std::string path, Sandbox& servers) : m_path(std::move(path)), m_servers(servers) {}
@@ -9,6 +11,11 @@ Keeper::Keeper(std::string path, Sandbox& servers) : m_path(std::move(path)), m_
 bool Keeper::load() {
     const std::optional<KeptGame> kept = loadGame(m_path, current());
     if (!kept) return false;
+    try {
+        m_servers.game.takeUpFeatures(kept->features);
+    } catch (const kept::WrongKind&) {
+        return false;
+    }
     m_servers.game.player() = kept->player;
     m_servers.accounts.restore(kept->accountHashes);
     return true;
@@ -23,7 +30,9 @@ bool Keeper::saveIfChanged() {
 }
 
 KeptGame Keeper::current() const {
-    return {.player = m_servers.game.player(), .accountHashes = m_servers.accounts.hashes()};
+    return {.player = m_servers.game.player(),
+            .accountHashes = m_servers.accounts.hashes(),
+            .features = m_servers.game.keptFeatures()};
 }
 
 }  // namespace sandbox

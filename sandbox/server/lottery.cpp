@@ -36,6 +36,8 @@ GuessingGame::GuessingGame(GameServer& owner) : Feature(owner) {
     using Self = GuessingGame;
     handle(&Self::status, &Self::listOpponents, &Self::nextOpponent, &Self::punch, &Self::revive,
            &Self::giveUp);
+    keep("guessing.runsLeft", m_runsLeft);
+    keep("guessing.run", m_run);
     feature<ActivityBar>().add(kGuessingActivityId, [this] { return m_runsLeft; });
 }
 

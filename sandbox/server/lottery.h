@@ -30,6 +30,15 @@ private:
         int silver = 0;
         int revivals = 0;
         bool needsRevival = false;
+
+        void fields(auto& io) {
+            io("chain", chain);
+            io("current", current);
+            io("wins", wins);
+            io("silver", silver);
+            io("revivals", revivals);
+            io("needsRevival", needsRevival);
+        }
     };
 
     std::vector<qk::CGuessHeroItem>& chain();

@@ -23,6 +23,7 @@ constexpr int kRobbedFragment = 4011;
 Mail::Mail(GameServer& owner) : Feature(owner) {
     handle(&Mail::list, &Mail::markRead, &Mail::takeAttachment,
            [](const qk::CReqSendPersonalMail&) { return qk::CAnsSendPersonalMail{}; });
+    keep("mail.notices", m_notices);
     post({.subType = kGift,
           .title = "Welcome! Here is something for the road.",
           .attachment = {award::gold(20), award::silver(2000)}});

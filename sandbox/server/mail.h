@@ -19,6 +19,16 @@ public:
         Awards attachment = {};
         bool read = false;
         bool taken = false;
+
+        void fields(auto& io) {
+            io("subType", subType);
+            io("title", title);
+            io("about", about);
+            io("value", value);
+            io("attachment", attachment);
+            io("read", read);
+            io("taken", taken);
+        }
     };
 
     explicit Mail(GameServer& owner);

@@ -23,6 +23,8 @@ const Enrol<CardSouls> kCardSouls;
 
 CardSouls::CardSouls(GameServer& owner) : Feature(owner) {
     handle(&CardSouls::list, &CardSouls::buyCard, &CardSouls::sell, &CardSouls::raise, &CardSouls::reroll);
+    keep("cardSouls.souls", souls);
+    keep("cardSouls.universal", universal);
 }
 
 void CardSouls::makeVeteran() {

@@ -15,7 +15,11 @@ constexpr int kFreeSeatEvery = 4;
 
 class Seats : public Feature {
 public:
-    explicit Seats(GameServer& owner) : Feature(owner) { handle(&Seats::list, &Seats::rob, &Seats::giveUp); }
+    explicit Seats(GameServer& owner) : Feature(owner) {
+        handle(&Seats::list, &Seats::rob, &Seats::giveUp);
+        keep("seats.own", m_ownSeat);
+        keep("seats.heldSince", m_heldSince);
+    }
 
 private:
     /// Null for a free seat. A holder whom the player has driven off comes back when the player leaves.

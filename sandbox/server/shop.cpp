@@ -24,6 +24,7 @@ class Shop : public Feature {
 public:
     explicit Shop(GameServer& owner) : Feature(owner) {
         handle(&Shop::listGoods, &Shop::buy, &Shop::listChips, &Shop::exchangeChips);
+        keep("shop.bought", m_bought);
     }
 
 private:

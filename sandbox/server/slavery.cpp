@@ -28,6 +28,8 @@ Slavery::Slavery(GameServer& owner) : Feature(owner) {
     handle(&Slavery::enslave, &Slavery::rob, &Slavery::save, &Slavery::resist, &Slavery::teach,
            &Slavery::flatter, &Slavery::release, &Slavery::punish, &Slavery::saveWithGold,
            &Slavery::robWithGold, &Slavery::escape);
+    keep("slavery.bonds", m_bonds);
+    keep("slavery.seeded", m_seeded);
 }
 
 void Slavery::makeVeteran() {

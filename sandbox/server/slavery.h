@@ -15,6 +15,14 @@ struct Bond {
     int lessonAt = 0;  ///< When the slave can next be taught, or flatter.
     int taxAt = 0;
     int handedOver = 0;
+
+    void fields(auto& io) {
+        io("owner", owner);
+        io("releaseAt", releaseAt);
+        io("lessonAt", lessonAt);
+        io("taxAt", taxAt);
+        io("handedOver", handedOver);
+    }
 };
 
 /// Master and slave, among the player and the rivals. Nobody is both. Only the player's bonds run out.

@@ -25,6 +25,7 @@ public:
     explicit Social(GameServer& owner) : Feature(owner) {
         handle(&Social::recommend, &Social::search, &Social::listFollowed, &Social::follow, &Social::unfollow,
                &Social::detail);
+        keep("social.followed", m_followed);
     }
 
     void makeVeteran() override {

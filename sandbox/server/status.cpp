@@ -27,6 +27,8 @@ public:
     explicit Status(GameServer& owner) : Feature(owner) {
         handle(&Status::recoveryTimes, &Status::truce, &Status::endTruce, &Status::customData,
                &Status::storeCustomData);
+        keep("status.healthAt", m_health.nextPointAt);
+        keep("status.staminaAt", m_stamina.nextPointAt);
         // Every fight here starts at full life, so there is nothing to revive.
         handle([](const qk::CReqfullblood&) {});
     }

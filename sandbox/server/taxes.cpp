@@ -20,6 +20,9 @@ public:
     explicit Taxes(GameServer& owner) : Feature(owner) {
         handle(&Taxes::overview, &Taxes::offerMain, &Taxes::collectMain, &Taxes::offerSlave,
                &Taxes::collectSlave, &Taxes::collectAll, &Taxes::worshipTerms, &Taxes::worship);
+        keep("taxes.mainAt", m_mainAt);
+        keep("taxes.worshipDay", m_worshipDay);
+        keep("taxes.worships", m_worships);
     }
 
 private:

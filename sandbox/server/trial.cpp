@@ -37,6 +37,9 @@ public:
     explicit Trial(GameServer& owner) : Feature(owner) {
         handle(&Trial::info, &Trial::buffChoices, &Trial::setBuffs, &Trial::ownBuffs, &Trial::enemy,
                &Trial::attack, &Trial::rankList);
+        keep("trial.tries", m_tries);
+        keep("trial.run", m_run);
+        keep("trial.best", m_best);
     }
 
     void makeVeteran() override { m_best = {.today = 18, .yesterday = 24, .ever = 27}; }
@@ -46,11 +49,23 @@ private:
         int stage = 1;
         int stars = 0;
         std::vector<int> buffTypes = {};
+
+        void fields(auto& io) {
+            io("stage", stage);
+            io("stars", stars);
+            io("buffTypes", buffTypes);
+        }
     };
     struct Best {
         int today = 0;
         int yesterday = 0;
         int ever = 0;
+
+        void fields(auto& io) {
+            io("today", today);
+            io("yesterday", yesterday);
+            io("ever", ever);
+        }
     };
 
     qk::CAnsBloodyGetInfo info(const qk::CReqBloodyGetInfo&) const {

@@ -13,6 +13,7 @@
 #include "gamemain/ui/game_window.h"
 #include "hosts/desktop/desktop_java.h"
 #include "netpackets/messages/login.h"
+#include "tags/home.h"
 #include "tests/support/journey.h"
 #include "tests/support/temp_folder.h"
 
@@ -67,7 +68,11 @@ TEST_F(Account, ANewPlayerRegistersPicksAServerAndCreatesARole) {
                 ElementsAre(AccountServer::Form{AccountServer::kRegisterPath, name, password}));
 
     tap(PWN_LOGIN, login::kServer);
-    EXPECT_FALSE(isEnabled(PWN_SELECT_SERVER, tags::selectserver::kRightButton, nth(1)));
+    // A closed server says so, and stays unchosen.
+    tap(PWN_SELECT_SERVER, tags::selectserver::kRightButton, nth(1));
+    EXPECT_TRUE(shows(PWN_MSG_TIP, "closed for maintenance"));
+    picture(PWN_SELECT_SERVER, "closed");
+    EXPECT_TRUE(isOpen(PWN_SELECT_SERVER));
     tapText(PWN_SELECT_SERVER, "Dragon Gate");
     tap(PWN_LOGIN, login::kEnter);
 
@@ -274,6 +279,18 @@ TEST_F(Account, AnAccountThatMustBeBoundRegistersAndReturnsToTheLogin) {
     EXPECT_FALSE(isOpen(PWN_LOAD));
 }
 
+TEST_F(Account, ATemporaryAccountOrABindingThatNobodyAskedForChangesNothing) {
+    enterGame();
+    tap(PWN_MAIN_BOTTOM, tags::mainbottom::kShop);
+    ASSERT_TRUE(isOpen(PWN_SHOP));
+    server.push(qk::CAnsGetTempAccount{.m_TempOpenID = "stranger", .m_TempOpenKey = "key"});
+    server.push(qk::CAnsBindAccount{});
+    pass(2s);
+    EXPECT_EQ(server.count(qk::kMsgLogin), 1);
+    EXPECT_EQ(server.count(qk::kMsgRelogin), 0);
+    EXPECT_TRUE(isOpen(PWN_SHOP));
+}
+
 TEST_F(Account, NamesAreSuggestedOneAtATime) {
     openRoleCreation();
     const std::string suggested = text(PWN_CREATE_ROLE, role::kName);
@@ -286,6 +303,7 @@ TEST_F(Account, NamesAreSuggestedOneAtATime) {
     EXPECT_EQ(server.count(qk::kMsgGetRandName), 1);
 
     server.delayNext(qk::kMsgGetRandName, 12'000);
+    server.answerNext(qk::CAnsGetRandName{.m_RoleName = "Xiao Mei"});
     tap(PWN_CREATE_ROLE, role::kRandom);
     tap(PWN_CREATE_ROLE, role::kRandom);
     EXPECT_EQ(server.count(qk::kMsgGetRandName), 2);
@@ -297,6 +315,8 @@ TEST_F(Account, NamesAreSuggestedOneAtATime) {
     EXPECT_EQ(server.count(qk::kMsgGetRandName), 3);
     EXPECT_EQ(server.last<qk::CReqGetRandName>().m_Sex, 1);
     EXPECT_TRUE(isVisible(PWN_CREATE_ROLE, role::kWomanMarker));
+    settle();
+    EXPECT_EQ(text(PWN_CREATE_ROLE, role::kName), "Xiao Mei") << "the man's late suggestion is not hers";
 }
 
 TEST_F(Account, ALateSuggestionLeavesATypedNameAndARefusedOneLetsTheDiceAskAgain) {

@@ -15,6 +15,18 @@ constexpr WindowId kWindow = PWN_ACHIVEMENT;
 
 struct Achievements : Journey {};
 
+TEST_F(Achievements, TheScreenAsksForTheListsThatTheLoginLost) {
+    addScreen<kWindow, GWindowAchivement>();
+    server.makeVeteran();
+    server.ignoreNext(qk::kMsgInAchievements);
+    enterGame();
+    windows().closeAllFullScreenWindow();
+    windows().openWindow(kWindow);
+    settle();
+    EXPECT_EQ(text(kWindow, list::kTitle0), "[Great Patron]");
+    EXPECT_EQ(texts(kWindow, list::kName).front(), "Apprentice");
+}
+
 TEST_F(Achievements, AFinishedOneIsClaimedAndWorn) {
     addScreen<kWindow, GWindowAchivement>();
     server.makeVeteran();

@@ -94,6 +94,45 @@ TEST_F(ActivityScratch, AnAnswerRepeatedAfterTheResetLeavesTheNextCardAndTheList
     EXPECT_FALSE(isOpen(PWN_GUAGUALE));
 }
 
+TEST_F(ActivityScratch, AFinishedCardsAnswersDoNotFinishTheNext) {
+    enterGame();
+    openCard();
+    const auto& card = logic<GameLogic_GuaGuaLe>().getGuaGuaLeInfo();
+    rubAll();
+    takeWinnings();
+    waitUntil("the card is reset", [&] { return !card.isRevealed(); });
+
+    // A relay brings the first card's last answer again while the next card's first cell waits.
+    server.delayNext(qk::kMsgScratchGetCardInfo, 12'000);
+    rubFirstCell();
+    server.push(qk::CAnsScratchGetCardInfo{.m_CardInfo = {{.m_Pos = 1, .m_HeroID = 29}},
+                                           .m_Awards = {award::gold(5)}});
+    settle();
+    EXPECT_TRUE(card.awards.empty());
+    EXPECT_FALSE(isOpen(PWN_COMBAT_WIN));
+    pass(13s);
+    settle();
+    EXPECT_TRUE(card.cells[0].isRevealed());
+    EXPECT_TRUE(card.awards.empty());
+
+    // A cell of this card answered after the server went on to the next, which the player found on his
+    // return.
+    server.ignoreNext(qk::kMsgScratchGetCardInfo);
+    drag(PWN_GUAGUALE, card::kFace2, {40, 0});
+    tap(PWN_GUAGUALE, card::kClose);
+    tap(PWN_MAIN_BOTTOM, tags::mainbottom::kHome);
+    server.answerNext(
+        qk::CAnsScratchGetInfo{.m_CurInfo = {{}, {}, {}, {}, {}, {}, {}, {}, {}}, .m_LastFreeTimes = 1});
+    openActivity("Scratch");
+    settle();
+    EXPECT_FALSE(card.cells[0].isRevealed()) << "the next card";
+    server.push(qk::CAnsScratchGetCardInfo{.m_CardInfo = {{.m_Pos = 2, .m_HeroID = 29}},
+                                           .m_Awards = {award::gold(5)}});
+    settle();
+    EXPECT_FALSE(card.cells[1].isRevealed());
+    EXPECT_TRUE(card.awards.empty());
+}
+
 TEST_F(ActivityScratch, TheCommonestHeroIsMarkedAndEachShowsItsGold) {
     constexpr int kHeroes[] = {29, 31, 31, 31, 33, 29, 29, 2, 31};
     qk::CAnsScratchGetCardInfo answer{.m_Awards = {award::gold(5)}};

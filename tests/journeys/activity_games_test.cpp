@@ -47,6 +47,30 @@ TEST_F(SevenCards, TheChosenCardHoldsTheShuffledAward) {
     EXPECT_EQ(count(PWN_SEVEN_DAY, tags::sevenday::kMarker), 1u);
 }
 
+TEST_F(SevenCards, ACardAnsweredLateIsTurnedAndLeavesTheBadge) {
+    enterGame();
+    openActivity("Lucky Card");
+    shuffle();
+    server.delayNext(qk::kMsgSevenDaysGetAward, 12'000);
+    touchCard(3);
+    EXPECT_TRUE(isOpen(PWN_LOADING)) << "the player sees that he waits";
+    waitFor(PWN_COMBAT_WIN, 30s);
+    tap(PWN_COMBAT_WIN, tags::combatwin::kOk);
+    EXPECT_EQ(server.count(qk::kMsgSevenDaysGetAward), 1);
+    EXPECT_EQ(faces().size(), 7u);
+    EXPECT_EQ(badgeOf("Lucky Card"), "");
+}
+
+TEST_F(SevenCards, TheCardsAskForWhatTheLoginLost) {
+    server.ignoreNext(qk::kMsgSevenDaysGetInfo);
+    server.answerNext(qk::CAnsSevenDaysGetInfo{
+        .m_beginTime = 20240501, .m_endTime = 20241107, .m_CardInfo = {{.m_Award = award::gold(5)}}});
+    enterGame();
+    openActivity("Lucky Card");
+    settle();
+    EXPECT_EQ(text(PWN_SEVEN_DAY, tags::sevenday::kPeriod), "2024.05.01 - 2024.11.07");
+}
+
 TEST_F(SevenCards, OneCardADayIsTurnedEvenAfterARefusal) {
     enterGame();
     openActivity("Lucky Card");
@@ -134,6 +158,22 @@ TEST_F(Archery, FreeShotsThenPaidOnes) {
     pass(1200ms);
     picture(PWN_SHOOT_MAIN, "jackpot");
     waitForText(PWN_MSG_TIP, "You receive 44000 Silver.");
+}
+
+TEST_F(Archery, AShotAnsweredLateGivesItsPrizeAndCountsDown) {
+    enterGame();
+    openActivity("Archery");
+    EXPECT_EQ(badgeOf("Archery"), "3");
+    enterRange();
+    server.delayNext(qk::kMsgShoot, 12'000);
+    touchTarget(1);
+    pass(1s);  // the arrow flies first
+    EXPECT_EQ(shots(), 1);
+    EXPECT_TRUE(isOpen(PWN_LOADING)) << "the player sees that he waits";
+    waitForText(PWN_MSG_TIP, "You receive", 30s);
+    waitClosed(PWN_MSG_TIP);
+    EXPECT_EQ(shots(), 1);
+    EXPECT_EQ(badgeOf("Archery"), "2");
 }
 
 TEST_F(Archery, ARefusedPaidShotIsNotRepeatedByTheNextEntry) {

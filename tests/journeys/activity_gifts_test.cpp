@@ -5,7 +5,13 @@
 #include "gamemain/logic/activity/active_logic.h"
 #include "gamemain/ui/game_window.h"
 #include "netpackets/messages/activity.h"
+#include "netpackets/messages/activity_bar.h"
+#include "netpackets/messages/activity_games.h"
+#include "netpackets/messages/egg.h"
 #include "tags/account.h"
+#include "tags/activity_festivals.h"
+#include "tags/activity_offers.h"
+#include "tags/arena.h"
 #include "tags/combat.h"
 #include "tests/support/activity_journey.h"
 
@@ -130,6 +136,65 @@ TEST_F(ActivityGifts, LevelAwardsAreClaimedUpToTheRolesLevel) {
     windows().getWindow(PWN_LEVEL_AWARD)->scrollView(levels::kList).setOffset({0, 0});
     settle();
     picture(PWN_LEVEL_AWARD, "highest");
+}
+
+// Each claim answered long after the tap, on a live link: the player waits in sight, and then gets what the
+// server gave, and the claim leaves the offer and the badge.
+TEST_F(ActivityGifts, AClaimAnsweredLateIsTakenAsTheServerGaveIt) {
+    struct LateClaim {
+        std::string_view activity;
+        qk::MsgId id;
+        std::function<void()> claim;
+        std::function<bool()> stillOffered;
+    };
+    server.makeVeteran();
+    for (int slot = 0; slot < 12; ++slot)
+        server.player().gain(award::goods(item::kFirstChristmasEgg + slot, 1));
+    const std::vector<LateClaim> claims{
+        {"Chests", qk::CReqGetFreeBox::kId, [&] { tap(PWN_ACTIVE_BOX, chests::kOpen0); },
+         [&] { return isVisible(PWN_ACTIVE_BOX, chests::kOpen0); }},
+        {"Meal", qk::CReqGetChickenAward::kId, [&] { tap(PWN_JIAOHUAJI, meal::kClaim); },
+         [&] { return isVisible(PWN_JIAOHUAJI, meal::kClaim); }},
+        {"Login Days", qk::CReqLoginDayAwardApply::kId,
+         [&] { tap(PWN_LOGIN_DAY_AWARD, days::kClaim, inRowOf("*3000")); },
+         [&] { return isVisible(PWN_LOGIN_DAY_AWARD, days::kClaim, inRowOf("*3000")); }},
+        {"Levels", qk::CReqLevelAwardApply::kId,
+         [&] { tap(PWN_LEVEL_AWARD, levels::kClaim, inRowOf("*30000")); },
+         [&] { return isVisible(PWN_LEVEL_AWARD, levels::kClaim, inRowOf("*30000")); }},
+        {"Champions", qk::CReqGetArenaRankActiveAward::kId,
+         [&] { tap(PWN_ATHLETICS_SORT, tags::athleticssort::kGetAward); },
+         [&] { return !isVisible(PWN_ATHLETICS_SORT, tags::athleticssort::kTaken); }},
+        {"Rebate", qk::CReqMommonGetAward::kId,
+         [&] {
+             tap(PWN_KICKBACK, tags::kickback::kFirst + 6);
+             pass(1s);  // the packet opens first
+         },
+         [] { return false; }},
+        {"Eggs", qk::CReqEggExchange::kId,
+         [&] {
+             tap(PWN_ACTIVE_EGG, tags::activeegg::kExchange);
+             tapText(PWN_MSG_BOX, "Exchange");
+         },
+         [&] { return isVisible(PWN_ACTIVE_EGG, tags::activeegg::kBadge1); }},
+    };
+    enterGame();
+    for (const LateClaim& row : claims) {
+        SCOPED_TRACE(row.activity);
+        openActivity(row.activity);
+        const std::string badge = badgeOf(row.activity);
+        const int asked = server.count(row.id);
+        server.delayNext(row.id, 12'000);
+        row.claim();
+        EXPECT_TRUE(isOpen(PWN_LOADING)) << "the player sees that he waits";
+        waitClosed(PWN_LOADING, 30s);
+        waitUntil("the award is shown", [&] { return isOpen(PWN_COMBAT_WIN) || isOpen(PWN_MSG_TIP); });
+        if (isOpen(PWN_COMBAT_WIN)) tap(PWN_COMBAT_WIN, tags::combatwin::kOk);
+        windows().closeWindow(PWN_MSG_TIP);
+        settle();
+        EXPECT_EQ(server.count(row.id), asked + 1);
+        EXPECT_FALSE(row.stillOffered());
+        EXPECT_NE(badgeOf(row.activity), badge);
+    }
 }
 
 TEST_F(ActivityGifts, TasksAreListedByStatusAndClaimed) {

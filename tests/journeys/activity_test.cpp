@@ -282,6 +282,44 @@ TEST_F(FirstRecharge, TheGiftWaitsForAPaymentAndIsTakenOnce) {
     EXPECT_EQ(badgeOf("First Gift"), "");
 }
 
+TEST_F(FirstRecharge, TheGiftAnsweredLateIsShownAndLeavesTheOffer) {
+    using namespace tags::firstrecharge;
+    enterGame();
+    openActivity("First Gift");
+    tap(PWN_FIRST_RECHARGE, kRecharge);
+    tapText(PWN_GOLD_RECHARGE, "6 yuan");
+    tap(PWN_PAY_TIP_BOX, tags::paytipbox::kPay);
+    waitUntil("the gift can be claimed", [&] { return isVisible(PWN_FIRST_RECHARGE, kClaim); });
+    server.delayNext(qk::kMsgGetFirstRechargeAward, 12'000);
+    tap(PWN_FIRST_RECHARGE, kClaim);
+    EXPECT_TRUE(isOpen(PWN_LOADING)) << "the player sees that he waits";
+    waitFor(PWN_COMBAT_WIN, 30s);
+    EXPECT_TRUE(shows(PWN_COMBAT_WIN, "Tiger Xiang"));
+    tap(PWN_COMBAT_WIN, tags::combatwin::kOk);
+    EXPECT_TRUE(isVisible(PWN_FIRST_RECHARGE, kTaken));
+    EXPECT_FALSE(isVisible(PWN_FIRST_RECHARGE, kClaim));
+    EXPECT_EQ(badgeOf("First Gift"), "");
+    EXPECT_EQ(server.count(qk::kMsgGetFirstRechargeAward), 1);
+}
+
+TEST_F(FirstRecharge, AStatusAskedBeforeThePaymentLeavesTheGiftOnOffer) {
+    using namespace tags::firstrecharge;
+    server.ignoreNext(qk::kMsgGetFirstRechargeStatus);
+    enterGame();
+    openActivity("First Gift");
+    EXPECT_EQ(text(PWN_FIRST_RECHARGE, kText1), "Tiger Sabre") << "the login's status was lost";
+    tap(PWN_FIRST_RECHARGE, kRecharge);
+    tapText(PWN_GOLD_RECHARGE, "6 yuan");
+    tap(PWN_PAY_TIP_BOX, tags::paytipbox::kPay);
+    waitUntil("the gift can be claimed", [&] { return isVisible(PWN_FIRST_RECHARGE, kClaim); });
+
+    // The login's answer comes at last, from before the payment.
+    server.push(qk::CAnsGetFirstRechargeStatus{.m_Awards = {award::goods(item::kFirstChristmasEgg)}});
+    settle();
+    EXPECT_TRUE(isVisible(PWN_FIRST_RECHARGE, kClaim));
+    EXPECT_FALSE(isVisible(PWN_FIRST_RECHARGE, kRecharge));
+}
+
 TEST_F(FirstRecharge, OddAnswersAreShownWithoutAskingAgain) {
     using namespace tags::firstrecharge;
     skipGallery();
@@ -367,6 +405,19 @@ TEST_F(RedPackets, CountOnlyCurrenciesInTheTip) {
         .m_Awards = {award::gold(38), ingotsItem, award::silver(4000), silverItem}, .m_iIndex = 6});
     touchPacket(6);
     waitForText(PWN_MSG_TIP, "38 gold and 4000 silver");
+}
+
+TEST_F(RedPackets, ShowAmountsBeyondTheSignedRange) {
+    skipGallery();
+    qk::CAnsMommonGetInfo info{.m_allSilver = 3'000'000'000, .m_allGold = 2'147'483'648};
+    info.m_mommonData.AddOneItem({.m_Silver = 4'294'967'295, .m_Gold = 2'500'000'000, .m_Time = 20240101});
+    enterGame();
+    server.answerNext(info);
+    openActivity("Rebate");
+    EXPECT_EQ(text(PWN_KICKBACK, tags::kickback::kTotalMoney), "3000000000");
+    EXPECT_EQ(text(PWN_KICKBACK, tags::kickback::kTotalGold), "2147483648");
+    EXPECT_THAT(texts(PWN_KICKBACK, tags::kickback::kMoney), ElementsAre("4294967295"));
+    EXPECT_THAT(texts(PWN_KICKBACK, tags::kickback::kGold), ElementsAre("2500000000"));
 }
 
 TEST_F(RedPackets, StayShutDuringTheFestival) {

@@ -45,6 +45,14 @@ struct Arena : Journey {
     }
 };
 
+TEST_F(Arena, ThePageAsksForTheStandingThatTheLoginLost) {
+    server.makeVeteran();
+    server.ignoreNext(qk::kMsgGetUserRank);
+    enterArena();
+    settle();
+    EXPECT_EQ(text(PWN_ARENA, page::kRank), "9");
+}
+
 TEST_F(Arena, AWinTakesTheRankAndItsRestCanBeBoughtOff) {
     enterAsVeteran();
     EXPECT_EQ(text(PWN_ARENA, page::kRank), "9");
@@ -99,6 +107,45 @@ TEST_F(Arena, ChallengesAreBoughtUntilTheServerSaysNoMore) {
     }
     tap(PWN_ARENA, page::kBuy);
     expectTip("again today");
+}
+
+// A fight, a purchase of a challenge and the rank award, each answered long after the tap on a live link.
+TEST_F(Arena, WhatIsAnsweredLateIsShownAsTheServerDidIt) {
+    enterAsVeteran();
+    const uint64_t third = arena().mChallPlayers.back().uid;
+    forceOutcome(true);
+    server.delayNext(qk::CReqArenaAttack::kId, 12'000);
+    tap(PWN_ARENA, page::kChallenge, inRowOf("No. 3"));
+    EXPECT_TRUE(isOpen(PWN_LOADING)) << "the player sees that he waits";
+    waitFor(PWN_COMBAT, 30s);
+    tap(PWN_COMBAT, tags::combat::kSkip);
+    tap(PWN_COMBAT_WIN_EX, tags::combatwinex::kNext);
+    if (isOpen(PWN_COMBAT_WIN)) tap(PWN_COMBAT_WIN, tags::combatwin::kOk);
+    EXPECT_EQ(server.last<qk::CReqArenaAttack>().m_Uid, third);
+    EXPECT_EQ(server.count(qk::CReqArenaAttack::kId), 1);
+    EXPECT_EQ(text(PWN_ARENA, page::kRank), "3");
+    EXPECT_EQ(text(PWN_ARENA, page::kChallenges), "4");
+
+    const int silver = server.player().silver;
+    server.delayNext(qk::CReqGetArenaAward::kId, 12'000);
+    tap(PWN_ARENA, page::kGetAward);
+    waitFor(PWN_COMBAT_WIN, 30s);
+    tap(PWN_COMBAT_WIN, tags::combatwin::kOk);
+    EXPECT_GT(server.player().silver, silver);
+    waitUntil(
+        "the award leaves the offer", [&] { return !isVisible(PWN_ARENA, page::kGetAward); }, 10s);
+
+    waitUntil(
+        "the rest is over", [this] { return !isVisible(PWN_ARENA, page::kCooldownPanel); }, 15min);
+    const int gold = hero().getGold();
+    server.delayNext(qk::CReqBuyChallenge::kId, 12'000);
+    tap(PWN_ARENA, page::kBuy);
+    confirm("for 10 gold");
+    EXPECT_TRUE(isOpen(PWN_LOADING));
+    waitForText(PWN_MSG_TIP, "one more challenge", 30s);
+    EXPECT_EQ(text(PWN_ARENA, page::kChallenges), "5");
+    EXPECT_EQ(hero().getGold(), gold - 10);
+    EXPECT_EQ(server.count(qk::CReqBuyChallenge::kId), 1);
 }
 
 TEST_F(Arena, ANewcomerHadNoRankYesterday) {
@@ -275,6 +322,35 @@ TEST_F(Arena, ASkipHoldsItsTokensUntilItsAnswer) {
     waitClosed(PWN_LOADING);
     EXPECT_EQ(server.last<qk::CReqGetChallengeList>().m_Cross, 1);
     EXPECT_EQ(arena().mSkipRankTimes, 1);
+}
+
+TEST_F(Arena, ASkipConfirmedWhileTheListIsLateWaitsInSightAndGoesOut) {
+    server.player().level = 10;
+    server.player().gain(award::goods(item::kArenaSkipRank, 2));
+    enterGame();
+    server.delayNext(qk::kMsgGetChallengeList, 12'000);
+    tap(PWN_HOME_PAGE, tags::homepage::kArena);
+    tap(PWN_ARENA, page::kSkip);
+    confirm("1 Duel Token");
+    EXPECT_TRUE(isOpen(PWN_LOADING)) << "the skip waits for the list, and the player sees it";
+    waitClosed(PWN_LOADING, 30s);
+    settle();
+    EXPECT_EQ(server.count(qk::kMsgGetChallengeList), 2);
+    EXPECT_EQ(server.last<qk::CReqGetChallengeList>().m_Cross, 1);
+    EXPECT_EQ(arena().mSkipRankTimes, 1);
+
+    // From the bag, which opens the arena and so asks for its list.
+    tap(PWN_MAIN_BOTTOM, tags::mainbottom::kHeroes);
+    tapText(PWN_INV_CARD, "Items");
+    server.delayNext(qk::kMsgGetChallengeList, 12'000);
+    tap(PWN_INV_ITEM, support::cellTag(PWN_INV_ITEM, "Duel Token"));
+    tap(PWN_ITEM_DETAIL, tags::itemdetail::kUse);
+    confirm("1 Duel Token");
+    EXPECT_TRUE(isOpen(PWN_LOADING));
+    waitClosed(PWN_LOADING, 30s);
+    settle();
+    EXPECT_EQ(server.last<qk::CReqGetChallengeList>().m_Cross, 1);
+    EXPECT_EQ(hero().countInvItem(item::kArenaSkipRank), 0);
 }
 
 struct Athletics : ActivityJourney {};

@@ -1,4 +1,6 @@
 #include "gamemain/shared/awards.h"
+#include "gamemain/ui/tips.h"
+#include "tags/common.h"
 #include "tests/support/journey.h"
 
 namespace {
@@ -23,6 +25,14 @@ TEST_F(AwardDisplay, ATipNamesAtMostThreeEntries) {
             EXPECT_THAT(texts(PWN_MSG_TIP), testing::Contains(text));
         }
     });
+}
+
+TEST_F(AwardDisplay, AnItemTipNamesOnlyAnItemThatHasARow) {
+    launchBare();
+    for (const auto& [id, name] : {std::pair{3041, "Duel Token"}, {4999, ""}}) {
+        ShowTip(TIP_ITEM, id);
+        EXPECT_EQ(text(PWN_MSG_TIP, tags::msgtip::kAmount), name) << id;
+    }
 }
 
 TEST_F(AwardDisplay, TheModeAndTheEntriesChooseTheWindow) {

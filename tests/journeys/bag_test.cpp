@@ -460,6 +460,27 @@ TEST_F(Bag, ASaleOrAResolveHoldsTheBagUntilItsAnswer) {
     EXPECT_EQ(player.equipment[0].id, kFrostMoon);
 }
 
+TEST_F(Bag, ASaleAnsweredLateLeavesTheResolveAfterItOnThePieceThatThePlayerPicks) {
+    player.equipment = {{kIronSword}, {kOakStaff}, {kFrostMoon}};
+    openBag("Gear");
+    server.delayNext(qk::CReqSoldEquip::kId, 12'000);
+    tapCell(PWN_INV_EQUIP, "Iron Sword");
+    tap(PWN_EQUIP_DETAIL, tags::equipdetail::kSell);
+    tap(PWN_SELL_ITEM, tags::sellitem::kSell);
+    EXPECT_TRUE(isOpen(PWN_LOADING));
+    waitClosed(PWN_LOADING, 30s);
+    EXPECT_EQ(player.equipment.size(), 2u);
+
+    windows().closeAllWindow();
+    windows().openWindow(PWN_RESOLVE, HERO_FIELD_EQUIP);
+    tapCell(PWN_RESOLVE, "Oak Staff");
+    tap(PWN_RESOLVE, tags::resolveequip::kResolve);
+    tap(PWN_MSG_BOX, kResolveBoxOk);
+    waitFor(PWN_COMBAT_WIN);
+    ASSERT_EQ(player.equipment.size(), 1u);
+    EXPECT_EQ(player.equipment[0].id, kFrostMoon) << "only the picked piece was resolved";
+}
+
 TEST_F(Bag, ASaleThatIsNeverAnsweredWaitsForTheWayOutAndTheBagIsTakenAgainBeforeTheNext) {
     player.equipment = {{kIronSword}, {kOakStaff}};
     openBag("Gear");

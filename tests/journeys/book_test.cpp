@@ -104,6 +104,20 @@ TEST_F(Book, ABookIsComposedAwaitedAndCollected) {
     EXPECT_FALSE(isVisible(PWN_BOOK_COMPOSE, compose::kCollect));
 }
 
+TEST_F(Book, ABookComposedWhileTheListIsLateShowsItsCountdown) {
+    player.items = {{kEmberPalm1, 1}, {kEmberPalm2, 1}, {kEmberPalm3, 1}};
+    openLibrary();
+    server.delayNext(qk::kMsgGetComposeList, 12'000);
+    module().sendOnComposeListReq();
+    tapInRow("Ember Palm", compose::kCompose);
+    pass(13s);
+    settle();
+    EXPECT_EQ(server.count(qk::kMsgGetComposeList), 3) << "the composing asks for its own list";
+    EXPECT_TRUE(logged(".. msgid:1126 waits for the answer of the one before it"));
+    EXPECT_TRUE(isVisible(PWN_BOOK_COMPOSE, compose::kCountdown, inRowOf("Ember Palm")));
+    EXPECT_TRUE(shows(PWN_BOOK_COMPOSE, "Composing\n00:05:4", inRowOf("Ember Palm")));
+}
+
 TEST_F(Book, BlankPagesFillTheGapsAndGoldSkipsEachMinuteBegun) {
     player.items = {{kTideSword1, 1}, {kTideSword2, 1}, {item::kSpareFragment, 1}};
     player.gold = 50;
@@ -250,6 +264,14 @@ TEST_F(Book, ALostRobCostsSilverAndRobbingAgainWinsTheFragment) {
     EXPECT_THAT(texts(PWN_BOOK_COMPOSE, inRowOf("Ember Palm")), testing::Contains("1"));
 }
 
+TEST_F(Book, TheLibraryAsksForTheTruceThatTheLoginLost) {
+    player.truceEnd = static_cast<int>(engine::wallTime()) + 600;
+    server.ignoreNext(qk::kMsgGetEscapeTime);
+    openLibrary();
+    settle();
+    EXPECT_TRUE(isVisible(PWN_BOOK_COMPOSE, compose::kTruceMark));
+}
+
 TEST_F(Book, ATruceRunsOutOrEndsWithARob) {
     player.items = {{item::kTruce, 1}};
     player.truceEnd = static_cast<int>(engine::wallTime()) + 60;
@@ -351,20 +373,47 @@ TEST_F(Book, ASecondFeedingWaitsForTheFirstAnswer) {
     EXPECT_EQ(player.equipment.size(), 3u) << "only the picked book was eaten";
 }
 
-// The list for the fragment asked about first comes after the one asked about now, which overtook it.
-TEST_F(Book, ALateListForAnotherFragmentIsNotShown) {
+TEST_F(Book, AnUpgradeAnsweredLateLeavesTheNextOneOnTheBooksThatTheScreenShows) {
+    player.equipment = {{kCraneWing, 3, 100}, {kTideSword}, {kPineBreath}, {kNineThunders}};
+    player.silver = 50'000;
+    openUpgrade("Tide Sword");
+    pick("Crane Wing");
+    server.delayNext(qk::kMsgUpSecret, 12'000);
+    tap(PWN_BOOK_UPGRADE, upgrade::kUpgrade);
+    EXPECT_TRUE(isOpen(PWN_LOADING));
+    waitFor(PWN_INTENSIFY_RESULT, 30s);
+    windows().closeWindow(PWN_INTENSIFY_RESULT);
+    settle();
+    EXPECT_EQ(text(PWN_BOOK_UPGRADE, upgrade::kName), "Tide Sword");
+
+    pick("Nine Thunders");
+    tap(PWN_BOOK_UPGRADE, upgrade::kUpgrade);
+    EXPECT_EQ(server.count(qk::kMsgUpSecret), 2);
+    std::vector<int> left;
+    for (const sandbox::Equip& book : player.equipment) left.push_back(book.id);
+    EXPECT_THAT(left, UnorderedElementsAre(kTideSword, kPineBreath)) << "only the picked books were eaten";
+    EXPECT_GT(std::ranges::find(player.equipment, kTideSword, &sandbox::Equip::id)->exp, 0);
+}
+
+// The list for another fragment waits for the one asked about first, since an answer need not name its
+// fragment: a server may leave it 0.
+TEST_F(Book, AListForAnotherFragmentWaitsAndTheLateOneIsNotShown) {
     server.makeVeteran();
     openLibrary();
     server.delayNext(qk::kMsgGetRobList, 3000);
-    qk::CAnsGetRobList tideHolders{.m_MateriaID = kTideSword1};
+    qk::CAnsGetRobList tideHolders;
     tideHolders.m_List.AddOneItem({.m_Uid = 7, .m_Nick = "Holder of the Tide", .m_Level = 30, .m_Short2 = 1});
     server.answerNext(tideHolders);
     tapInRow("Pine Breath", compose::kFragment1);
     tap(PWN_BOOK_ROB, rob::kBack);
     windows().openWindow(PWN_BOOK_ROB, kTideSword1);
     pass(500ms);
-    EXPECT_THAT(texts(PWN_BOOK_ROB, rob::kNick), ElementsAre("Holder of the Tide"));
+    EXPECT_THAT(texts(PWN_BOOK_ROB, rob::kNick), IsEmpty());
+    EXPECT_EQ(server.count(qk::kMsgGetRobList), 1);
+    EXPECT_TRUE(isOpen(PWN_LOADING)) << "the player sees the second wait";
     pass(4s);
+    settle();
     EXPECT_EQ(server.count(qk::kMsgGetRobList), 2);
+    EXPECT_EQ(server.last<qk::CReqGetRobList>().m_MateriaID, kTideSword1);
     EXPECT_THAT(texts(PWN_BOOK_ROB, rob::kNick), ElementsAre("Holder of the Tide"));
 }

@@ -45,6 +45,16 @@ struct Boss : ActivityJourney {
     }
 };
 
+TEST_F(Boss, TheGateAsksForTheScheduleThatTheLoginLost) {
+    server.makeVeteran();
+    event.setFightTime(-WorldBoss::kGatheringSeconds - 60);
+    server.ignoreNext(qk::kMsgGetGBActiveStatus);
+    enterGame();
+    openActivity("World Boss");
+    settle();
+    EXPECT_EQ(text(kGate, gate::kHours), "12:01 - 12:19");
+}
+
 TEST_F(Boss, GoesThroughAllItsPhases) {
     server.makeVeteran();
     event.setFightTime(-WorldBoss::kGatheringSeconds - 60);
@@ -117,6 +127,48 @@ TEST_F(Boss, GoesThroughAllItsPhases) {
     fastForward(std::chrono::seconds(WorldBoss::kPauseSeconds));
     tap(kGate, gate::kEnter);
     EXPECT_TRUE(showsPicture(field::kBoss, "boss998"));
+}
+
+TEST_F(Boss, ACooldownSkipAnsweredLateEndsTheCooldownOnce) {
+    server.makeVeteran();
+    event.setFightTime(10);
+    enterGame();
+    openActivity("World Boss");
+    tap(kGate, gate::kEnter);
+    attack();
+    tap(PWN_COMBAT_WIN, tags::combatwin::kOk);
+    pass(1s);
+    ASSERT_TRUE(isVisible(kField, field::kCooldown));
+
+    const int gold = hero().getGold();
+    server.delayNext(qk::kMsgGBClearAttackCD, 12'000);
+    tap(kField, field::kSkip);
+    tap(PWN_MSG_BOX, box::kCooldownOk);
+    EXPECT_TRUE(isOpen(PWN_LOADING)) << "the gold is held until the answer";
+    waitClosed(PWN_LOADING, 30s);
+    pass(1s);
+    EXPECT_FALSE(isVisible(kField, field::kCooldown));
+    EXPECT_EQ(server.count(qk::kMsgGBClearAttackCD), 1);
+    EXPECT_LT(hero().getGold(), gold);
+    attack();
+    EXPECT_EQ(server.count(qk::kMsgGBAttack), 2);
+}
+
+TEST_F(Boss, ARankingAnsweredLateGivesWayToTheOneThatAnAttackAsksFor) {
+    server.makeVeteran();
+    event.setFightTime(10);
+    enterGame();
+    openActivity("World Boss");
+    tap(kGate, gate::kEnter);
+    ASSERT_FALSE(shows(kField, "Old Master"));
+    server.delayNext(qk::kMsgGetGBHurtRank, 12'000);
+    module().sendRankingAndBossInfoReq();
+    attack();
+    tap(PWN_COMBAT_WIN, tags::combatwin::kOk);
+    pass(13s);
+    settle();
+    EXPECT_TRUE(logged(".. msgid:1142 waits for the answer of the one before it"));
+    EXPECT_TRUE(shows(kField, "Old Master")) << "the ranking after the attack is the one shown";
 }
 
 TEST_F(Boss, TheTimeRunsOutWithoutGoingNegative) {

@@ -348,6 +348,7 @@ TEST_F(Combat, TheForgeShortcutWaitsForTheStory) {
     enterGame();
     fight(COMBAT_TYPE_ARENA, false);
     hero().setNormalMissionChapterNo(2, 4);
+    EXPECT_TRUE(shows(PWN_COMBAT_LOSE, "Strengthen"));
     tap(PWN_COMBAT_LOSE, tags::combatlose::kForge);
     EXPECT_TRUE(shows(PWN_MSG_TIP, "chapter 2, scene 4"));
     waitClosed(PWN_MSG_TIP);

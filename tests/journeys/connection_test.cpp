@@ -159,13 +159,18 @@ TEST_F(Connection, AfterAKickOffTheGamesScreensStayInTheGame) {
 TEST_F(Connection, ALostLinkIsResumedWithoutLoadingThePlayerAgain) {
     enterGame();
     for (int loss = 1; loss <= 2; ++loss) {
+        tap(PWN_MAIN_BOTTOM, tags::mainbottom::kShop);
         server.setDown(true);
+        // The box says where the game goes on.
+        waitForText(PWN_MSG_BOX, "from the home page");
         tapReconnect();
         pass(5s);
         EXPECT_TRUE(isOpen(PWN_PLEASE_WAIT));
         server.setDown(false);
         waitClosed(PWN_PLEASE_WAIT);
         EXPECT_TRUE(shows(PWN_MSG_TIP, "connected again"));
+        EXPECT_TRUE(isOpen(PWN_HOME_PAGE));
+        EXPECT_FALSE(isOpen(PWN_SHOP));
         EXPECT_EQ(gameApp().getGameState(), GAME_STATE_IN_GAME);
         EXPECT_EQ(server.count(qk::kMsgRelogin), loss);
     }

@@ -318,6 +318,21 @@ TEST_F(Formation, TrainingRollsInBothModesAndKeepsWhatTheBoxOffers) {
     EXPECT_EQ(hero().getGold(), 95);
 }
 
+// The offer names the card's place, so the player waits on the list for it: it never comes over another page.
+TEST_F(Formation, ATrainingOfferHoldsThePlayerOnTheListUntilItComes) {
+    player.level = 10;
+    openFromImproveMenu(tags::maintopbar::kTraining);
+    server.delayNext(qk::kMsgCardTrainTest, 12'000);
+    tapText(PWN_CARD_TRAIN, "Train", inRowOf("Iron Ox Meng"));
+    pass(1s);
+    EXPECT_FALSE(tryTap(PWN_MAIN_BOTTOM, tags::mainbottom::kHome)) << "the busy overlay stands";
+    pass(12s);
+    settle();
+    EXPECT_TRUE(isOpen(PWN_MSG_BOX));
+    EXPECT_TRUE(isOpen(PWN_CARD_TRAIN));
+    EXPECT_EQ(server.count(qk::kMsgCardTrainConfirm), 0);
+}
+
 TEST_F(Formation, TheDiceBringACardForSilverOrGold) {
     enterGame();
     tap(PWN_MAIN_TOP_BAR, tags::maintopbar::kCardDraw);
@@ -328,6 +343,13 @@ TEST_F(Formation, TheDiceBringACardForSilverOrGold) {
     }
     EXPECT_EQ(hero().getMoney(), 3000U);
     EXPECT_EQ(hero().getGold(), 50);
+}
+
+TEST_F(Formation, TheAttainmentsScreenAsksForTheListThatTheLoginLost) {
+    server.ignoreNext(qk::kMsgAttainGetInfo);
+    openFromImproveMenu(tags::maintopbar::kAttainments);
+    settle();
+    EXPECT_TRUE(shows(PWN_ATTAINMENTS, "Life +25 a level"));
 }
 
 TEST_F(Formation, AnAttainmentIsRaisedWithinLevelAndPoints) {

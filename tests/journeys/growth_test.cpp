@@ -1,6 +1,7 @@
 #include "tags/growth.h"
 
 #include "engine/scene/progress_bar.h"
+#include "gamemain/data/item_table.h"
 #include "gamemain/logic/hero/growth_results.h"
 #include "gamemain/logic/hero/hero_logic.h"
 #include "gamemain/logic/hero/stored_item.h"
@@ -44,6 +45,14 @@ struct Growth : Journey {
     void openInherit() {
         enterGame();
         tap(PWN_MAIN_TOP_BAR, tags::maintopbar::kInherit);
+    }
+    /// Cards of levels 20 (in the formation), 10, 9, 2 and 1.
+    void openInheritWithFourCards() {
+        player.level = 30;
+        player.silver = 50'000;
+        player.formation[0].card = {13, 20};
+        player.cards = {{1, 1}, {7, 9}, {22, 10}, {31, 2}};
+        openInherit();
     }
     std::string stones() { return windows().getWindow(PWN_INTENSIFY)->textField(forge::kCount).text(); }
     float barPercentage(WindowId result) {
@@ -199,11 +208,7 @@ TEST_F(Growth, APieceThatHasShiftedIsNotIntensified) {
 }
 
 TEST_F(Growth, ACardInheritsFromAnother) {
-    player.level = 30;
-    player.silver = 50'000;
-    player.formation[0].card = {13, 20};
-    player.cards = {{1, 1}, {7, 9}, {22, 10}, {31, 2}};
-    openInherit();
+    openInheritWithFourCards();
     EXPECT_THAT(texts(PWN_INHERIT, inherit::kSourceLevel), ElementsAre("Lv 20", "Lv 10", "Lv 9"));
     EXPECT_THAT(texts(PWN_INHERIT, inherit::kTargetLevel), ElementsAre("Lv 1", "Lv 2", "Lv 9"));
     tapText(PWN_INHERIT, "Lv 2", inside(inherit::kTargets));
@@ -225,6 +230,36 @@ TEST_F(Growth, ACardInheritsFromAnother) {
     EXPECT_THAT(texts(PWN_INHERIT, inherit::kSourceLevel), ElementsAre("Lv 20", "Lv 9", "Lv 7"));
     tap(PWN_INHERIT, inherit::kBack);
     EXPECT_FALSE(isOpen(PWN_INHERIT));
+}
+
+TEST_F(Growth, AnInheritancePriceIsOfferedForItsOwnPairAndOnlyWhileThePlayerIsThere) {
+    openInheritWithFourCards();
+    tapText(PWN_INHERIT, "Lv 10");
+    tapText(PWN_INHERIT, "Lv 2", inside(inherit::kTargets));
+    server.delayNext(qk::kMsgGetPassHeroCost, 12'000);
+    tap(PWN_INHERIT, inherit::kPayMoney);
+    tapText(PWN_INHERIT, "Lv 1", inside(inherit::kTargets));
+    tap(PWN_INHERIT, inherit::kPayMoney);
+    EXPECT_TRUE(isOpen(PWN_LOADING)) << "the second price waits for the first";
+    pass(13s);
+    waitFor(PWN_MSG_BOX);
+    EXPECT_TRUE(shows(PWN_MSG_BOX, itemTable().getItemName(1)));
+    EXPECT_FALSE(shows(PWN_MSG_BOX, itemTable().getItemName(31))) << "the first pair";
+    EXPECT_EQ(server.last<qk::CReqGetPassHeroCost>().m_DestHeroID, 1);
+    tap(PWN_MSG_BOX, kInheritBoxOk);
+    EXPECT_EQ(server.last<qk::CReqPassHero>().m_DestHeroID, 1);
+    tap(PWN_CULTIVATE_RESULT, cardResult::kGoOn);
+
+    // The player leaves before the price comes.
+    tapText(PWN_INHERIT, "Lv 9", inside(inherit::kSources));
+    tapText(PWN_INHERIT, "Lv 1", inside(inherit::kTargets));
+    server.delayNext(qk::kMsgGetPassHeroCost, 12'000);
+    tap(PWN_INHERIT, inherit::kPayMoney);
+    tap(PWN_INHERIT, inherit::kBack);
+    pass(13s);
+    settle();
+    EXPECT_FALSE(isOpen(PWN_MSG_BOX));
+    EXPECT_EQ(server.count(qk::kMsgPassHero), 1);
 }
 
 TEST_F(Growth, TheInheritListsScrollOverTheFormation) {
@@ -382,4 +417,24 @@ TEST_F(Growth, AStrikeHoldsTheForgeUntilItsAnswer) {
         windows().closeWindow(PWN_INTENSIFY_RESULT);
         windows().closeWindow(PWN_MSG_TIP);
     }
+}
+
+TEST_F(Growth, AStrikeAnsweredLateLeavesTheStockThatTheServerLeft) {
+    player.level = 20;
+    player.formation[0].worn[kWeaponPlace].id = kIronSword;
+    giveStones(20, 0, 0);
+    openIntensify();
+    EXPECT_EQ(text(PWN_INTENSIFY, forge::kStock0), "20");
+    tap(PWN_INTENSIFY, forge::kPlus);
+    ASSERT_EQ(stones(), "2");
+    server.delayNext(qk::kMsgUpEquip, 12'000);
+    tap(PWN_INTENSIFY, forge::kIntensify);
+    EXPECT_TRUE(isOpen(PWN_LOADING)) << "the player sees that he waits";
+    waitFor(PWN_INTENSIFY_RESULT, 30s);
+    skipToEnd(PWN_INTENSIFY_RESULT);
+    tap(PWN_INTENSIFY_RESULT, pieceResult::kGoOn);
+    pass(300ms);
+    EXPECT_EQ(server.count(qk::kMsgUpEquip), 1);
+    EXPECT_EQ(hero().countInvItem(item::kLittleStone), 18);
+    EXPECT_EQ(text(PWN_INTENSIFY, forge::kStock0), "18");
 }

@@ -415,7 +415,7 @@ TEST_F(Route, LeadsTheRoleOnToASecondCardTheForgeAndItsLastWord) {
     tap(PWN_GUIDE_INTRO);
     expectTalk("back home");
     tap(PWN_MAIN_BOTTOM, tags::mainbottom::kHome);
-    expectTalk("forge is in the menu");
+    expectTalk("Strengthen is in the menu");
     expectTalkClearOf(PWN_MAIN_TOP_BAR, tags::maintopbar::kIntensify);
     picture(PWN_GUIDE_INTRO, "menu");
     tap(PWN_MAIN_TOP_BAR, tags::maintopbar::kIntensify);
@@ -459,7 +459,7 @@ struct RouteWithout : Route {
     }
     void reachTheForge() {
         comeBackAt(12191);
-        expectTalk("forge is in the menu");
+        expectTalk("Strengthen is in the menu");
         tap(PWN_MAIN_TOP_BAR, tags::maintopbar::kIntensify);
         waitFor(PWN_INTENSIFY);
         settle();
@@ -595,7 +595,8 @@ TEST_F(Route, ALoginHalfwayComesBackToAScreenFromWhichTheRouteGoesOn) {
         {12141, "formation again", PWN_MAIN_BOTTOM, tags::mainbottom::kFormation, "", "empty second place"},
         {12151, "empty second place", PWN_CARD_INFO, tags::cardinfo::kSlot1, "", "Choose a fighter"},
         {12161, "Choose a fighter", PWN_CHOICE_CARD, 0, "Tea Girl Mei", "Now the sword"},
-        {12191, "forge is in the menu", PWN_MAIN_TOP_BAR, tags::maintopbar::kIntensify, "", "all the stones"},
+        {12191, "Strengthen is in the menu", PWN_MAIN_TOP_BAR, tags::maintopbar::kIntensify, "",
+         "all the stones"},
         {13011, "That is all", PWN_GUIDE_INTRO, 0, "", ""},  // and so is the forge
     };
     for (const Case& each : cases) {

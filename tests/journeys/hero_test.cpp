@@ -516,3 +516,19 @@ TEST_F(HeroModule, CustomDataTravelsBothWays) {
 }
 
 }  // namespace
+
+TEST_F(HeroModule, ATrainingOfferWaitsForASaleThatWouldShiftTheCards) {
+    player.level = 30;
+    player.cards = {{.id = 1}, {.id = 22}};
+    enterGame();
+    server.delayNext(qk::CReqResolveHero::kId, 12'000);
+    module().sendSellCard(std::array{ResolveEntry{0, 0}});
+    settle();
+    module().sendCardTrainTestReq(Hero::convert2ItemUnifiedIndex(HERO_FIELD_CARD, 1), false);
+    settle();
+    EXPECT_EQ(server.count(qk::kMsgCardTrainTest), 0) << "the offer would name a place that the sale moves";
+    EXPECT_TRUE(isOpen(PWN_LOADING));
+    waitClosed(PWN_LOADING, 30s);
+    EXPECT_EQ(server.count(qk::CReqResolveHero::kId), 1);
+    EXPECT_EQ(entry(HERO_FIELD_CARD, 0).itemId, 22);
+}

@@ -122,6 +122,16 @@ TEST_F(Home, ShowsTheVeteranAndFollowsTheServersChanges) {
     settle();
     EXPECT_EQ(text(PWN_HERO_BAR, tags::mainherobar::kGold), "77");
     EXPECT_EQ(text(PWN_HERO_BAR, tags::mainherobar::kMoney), "4321");
+
+    // Large amounts name the unit that they are counted in.
+    const std::pair<int, const char*> amounts[] = {
+        {4'998'500, "499×10K"}, {2'100'000'000, "21×100M"}, {99'999'999, "9999×10K"}};
+    for (const auto& [silver, shown] : amounts) {
+        server.player().silver = silver;
+        settle();
+        EXPECT_EQ(text(PWN_HERO_BAR, tags::mainherobar::kMoney), shown);
+    }
+    picture(PWN_HERO_BAR, "large-amount");
 }
 
 TEST_F(Home, EnteringTheWorldAsksForItInOneOrderAndForTheArenaFromLevelTen) {
@@ -327,14 +337,21 @@ TEST_F(Home, TheChatBubbleIsDraggedOrTapped) {
     EXPECT_TRUE(wasOpened(PWN_CHAT));
 }
 
-TEST_F(Home, TheTickerShowsAMessageInPiecesOfFifteenCharacters) {
+TEST_F(Home, TheTickerShowsAMessageInPiecesOfAtMostFifteenCharactersBetweenWords) {
     enterAtLevel(10);
     auto& ticker = dynamic_cast<GWindowMainBbs&>(*windows().getWindow(PWN_MAIN_BBS));
 
     ticker.takeMessage(7, "Wen", "一二三四五六七八九十一二三四五六\r\n\r\nWell met");
     ticker.takeMessage(7, "Wen", "The same message again");
-
     for (const char* piece : {"Wen 一二三四五六七八九十一二三四五", "Wen 六", "Wen Well met", ""}) {
+        EXPECT_EQ(text(PWN_MAIN_BBS, tags::mainbbs::kText), piece);
+        pass(2050ms);
+    }
+
+    // Words stay whole, unless one is longer than a piece.
+    ticker.takeMessage(8, "Lu", "The boss wakes at the old gate tonight, unstoppablewarriors");
+    for (const char* piece :
+         {"Lu The boss wakes", "Lu at the old gate", "Lu tonight,", "Lu unstoppablewarr", "Lu iors", ""}) {
         EXPECT_EQ(text(PWN_MAIN_BBS, tags::mainbbs::kText), piece);
         pass(2050ms);
     }

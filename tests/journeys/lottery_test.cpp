@@ -111,6 +111,27 @@ TEST_F(Guessing, ThreeLossesAreRevivedFreeThenForGoldThenGivenUp) {
     EXPECT_EQ(module().getGuessRemainTimes(), 4);
 }
 
+TEST_F(Guessing, APaidRevivalAnsweredLateRevivesOnceAndIsNotOfferedAgain) {
+    enterGame();
+    const int gold = hero().getGold();
+    play();
+    punch(GuessingGame::kLost);
+    EXPECT_TRUE(shows(PWN_MSG_TIP, "for free"));
+    punch(GuessingGame::kLost);
+    waitForText(PWN_MSG_BOX, "for 10 gold");
+    server.delayNext(qk::kMsgGuessRevive, 12'000);
+    tap(PWN_MSG_BOX, box::kGuessOk);
+    EXPECT_TRUE(isOpen(PWN_LOADING)) << "the gold is held until the answer";
+    waitForText(PWN_MSG_TIP, "You paid", 30s);
+    EXPECT_EQ(hero().getGold(), gold - 10);
+    EXPECT_EQ(server.count(qk::kMsgGuessRevive), 2) << "the free one and the paid one";
+    pass(2s);
+    EXPECT_FALSE(isOpen(PWN_MSG_BOX)) << "the revival is not offered again";
+    punch(GuessingGame::kWon);
+    pass(1s);
+    EXPECT_FALSE(isOpen(PWN_MSG_BOX));
+}
+
 TEST_F(Guessing, TheDeadlineSendsOnePunchAndALostOneIsNoDeadEnd) {
     enterGame();
     play();
@@ -219,6 +240,13 @@ TEST_F(Tavern, BetsAreLimitedByTheSilverAndToNinetyNine) {
 
     tap(kTavern, table::kReset);
     EXPECT_EQ(text(kTavern, table::kSilver), "10050");
+}
+
+TEST_F(Tavern, TheTableAsksForTheBetsValueThatTheLoginLost) {
+    server.ignoreNext(qk::kMsgGetGambleConf);
+    enterTavern(1000);
+    settle();
+    EXPECT_EQ(text(kTavern, table::kFaceValue), "One bet: 100 silver");
 }
 
 TEST_F(Tavern, FreeGoldComesOffASoulsPrice) {

@@ -121,14 +121,40 @@ TEST_F(Mailbox, AnAttachmentIsTakenOnceUnlessThatIsRefused) {
     EXPECT_TRUE(shows(PWN_MSG_TIP, "full"));
     EXPECT_FALSE(isMarked());
 
+    tap(PWN_NOTIFY_MSG, box::kSystemTab);
     tap(PWN_NOTIFY_MSG, box::kTake);
     tap(PWN_COMBAT_WIN, tags::combatwin::kOk);
     EXPECT_EQ(hero().getGold(), gold + 20);
-    EXPECT_EQ(count(PWN_NOTIFY_MSG, box::kTake), 0u) << "the row says at once that it is taken";
+    // Its button says so at once, on the tab where it was taken.
+    EXPECT_EQ(count(PWN_NOTIFY_MSG, box::kTake), 0u);
+    EXPECT_TRUE(isVisible(PWN_NOTIFY_MSG, box::kSystemMarker));
     picture(PWN_NOTIFY_MSG, "taken");
     tap(PWN_NOTIFY_MSG, box::kTaken);
-    tap(PWN_NOTIFY_MSG, box::kSystemTab);
-    tap(PWN_NOTIFY_MSG, box::kTaken);
+    EXPECT_EQ(server.count(qk::kMsgGetNoticeAttachment), 2);
+}
+
+TEST_F(Mailbox, ATakeAnsweredLateGivesItsAwardAndARefusalAfterItFreesOnlyItsOwn) {
+    mail().post({.title = "Second", .attachment = {sandbox::award::gold(1)}});
+    enterGame();
+    const auto isTaken = [](std::string_view title) {
+        for (unsigned i = 0; const SysNotifyMsg* notice = contact().getSysNotifyMsgByIdx(i); ++i)
+            if (notice->title == title) return notice->attachmentTaken;
+        return false;
+    };
+    const int gold = hero().getGold();
+    openMailbox();
+    server.delayNext(qk::kMsgGetNoticeAttachment, 12'000);
+    tap(PWN_NOTIFY_MSG, box::kTake, inRowOf("Second"));
+    EXPECT_TRUE(isOpen(PWN_LOADING)) << "the player sees that he waits";
+    waitFor(PWN_COMBAT_WIN, 30s);
+    tap(PWN_COMBAT_WIN, tags::combatwin::kOk);
+    EXPECT_EQ(hero().getGold(), gold + 1);
+    EXPECT_TRUE(isTaken("Second"));
+
+    server.refuseNext(qk::kMsgGetNoticeAttachment, sandbox::kBagFull);
+    tap(PWN_NOTIFY_MSG, box::kTake, inRowOf("Welcome"));
+    EXPECT_TRUE(shows(PWN_MSG_TIP, "full"));
+    EXPECT_TRUE(isTaken("Second")) << "the refusal frees its own attachment, not the one taken";
     EXPECT_EQ(server.count(qk::kMsgGetNoticeAttachment), 2);
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/render/texture_cache.h"
 #include "engine/scene/sprite.h"
+#include "gamemain/app/game_app.h"
 #include "gamemain/data/item_table.h"
 #include "gamemain/logic/mission/mission_logic.h"
 #include "gamemain/logic/mission/mission_records.h"
@@ -120,7 +121,7 @@ TEST_F(Mission, ANewRoleReadsTheOpeningAndWinsTheFirstScenario) {
     }
     waitClosed(PWN_MISSION_DIALOG);
     EXPECT_EQ(text(PWN_MISSION_SUBMIT, box::kName), "The Silent Bell");
-    EXPECT_EQ(text(PWN_MISSION_SUBMIT, box::kAwardText), "Red Tasselx1");
+    EXPECT_EQ(text(PWN_MISSION_SUBMIT, box::kAwardText), "Red Tassel x1");
     tap(PWN_MISSION_SUBMIT, box::kAccept);
 
     EXPECT_EQ(text(kScenarios, list::kTitle), "Chapter 1: The Silent Bell");
@@ -174,6 +175,59 @@ TEST_F(Mission, AScenarioPlaysItsDialogueTreasureAndFightThenAdvances) {
     EXPECT_EQ(passed(), Position(1, 3));
     EXPECT_EQ(hero().getHealth(), 195);
     EXPECT_TRUE(isEnabled(kScenarios, 10002));
+    EXPECT_TRUE(isVisible(kScenarios, list::kCurrent, inRowOf("Hemp Robe")));
+}
+
+TEST_F(Mission, AWinWhileTheEntrysAdvanceIsLateMovesTheStoryOn) {
+    server.delayNext(qk::kMsgPlayerAdvance, 30'000);
+    enterAt(1, 2);
+    tap(kScenarios, kCurrentChallenge);
+    skipDialogue();
+    tap(PWN_COMBAT_WIN, tags::combatwin::kOk);
+    waitFor(PWN_COMBAT_WIN_EX, 60s);
+    tap(PWN_COMBAT_WIN_EX, tags::combatwinex::kNext);
+    tap(PWN_COMBAT_WIN, tags::combatwin::kOk);
+    pass(30s);
+    settle();
+    EXPECT_EQ(server.count(qk::kMsgPlayerAdvance), 1) << "the win asks for its own advance";
+    EXPECT_TRUE(logged(".. msgid:1020 waits for the answer of the one before it"));
+    EXPECT_EQ(passed(), Position(1, 3));
+    EXPECT_TRUE(isEnabled(kScenarios, 10002));
+    EXPECT_TRUE(isVisible(kScenarios, list::kCurrent, inRowOf("Hemp Robe")));
+}
+
+TEST_F(Mission, AFightAnsweredLateIsPlayedItsAwardsShownAndTheStoryMovesOn) {
+    enterAt(1, 2);
+    tap(kScenarios, kCurrentChallenge);
+    skipDialogue();
+    EXPECT_TRUE(shows(PWN_COMBAT_WIN, "Small Pill"));
+    server.delayNext(qk::kMsgCombatTaskStage, 12'000);
+    tap(PWN_COMBAT_WIN, tags::combatwin::kOk);
+    EXPECT_TRUE(isOpen(PWN_LOADING)) << "the player sees that he waits";
+    waitFor(PWN_COMBAT_WIN_EX, 60s);
+    tap(PWN_COMBAT_WIN_EX, tags::combatwinex::kNext);
+    EXPECT_TRUE(shows(PWN_COMBAT_WIN, "Tea Girl Mei"));
+    tap(PWN_COMBAT_WIN, tags::combatwin::kOk);
+    EXPECT_EQ(server.count(qk::kMsgCombatTaskStage), 1);
+    EXPECT_EQ(passed(), Position(1, 3));
+    EXPECT_TRUE(isVisible(kScenarios, list::kCurrent, inRowOf("Hemp Robe")));
+}
+
+TEST_F(Mission, AnAdvanceLostWithItsLinkIsAskedAgainOnTheNext) {
+    sandbox::Player& player = server.player();
+    player.level = 100;
+    player.story = {.chapter = 1, .scenario = 2, .backgroundId = 1};
+    player.story.scores.assign(2, 2);  // the second scenario is won, and the story has not moved on yet
+    server.ignoreNext(qk::kMsgPlayerAdvance);
+    enterGame();
+    EXPECT_EQ(passed(), Position(1, 2));
+    server.dropLink();
+    tapText(PWN_MSG_BOX, "Reconnect");
+    waitUntil("the player is back", [] { return gameApp().getGameState() == GAME_STATE_IN_GAME; });
+    settle();
+    EXPECT_EQ(server.count(qk::kMsgPlayerAdvance), 2);
+    EXPECT_EQ(passed(), Position(1, 3));
+    tap(PWN_HOME_PAGE, tags::homepage::kStory);
     EXPECT_TRUE(isVisible(kScenarios, list::kCurrent, inRowOf("Hemp Robe")));
 }
 
@@ -259,7 +313,8 @@ TEST_F(Mission, TheTenthScenarioLeadsToTheNextChapterAndItsExtraAwardIsClaimedOn
     tap(kScenarios, list::kClaim);
     EXPECT_TRUE(shows(PWN_COMBAT_WIN, "Red Tassel"));
     tap(PWN_COMBAT_WIN, tags::combatwin::kOk);
-    tap(kScenarios, list::kClaim);
+    EXPECT_FALSE(isEnabled(kScenarios, list::kClaim));
+    picture(kScenarios, "claimed");
     EXPECT_EQ(server.count(qk::kMsgTaskGetExAward), 2);
     tapText(kScenarios, "next chapter");
     EXPECT_EQ(text(kScenarios, list::kTitle), "Chapter 2: Lantern River");
@@ -294,6 +349,27 @@ TEST_F(Mission, AWonFightGivesTheSilverThatItsRowAndItsVictoryTell) {
     waitFor(PWN_COMBAT_WIN_EX);
     EXPECT_EQ(text(PWN_COMBAT_WIN_EX, tags::combatwinex::kMoney), "+" + promised);
     EXPECT_EQ(std::to_string(server.player().silver - before), promised);
+}
+
+TEST_F(Mission, ALateAnswerToTheStoryTabOpensNoListOverTheTabChosenSince) {
+    server.player().level = 100;
+    server.player().story = {.chapter = 1, .scenario = 4, .backgroundId = 1};
+    server.player().story.scores.assign(3, 2);
+    enterGame();
+    server.delayNext(qk::kMsgGetTaskCurMinInfo, 12'000);
+    tap(PWN_MAIN_BOTTOM, tags::mainbottom::kStory);
+    pass(1s);
+    EXPECT_FALSE(tryTap(PWN_MAIN_BOTTOM, tags::mainbottom::kShop)) << "he waits for the story's page";
+    // A page that opens meanwhile by other ways, as the guide's, is where he is now.
+    windows().closeAllFullScreenWindow();
+    windows().openWindow(PWN_SHOP);
+    pass(13s);
+    settle();
+    EXPECT_TRUE(isOpen(PWN_SHOP));
+    EXPECT_FALSE(isOpen(kScenarios)) << "over the shop";
+    tap(PWN_MAIN_BOTTOM, tags::mainbottom::kStory);
+    waitFor(kScenarios);
+    EXPECT_FALSE(isOpen(PWN_SHOP));
 }
 
 TEST_F(Mission, AnEarlierChapterIsReplayedFromTheGridAndALaterOneIsLocked) {
@@ -434,7 +510,7 @@ TEST_F(Mission, AnInstanceIntroductionAnnouncesTheAwardAndTheInstance) {
     enterAt(1, 4);
     play({{Step::MStep_IntroInst, 1}});
     tap(PWN_MISSION_SUBMIT, box::kSubmit);
-    EXPECT_TRUE(shows(PWN_MISSION_EXTRA_AWARD, "Red Tasselx1"));
+    EXPECT_TRUE(shows(PWN_MISSION_EXTRA_AWARD, "Red Tassel x1"));
     EXPECT_TRUE(shows(PWN_MISSION_EXTRA_AWARD, "Bandit Hollow is open"));
     tap(PWN_MISSION_EXTRA_AWARD, tags::missionextraaward::kGo);
     EXPECT_FALSE(isOpen(PWN_MISSION_EXTRA_AWARD));

@@ -43,6 +43,14 @@ protected:
     sandbox::CardSouls& stock = server.feature<sandbox::CardSouls>();
 };
 
+TEST_F(Quality, TheSoulsScreenAsksForTheListThatTheLoginLost) {
+    stock.souls = {{kStarter, 3}};
+    server.ignoreNext(qk::kMsgQualityGetHeroSoul);
+    openSouls();
+    settle();
+    EXPECT_THAT(texts(PWN_CARD_SOUL, soul::kSouls), ElementsAre("Souls: 3"));
+}
+
 TEST_F(Quality, SoulsBuyACardAtOnceAndSellAfterAQuestion) {
     stock.souls = {{3, 0}, {kStarter, 3}, {kRedTassel, 2}, {31, 1}, {1001, 5}};
     openSouls();

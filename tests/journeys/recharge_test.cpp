@@ -158,11 +158,22 @@ TEST_F(Recharge, WhileAnOrderNumberIsAwaitedAnotherPressStartsNothing) {
     enterGame();
     server.delayNext(qk::kMsgGetOrderNumber, 5000);
     pay("6 yuan");
-    pay("100 yuan");
+    EXPECT_TRUE(isOpen(PWN_LOADING));
+    accountPlatform().doPayment(10000, "100 yuan", "1_2_3");
     waitClosed(PWN_GOLD_RECHARGE);
     expectOnePayment(600);
     EXPECT_EQ(server.count(qk::kMsgGetOrderNumber), 1);
     EXPECT_EQ(server.last<qk::CReqGetOrderNumber>().m_Pay, 6);
+}
+
+TEST_F(Recharge, AnOrderNumberThatComesLateOnALiveLinkStillPays) {
+    enterGame();
+    server.delayNext(qk::kMsgGetOrderNumber, 20'000);
+    pay("6 yuan");
+    pass(21s);
+    settle();
+    expectOnePayment(600);
+    EXPECT_FALSE(shows(PWN_MSG_TIP, "The server cannot be reached."));
 }
 
 TEST_F(Recharge, APaymentWhoseOrderNumberCannotComeIsDropped) {
@@ -175,7 +186,6 @@ TEST_F(Recharge, APaymentWhoseOrderNumberCannotComeIsDropped) {
 
     server.ignoreNext(qk::kMsgGetOrderNumber);
     pay("30 yuan");
-    tap(PWN_GOLD_RECHARGE, packages::kClose);
     server.dropLink();
     pass(100ms);
     accountPlatform().doPayment(6800, "unsent", "1_2_3");
@@ -202,15 +212,14 @@ TEST_F(Recharge, AnOrderNumberAnswerThatRefusesStartsNoPaymentAndEndsTheWait) {
     expectOnePayment(3000);
 }
 
-TEST_F(Recharge, AnOrderNumberThatNeverComesEndsTheWaitWithATip) {
+TEST_F(Recharge, AnOrderNumberThatNeverComesWaitsUntilThePlayerTakesTheWayOut) {
     enterGame();
     server.ignoreNext(qk::kMsgGetOrderNumber);
     pay("6 yuan");
-    fastForward(14s);
-    pay("30 yuan");
-    EXPECT_EQ(server.count(qk::kMsgGetOrderNumber), 1) << "still waiting";
-    EXPECT_FALSE(isOpen(PWN_MSG_TIP));
-    waitForText(PWN_MSG_TIP, "The server cannot be reached.", 2s);
+    fastForward(30s);
+    EXPECT_TRUE(isOpen(PWN_LOADING)) << "still waiting, in sight";
+    EXPECT_FALSE(tryTap(PWN_GOLD_RECHARGE, packages::kClose));
+    takeTheWayOut();
 
     pay("30 yuan");
     EXPECT_EQ(server.count(qk::kMsgGetOrderNumber), 2);

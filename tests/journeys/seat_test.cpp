@@ -1,5 +1,6 @@
 #include "netpackets/messages/seat.h"
 
+#include "gamemain/logic/hero/hero_logic.h"
 #include "sandbox/server/combat.h"
 #include "tags/combat.h"
 #include "tags/home.h"
@@ -61,3 +62,18 @@ TEST_F(Seats, TabsShowWhatAShortTableHas) {
 }
 
 }  // namespace
+
+TEST_F(Seats, ASeatWonWhileTheTableIsLateShowsAsTheRoles) {
+    openSeats();
+    server.feature<sandbox::Combats>().forceOutcome(true);
+    server.delayNext(qk::kMsgSeatList, 12'000);
+    logic<GameLogic_Hero>().sendSeatTableReq();
+    tap(PWN_SEAT, seats::kRob, inRowOf("Sword Saint"));
+    tap(PWN_COMBAT, tags::combat::kSkip);
+    tap(PWN_COMBAT_WIN_EX, tags::combatwinex::kNext);
+    pass(13s);
+    settle();
+    EXPECT_EQ(server.count(qk::kMsgSeatList), 3) << "the win asks for its own table";
+    EXPECT_TRUE(logged(".. msgid:1244 waits for the answer of the one before it"));
+    EXPECT_TRUE(isVisible(PWN_SEAT, seats::kGiveUp, inRowOf("Old Master")));
+}

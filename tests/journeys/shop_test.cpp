@@ -99,6 +99,21 @@ TEST_F(Shop, APurchaseUsesUpTheLimitAndKeepsTheListsPlace) {
     EXPECT_EQ(server.last<qk::CReqBuyItem>().m_Count, 0);
 }
 
+TEST_F(Shop, APurchaseAnsweredLateUsesUpTheLimitAndShowsItsAwards) {
+    server.player().gold = 500;
+    enterShop();
+    choose("Blank Page");
+    server.delayNext(qk::CReqBuyItem::kId, 12'000);
+    tap(PWN_SHOP_BUY_TIP, buytip::kBuy);
+    EXPECT_TRUE(isOpen(PWN_LOADING)) << "the player sees that he waits";
+    waitFor(PWN_COMBAT_WIN, 30s);
+    closeAwards();
+    EXPECT_EQ(server.count(qk::CReqBuyItem::kId), 1);
+    EXPECT_LT(hero().getGold(), 500);
+    choose("Blank Page");
+    EXPECT_EQ(text(PWN_SHOP_BUY_TIP, buytip::kLimit), "0") << "the purchase left the offer";
+}
+
 TEST_F(Shop, APurchaseAnsweredTwiceIsShownAndListedOnce) {
     enterShop();
     choose("Gift Box");
@@ -112,6 +127,39 @@ TEST_F(Shop, APurchaseAnsweredTwiceIsShownAndListedOnce) {
     settle();
     EXPECT_FALSE(isOpen(PWN_COMBAT_WIN));
     EXPECT_EQ(server.count(qk::kMsgGetMallInfo), lists);
+}
+
+TEST_F(Shop, ACopyOfAPurchasesAnswerIsNotTakenForTheNext) {
+    server.player().gold = 500;
+    enterShop();
+    choose("Gift Box");
+    tap(PWN_SHOP_BUY_TIP, buytip::kBuy);
+    closeAwards();
+    tapText(PWN_SHOP, "Growth");
+    server.delayNext(qk::kMsgBuyItem, 12'000);
+    choose("Small Pill");
+    tap(PWN_SHOP_BUY_TIP, buytip::kBuy);
+    pass(1s);
+    server.push(qk::CAnsBuyItem{.m_Awards = {award::goods(kGiftBox)}});
+    settle();
+    EXPECT_FALSE(isOpen(PWN_COMBAT_WIN)) << "the first purchase's answer again";
+    pass(12s);
+    waitFor(PWN_COMBAT_WIN);
+    EXPECT_TRUE(shows(PWN_COMBAT_WIN, "Small Pill"));
+    EXPECT_FALSE(shows(PWN_COMBAT_WIN, "Gift Box"));
+}
+
+TEST_F(Shop, TheShopAsksForTheListsThatTheLoginLost) {
+    server.ignoreNext(qk::kMsgGetMallInfo);
+    server.ignoreNext(qk::kMsgGetChipExchangeList);
+    enterShop();
+    settle();
+    EXPECT_TRUE(shows(PWN_SHOP, "Energy Peach"));
+    EXPECT_EQ(server.count(qk::kMsgGetMallInfo), 2);
+    EXPECT_EQ(server.count(qk::kMsgGetChipExchangeList), 2);
+    tap(PWN_MAIN_BOTTOM, tags::mainbottom::kHome);
+    tap(PWN_MAIN_BOTTOM, tags::mainbottom::kShop);
+    EXPECT_EQ(server.count(qk::kMsgGetMallInfo), 2) << "once they came, the shop has them";
 }
 
 TEST_F(Shop, ATypedCountIsDigitsWithinTheLargest) {

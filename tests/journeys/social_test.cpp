@@ -1,5 +1,6 @@
 #include "tags/social.h"
 
+#include "gamemain/logic/arena/arena_logic.h"
 #include "gamemain/logic/guide/guide_logic.h"
 #include "gamemain/ui/msg_box_args.h"
 #include "gamemain/windows/social/social_pieces.h"
@@ -7,6 +8,7 @@
 #include "netpackets/messages/social.h"
 #include "netpackets/messages/tax.h"
 #include "sandbox/server/slavery.h"
+#include "tags/chat.h"
 #include "tags/combat.h"
 #include "tags/common.h"
 #include "tags/home.h"
@@ -170,6 +172,56 @@ TEST_F(Social, APlayerIsFoundByNameFollowedAndUnfollowed) {
     EXPECT_THAT(texts(PWN_PVP_MAIN, finder::kFollowName), IsEmpty());
 }
 
+TEST_F(Social, EveryFollowGoesOutInTurnWhileTheFirstIsLate) {
+    enterSearch();
+    search("la");
+    server.delayNext(qk::kMsgPayAttention, 12'000);
+    const auto follow = [&](std::string_view name) {
+        tap(PWN_PVP_MAIN, finder::kSearchTap, inRowOf(name));
+        tap(PWN_PLAYER_DETAIL, card::kFollow);
+    };
+    follow("Lazy Tiger");
+    follow("Lady Wei");
+    EXPECT_TRUE(isOpen(PWN_LOADING)) << "the second waits for the first, and the player sees it";
+    waitClosed(PWN_LOADING, 30s);
+    follow("Tea Girl Lan");
+    settle();
+    EXPECT_EQ(server.count(qk::kMsgPayAttention), 3);
+    for (const std::string_view name : {"Lazy Tiger", "Lady Wei", "Tea Girl Lan"})
+        EXPECT_TRUE(social().isMyFollowPlayer(uidOf(name))) << name;
+
+    server.delayNext(qk::kMsgCancleAttention, 12'000);
+    tap(PWN_PVP_MAIN, finder::kSearchToFollow);
+    for (const std::string_view name : {"Lazy Tiger", "Lady Wei"}) {
+        tap(PWN_PVP_MAIN, finder::kFollowTap, inRowOf(name));
+        tap(PWN_PLAYER_DETAIL, card::kUnfollow);
+    }
+    EXPECT_TRUE(isOpen(PWN_LOADING));
+    waitClosed(PWN_LOADING, 30s);
+    settle();
+    EXPECT_EQ(server.count(qk::kMsgCancleAttention), 2);
+    EXPECT_FALSE(social().isMyFollowPlayer(uidOf("Lazy Tiger")));
+    EXPECT_FALSE(social().isMyFollowPlayer(uidOf("Lady Wei")));
+}
+
+TEST_F(Social, ASecondReleaseWaitsInSightForTheFirst) {
+    server.makeVeteran();
+    enterGame();
+    openOwnList();
+    const std::vector<std::string> before = texts(PWN_SLAVE_LIST, own::kName);
+    ASSERT_GE(before.size(), 3U);
+    server.delayNext(qk::kMsgReleaseSlave, 12'000);
+    tap(PWN_SLAVE_LIST, own::kTap, inRowOf(before[0]));
+    tap(PWN_SLAVE_DETAIL, disciple::kRelease);
+    tap(PWN_SLAVE_LIST, own::kTap, inRowOf(before[1]));
+    tap(PWN_SLAVE_DETAIL, disciple::kRelease);
+    EXPECT_TRUE(isOpen(PWN_LOADING)) << "the second waits for the first, and the player sees it";
+    waitClosed(PWN_LOADING, 30s);
+    settle();
+    EXPECT_EQ(server.count(qk::kMsgReleaseSlave), 2);
+    EXPECT_THAT(texts(PWN_SLAVE_LIST, own::kName), ElementsAre(before[2]));
+}
+
 TEST_F(Social, TheFollowPageKeepsItsPlaceAndStaysInView) {
     server.makeVeteran();
     enterGame();
@@ -239,6 +291,27 @@ TEST_F(Social, AFreePlayerIsEnslavedTaughtAndReleased) {
     tap(PWN_SLAVE_DETAIL, disciple::kRelease);
     EXPECT_EQ(social().getSlaveCount(), 0U);
     EXPECT_TRUE(isVisible(PWN_PVP_MAIN, finder::kSearchFree));
+}
+
+TEST_F(Social, ALessonAnsweredLateClosesItsBoxAndTitlesOnlyItsOwnAwards) {
+    server.makeVeteran();
+    enterGame();
+    openOwnList();
+    pass(1s);
+    tap(PWN_SLAVE_LIST, 200001);
+    server.delayNext(qk::kMsgPointSlave, 12'000);
+    tap(PWN_TEACH_TIP, kTeachButtons + 3);
+    EXPECT_TRUE(isOpen(PWN_LOADING)) << "the player sees that he waits";
+    waitFor(PWN_COMBAT_WIN, 30s);
+    EXPECT_TRUE(shows(PWN_COMBAT_WIN, "A quiet hour"));
+    EXPECT_FALSE(isOpen(PWN_TEACH_TIP));
+    tap(PWN_COMBAT_WIN, tags::combatwin::kOk);
+
+    tap(PWN_MAIN_BOTTOM, tags::mainbottom::kHome);
+    tap(PWN_MAIN_TOP_BAR, tags::maintopbar::kMessages);
+    tap(PWN_NOTIFY_MSG, tags::notifymsg::kTake);
+    waitFor(PWN_COMBAT_WIN);
+    EXPECT_FALSE(shows(PWN_COMBAT_WIN, "A quiet hour"));
 }
 
 TEST_F(Social, TheOwnListShowsTheFirstSlaveLowestAndGuardsHisRest) {
@@ -324,6 +397,37 @@ TEST_F(Social, TheOwnersCardFollowsTheClockAndAFormerSlaveForgetsHim) {
     EXPECT_THAT(texts(PWN_SLAVE_LIST, own::kName), ElementsAre("Lazy Tiger"));
 }
 
+TEST_F(Social, AnOwnersSlavesAreShownOnlyForHim) {
+    enterSearch();
+    openCardOf("Night Orchid");
+    server.delayNext(qk::kMsgGetOwnerSlaveList, 15'000);
+    tap(PWN_PLAYER_DETAIL, card::kShowSlaves);
+    tap(PWN_TARGET_SLAVE_LIST, others::kClose);
+    openCardOf("Willow Whip");
+    tap(PWN_PLAYER_DETAIL, card::kShowSlaves);
+    pass(3s);
+    EXPECT_THAT(texts(PWN_TARGET_SLAVE_LIST, others::kName), ElementsAre("Ferry Boss", "Red Sleeve"));
+    pass(13s);
+    settle();
+    EXPECT_THAT(texts(PWN_TARGET_SLAVE_LIST, others::kName), ElementsAre("Ferry Boss", "Red Sleeve"))
+        << "the first owner's list came last";
+}
+
+TEST_F(Social, TheFinderListsOnlyThePlayersOfTheNameSearched) {
+    enterSearch();
+    search("la");
+    EXPECT_TRUE(shows(PWN_PVP_MAIN, "Lazy Tiger"));
+    server.delayNext(qk::kMsgGetPVPListByFuzzyNickName, 12'000);
+    search("Night");
+    search("Willow");
+    EXPECT_FALSE(shows(PWN_PVP_MAIN, "Lazy Tiger")) << "the name searched before";
+    EXPECT_TRUE(isOpen(PWN_LOADING)) << "the second search waits for the first's answer";
+    pass(13s);
+    settle();
+    EXPECT_EQ(server.last<qk::CReqGetPVPListByFuzzyNickName>().m_NickName.view(), "Willow");
+    EXPECT_THAT(texts(PWN_PVP_MAIN, finder::kSearchName), ElementsAre("Willow Whip"));
+}
+
 TEST_F(Social, ASlaveIsRobbedFromHisOwnersList) {
     enterSearch();
     openCardOf("Night Orchid");
@@ -381,6 +485,27 @@ TEST_F(Social, GoldBuysEscapeRescueRobberyAndPunishment) {
     tap(PWN_MSG_BOX, tags::msgbox::kPunishOk);
     EXPECT_THAT(text(PWN_SLAVE_LIST, kSlaveCountdown), StartsWith("29 h"));
     EXPECT_EQ(hero().getGold(), 100 - 20 - 10 - 30 - 5);
+}
+
+TEST_F(Social, APaidEscapeOrPunishmentHoldsTheGoldUntilItsAnswer) {
+    serve("Night Orchid");
+    own("Red Sleeve");
+    enterGame();
+    openOwnList();
+    for (const auto& [type, name, ok] : {std::tuple{GameLogic_Social::SOT_ESCAPE, "Night Orchid", 0},
+                                         std::tuple{GameLogic_Social::SOT_PUNISH, "Red Sleeve", 1}}) {
+        SCOPED_TRACE(name);
+        askPrice(type, name);
+        server.delayNext(type == GameLogic_Social::SOT_ESCAPE ? qk::kMsgSlaveEscape : qk::kMsgPunishSlave,
+                         12'000);
+        tap(PWN_MSG_BOX, ok == 0 ? tags::msgbox::kEscapeOk : tags::msgbox::kPunishOk);
+        const int purchases = server.count(qk::kMsgBuyChallenge);
+        logic<GameLogic_Arena>().sendBuyChallengeTimes();
+        settle();
+        EXPECT_EQ(server.count(qk::kMsgBuyChallenge), purchases) << "a second spend of gold waits";
+        waitClosed(PWN_LOADING, 30s);
+    }
+    EXPECT_EQ(social().getMyOwnerUID(), 0U);
 }
 
 TEST_F(Social, ASlavesUidIsWidenedWithItsSign) {
@@ -484,6 +609,54 @@ TEST_F(Taxes, TheListLeadsToTheMainTaxAndToLessons) {
     tapText(PWN_TAX, "Teach", inRowOf("Lazy Tiger"));
     tap(PWN_TEACH_TIP, kTeachButtons + 1);
     waitForText(PWN_TAX, "00:29:58");
+}
+
+TEST_F(Taxes, LateAnswersReopenNothingOnceThePlayerLeftTheList) {
+    enterTaxList();
+    const auto leave = [&] {
+        tap(PWN_MAIN_BOTTOM, tags::mainbottom::kHome);
+        pass(13s);
+        settle();
+        EXPECT_FALSE(isOpen(PWN_TAX));
+    };
+    for (const auto& [id, tag, opens] :
+         {std::tuple{qk::kMsgGetTaxInfo, tags::tax::kMainTax, PWN_TAX_RES_MAIN},
+          {qk::kMsgGetWorshipInfo, tags::tax::kWorship, PWN_WORSHIP}}) {
+        server.delayNext(id, 12'000);
+        tap(PWN_TAX, tag);
+        leave();
+        EXPECT_FALSE(isOpen(opens)) << id;
+        windows().openWindow(PWN_TAX);
+    }
+
+    // The worship that the box sends asks for the day's count, which would open the box and the list again.
+    tap(PWN_TAX, tags::tax::kWorship);
+    server.delayNext(qk::kMsgGetWorshipInfo, 12'000);
+    tap(PWN_WORSHIP, tags::worship::kWorship);
+    expectTip("3000");
+    tap(PWN_WORSHIP, tags::worship::kCancel);
+    leave();
+    EXPECT_FALSE(isOpen(PWN_WORSHIP));
+
+    // The list asks for the count when the day's worship has renewed.
+    windows().openWindow(PWN_TAX);
+    settle();
+    const int asked = server.count(qk::kMsgGetWorshipInfo);
+    clock.setWallTime(social().getNextWorshipTime());
+    server.delayNext(qk::kMsgGetWorshipInfo, 12'000);
+    windows().updateWindow(PWN_TAX);
+    leave();
+    EXPECT_EQ(server.count(qk::kMsgGetWorshipInfo), asked + 1);
+}
+
+TEST_F(Taxes, AWorshipAskedForOpensItsBoxWhateverIsAskedMeanwhile) {
+    enterTaxList();
+    server.delayNext(qk::kMsgGetWorshipInfo, 3000);
+    tap(PWN_TAX, tags::tax::kWorship);
+    social().sendSlaveGetMyStatus();  // whose answer asks for the count too, to open nothing
+    pass(4s);
+    settle();
+    EXPECT_TRUE(isOpen(PWN_WORSHIP));
 }
 
 TEST_F(Taxes, WorshipIsLimitedForEachDay) {

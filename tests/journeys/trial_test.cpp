@@ -98,6 +98,17 @@ TEST_F(Trial, TheCountersDecideWhereTheGateLeads) {
     EXPECT_FALSE(isVisible(PWN_FIGHT_CHALLENGE, challenge::kAttack)) << "no card has that id";
 }
 
+TEST_F(Trial, TheGateAsksForTheCountersThatTheLoginLost) {
+    server.makeVeteran();
+    server.ignoreNext(qk::kMsgBloodyGetInfo);
+    openGate();
+    settle();
+    EXPECT_EQ(module().getRemainTimes(), 3);
+    EXPECT_EQ(text(PWN_FIGHT, gate::kBestEver), "27");
+    tap(PWN_FIGHT, gate::kBegin);
+    EXPECT_TRUE(isOpen(PWN_FIGHT_CHALLENGE));
+}
+
 TEST_F(Trial, UpToThreeBuffsAreChosen) {
     server.makeVeteran();
     enterGame();
@@ -150,6 +161,24 @@ TEST_F(Trial, ARankingIsAskedForAgainOnlyAfterTwoMinutes) {
         << "today's rank decides in both lists";
 }
 
+TEST_F(Trial, ASectionShowsOnlyItsOwnRows) {
+    server.makeVeteran();
+    openGate();
+    tap(PWN_FIGHT, gate::kToday);
+    tap(PWN_FIGHT_TOP_LIST, ranking::kSection2);
+    EXPECT_TRUE(shows(PWN_FIGHT_TOP_LIST, "Old Master"));
+    server.delayNext(qk::kMsgGetBloodyRankList, 15'000);
+    tap(PWN_FIGHT_TOP_LIST, ranking::kSection0);
+    pass(1s);
+    EXPECT_FALSE(shows(PWN_FIGHT_TOP_LIST, "Old Master")) << "the third section's rows";
+    tap(PWN_FIGHT_TOP_LIST, ranking::kSection2);
+    EXPECT_TRUE(isOpen(PWN_LOADING)) << "the second waits for the first's answer";
+    pass(16s);
+    settle();
+    EXPECT_EQ(server.count(qk::kMsgGetBloodyRankList), 4);
+    EXPECT_TRUE(shows(PWN_FIGHT_TOP_LIST, "Old Master"));
+}
+
 TEST_F(Trial, ARefusedRankingLeavesNoOtherRowsAndMayBeAskedForAgain) {
     skipGallery();
     server.makeVeteran();
@@ -182,4 +211,23 @@ TEST_F(Trial, OneTapOnAttackStartsOneFightWhateverRefreshesMeanwhile) {
     EXPECT_FALSE(tryTap(PWN_FIGHT_CHALLENGE, challenge::kAttack));
     waitFor(PWN_COMBAT);
     EXPECT_EQ(server.count(qk::kMsgBloodyCombat), 1);
+}
+
+TEST_F(Trial, TheGuardianBeatenWhileAListIsLateMakesWayForTheNext) {
+    server.makeVeteran();
+    openGate();
+    tap(PWN_FIGHT, gate::kBegin);
+    const std::string beaten = text(PWN_FIGHT_CHALLENGE, challenge::kName);
+    // The list that the screen asked for stands, late, when the fight is won.
+    server.delayNext(qk::kMsgGetBloodyEnemyData, 12'000);
+    module().sendMonsterListReq();
+
+    fight(true);
+    tap(PWN_FIGHT_RESULT, result::kOk);
+    pass(13s);
+    settle();
+    EXPECT_EQ(server.count(qk::kMsgGetBloodyEnemyData), 3) << "the win asks for its own list";
+    EXPECT_TRUE(logged(".. msgid:1195 waits for the answer of the one before it"));
+    EXPECT_EQ(text(PWN_FIGHT_CHALLENGE, challenge::kStage), "2");
+    EXPECT_NE(text(PWN_FIGHT_CHALLENGE, challenge::kName), beaten);
 }

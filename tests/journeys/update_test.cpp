@@ -118,6 +118,16 @@ TEST_F(Update, FetchesChangedFilesAndTheServerList) {
     EXPECT_EQ(recordedVersion(), 3);
     EXPECT_THAT(updates.requestsFor(served("pic/b.png")), SizeIs(1));
     EXPECT_EQ(serverTable().getDefaultServId(), 7);
+
+    // A list that names no server for this platform keeps the one that works.
+    for (const char* list :
+         {R"(<S><ServerList PlatformID="5"><Server Idx="8" IP="127.0.0.1"/></ServerList></S>)",
+          R"(<S><ServerList PlatformID="13"/><ServerList PlatformID="13"><Server Idx="9"/>
+                                </ServerList></S>)"}) {
+        updates.publish(Server::kServerList, list);
+        ASSERT_EQ(update(), kJoined);
+        EXPECT_EQ(serverTable().getDefaultServId(), 7) << list;
+    }
 }
 
 TEST_F(Update, AFileThatFailsThreeTimesStopsItAndTheRestartGoesOnFromThere) {
@@ -273,6 +283,18 @@ TEST_F(Update, OneDownloadServesEveryFileListedWithItsUrl) {
     EXPECT_TRUE(hasAll({{"a.txt", shared}, {"pic/b.png", shared}}));
     EXPECT_EQ(recordedVersion(), 2);
     EXPECT_THAT(updates.requestsFor("/update/shared.txt"), SizeIs(1));
+}
+
+TEST_F(Update, APathListedTwiceTakesItsLastEntryForTheFileAndItsCheck) {
+    // Downloads go in the order of their URLs, so the last entry's would be written first.
+    const std::string first = updates.publish("/update/z-first.txt", "first");
+    const std::string last = updates.publish("/update/a-last.txt", "last");
+    offerList(fmt::format(R"(<File URL="{}" Path="a.txt" CRC="2"/><File URL="{}" Path="a.txt" CRC="1"/>)",
+                          first, last),
+              R"(<CheckCrc Value="1"/>)");
+    ASSERT_EQ(update(), kJoined);
+    EXPECT_EQ(readFile(resourcePath("a.txt")), "last");
+    EXPECT_THAT(updates.requestsFor("/update/z-first.txt"), IsEmpty());
 }
 
 TEST_F(Update, AnUnreadableListOfAddressesLeavesTheVersionsInPlace) {

@@ -12,6 +12,7 @@
 #include "engine/http/http_client.h"
 #include "engine/platform/clock.h"
 #include "gamemain/account/account_platform.h"
+#include "gamemain/account/server_addr_table.h"
 #include "gamemain/account/update/update_paths.h"
 #include "gamemain/app/game_app.h"
 #include "gamemain/shared/logger.h"
@@ -252,8 +253,8 @@ void GameUpdater::requestServerList() {
 }
 
 void GameUpdater::onServerList(const Answer& answer) {
-    const XmlDocument list(answer.body);
-    if (list.root().child("ServerList") &&
+    // A list without a server for this platform, such as another channel's, would leave no way in.
+    if (ServerAddrTable::listsServersOf(answer.body, accountPlatforms().getCurrAccountPlatID()) &&
         MiscUtils::writeFile(m_resourceDir + kServerListFile, answer.body)) {
         logInfo("download server list ok ");
     } else {

@@ -55,19 +55,35 @@ private:
         const std::string givenPath = file.attribute("Path");
         const auto path = allowedPath(givenPath.empty() ? url : givenPath, false);
         if (!path) return false;
-        m_plan.listedPaths.push_back(*path);
+        // The record that the list becomes takes the check of a path's last entry: so does the file.
+        const auto [earlier, isFirst] = m_urlOfPath.try_emplace(*path);
+        if (isFirst) {
+            m_plan.listedPaths.push_back(*path);
+        } else {
+            forgetDownload(earlier->second, *path);
+        }
 
         const std::string crc = m_checkCrc ? file.attribute("CRC") : "";
         const auto recorded = m_present.crcs.find(*path);
+        earlier->second.clear();
         if (!m_checkCrc || recorded == m_present.crcs.end() || recorded->second != crc) {
-            m_plan.downloads[m_urlBase + (url.empty() ? givenPath : url)].push_back(
-                {*path, crc, std::max(file.intAttribute("Size"), 0)});
+            earlier->second = m_urlBase + (url.empty() ? givenPath : url);
+            m_plan.downloads[earlier->second].push_back({*path, crc, std::max(file.intAttribute("Size"), 0)});
         }
         return true;
     }
 
+    void forgetDownload(const std::string& url, const std::string& path) {
+        const auto download = m_plan.downloads.find(url);
+        if (download == m_plan.downloads.end()) return;
+        std::erase_if(download->second, [&path](const FileInfo& file) { return file.path == path; });
+        if (download->second.empty()) m_plan.downloads.erase(download);
+    }
+
     const ResourceRecord& m_present;
     ResourcePlan m_plan;
+    /// Where each listed path is to be fetched from; empty when it is current.
+    std::map<std::string, std::string> m_urlOfPath;
     std::string m_urlBase;
     bool m_checkCrc = false;
 };

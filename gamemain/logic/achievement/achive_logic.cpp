@@ -48,10 +48,15 @@ void GameLogic_Achive::sendAchiveTopListReq() {
     dispatcher().sendMsg(qk::CReqInAchievements{});
 }
 
+void GameLogic_Achive::askTopListUnlessKnown() {
+    if (!m_listsKnown) dispatcher().sendMsg(qk::CReqInAchievements{}, {.atOnce = true});
+}
+
 void GameLogic_Achive::recvAchiveTopListAns(const qk::CAnsInAchievements& answer) {
     std::vector<AchiveTopN> topList = toTopList(answer.m_Heroes);
     std::vector<AchiveDate> achievements = toAchievements(answer.m_Achieve);
     m_AdorTitleID = answer.m_Title;
+    m_listsKnown = true;
     logInfo("open the achivement... recve m_AdorTitleId = %d", m_AdorTitleID);
 
     const bool topListChanged = !std::ranges::equal(topList, m_topList, sameButForName);
@@ -100,4 +105,5 @@ void GameLogic_Achive::onEnterGameScene() {
     m_achievements.clear();
     m_AdorTitleID = 0;
     m_updateTime = 0;
+    m_listsKnown = false;
 }

@@ -43,6 +43,8 @@ public:
 
     /// Asks for both lists and the title.
     void sendAchiveTopListReq();
+    /// For the screen as it opens: asks for the lists at once unless they came since the login.
+    void askTopListUnlessKnown();
     void sendAchiveRewardReq(int achievementId);
     void sendAdormTitleReq(int achievementId);
 
@@ -65,4 +67,5 @@ private:
     std::vector<AchiveDate> m_achievements;
     int m_AdorTitleID = 0;
     int64_t m_updateTime = 0;
+    bool m_listsKnown = false;  ///< the lists came since the login
 };

@@ -160,8 +160,9 @@ struct WindowRecord<PWN_SHOOT_MAIN> : RecordIs<sItemData> {};
 struct sKickbackUnit {
     static constexpr int kDays = 12;
 
-    int32_t gold = 0;
-    int32_t money = 0;
+    // Unsigned, as the server sends them.
+    uint32_t gold = 0;
+    uint32_t money = 0;
     int32_t date = 0;  ///< yyyymmdd
     bool taken = false;
 };

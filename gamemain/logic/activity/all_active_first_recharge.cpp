@@ -8,15 +8,23 @@
 #include "netpackets/messages/activity_bar.h"
 
 void GameLogic_AllActive::sendFirstRechargeInfoReq() {
-    dispatcher().sendMsg(qk::CReqGetFirstRechargeStatus{});
+    dispatcher().sendMsg(qk::CReqGetFirstRechargeStatus{}, {.purpose = m_rechargeChanges});
     logInfo("----------------sendFirstRechargeInfoReq()-------------------");
+}
+
+void GameLogic_AllActive::askFirstRechargeUnlessKnown() {
+    if (m_rechargeAwards.empty())
+        dispatcher().sendMsg(qk::CReqGetFirstRechargeStatus{},
+                             {.purpose = m_rechargeChanges, .atOnce = true});
 }
 
 void GameLogic_AllActive::recvFirstRechargeInfoAns(const qk::CAnsGetFirstRechargeStatus& answer) {
     logInfo("---------------recvFirstRechargeInfoAns(status = %d,size = %d)-------------", answer.m_Status,
             answer.m_Awards.size());
-    m_rechargeStatus =
-        static_cast<FirstRechargeStatus>(std::min<int>(answer.m_Status, FIRST_RECHARGE_UNKNOWN));
+    // A payment or a claim noticed since it was asked for is newer than the status that it brings.
+    if (dispatcher().answered().purpose == m_rechargeChanges)
+        m_rechargeStatus =
+            static_cast<FirstRechargeStatus>(std::min<int>(answer.m_Status, FIRST_RECHARGE_UNKNOWN));
     m_rechargeAwards.clear();
     for (const qk::CAward& award : answer.m_Awards)
         m_rechargeAwards.push_back(getItemIdAndCountByCAwards(award));
@@ -42,6 +50,7 @@ void GameLogic_AllActive::handleFirstRechargeSuccAns(const qk::CFirstRechargePus
 
 void GameLogic_AllActive::showFirstRechargeStatus(FirstRechargeStatus status) {
     m_rechargeStatus = status;
+    ++m_rechargeChanges;
     windows().updateWindow(PWN_FIRST_RECHARGE);
     showActiveNum(ACTIVE_ID_FIRST_RECHARGE, status == FIRST_RECHARGE_WAITING ? 1 : 0);
 }

@@ -39,16 +39,15 @@ void GameLogic_AllActive::recvGetKickbackInfo(const qk::CAnsMommonGetInfo& answe
     logInfo("----------------recvGetKickbackInfo(size = %d,getsize = %d,%d,%d,%d)-----------------",
             answer.m_mommonData.size(), answer.m_hasReceiveDay.size(), answer.m_allGold, answer.m_allSilver,
             answer.m_lastDay);
-    m_kickback.gold = static_cast<int32_t>(answer.m_allGold);
-    m_kickback.money = static_cast<int32_t>(answer.m_allSilver);
+    m_kickback.gold = answer.m_allGold;
+    m_kickback.money = answer.m_allSilver;
     m_kickback.daysToCome = answer.m_lastDay;
     if (answer.m_mommonData.empty()) return;
 
     m_kickback.days.clear();
     for (const qk::CMammonData& day : answer.m_mommonData) {
-        m_kickback.days.push_back({.gold = static_cast<int32_t>(day.m_Gold),
-                                   .money = static_cast<int32_t>(day.m_Silver),
-                                   .date = static_cast<int32_t>(day.m_Time)});
+        m_kickback.days.push_back(
+            {.gold = day.m_Gold, .money = day.m_Silver, .date = static_cast<int32_t>(day.m_Time)});
     }
     for (const uint32_t index : answer.m_hasReceiveDay) markTaken(m_kickback.days, index);
     windows().closeWindow(PWN_LOADING);

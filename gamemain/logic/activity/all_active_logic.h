@@ -82,6 +82,8 @@ public:
     // First recharge
 
     void sendFirstRechargeInfoReq();
+    /// For the screen as it opens: asks for the gift at once unless it came since the login.
+    void askFirstRechargeUnlessKnown();
     void sendGetFirstRechargeAwardReq();
     int getFirstRechargeAwardSize() const { return static_cast<int>(m_rechargeAwards.size()); }
     const sItemData* getFirstRechargeAwardByIndex(int i) const { return entryAt(m_rechargeAwards, i); }
@@ -104,6 +106,8 @@ public:
     // Seven-day cards
 
     void sendGetTurnCardsInfo();
+    /// For the cards as they open: asks for them at once unless they came since the login.
+    void askTurnCardsUnlessKnown();
     /// Shuffles: the answer names today's award.
     void sendTurnCardsAwardReq();
     /// `position` counts from 1.
@@ -168,10 +172,10 @@ public:
     int getKickbackDataSize() const { return static_cast<int>(m_kickback.days.size()); }
     const sKickbackUnit* getKickbackUnitByIndex(int index) const { return entryAt(m_kickback.days, index); }
 
-    int getKickbackTotalGold() const { return m_kickback.gold; }
-    void setKickbackTotalGold(int value) { m_kickback.gold = value; }
-    int getKickbackTotalMoney() const { return m_kickback.money; }
-    void setKickbackTotalMoney(int value) { m_kickback.money = value; }
+    uint32_t getKickbackTotalGold() const { return m_kickback.gold; }
+    void setKickbackTotalGold(uint32_t value) { m_kickback.gold = value; }
+    uint32_t getKickbackTotalMoney() const { return m_kickback.money; }
+    void setKickbackTotalMoney(uint32_t value) { m_kickback.money = value; }
     int getKickbackLastDay() const { return m_kickback.daysToCome; }
     void setKickbackLastDay(int value) { m_kickback.daysToCome = value; }
 
@@ -184,6 +188,7 @@ private:
         bool shuffled = false;
         sItemData award;  ///< today's; item 0 until a shuffle has named it
         std::vector<sTurnCardUnit> cards;
+        bool known = false;  ///< an info answer came since the login
     };
     struct Shooting {
         std::string winner;
@@ -202,8 +207,8 @@ private:
         std::vector<sShootCardUnit> targets;
     };
     struct Kickback {
-        int gold = 0;
-        int money = 0;
+        uint32_t gold = 0;
+        uint32_t money = 0;
         int daysToCome = 0;  ///< packets open only at 0
         std::vector<sKickbackUnit> days;
     };
@@ -254,6 +259,8 @@ private:
     sExchangeActiveData m_exchange;
     FirstRechargeStatus m_rechargeStatus = FIRST_RECHARGE_NOT_YET;
     AwardList m_rechargeAwards;
+    /// Counts the payments and claims noticed: a status asked for before the latest is out of date.
+    int m_rechargeChanges = 0;
     sAthleticsSortData m_athletics;
     bool m_athleticsKnown = false;  ///< an info answer came since the login
     std::vector<AthleticsSortAward> m_athleticsAwards;

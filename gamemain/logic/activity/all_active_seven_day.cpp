@@ -35,6 +35,10 @@ void GameLogic_AllActive::sendGetTurnCardsInfo() {
     logInfo("----------------sendGetTurnCardsInfo-------------------");
 }
 
+void GameLogic_AllActive::askTurnCardsUnlessKnown() {
+    if (!m_turn.known) dispatcher().sendMsg(qk::CReqSevenDaysGetInfo{}, {.atOnce = true});
+}
+
 void GameLogic_AllActive::recvGetTurnCardsInfo(const qk::CAnsSevenDaysGetInfo& answer) {
     logInfo(
         "----------------recvGetTurnCardsInfo,size = %d,begintime = %d,endtime = %d,trun = %d"
@@ -44,7 +48,8 @@ void GameLogic_AllActive::recvGetTurnCardsInfo(const qk::CAnsSevenDaysGetInfo& a
     m_turn.lastDay = answer.m_endTime;
     m_turn.turned = answer.m_Turned != 0;
     m_turn.shuffled = answer.m_Shuffled != 0;
-    if (answer.m_CardInfo.empty()) return;
+    m_turn.known = true;
+    if (answer.m_CardInfo.empty()) return refreshOpenCards();
 
     m_turn.cards.clear();
     for (const qk::CSevenDaysAwardItem& record : answer.m_CardInfo) {

@@ -68,8 +68,12 @@ private:
     void recvGetCardInfoAns(const qk::CAnsScratchGetCardInfo& answer);
     void recvGetCardInfoErr(const qk::CErrorAns& refusal);
     void recvGetGuaGuaLeAns(const qk::CAnsScratchGetInfo& answer);
+    /// Whether the cells that the answer opens reveal the whole card.
+    bool revealsTheCard(const qk::CAnsScratchGetCardInfo& answer) const;
 
     bool mNewCard = true;
     GuaGuaLeInfo mInfo;
     std::bitset<GuaGuaLeInfo::kCells> m_requested;
+    /// Counts the cards played, as the requests for their cells name them.
+    int m_cardNumber = 0;
 };

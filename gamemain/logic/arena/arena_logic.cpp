@@ -51,7 +51,7 @@ GameLogic_Arena::GameLogic_Arena() {
     net.registerAnswerHandler(this, &Self::recvCombatEnemyAns, {.holds = holding::kFight | holding::kMoney});
     net.registerAnswerHandler(this, &Self::recvTopRankList, kRefresh);
     net.registerAnswerHandler(this, &Self::recvBuyChallengeTimes, {.holds = holding::kMoney});
-    net.registerAnswerHandler(this, &Self::recvRankAwardAns, {.holds = holding::kMoney | holding::kItems});
+    net.registerAnswerHandler(this, &Self::recvRankAwardAns, {.holds = holding::kAwards});
     net.registerAnswerHandler(this, &Self::recvTopListAwardCfgAns, kRefresh);
     net.registerAnswerHandler(this, &Self::recvCombatRecordListAns, kRefresh);
     net.registerAnswerHandler(this, &Self::recvResetChallengeCDTime, {.holds = holding::kMoney});
@@ -64,8 +64,8 @@ bool GameLogic_Arena::isCoolingDown() const {
 
 // The player's standing
 
-bool GameLogic_Arena::sendArenaInfoReq() {
-    const bool sent = dispatcher().sendMsg(qk::CReqGetUserRank{});
+bool GameLogic_Arena::sendArenaInfoReq(bool atOnce) {
+    const bool sent = dispatcher().sendMsg(qk::CReqGetUserRank{}, {.atOnce = atOnce});
     return mRankAwards.empty() ? sendTopListAwardCfgReq() : sent;
 }
 
@@ -99,7 +99,8 @@ void GameLogic_Arena::refreshIfStale() {
 
     logInfo("check arena data do. rank : %d  list  %d", mRank, mChallPlayers.size());
     m_refreshedAt = tick;
-    sendArenaInfoReq();
+    // The login asks for the standing too; where its answer was lost, the screen asks again at once.
+    sendArenaInfoReq(mRank == 0);
     sendChallengeListReq();
     sendCombatRecordListReq();
 }

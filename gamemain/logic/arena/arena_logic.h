@@ -65,7 +65,8 @@ public:
     /// arena's opening.
     void refreshIfStale();
     /// Also asks for the table of rank awards while there is none.
-    bool sendArenaInfoReq();
+    /// `atOnce` for the screen that lacks the standing: it goes out beside the same request if that stands.
+    bool sendArenaInfoReq(bool atOnce = false);
     bool sendChallengeListReq();
     /// Pays for challengers who would be out of reach.
     bool sendSkipRankChallengeReq();

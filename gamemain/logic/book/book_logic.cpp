@@ -47,7 +47,9 @@ GameLogic_Book::GameLogic_Book() {
     PacketDispatcher& net = dispatcher();
     using namespace holding;
     // A rob list names its fragment: one that comes late for another fragment is not shown.
-    net.registerAnswerHandler(this, &Self::recvRefreshRobTargetListAns, {}, &qk::CAnsGetRobList::m_MateriaID);
+    // The answer's fragment is not read, as a server may leave it 0: a list for another fragment waits for
+    // the answer before it.
+    net.registerAnswerHandler(this, &Self::recvRefreshRobTargetListAns);
     net.registerAnswerHandler(this, &Self::recvRobFragAns, {.holds = kAll});
     net.registerAnswerHandler(this, &Self::recvComposeBookAns, {.holds = kBooks | kItems});
     net.registerAnswerHandler(this, &Self::recvOnComposeListAns, {.refresh = true});
@@ -135,6 +137,7 @@ void GameLogic_Book::sendRefreshRobTargetListReq(int materialId) {
 }
 
 void GameLogic_Book::recvRefreshRobTargetListAns(const qk::CAnsGetRobList& answer) {
+    if (dispatcher().answered().subject != m_robMaterialId) return;
     m_robTargets.clear();
     for (const qk::CRobItem& entry : answer.m_List) m_robTargets.push_back(toTarget(entry));
     logInfo("recvRefreshRobTargetListAns size : %d", m_robTargets.size());

@@ -73,12 +73,17 @@ void GameLogic_Boss::sendBossActiveInfoReq() {
     dispatcher().sendMsg(qk::CReqGetGBActiveStatus{});
 }
 
+void GameLogic_Boss::askScheduleUnlessKnown() {
+    if (!m_scheduleKnown) dispatcher().sendMsg(qk::CReqGetGBActiveStatus{}, {.atOnce = true});
+}
+
 void GameLogic_Boss::recvBossActiveInfoAns(const qk::CAnsGetGBActiveStatus& answer) {
     if (m_activeStatus == EBS_END && answer.m_ToOpenTime <= 0) {
         logError("------error--------boss active end,m_ToOpenTime should bigger than 0----------");
         return;
     }
     const int64_t now = engine::wallTime();
+    m_scheduleKnown = true;
     m_activeBeginTimeInDay = answer.m_OpenTime;
     m_activeLastTime = answer.m_LastTime;
     m_activeBeginTime = now + answer.m_ToOpenTime;
@@ -202,6 +207,7 @@ void GameLogic_Boss::recvGetAwardAns(const qk::CAnsGetGBAward& answer) {
 }
 
 void GameLogic_Boss::onEnterGameScene() {
+    m_scheduleKnown = false;
     m_activeStatus = EBS_WAIT;
     m_activeBeginTimeInDay = 0;
     m_activeLastTime = 0;

@@ -53,6 +53,8 @@ public:
     void onEnterGameScene() override;
 
     void sendBossActiveInfoReq();
+    /// For the boss's page as it opens: asks for the schedule at once unless it came since the login.
+    void askScheduleUnlessKnown();
     void sendBeginTimeReq();
     void sendRankingAndBossInfoReq();
     void sendBestirReq(int kind);
@@ -114,6 +116,7 @@ private:
     void recvCombatBossAns(const qk::CAnsGBAttack& answer);
     void recvClearCombatCDAns(const qk::CAnsGBClearAttackCD& answer);
 
+    bool m_scheduleKnown = false;  ///< the schedule came since the login
     eBossStatus m_activeStatus = EBS_WAIT;
     int m_activeBeginTimeInDay = 0;
     int m_activeLastTime = 0;

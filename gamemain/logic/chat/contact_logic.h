@@ -86,7 +86,6 @@ private:
     void replaceNotices(std::span<const qk::UniversalMsgHead> heads);
     void appendMailsAsChat(std::span<const qk::UniversalMsgHead> heads);
     void markAttachment(uint32_t msgId, bool taken);
-    void giveUpOldestExtraction();
 
     std::deque<ChatMsg> mChatMsgs;
     uint64_t mLastSerial = 0;
@@ -94,8 +93,6 @@ private:
     int mNewChatType = -1;
 
     std::vector<SysNotifyMsg> mSysNotifyMsgs;
-    /// The notices whose attachments were asked for, oldest first: the answers name none.
-    std::deque<uint32_t> mExtractions;
     bool mHaveNewNotifyMsg = false;
 };
 

@@ -102,24 +102,24 @@ void GameLogic_Contact::setSysNotifyMsgReaded(uint32_t msgId, bool read) {
 }
 
 void GameLogic_Contact::sendExtractAttachment(uint32_t msgId) {
-    if (!dispatcher().sendMsg(qk::CReqGetNoticeAttachment{.m_MsgID = static_cast<int32_t>(msgId)})) return;
-    mExtractions.push_back(msgId);
-    markAttachment(msgId, true);
+    // Shown taken while it is asked; a refusal gives back the one that it refuses.
+    if (dispatcher().sendMsg(qk::CReqGetNoticeAttachment{.m_MsgID = static_cast<int32_t>(msgId)},
+                             {.subject = msgId}))
+        markAttachment(msgId, true);
 }
 
 void GameLogic_Contact::recvExtractAttachment(const qk::CAnsGetNoticeAttachment& answer) {
-    if (!mExtractions.empty()) mExtractions.pop_front();
     if (!answer.m_Awards.empty()) MiscUtils::showQKCAwardListDetail(answer.m_Awards);
 }
 
 void GameLogic_Contact::recvExtractAttachmentErr(const qk::CErrorAns& refusal) {
-    if (!mExtractions.empty()) giveUpOldestExtraction();
+    const int64_t refused = dispatcher().answered().subject;
+    if (refused != Asked::kAnySubject) markAttachment(static_cast<uint32_t>(refused), false);
     showServerError(refusal.m_stResult.iResultID);
 }
 
-// What was asked on an earlier connection is never answered, and would take the next answers' places.
+// The notices of the last login go; the list that the new one asks for tells which attachments are taken.
 void GameLogic_Contact::onEnterGameScene() {
-    while (!mExtractions.empty()) giveUpOldestExtraction();
     mChatMsgs.clear();
     mLastSerial = 0;
     mLastChatRecvTime = 0;
@@ -128,16 +128,11 @@ void GameLogic_Contact::onEnterGameScene() {
     mHaveNewNotifyMsg = false;
 }
 
-void GameLogic_Contact::giveUpOldestExtraction() {
-    markAttachment(mExtractions.front(), false);
-    mExtractions.pop_front();
-}
-
 void GameLogic_Contact::markAttachment(uint32_t msgId, bool taken) {
     SysNotifyMsg* notice = findNotice(mSysNotifyMsgs, msgId);
     if (!notice) return;
     notice->attachmentTaken = taken;
-    // A row that reads Take takes; one that is taken, or freed by a refusal, says so at once.
+    // Its button says at once what a tap would do now.
     windows().updateWindow(PWN_NOTIFY_MSG);
 }
 

@@ -30,6 +30,10 @@ void GameLogic_Hero::sendAttainmentsInfoReq() {
     dispatcher().sendMsg(qk::CReqAttainGetInfo());
 }
 
+void GameLogic_Hero::askAttainmentsUnlessKnown() {
+    if (m_attainments.empty()) dispatcher().sendMsg(qk::CReqAttainGetInfo(), {.atOnce = true});
+}
+
 void GameLogic_Hero::recvAttainmentsInfoAns(const qk::CAnsAttainGetInfo& answer) {
     logInfo("--------------recvAttainmentsInfoAns(m_CurAttain = %d,size = %d)--------------",
             answer.m_CurAttain, answer.m_Info.size());

@@ -42,7 +42,8 @@ GameLogic_Hero::GameLogic_Hero() {
     packets.registerAnswerHandler(this, &Self::recvEquipInheritCostAns);
     packets.registerAnswerHandler(this, &Self::recvHeroInheritAns, {.holds = kCards | kMoney});
     packets.registerAnswerHandler(this, &Self::recvEquipInheritAns, {.holds = kEquipment | kMoney});
-    packets.registerAnswerHandler(this, &Self::recvCardTrainTestAns);
+    // The offer names a card's place, as the training that keeps it does.
+    packets.registerAnswerHandler(this, &Self::recvCardTrainTestAns, {.holds = kCards});
     packets.registerAnswerHandler(this, &Self::recvCardTrainConfirmAns, {.holds = kCards | kItems | kMoney});
     packets.registerAnswerHandler(this, &Self::recvDiceRandomCardAns, {.holds = kAwards});
     packets.registerAnswerHandler(this, &Self::recvSeatTableAns, {.refresh = true});
@@ -75,6 +76,7 @@ void GameLogic_Hero::onEnterGameScene() {
     m_intensifyPreData = {};
     m_attainments.clear();
     m_attainmentPoints = 0;
+    m_peaceTimeKnown = false;
     m_announcedLevel = hero().getRoleLevel();
     // What the server gave while a fight waited is still owed to the role after a reconnect: it is shown
     // once no fight is left to play (see `GameLogic_Combat::onEnterGameScene`).

@@ -185,6 +185,8 @@ public:
     const SeatItem* getSeatItemByIdx(int index) const;
 
     void sendAttainmentsInfoReq();
+    /// For the screen as it opens: asks for the attainments at once unless they came since the login.
+    void askAttainmentsUnlessKnown();
     void sendAttainmentsUpReq(int type);
     /// The points to spend.
     int getAttainments() const { return m_attainmentPoints; }
@@ -210,6 +212,8 @@ public:
     int getStaffRevoeryPrePointTime() const { return m_stamina.secondsPerPoint; }
 
     void sendPeaceTimeReq();
+    /// For the library as it opens: asks for the truce at once unless it came since the login.
+    void askPeaceTimeUnlessKnown();
     void sendClearPeaceTimeReq();
     void sendReviveReq();
     void sendSetCustomDataReq();
@@ -317,6 +321,7 @@ private:
     std::vector<SeatItem> m_seats;
     std::vector<sAttainmentsInfo> m_attainments;
     int m_attainmentPoints = 0;
+    bool m_peaceTimeKnown = false;  ///< the truce came since the login
     /// The role's level at the last level-up notice, or at entering the game.
     int m_announcedLevel = 0;
 

@@ -30,8 +30,13 @@ void GameLogic_Hero::sendPeaceTimeReq() {
     dispatcher().sendMsg(qk::CReqGetEscapeTime());
 }
 
+void GameLogic_Hero::askPeaceTimeUnlessKnown() {
+    if (!m_peaceTimeKnown) dispatcher().sendMsg(qk::CReqGetEscapeTime(), {.atOnce = true});
+}
+
 void GameLogic_Hero::recvPeacetimeAns(const qk::CAnsGetEscapeTime& answer) {
     hero().setPeaceEndTime(saturate(engine::wallTime() + answer.m_EscapeTime));
+    m_peaceTimeKnown = true;
     windows().updateWindow(PWN_BOOK_COMPOSE);
 }
 

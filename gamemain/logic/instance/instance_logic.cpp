@@ -1,5 +1,7 @@
 #include "gamemain/logic/instance/instance_logic.h"
 
+#include <utility>
+
 #include "gamemain/data/hero.h"
 #include "gamemain/data/instance_table.h"
 #include "gamemain/data/item_ids.h"
@@ -67,11 +69,10 @@ bool GameLogic_Instance::isInstanceOpen(int id) const {
 // The units
 
 void GameLogic_Instance::sendInstanceFblistReq(int id) {
-    mFbId = id;
+    // The answer names no instance: another instance's units are not shown while this one's are asked for.
+    if (std::exchange(mFbId, id) != id) m_units = {};
     m_iCurStep = 0;
     mReachStep = 0;
-    // Until its answer, no unit of that instance is known: none is offered.
-    m_units = {};
     logInfo("sendInstanceFblistReq instID:%d", id);
     sendFor<qk::CReqGetFBList>(id);
 }

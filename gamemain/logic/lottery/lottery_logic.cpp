@@ -80,8 +80,15 @@ void GameLogic_Lottery::sendJiuguanLottCfgReq() {
     dispatcher().sendMsg(qk::CReqGetGambleConf{});
 }
 
+void GameLogic_Lottery::askTavernConfigUnlessKnown() {
+    if (!m_faceValuesKnown) dispatcher().sendMsg(qk::CReqGetGambleConf{}, {.atOnce = true});
+}
+
 void GameLogic_Lottery::recvJiuguanLottCfgAns(const qk::CAnsGetGambleConf& answer) {
+    const bool wasKnown = std::exchange(m_faceValuesKnown, true);
     m_faceValues = {answer.m_BlueSoulValue, answer.m_PurpleSoulValue, answer.m_OrangeSoulValue};
+    // The tavern that opened without them shows what a bet costs.
+    if (!wasKnown) windows().updateWindow(PWN_JIUGUAN);
     logInfo(".. recvJiuguanLottCfgAns %d %d %d", m_faceValues[0], m_faceValues[1], m_faceValues[2]);
 }
 
@@ -252,6 +259,7 @@ void GameLogic_Lottery::recvGuessTotalAwardAns(const qk::CAnsGetGuessAward& answ
 
 void GameLogic_Lottery::onEnterGameScene() {
     m_faceValues = {};
+    m_faceValuesKnown = false;
     m_purpleFreeNum = 0;
     m_purpleCost = 0;
     m_orangeFreeNum = 0;

@@ -32,6 +32,8 @@ public:
     // The tavern. A soul kind is 0 for blue, 1 for purple and 2 for orange.
 
     void sendJiuguanLottCfgReq();
+    /// For the tavern as it opens: asks for the bets' values at once unless they came since the login.
+    void askTavernConfigUnlessKnown();
     /// Asks what so many bets cost; the answer opens the choice of a soul kind.
     void sendGetGambleInfoReq(int betCount);
     void setCurrBetNum(const TavernBets& bets) { m_currBets = bets; }
@@ -94,6 +96,7 @@ private:
     void reviveIfFree();
 
     std::array<int, 3> m_faceValues{};
+    bool m_faceValuesKnown = false;  ///< they came since the login
     int m_purpleFreeNum = 0;
     int m_purpleCost = 0;
     int m_orangeFreeNum = 0;

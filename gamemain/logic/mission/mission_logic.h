@@ -3,8 +3,10 @@
 #include <cstdint>
 #include <deque>
 #include <memory>
+#include <vector>
 
 #include "gamemain/logic/game_logic.h"
+#include "gamemain/ui/window_ids.h"
 
 class Npc;
 struct MissionProperty;
@@ -180,4 +182,7 @@ private:
     bool m_bPassInfoOnly = false;   ///< take only the position, and ignore a refusal
     bool m_bPerformDirect = false;  ///< start the steps
     bool m_bOpenWindow = false;     ///< else show the scenario list
+    /// The pages that were open when the player asked for his place in the story: one that opened since is
+    /// where he went instead, as the guide or a way out may take him.
+    std::vector<WindowId> m_pagesWhenAsked;
 };

@@ -1,5 +1,7 @@
 // The requests of GameLogic_Mission that carry no steps: progress, the choice of a scenario, extra awards.
 
+#include <algorithm>
+
 #include "gamemain/data/hero.h"
 #include "gamemain/data/mission_tables.h"
 #include "gamemain/logic/mission/mission_logic.h"
@@ -64,8 +66,24 @@ void GameLogic_Mission::handleGetMissionInfoError(const qk::CErrorAns& refusal) 
         logInfo("---------------handleGetMissionInfoError()----------------------");
 }
 
+namespace {
+
+/// The pages that are open, but for the story's own.
+std::vector<WindowId> openPages() {
+    std::vector<WindowId> pages;
+    for (const WindowId id : window_groups::kFullScreens) {
+        const bool isStorys =
+            id == PWN_MISSION_SCENARIO_LIST || id == PWN_MISSION_CHAPTER_LIST || id == PWN_MAIN_BACK;
+        if (!isStorys && windows().isOpenWindow(id)) pages.push_back(id);
+    }
+    return pages;
+}
+
+}  // namespace
+
 void GameLogic_Mission::sendGetMinMissionInfoReq() {
     logInfo("-----------sendGetMinMissionInfoReq()---------------");
+    m_pagesWhenAsked = openPages();
     // The player waits for the story's page, under the busy overlay and with its way out, on the page that he
     // asked from.
     dispatcher().sendMsg(qk::CReqGetTaskCurMinInfo{}, {.waitedFor = true});
@@ -77,6 +95,10 @@ void GameLogic_Mission::recvMinMissionInfoAns(const qk::CAnsGetTaskCurMinInfo& a
     logInfo("recvMinMissionInfoAns model : %d,map:%d chapter:%d scenario:%d ", answer.m_Model,
             position.m_TaskMap, position.m_TaskPos, position.m_TaskSubPos);
     windows().closeWindow(PWN_LOADING);
+    const bool wentElsewhere = std::ranges::any_of(openPages(), [this](WindowId page) {
+        return std::ranges::find(m_pagesWhenAsked, page) == m_pagesWhenAsked.end();
+    });
+    if (wentElsewhere) return logInfo("recvMinMissionInfoAns: the player chose another page meanwhile");
     // In place of the page that he asked from, if he is still there.
     if (!windows().openWindow(PWN_MISSION_SCENARIO_LIST, position.m_TaskPos)) return;
     for (const WindowId id : window_groups::kFullScreens)

@@ -34,6 +34,7 @@ GameLogic_PromoteQuality::GameLogic_PromoteQuality() {
 
 void GameLogic_PromoteQuality::onEnterGameScene() {
     m_soulsOfCard.clear();
+    m_soulsKnown = false;
     m_SoulAllUseCount = 0;
     // The award list that they waited for went with the link; the souls are still the player's.
     endSoulTipDelay();
@@ -68,14 +69,21 @@ bool GameLogic_PromoteQuality::sendGetAllSoulReq() {
     return dispatcher().sendMsg(qk::CReqQualityGetHeroSoul{});
 }
 
+void GameLogic_PromoteQuality::askSoulsUnlessKnown() {
+    if (!m_soulsKnown) dispatcher().sendMsg(qk::CReqQualityGetHeroSoul{}, {.atOnce = true});
+}
+
 void GameLogic_PromoteQuality::recvGetAllSoulAns(const qk::CAnsQualityGetHeroSoul& answer) {
     logInfo("--------recvGetAllSoulAns(size = %d,m_SoulAllUseCount = %d)---------", answer.m_HeroSoul.size(),
             answer.m_SoulAllUseCount);
     m_SoulAllUseCount = answer.m_SoulAllUseCount;
-    if (answer.m_HeroSoul.empty()) return;
-    m_soulsOfCard.clear();
-    for (const qk::CHeroSoulItem& entry : answer.m_HeroSoul)
-        m_soulsOfCard[entry.m_HeroID] = entry.m_SoulCount;
+    m_soulsKnown = true;
+    if (!answer.m_HeroSoul.empty()) {
+        m_soulsOfCard.clear();
+        for (const qk::CHeroSoulItem& entry : answer.m_HeroSoul)
+            m_soulsOfCard[entry.m_HeroID] = entry.m_SoulCount;
+    }
+    windows().updateWindow(PWN_CARD_SOUL);
 }
 
 void GameLogic_PromoteQuality::handleSoulCountChangeAns(const qk::CHeroSoulChangePush& notice) {

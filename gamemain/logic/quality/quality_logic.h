@@ -29,6 +29,8 @@ public:
     bool sendQualityUpReq(uint8_t positionType, int index);
 
     bool sendGetAllSoulReq();
+    /// For the card-soul screen as it opens: asks for the souls at once unless they came since the login.
+    void askSoulsUnlessKnown();
     bool sendExchangeHeroReq(int cardId);
     /// Sells all the souls of the card.
     bool sendExchangeZaoyiReq(int cardId);
@@ -64,6 +66,7 @@ private:
     void recvExchangeZaoyiAns(const qk::CAnsHeroSoulSell& answer);
 
     std::map<int, int> m_soulsOfCard;
+    bool m_soulsKnown = false;  ///< the list came since the login
     /// The card that the walk gave last: an id, so that an answer in between does no harm.
     int m_walkedCard = 0;
     int m_SoulAllUseCount = 0;

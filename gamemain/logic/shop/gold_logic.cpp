@@ -7,6 +7,7 @@
 #include "gamemain/account/account_platform.h"
 #include "gamemain/data/hero.h"
 #include "gamemain/data/item_table.h"
+#include "gamemain/data/shop_tables.h"
 #include "gamemain/logic/hero/hero_logic.h"
 #include "gamemain/logic/quality/quality_logic.h"
 #include "gamemain/net/packet_dispatcher.h"
@@ -37,6 +38,16 @@ AwardList listPurchase(std::span<const qk::CAward> awards) {
     return bought;
 }
 
+int itemOf(const qk::CAward& award) {
+    return MiscUtils::convertRoleAttr2ItemNo(MiscUtils::parseQKCAward(award, false)).itemId;
+}
+
+/// The item that goods give, as their purchase's answer names it.
+int64_t itemOfGoods(int goodsId) {
+    const ShopUnit* unit = ShopGoodsTable::instance().getShopGoodById(goodsId);
+    return unit ? unit->itemId : Asked::kAnySubject;
+}
+
 /// False when the item cannot be used or is not in the bag. A refill is only offered, by its prompt.
 bool useAtOnce(int itemId) {
     const EtcProperty* definition = itemTable().findEtc(itemId);
@@ -60,9 +71,17 @@ GameLogic_Gold::GameLogic_Gold() {
     PacketDispatcher& net = dispatcher();
     net.registerAnswerHandler(this, &Self::handleGetGoldRechargeData, {.refresh = true});
     net.registerAnswerHandler(this, &Self::handGetRechargeGoldNumRep, {.refresh = true});
-    net.registerAnswerHandler(this, &Self::recvNewPayOrderIdAns, {.refresh = true});
+    // An order number makes an order, for money: the payment waits for it as long as it stands, and the
+    // player sees that he waits, with the way out that a long wait offers.
+    net.registerAnswerHandler(this, &Self::recvNewPayOrderIdAns, {.holds = holding::kMoney});
     net.registerAnswerHandler(this, &Self::handGetShopGoodsRep, {.refresh = true});
-    net.registerAnswerHandler(this, &Self::handShopBuyGoodsRep, {.holds = holding::kAwards});
+    // A purchase's answer names what it gave, so that a relayed copy of the last one is not taken for the
+    // next.
+    net.registerAnswerHandler(this, &Self::handShopBuyGoodsRep, {.holds = holding::kAwards},
+                              std::function([](const qk::CAnsBuyItem& answer) -> int64_t {
+                                  return answer.m_Awards.empty() ? Asked::kAnySubject
+                                                                 : itemOf(answer.m_Awards[0]);
+                              }));
     net.registerAnswerHandler(this, &Self::handGetChipListRep, {.refresh = true});
     net.registerAnswerHandler(this, &Self::handChipExchangeRep, {.holds = holding::kAwards});
     net.registerErrorMsgHandler(qk::kMsgGetOrderNumber, this, &Self::recvNewPayOrderIdErr);
@@ -101,10 +120,6 @@ bool GameLogic_Gold::sendNewPayOrderIdReq(int pay) {
     return dispatcher().sendMsg(qk::CReqGetOrderNumber{.m_Pay = pay});
 }
 
-void GameLogic_Gold::onFrameTimer() {
-    accountPlatform().checkPendingPayment();
-}
-
 void GameLogic_Gold::recvNewPayOrderIdAns(const qk::CAnsGetOrderNumber& answer) {
     // A refusal told here, and not by the error answer, is no order number.
     if (answer.m_Result != 0) {
@@ -127,9 +142,15 @@ bool GameLogic_Gold::sendGetShopGoodsReq() {
     return dispatcher().sendMsg(qk::CReqGetMallInfo{});
 }
 
+void GameLogic_Gold::askShopUnlessKnown() {
+    if (!mGoodsKnown) dispatcher().sendMsg(qk::CReqGetMallInfo{}, {.atOnce = true});
+    if (!mChipsKnown) dispatcher().sendMsg(qk::CReqGetChipExchangeList{}, {.atOnce = true});
+}
+
 void GameLogic_Gold::handGetShopGoodsRep(const qk::CAnsGetMallInfo& answer) {
     logInfo("----------------handGetShopGoodsRep(%d)-----------------", answer.m_MallInfo.size());
     mShopGoods.clear();
+    mGoodsKnown = true;
     for (const qk::CGoodsData& goods : answer.m_MallInfo) {
         logInfo(
             "----------------handGetShopGoodsRep(m_GoodsID = %d,m_PriceType = %d,m_Price = %d,"
@@ -148,7 +169,8 @@ const GoldShopData* GameLogic_Gold::getShopGoodByGoodsId(int goodsId) const {
 bool GameLogic_Gold::sendShopBuyGoodsReq(int goodsId, int count, bool useAfterBuy) {
     logInfo("---------------sendShopBuyGoodsReq(%d,%d)-----------------", goodsId, count);
     mUseAfterBuy = useAfterBuy;
-    return dispatcher().sendMsg(qk::CReqBuyItem{.m_ItemID = goodsId, .m_Count = count});
+    return dispatcher().sendMsg(qk::CReqBuyItem{.m_ItemID = goodsId, .m_Count = count},
+                                {.subject = itemOfGoods(goodsId)});
 }
 
 void GameLogic_Gold::handShopBuyGoodsRep(const qk::CAnsBuyItem& answer) {
@@ -169,6 +191,7 @@ bool GameLogic_Gold::sendGetChipListReq() {
 void GameLogic_Gold::handGetChipListRep(const qk::CAnsGetChipExchangeList& answer) {
     logInfo("----------------handGetChipListRep(%d)-----------------", answer.m_List.size());
     mShopChips.clear();
+    mChipsKnown = true;
     for (const qk::CMallChipExchangeItem& offer : answer.m_List) {
         if (offer.m_GoodsID > 0 && offer.m_ChipID > 0) {
             mShopChips.push_back({offer.m_ChipID, offer.m_GoodsID, offer.m_CurCount, offer.m_NeedCount});
@@ -203,6 +226,8 @@ void GameLogic_Gold::onEnterGameScene() {
     mRechargeList.clear();
     mShopGoods.clear();
     mShopChips.clear();
+    mGoodsKnown = false;
+    mChipsKnown = false;
     mUseAfterBuy = false;
     mNeedUpdate = false;
 }

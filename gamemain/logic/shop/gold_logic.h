@@ -26,8 +26,6 @@ public:
     GameLogic_Gold();
     void onEnterGameScene() override;
 
-    void onFrameTimer() override;
-
     // Recharging
 
     bool sendGetGoldRechargeData();
@@ -40,6 +38,8 @@ public:
     // The mall
 
     bool sendGetShopGoodsReq();
+    /// For the shop as it opens: asks for its goods and chip offers at once unless they came since the login.
+    void askShopUnlessKnown();
     /// With `useAfterBuy`, a usable item is used at once instead of being shown.
     bool sendShopBuyGoodsReq(int goodsId, int count, bool useAfterBuy);
     const std::vector<GoldShopData>& getShopGoods() const { return mShopGoods; }
@@ -69,6 +69,8 @@ private:
     std::vector<GoldRechargeData> mRechargeList;
     std::vector<GoldShopData> mShopGoods;
     std::vector<sChipData> mShopChips;
+    bool mGoodsKnown = false;  ///< the goods came since the login
+    bool mChipsKnown = false;  ///< the chip offers came since the login
     bool mUseAfterBuy = false;
     bool mNeedUpdate = false;
 };

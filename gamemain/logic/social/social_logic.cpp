@@ -57,8 +57,9 @@ void GameLogic_Social::registerPlayerHandlers() {
     net.registerAnswerHandler(this, &Self::handlePVPRecommendListAns);
     net.registerAnswerHandler(this, &Self::handlePVPSearchPlayerByNameAns);
     net.registerAnswerHandler(this, &Self::handleFollowListAns, {.refresh = true});
-    net.registerAnswerHandler(this, &Self::handleFollowPlayerAns, {.refresh = true});
-    net.registerAnswerHandler(this, &Self::handleUnfollowPlayerAns, {.refresh = true});
+    // Actions: each goes out in its turn, and one that waits for the one before shows that it waits.
+    net.registerAnswerHandler(this, &Self::handleFollowPlayerAns, {.each = true});
+    net.registerAnswerHandler(this, &Self::handleUnfollowPlayerAns, {.each = true});
     // Details are asked for several players at a time, in the background too; several answers ask for the
     // same player's, and one request for each player is enough.
     net.registerAnswerHandler(this, &Self::handlePVPGetPlayerDetailAns, {.refresh = true, .each = true});
@@ -97,6 +98,9 @@ void GameLogic_Social::handlePVPRecommendListAns(const qk::CAnsGetPVPRecommendLi
 }
 
 void GameLogic_Social::sendPVPSearchPlayerByName(std::string_view name) {
+    // The answer names nothing: a second search waits for the first's answer, and the players of the name
+    // searched before are not shown meanwhile.
+    if (!m_found.empty()) replaceList(m_found, {});
     dispatcher().sendMsg(qk::CReqGetPVPListByFuzzyNickName{
         .m_Page = 1, .m_NickName = engine::utf8::cutToBytes(name, kMaxSearchBytes)});
 }
@@ -232,7 +236,5 @@ void GameLogic_Social::onEnterGameScene() {
     m_mainTax = 0;
     m_taxSlaveUid = 0;
     m_worship = {};
-    m_opensWorship = false;
-    m_opensTax = false;
     m_awardFlag = 0;
 }

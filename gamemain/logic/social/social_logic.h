@@ -235,8 +235,6 @@ private:
     int m_mainTax = 0;
     uint64_t m_taxSlaveUid = 0;
     Worship m_worship;
-    bool m_opensWorship = false;
-    bool m_opensTax = false;
 
     int m_awardFlag = 0;
 };

@@ -50,14 +50,15 @@ void GameLogic_Social::registerSlaveHandlers() {
     net.registerAnswerHandler(this, &Self::handleSlaveResist, {.holds = holding::kFight});
     net.registerAnswerHandler(this, &Self::handleSlaveTeachAns, {.holds = holding::kAwards});
     net.registerAnswerHandler(this, &Self::handleSlaveFlatterOwnerAns, {.holds = holding::kAwards});
-    net.registerAnswerHandler(this, &Self::handleSlaveReleaseAns, {.refresh = true});
+    net.registerAnswerHandler(this, &Self::handleSlaveReleaseAns, {.each = true});
     net.registerAnswerHandler(this, &Self::handleSlaveOperate_GoldAns);
-    net.registerAnswerHandler(this, &Self::handleSlavePunish, {.holds = holding::kFight});
+    // Punishment and escape are paid for in gold, as rescue and robbery are.
+    net.registerAnswerHandler(this, &Self::handleSlavePunish, {.holds = holding::kFight | holding::kMoney});
     net.registerAnswerHandler(this, &Self::handleSlaveSave_GoldAns,
                               {.holds = holding::kFight | holding::kMoney});
     net.registerAnswerHandler(this, &Self::handleSlaveRobSlave_GoldAns,
                               {.holds = holding::kFight | holding::kMoney});
-    net.registerAnswerHandler(this, &Self::handleSlaveEscape, {.holds = holding::kFight});
+    net.registerAnswerHandler(this, &Self::handleSlaveEscape, {.holds = holding::kFight | holding::kMoney});
     net.registerErrorMsgHandler(qk::kMsgPointSlave, this, &Self::handleTeachOrFlatterErr);
     net.registerErrorMsgHandler(qk::kMsgFlatterOwner, this, &Self::handleTeachOrFlatterErr);
 }
@@ -143,10 +144,13 @@ void GameLogic_Social::sendSlaveGetTargetSlaveList(uint64_t ownerUid) {
         windows().setWindowUserData<PWN_TARGET_SLAVE_LIST>({.ownerUid = ownerUid});
         windows().updateWindow(PWN_TARGET_SLAVE_LIST);
     }
-    dispatcher().sendMsg(qk::CReqGetOwnerSlaveList{.m_Uid = ownerUid});
+    dispatcher().sendMsg(qk::CReqGetOwnerSlaveList{.m_Uid = ownerUid},
+                         {.subject = static_cast<int64_t>(ownerUid)});
 }
 
 void GameLogic_Social::recvSlaveGetTargetSlaveListAns(const qk::CAnsGetOwnerSlaveList& answer) {
+    // The list of an owner asked for before the one shown.
+    if (answer.m_Uid != m_listedOwnerUid) return;
     TargetSlaveList list{.ownerName = answer.m_OwnerName.Get(), .ownerUid = answer.m_Uid};
     for (const qk::CSocialSlaveList& record : answer.m_SlaveList) list.slaves.push_back(profileFrom(record));
     windows().setWindowUserData<PWN_TARGET_SLAVE_LIST>(list);
@@ -154,7 +158,7 @@ void GameLogic_Social::recvSlaveGetTargetSlaveListAns(const qk::CAnsGetOwnerSlav
 }
 
 void GameLogic_Social::sendSlaveGetTargetOwnerInfo(uint64_t uid) {
-    dispatcher().sendMsg(qk::CReqGetOwnerInfo{.m_Uid = uid});
+    dispatcher().sendMsg(qk::CReqGetOwnerInfo{.m_Uid = uid}, {.subject = static_cast<int64_t>(uid)});
 }
 
 /// No screen shows it: a player's detail names the owner too.

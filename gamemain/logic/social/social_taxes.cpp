@@ -19,6 +19,8 @@ constexpr TextId kSlaveIsGone{621};
 constexpr size_t kMaxTipBytes = 127;
 constexpr int kErrorNotMySlave = 2071;
 constexpr int32_t kSecondsPerDay = 86400;
+/// What the answer to a request for the worship count opens, as its purpose: each request its own.
+constexpr int kOpensWorship = 1, kOpensTax = 2;
 
 }  // namespace
 
@@ -139,9 +141,8 @@ void GameLogic_Social::handleOneKeyGetAllTaxAns(const qk::CAnsCollectOneKeyTaxes
 // Worship
 
 void GameLogic_Social::sendWorshipGetData(bool openWorship, bool openTax) {
-    m_opensWorship = openWorship;
-    m_opensTax = openTax;
-    dispatcher().sendMsg(qk::CReqGetWorshipInfo{});
+    dispatcher().sendMsg(qk::CReqGetWorshipInfo{},
+                         {.purpose = (openWorship ? kOpensWorship : 0) | (openTax ? kOpensTax : 0)});
 }
 
 void GameLogic_Social::handleWorshipGetData(const qk::CAnsGetWorshipInfo& answer) {
@@ -153,10 +154,11 @@ void GameLogic_Social::handleWorshipGetData(const qk::CAnsGetWorshipInfo& answer
                  .gold = answer.m_Gold,
                  .money = answer.m_Silver};
     logInfo("-----handleWorshipGetData-----%d----%d-----", m_worship.nextTime, engine::wallTime());
-    if (m_opensWorship)
+    const int opens = dispatcher().answered().purpose;
+    if (opens & kOpensWorship)
         windows().openWindow(PWN_WORSHIP,
                              m_worship.done < m_worship.allowed ? WORSHIP_ALLOWED : WORSHIP_USED_UP);
-    if (m_opensTax) windows().openWindow(PWN_TAX);
+    if (opens & kOpensTax) windows().openWindow(PWN_TAX);
 }
 
 void GameLogic_Social::sendWorshipReq() {

@@ -80,6 +80,10 @@ void GameLogic_Fight::sendFightInfoReq() {
     dispatcher().sendMsg(qk::CReqBloodyGetInfo());
 }
 
+void GameLogic_Fight::askFightInfoUnlessKnown() {
+    if (!m_infoKnown) dispatcher().sendMsg(qk::CReqBloodyGetInfo(), {.atOnce = true});
+}
+
 void GameLogic_Fight::recvFightInfoAns(const qk::CAnsBloodyGetInfo& answer) {
     logInfo(
         "----------------recvFightInfoAns(m_lastTimes = %d,m_todayTop = %d,m_historyTop = "
@@ -90,6 +94,7 @@ void GameLogic_Fight::recvFightInfoAns(const qk::CAnsBloodyGetInfo& answer) {
     setHistoryHighest(answer.m_historyTop);
     setCurStep(answer.m_curStep);
     setTodayTotal(answer.m_curHasGet);
+    m_infoKnown = true;
     if (getCurStep() > 0 && windows().isOpenWindow(PWN_FIGHT)) {
         windows().closeWindow(PWN_FIGHT);
         windows().openWindow(PWN_FIGHT_CHALLENGE, kOpenChallengeAfresh);
@@ -151,34 +156,20 @@ void GameLogic_Fight::recvMyBuffListAns(const qk::CAnsGetBloodyCurBuff& answer) 
     windows().updateWindow(PWN_FIGHT_CHALLENGE);
 }
 
-namespace {
-
-/// The answer names neither, so the request carries them: one for another list waits for the one before.
-int64_t rankingAsked(const std::pair<int, bool>& ranking) {
-    return int64_t{ranking.first} * 2 + (ranking.second ? 1 : 0);
-}
-
-}  // namespace
-
 void GameLogic_Fight::sendRankTableReq(int section, bool yesterday) {
     const std::pair ranking(section, yesterday);
     if (std::exchange(m_askedRanking, ranking) != ranking) m_rankRequests.reset();
     if (!m_rankRequests.pass()) return;
+    // The answer names neither: a request for another list waits for the one before it.
     const bool sent = dispatcher().sendMsg(
         qk::CReqGetBloodyRankList{.m_Section = static_cast<uint8_t>(section), .m_ListType = yesterday},
-        {.subject = rankingAsked(ranking)});
+        {.subject = section * 2 + yesterday});
     if (!sent) m_rankRequests.reset();
-}
-
-std::vector<FightRankItem> GameLogic_Fight::getRankTable(int section, bool yesterday) const {
-    if (m_ranksFor != std::pair(section, yesterday)) return {};
-    return m_ranks;
 }
 
 void GameLogic_Fight::recvRankTableAns(const qk::CAnsGetBloodyRankList& answer) {
     const int64_t asked = dispatcher().answered().subject;
-    m_ranksFor =
-        asked == Asked::kAnySubject ? m_askedRanking : std::pair(static_cast<int>(asked / 2), asked % 2 != 0);
+    m_ranksOf = {static_cast<int>(asked / 2), asked % 2 == 1};
     m_ranks.clear();
     for (const qk::CBloodyRankItem& row : answer.m_List) {
         m_ranks.push_back({row.m_Rank, std::string(row.m_Nick), row.m_Uid, row.m_Level, row.m_Star,
@@ -215,6 +206,7 @@ void GameLogic_Fight::recvBloodyCombatAns(const qk::CAnsBloodyCombat& answer) {
 }
 
 void GameLogic_Fight::onEnterGameScene() {
+    m_infoKnown = false;
     m_remainTimes = 0;
     m_historyHighest = 0;
     m_todayHighest = 0;
@@ -228,6 +220,6 @@ void GameLogic_Fight::onEnterGameScene() {
     m_monsters.clear();
     m_ranks.clear();
     m_askedRanking = {};
-    m_ranksFor = {};
+    m_ranksOf = {};
     m_rankRequests.reset();
 }

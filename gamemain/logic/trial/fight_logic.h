@@ -52,6 +52,8 @@ public:
     void onEnterGameScene() override;
 
     void sendFightInfoReq();
+    /// For the gate as it opens: asks for the counters at once unless they came since the login.
+    void askFightInfoUnlessKnown();
     void sendMonsterListReq();
     void sendMyBuffListReq();
     void sendBuffListReq();
@@ -90,8 +92,9 @@ public:
     const FightMonster* getMonsterByIdx(int index) const;
     int getRankTableSize() const { return static_cast<int>(m_ranks.size()); }
     const FightRankItem* getRankItemByIdx(int index) const;
-    /// The rows of that section's list of that day; none until its answer has come.
-    std::vector<FightRankItem> getRankTable(int section, bool yesterday) const;
+    const std::vector<FightRankItem>& getRankTable() const { return m_ranks; }
+    /// Whether the rows are those of that section and day, and not of one asked for before.
+    bool ranksAreOf(int section, bool yesterday) const { return m_ranksOf == std::pair(section, yesterday); }
 
 private:
     static constexpr uint32_t kRankPauseMs = 119'999;
@@ -105,6 +108,7 @@ private:
     void recvRankTableErr(const qk::CErrorAns& refusal);
     void recvBloodyCombatAns(const qk::CAnsBloodyCombat& answer);
 
+    bool m_infoKnown = false;  ///< the counters came since the login
     int m_remainTimes = 0;
     int m_historyHighest = 0;
     int m_todayHighest = 0;
@@ -121,7 +125,7 @@ private:
 
     /// The section and day of the last rank request.
     std::pair<int, bool> m_askedRanking{};
-    /// The section and day of the rows.
-    std::pair<int, bool> m_ranksFor{};
+    /// The section and day of the rows, as their request asked.
+    std::pair<int, bool> m_ranksOf{};
     Throttle m_rankRequests{kRankPauseMs};
 };

@@ -7,11 +7,13 @@
 #include "gamemain/account/login_logic.h"
 #include "gamemain/shared/logger.h"
 #include "gamemain/stage/user_native_data.h"
+#include "gamemain/ui/tips.h"
 #include "gamemain/ui/window_manager.h"
 
 namespace {
 
 enum Tag { kClose = 200, kGrid = 2000 };
+constexpr TextId kServerClosed{628};
 
 struct UnitTags {
     int unit, button, icon;
@@ -103,8 +105,12 @@ void GWindowSelectServer::setAllSvrLayerUnit(int index, const Server& server) {
 
 void GWindowSelectServer::showServer(const Server& server, const ButtonHandle& choice,
                                      const SpriteHandle& icon) {
-    choice.setTitle(server.Name).setEnabled(server.State != SERVER_MAINTENANCE);
-    onTap(choice, &Listener::btnServerItemCallback, server.Idx);
+    choice.setTitle(server.Name);
+    // A closed server cannot be chosen; a tap on it is told why.
+    if (server.State == SERVER_MAINTENANCE)
+        onTap(choice, [] { ShowTip(kServerClosed); });
+    else
+        onTap(choice, &Listener::btnServerItemCallback, server.Idx);
     const std::string_view iconFile = iconOf(server.State);
     icon.setVisible(!iconFile.empty());
     if (!iconFile.empty()) icon.setPicture(picturePath(iconFile));

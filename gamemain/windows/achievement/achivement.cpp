@@ -74,6 +74,7 @@ void GWindowAchivement::onLoad() {
 }
 
 void GWindowAchivement::fill() {
+    if (!isRefreshing()) achievements().askTopListUnlessKnown();
     showTopList();
     const Version version{achievements().getAchiveListUpdateTime(), achievements().getAdorTitleID()};
     if (std::exchange(m_shown, version) != version) showAchievements();

@@ -39,7 +39,7 @@ void GWindowFirstRecharge::onLoad() {
 
 bool GWindowFirstRecharge::open(GameScene* scene) {
     if (!Screen::open(scene)) return false;
-    if (activities().getFirstRechargeAwardSize() == 0) activities().sendFirstRechargeInfoReq();
+    activities().askFirstRechargeUnlessKnown();
     return true;
 }
 

@@ -129,6 +129,7 @@ void GWindowSevenDay::onLoad() {
 
 bool GWindowSevenDay::open(int mode, GameScene* scene) {
     if (!Screen::open(mode, scene)) return false;
+    if (!isRefreshing()) activities().askTurnCardsUnlessKnown();
     m_awaitsTurnAnswer = false;
     if (mode == SEVEN_DAY_REFRESH) showCards();
     if (mode == SEVEN_DAY_SHUFFLE) runShuffle();

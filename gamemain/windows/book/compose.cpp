@@ -7,6 +7,7 @@
 #include "gamemain/data/hero.h"
 #include "gamemain/data/item_table.h"
 #include "gamemain/logic/book/book_logic.h"
+#include "gamemain/logic/hero/hero_logic.h"
 #include "gamemain/shared/logger.h"
 #include "gamemain/ui/msg_box.h"
 #include "gamemain/ui/placeholder.h"
@@ -166,6 +167,7 @@ void GWindowBookCompose::onLoad() {
 }
 
 void GWindowBookCompose::fill() {
+    if (!isRefreshing()) logic<GameLogic_Hero>().askPeaceTimeUnlessKnown();
     // A book asked for by its id keeps its own page.
     if (!m_refreshOnly && !m_scrollTarget) selectReachAblePage();
     showTabs();

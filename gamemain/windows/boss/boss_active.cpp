@@ -54,6 +54,11 @@ void GWindowBossActive::onLoad() {
     onTap(kExplain, [] { windows().openWindow(PWN_BOSS_GET_AWARD); });
 }
 
+void GWindowBossActive::fill() {
+    if (!isRefreshing()) logic<GameLogic_Boss>().askScheduleUnlessKnown();
+    updatecontent();
+}
+
 void GWindowBossActive::updatecontent() {
     const auto& boss = logic<GameLogic_Boss>();
     const int64_t from = boss.getActiveBeginTimeInDay();

@@ -14,7 +14,7 @@ public:
 
 private:
     void onLoad() override;
-    void fill() override { updatecontent(); }
+    void fill() override;
     void onBeforeFrame() override;
     void updatecontent();
 };

@@ -115,7 +115,7 @@ void GWindowNotifyMsg::fill() {
     for (unsigned index = 0; const SysNotifyMsg* notice = contact().getSysNotifyMsgByIdx(index); ++index) {
         if (notice->tabMask & m_filter) addSVPlayerRow(list, *notice, index);
     }
-    list.showTop();
+    isRefreshing() ? list.keepPlace() : list.showTop();
 }
 
 void GWindowNotifyMsg::addSVPlayerRow(RowList& list, const SysNotifyMsg& notice, unsigned index) {

@@ -12,12 +12,13 @@ struct GWNotifyMsg_EventListener : ListenerOf<class GWindowNotifyMsg> {
     void btnReplyCallback(unsigned index);
 };
 
-/// The mailbox. Its argument is a `NoticeTab`; without one, and after a refresh, it lists every notice.
+/// The mailbox. Its argument is a `NoticeTab`; without one it lists every notice. A refresh keeps the tab and
+/// the place in the list.
 class GWindowNotifyMsg : public Screen<GWNotifyMsg_EventListener> {
 public:
     GWindowNotifyMsg();
 
-    bool open(GameScene* scene) override { return open(NOTICE_TAB_ALL, scene); }
+    bool open(GameScene* scene) override { return open(isRefreshing() ? m_filter : NOTICE_TAB_ALL, scene); }
     bool open(int filter, GameScene* scene) override;
 
 private:

@@ -109,7 +109,7 @@ void GWindowMsgTip::showContent(int mode) const {
     else if (mode == TIP_AWARD_LIST)
         label(kListText).setText(engine::utf8::cutToBytes(text, kMaxListBytes));
     else if (mode == TIP_ITEM && number)
-        label(kAmount).setText(itemTable().getItemName(*number));
+        label(kAmount).setText(itemTable().hasItem(*number) ? itemTable().getItemName(*number) : "");
     else
         label(kAmount).setText(text);
 }

@@ -68,6 +68,7 @@ void GWindowAttainments::onLoad() {
 }
 
 void GWindowAttainments::fill() {
+    if (!isRefreshing()) logic<GameLogic_Hero>().askAttainmentsUnlessKnown();
     showMainBars();
     _updateconten();
 }

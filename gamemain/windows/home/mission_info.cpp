@@ -97,7 +97,7 @@ void GWindowMainMissionInfo::updateWindowContent() const {
 void GWindowMainMissionInfo::showExtraAward(const MissionProperty& chapter) const {
     const std::optional<ChapterAward> award = ChapterAward::of(chapter);
     if (!award) return;
-    label(kAwardText).setText(formatText("%s x%d", award->name, award->count));
+    label(kAwardText).setText(award->text());
     award->showIcon(sprite(kAwardPicture));
 }
 

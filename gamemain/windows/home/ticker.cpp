@@ -3,8 +3,9 @@
 #include <utility>
 
 #include "engine/platform/clock.h"
+#include "engine/platform/utf8.h"
+#include "engine/text/line_breaks.h"
 #include "gamemain/logic/chat/contact_logic.h"
-#include "gamemain/shared/misc_utils.h"
 #include "gamemain/windows/home/navigation.h"
 
 namespace {
@@ -13,7 +14,7 @@ enum Tag { kText = 1000, kOpenChat = 1001 };
 
 constexpr int kZOrder = 200;
 constexpr int kTouchBase = -10;
-constexpr int kPieceCharacters = 15;
+constexpr float kPieceCharacters = 15;
 constexpr uint32_t kPieceMs = 2000;
 
 }  // namespace
@@ -50,14 +51,14 @@ void GWindowMainBbs::takeNewBroadcast() {
 
 void GWindowMainBbs::takeMessage(int64_t time, std::string_view nickname, std::string_view text) {
     if (time == m_lastMessageTime) return;
+    // Broken as a label wraps its lines: at blanks and next to Chinese characters, and inside a word only
+    // when the word is longer than a piece.
     std::deque<std::string> pieces;
-    while (!text.empty()) {
-        const std::string_view line = text.substr(0, text.find_first_of("\r\n"));
-        text.remove_prefix(std::min(line.size() + 1, text.size()));
-        const int length = MiscUtils::utf8_calcCharCountPure(line);
-        for (int from = 0; from < length; from += kPieceCharacters)
-            pieces.push_back(std::string(nickname) + ' ' +
-                             MiscUtils::utf8_substring(line, from, from + kPieceCharacters));
+    const std::u32string codes = engine::utf8::decode(text);
+    for (const engine::TextLine& piece :
+         engine::breakLines(codes, kPieceCharacters, [](char32_t) { return 1.0f; })) {
+        if (!piece.text.empty())
+            pieces.push_back(std::string(nickname) + ' ' + engine::utf8::encode(piece.text));
     }
     if (pieces.empty()) return;
     m_lastMessageTime = time;

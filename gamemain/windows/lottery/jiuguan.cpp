@@ -152,6 +152,7 @@ bool GWindowJiuguan::open(int mode, GameScene* scene) {
 }
 
 bool GWindowJiuguan::open(GameScene* scene) {
+    if (!isRefreshing()) logic<GameLogic_Lottery>().askTavernConfigUnlessKnown();
     m_faceValue = logic<GameLogic_Lottery>().getJiuguanCfgFaceValue(SOUL_BLUE);
     for (const std::string_view file : {kBackgroundAnimation, kHitAnimation})
         animationMgr().loadAnimateEntity(file);

@@ -1,5 +1,6 @@
 #include "gamemain/windows/mission/chapter_award.h"
 
+#include "gamemain/data/format.h"
 #include "gamemain/data/item_table.h"
 #include "gamemain/data/l10n.h"
 #include "gamemain/data/mission_tables.h"
@@ -29,6 +30,10 @@ std::optional<ChapterAward> ChapterAward::amountOf(const MissionProperty& chapte
     if (chapter.awardMoney > 0)
         return ChapterAward{localized(kMoney), chapter.awardMoney, images + "common/tongqian3.png"};
     return std::nullopt;
+}
+
+std::string ChapterAward::text() const {
+    return formatText("%s x%d", name, count);
 }
 
 void ChapterAward::showIcon(const SpriteHandle& icon) const {

@@ -15,6 +15,8 @@ struct ChapterAward {
     static std::optional<ChapterAward> amountOf(const MissionProperty& chapter);
 
     void showIcon(const SpriteHandle& icon) const;
+    /// The name and the count, as every screen writes them: "Red Tassel x1".
+    std::string text() const;
 
     std::string name;
     int count = 0;

@@ -26,7 +26,7 @@ void GWindowMissionExtraAward::fill() {
     const MissionExtraAward& award = getUserData();
     if (itemTable().hasItem(award.itemId)) {
         showItemIcon(sprite(kItemIcon), award.itemId);
-        label(kItemText).setText(formatText("%sx%d", itemTable().getItemName(award.itemId), award.count));
+        label(kItemText).setText(formatText("%s x%d", itemTable().getItemName(award.itemId), award.count));
     }
 
     const Map_Property* map = MapTable::instance().getMap(award.instanceId);

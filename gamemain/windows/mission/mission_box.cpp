@@ -1,6 +1,5 @@
 #include "gamemain/windows/mission/mission_box.h"
 
-#include "gamemain/data/format.h"
 #include "gamemain/data/mission_tables.h"
 #include "gamemain/logic/guide/guide_logic.h"
 #include "gamemain/logic/mission/mission_logic.h"
@@ -75,6 +74,6 @@ void GWindowMissionSubmit::showAward(const MissionProperty& chapter) const {
     const auto award =
         chapter.awardItemCount != 0 ? ChapterAward::of(chapter) : ChapterAward::amountOf(chapter);
     if (!award) return;
-    label(kAwardText).setText(formatText(award->isItem ? "%sx%d" : "%s x%d", award->name, award->count));
+    label(kAwardText).setText(award->text());
     award->showIcon(sprite(kAwardIcon));
 }

@@ -147,6 +147,8 @@ void GWindowMissionScenarioList::showExtraAward(const MissionProperty& chapter) 
         if (award->isItem) icon.parent().setScale(kItemIconScale);
     }
     icon.setGray(isExtraAwardClaimed(chapter.id));
+    // What is claimed cannot be claimed again.
+    button(kClaim).setEnabled(!isExtraAwardClaimed(chapter.id));
 }
 
 void GWindowMissionScenarioList::buildList(const MissionProperty& chapter) {

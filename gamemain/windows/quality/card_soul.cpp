@@ -60,6 +60,7 @@ void GWindowCardSoul::onLoad() {
 }
 
 void GWindowCardSoul::fill() {
+    if (!isRefreshing()) souls().askSoulsUnlessKnown();
     RowList list(scrollView(kList));
     list.addRows(node(kRow), cardsWithSouls(), std::bind_front(&GWindowCardSoul::fillRow, this));
     list.showTop();

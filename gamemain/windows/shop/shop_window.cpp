@@ -88,6 +88,7 @@ bool GWindowShop::open(int tab, GameScene* scene) {
 }
 
 void GWindowShop::fill() {
+    if (!isRefreshing()) logic<GameLogic_Gold>().askShopUnlessKnown();
     for (int tab = 0; tab < std::ssize(kTabHighlights); ++tab)
         node(kTabHighlights[tab]).setVisible(tab == m_tab);
     setShopList();

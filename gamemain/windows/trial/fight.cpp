@@ -85,6 +85,7 @@ bool GWindowFight::open(GameScene* scene) {
     node(kCounters).setVisible(openArgument() == TRIAL_COUNTERS);
     node(kBuffChoice).setVisible(openArgument() == TRIAL_BUFF_CHOICE);
     if (!GameWindow::open(scene)) return false;
+    if (!isRefreshing()) logic<GameLogic_Fight>().askFightInfoUnlessKnown();
     windows().openWindow(PWN_HERO_BAR);
     windows().openWindow(PWN_MAIN_BOTTOM);
     return true;

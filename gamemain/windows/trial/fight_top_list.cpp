@@ -74,7 +74,8 @@ void GWFightTopList::fill() {
         node(kPlainTab + kTabStep * section).setVisible(section != m_section);
     }
     RowList list(scrollView(kList));
-    list.addRows(node(kRow), trial.getRankTable(m_section + 1, m_yesterday), &fillRow, 0);
+    const bool shown = trial.ranksAreOf(m_section + 1, m_yesterday);
+    list.addRows(node(kRow), shown ? trial.getRankTable() : std::vector<FightRankItem>{}, &fillRow, 0);
     list.showTop();
 }
 

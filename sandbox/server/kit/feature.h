@@ -2,9 +2,11 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <type_traits>
 
 #include "sandbox/server/kit/game_server.h"
+#include "sandbox/server/kit/kept.h"
 #include "sandbox/server/kit/records.h"
 
 namespace sandbox {
@@ -40,6 +42,13 @@ public:
     /// Runs in every pump.
     virtual void tick() {}
 
+    /// What the feature holds of the player, for a sandbox that keeps its game between runs: the members that
+    /// it keeps, by their names.
+    Json::Value kept() const;
+    /// Takes up what `kept` gave in an earlier run; a member that the value lacks stays as it is. Throws
+    /// `kept::WrongKind` at a value of the wrong kind.
+    void takeUp(const Json::Value& value);
+
 protected:
     explicit Feature(GameServer& owner) : m_server(owner) {}
 
@@ -64,8 +73,21 @@ protected:
     }
     /// Seconds since the epoch.
     static int now();
+    /// Keeps the member between runs under that name, which no other feature's member has. Its type is
+    /// written as `kept::toValue` can; a record lists its fields.
+    template <class Member>
+    void keep(std::string name, Member& member) {
+        m_kept.push_back({std::move(name), [&member] { return kept::toValue(member); },
+                          [&member](const Json::Value& json) { kept::fromValue(json, member); }});
+    }
 
 private:
+    struct KeptMember {
+        std::string name;
+        std::function<Json::Value()> write;
+        std::function<void(const Json::Value&)> read;
+    };
+
     template <class Answer, class Request>
     void add(std::function<Answer(const Request&)> handler) {
         m_server.addHandler(Request::kId, [handler](qk::ByteSpan body) {
@@ -93,6 +115,7 @@ private:
     }
 
     GameServer& m_server;
+    std::vector<KeptMember> m_kept;
 };
 
 /// How every server makes one kind of feature.

@@ -239,6 +239,17 @@ int Feature::now() {
     return static_cast<int>(engine::wallTime());
 }
 
+Json::Value Feature::kept() const {
+    Json::Value members(Json::objectValue);
+    for (const KeptMember& member : m_kept) members[member.name] = member.write();
+    return members;
+}
+
+void Feature::takeUp(const Json::Value& value) {
+    for (const KeptMember& member : m_kept)
+        if (value.isMember(member.name)) member.read(value[member.name]);
+}
+
 GameServer::GameServer(std::vector<std::string> contentFolders, uint32_t seed)
     : m_state(std::make_unique<State>(std::move(contentFolders), seed)) {
     // By name, since the order of enrolment is the linker's and would change what the seed gives.
@@ -315,6 +326,22 @@ const Content& GameServer::content() const {
 
 Random& GameServer::random() {
     return m_state->random;
+}
+
+Json::Value GameServer::keptFeatures() const {
+    Json::Value all(Json::objectValue);
+    for (const auto& feature : m_state->features) {
+        const Json::Value members = feature->kept();
+        for (const std::string& name : members.getMemberNames()) {
+            ENGINE_CHECK(!all.isMember(name));
+            all[name] = members[name];
+        }
+    }
+    return all;
+}
+
+void GameServer::takeUpFeatures(const Json::Value& kept) {
+    for (const auto& feature : m_state->features) feature->takeUp(kept);
 }
 
 void GameServer::makeVeteran() {

@@ -7,6 +7,8 @@
 #include <typeindex>
 #include <vector>
 
+#include <json/json.h>
+
 #include "netpackets/frame.h"
 #include "sandbox/server/kit/content.h"
 #include "sandbox/server/kit/player.h"
@@ -48,6 +50,11 @@ public:
     Random& random();
     /// Gives the player a role with every feature open and full bags.
     void makeVeteran();
+    /// What the features hold of the player, for a sandbox that keeps its game between runs.
+    Json::Value keptFeatures() const;
+    /// Takes up what `keptFeatures` gave in an earlier run. Throws `kept::WrongKind` at a value of the wrong
+    /// kind.
+    void takeUpFeatures(const Json::Value& kept);
     template <class Kind>
     Kind& feature() {
         return static_cast<Kind&>(findFeature(typeid(Kind)));

@@ -2,15 +2,11 @@
 
 #include <filesystem>
 #include <fstream>
-#include <limits>
 #include <sstream>
-#include <stdexcept>
-#include <type_traits>
 
-#include <json/json.h>
+#include "sandbox/server/kit/kept.h"
 
 namespace sandbox {
-namespace {
 
 // Each record's fields, listed once for writing and reading.
 
@@ -82,94 +78,14 @@ void fields(auto& io, Player& player) {
 void fields(auto& io, KeptGame& game) {
     io("player", game.player);
     io("accounts", game.accountHashes);
+    io("features", game.features);
 }
-
-template <class T>
-struct IsMap : std::false_type {};
-template <class V>
-struct IsMap<std::map<std::string, V>> : std::true_type {};
-
-Json::Value toValue(auto& value);
-
-struct Writer {
-    Json::Value& object;
-    void operator()(const char* name, auto& value) const { object[name] = toValue(value); }
-};
-
-Json::Value toValue(auto& value) {
-    using T = std::remove_cvref_t<decltype(value)>;
-    if constexpr (std::is_same_v<T, std::string>) {
-        return value;
-    } else if constexpr (std::is_same_v<T, uint64_t>) {
-        return Json::UInt64{value};
-    } else if constexpr (std::is_integral_v<T>) {
-        return Json::Int64{value};
-    } else if constexpr (IsMap<T>::value) {
-        Json::Value object(Json::objectValue);
-        for (auto& [key, each] : value) object[key] = toValue(each);
-        return object;
-    } else if constexpr (requires { value.begin(); }) {
-        Json::Value list(Json::arrayValue);
-        for (auto& each : value) list.append(toValue(each));
-        return list;
-    } else {
-        Json::Value object(Json::objectValue);
-        Writer writer{object};
-        fields(writer, value);
-        return object;
-    }
-}
-
-/// Throws at a value of the wrong kind; the caller turns that into no game.
-void fromValue(const Json::Value& json, auto& value);
-
-struct Reader {
-    const Json::Value& object;
-    void operator()(const char* name, auto& value) const {
-        if (object.isMember(name)) fromValue(object[name], value);
-    }
-};
-
-void fromValue(const Json::Value& json, auto& value) {
-    using T = std::remove_cvref_t<decltype(value)>;
-    const auto require = [](bool holds) {
-        if (!holds) throw std::invalid_argument("a kept game's value has the wrong kind");
-    };
-    if constexpr (std::is_same_v<T, std::string>) {
-        require(json.isString());
-        value = json.asString();
-    } else if constexpr (std::is_same_v<T, uint64_t>) {
-        require(json.isUInt64());
-        value = json.asUInt64();
-    } else if constexpr (std::is_integral_v<T>) {
-        require(json.isInt64() && json.asInt64() >= std::numeric_limits<T>::min() &&
-                json.asInt64() <= std::numeric_limits<T>::max());
-        value = static_cast<T>(json.asInt64());
-    } else if constexpr (IsMap<T>::value) {
-        require(json.isObject());
-        value.clear();
-        for (const std::string& key : json.getMemberNames()) fromValue(json[key], value[key]);
-    } else if constexpr (requires { value.resize(0); }) {
-        require(json.isArray());
-        value.resize(json.size());
-        for (Json::ArrayIndex at = 0; at < json.size(); ++at) fromValue(json[at], value[at]);
-    } else if constexpr (requires { value.begin(); }) {
-        require(json.isArray() && json.size() == value.size());
-        for (Json::ArrayIndex at = 0; at < json.size(); ++at) fromValue(json[at], value[at]);
-    } else {
-        require(json.isObject());
-        Reader reader{json};
-        fields(reader, value);
-    }
-}
-
-}  // namespace
 
 std::string toJson(const KeptGame& game) {
     KeptGame copy = game;
     Json::StreamWriterBuilder builder;
     builder["indentation"] = " ";
-    return Json::writeString(builder, toValue(copy)) + "\n";
+    return Json::writeString(builder, kept::toValue(copy)) + "\n";
 }
 
 std::optional<KeptGame> fromJson(const std::string& text, const KeptGame& base) {
@@ -179,8 +95,8 @@ std::optional<KeptGame> fromJson(const std::string& text, const KeptGame& base) 
     if (!Json::parseFromStream(Json::CharReaderBuilder(), stream, &json, &errors)) return std::nullopt;
     KeptGame game = base;
     try {
-        fromValue(json, game);
-    } catch (const std::invalid_argument&) {
+        kept::fromValue(json, game);
+    } catch (const kept::WrongKind&) {
         return std::nullopt;
     }
     return game;

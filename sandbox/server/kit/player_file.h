@@ -4,14 +4,19 @@
 #include <optional>
 #include <string>
 
+#include <json/json.h>
+
 #include "sandbox/server/kit/player.h"
 
 namespace sandbox {
 
-/// What a sandbox keeps between runs: the player and the accounts, whose passwords are kept only as hashes.
+/// What a sandbox keeps between runs: the player, what each feature holds of the player (`Feature::keep`),
+/// and the accounts, whose passwords are kept only as hashes.
 struct KeptGame {
     Player player;
     std::map<std::string, std::string> accountHashes;
+    /// Each feature's members by their names.
+    Json::Value features{Json::objectValue};
 
     bool operator==(const KeptGame&) const = default;
 };

@@ -177,6 +177,15 @@ TEST(RequestsInFlight, NoTwoRequestsOnTheSameHoldingsStandTogether) {
     t.send(kRob, 7);
     t.send(kRob, 8, holding::kMoney);
     EXPECT_EQ(t.seen.back(), "held");
+
+    // A refresh that waits for the same keeps nobody waiting; a spend of the same id does.
+    Trial list;
+    list.send(kList);
+    list.send(kList);
+    EXPECT_FALSE(list.requests.isBusy());
+    list.send(kList, Asked::kAnySubject, holding::kItems);
+    EXPECT_EQ(list.seen.back(), "queued");
+    EXPECT_TRUE(list.requests.isBusy());
 }
 
 TEST(RequestsInFlight, APageThatThePlayerWaitsForKeepsHimWaitingButHoldsNothing) {

@@ -1,5 +1,7 @@
 #include "gamemain/stage/user_native_data.h"
 
+#include <tuple>
+
 #include <gmock/gmock.h>
 
 #include "engine/files/disk.h"
@@ -88,6 +90,16 @@ TEST_F(NativeData, TheTwoLatestServersAreRemembered) {
         EXPECT_EQ(store->get("RecentServer"), stored);
     }
     EXPECT_EQ(data.getRecentServers().previous, 3);
+
+    // What holds no number reads as none.
+    const std::tuple<const char*, int, int> stored[] = {{"", -1, -1},       {"x,3", -1, 3}, {",3", -1, 3},
+                                                        {"7,", 7, -1},      {"7", 7, -1},   {"0,-2", 0, -2},
+                                                        {" 12x,+4", 12, 4}, {"-,5", -1, 5}};
+    for (const auto& [text, latest, previous] : stored) {
+        store->set("RecentServer", text);
+        EXPECT_EQ(data.getRecentServers().latest, latest) << text;
+        EXPECT_EQ(data.getRecentServers().previous, previous) << text;
+    }
 }
 
 }  // namespace

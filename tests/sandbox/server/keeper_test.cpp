@@ -1,11 +1,18 @@
 #include "sandbox/server/keeper.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <functional>
 
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include "netpackets/messages/activity.h"
+#include "netpackets/messages/activity_games.h"
+#include "netpackets/messages/arena.h"
+#include "netpackets/messages/mail.h"
 #include "tests/support/paths.h"
+#include "tests/support/raw_link.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -86,6 +93,47 @@ TEST(Keeper, ASecondSandboxTakesUpThePlayerAndTheAccountsOfTheFirst) {
 
     support::writeFile(file, "{ half a file");
     EXPECT_FALSE(sandbox::Keeper(file, second).load()) << "a broken file is reported, not overwritten";
+}
+
+TEST(Keeper, ASecondSandboxTakesUpWhatTheFeaturesHoldOfThePlayer) {
+    const support::TempFolder folder;
+    const std::string file = folder.path("kept.json");
+    engine::SteppedClock clock;
+    // What can be claimed once: the welcome mail, the arena's award of the day, a red packet, a login day.
+    const std::function<void(support::RawLink&)> claims[] = {
+        [](support::RawLink& link) { link.send(qk::CReqGetNoticeAttachment{.m_MsgID = 1}); },
+        [](support::RawLink& link) { link.send(qk::CReqGetArenaAward()); },
+        [](support::RawLink& link) { link.send(qk::CReqMommonGetAward{.m_Day = 0}); },
+        [](support::RawLink& link) { link.send(qk::CReqLoginDayAwardApply{.m_ApplyDay = 1}); },
+    };
+    const auto refusals = [&](sandbox::Sandbox& servers) {
+        support::RawLink link(servers.game, clock);
+        for (const auto& claim : claims) claim(link);
+        link.pass(100);
+        return std::ranges::count(link.answers(), qk::kMsgError);
+    };
+    int gold = 0;
+    {
+        sandbox::Sandbox first({paths::content()});
+        sandbox::Keeper keeper(file, first);
+        ASSERT_TRUE(keeper.load());
+        EXPECT_EQ(refusals(first), 0);
+        ASSERT_TRUE(keeper.saveIfChanged());
+        gold = first.game.player().gold;
+    }
+    sandbox::Sandbox second({paths::content()});
+    ASSERT_TRUE(sandbox::Keeper(file, second).load());
+    EXPECT_EQ(refusals(second), std::ssize(claims));
+    EXPECT_EQ(second.game.player().gold, gold);
+
+    // What a veteran's features hold comes back whole; a value of the wrong kind is no game.
+    sandbox::Sandbox veteran({paths::content()});
+    veteran.game.makeVeteran();
+    sandbox::Sandbox copy({paths::content()});
+    copy.game.takeUpFeatures(veteran.game.keptFeatures());
+    EXPECT_EQ(copy.game.keptFeatures(), veteran.game.keptFeatures());
+    support::writeFile(file, R"({"features": {"arena.rank": "first"}})");
+    EXPECT_FALSE(sandbox::Keeper(file, copy).load());
 }
 
 }  // namespace

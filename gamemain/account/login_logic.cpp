@@ -318,6 +318,7 @@ void GameLogic_Login::handleReLoginAns(const qk::CAnsRelogin& answer) {
     m_awaited.reset();
     m_unansweredRelogins = 0;
     windows().closeWindow(PWN_PLEASE_WAIT);
+    m_reloadRefused = false;
     ShowTip(kReconnected);
     windows().closeAllFullScreenWindow();
     logicMgr().onEnterGameScene();
@@ -415,9 +416,12 @@ void GameLogic_Login::sendGetPlayerGameData() {
 
 void GameLogic_Login::reloadHoldings(bool playerWaits) {
     if (gameApp().getGameState() != GAME_STATE_IN_GAME) return;
+    // Asked again at once, a refused reload would be refused again at every frame, each with its tip.
+    if (m_reloadRefused && !playerWaits) return;
+    // While it stands, it holds every holding: a request on them waits under the busy overlay.
     if (dispatcher().requestsInFlight().isWaiting(qk::kMsgGetMineInfo)) return;
-    if (dispatcher().sendMsg(qk::CReqGetMineInfo{}, {.purpose = kReloadingHoldings}) && playerWaits)
-        windows().openWindow(PWN_LOADING);
+    m_reloadRefused = false;
+    dispatcher().sendMsg(qk::CReqGetMineInfo{}, {.purpose = kReloadingHoldings, .holds = holding::kAll});
 }
 
 void GameLogic_Login::handleGetPlayerGameData(const qk::CAnsGetMineInfo& answer) {
@@ -447,7 +451,10 @@ void GameLogic_Login::handleGetPlayerGameData(const qk::CAnsGetMineInfo& answer)
 
 void GameLogic_Login::handleGetPlayerGameDataError(const qk::CErrorAns& error) {
     const bool loading = m_awaited && m_awaited->request == qk::kMsgGetMineInfo;
-    if (!loading) return showServerError(error.m_stResult.iResultID);
+    if (!loading) {
+        if (dispatcher().answered().purpose == kReloadingHoldings) m_reloadRefused = true;
+        return showServerError(error.m_stResult.iResultID);
+    }
     logInfo("..player data refused code:%d", error.m_stResult.iResultID);
     turnPlayerAway(kLoginFailed);
 }

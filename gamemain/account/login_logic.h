@@ -157,5 +157,7 @@ private:
 
     bool m_music = true;
     bool m_soundEffects = true;
+    /// The server refused to bring the holdings again on this link: only a request of the player asks again.
+    bool m_reloadRefused = false;
     std::vector<sSystemMsg> m_announcements;
 };

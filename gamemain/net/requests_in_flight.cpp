@@ -121,6 +121,11 @@ std::optional<InFlight> RequestsInFlight::answer(qk::MsgId id, std::optional<int
         m_entries.erase(m_entries.begin() + static_cast<ptrdiff_t>(ofId[i]));
     if (superseded) return std::nullopt;
     m_stale &= ~rule.refreshes;
+    // A refresh asked again beside one that is presumed lost: the player has what he waited for, whichever of
+    // them the lost one was.
+    if (rule.refresh)
+        for (InFlight& other : m_entries)
+            if (other.id == id && other.asked.asksTheSame(entry.asked)) other.asked.waitedFor = false;
     return entry;
 }
 
@@ -155,11 +160,12 @@ std::optional<uint32_t> RequestsInFlight::playerWaitsSince() const {
         if (!since || static_cast<int32_t>(at - *since) < 0) since = at;
     };
     for (const InFlight& entry : m_entries)
-        if (entry.holds) note(entry.sentAt);
-    // A refresh that waits keeps nobody waiting; an action does, also one of an id that serves both, which
-    // holds what it changes.
+        if (entry.holds || entry.asked.waitedFor) note(entry.sentAt);
+    // A refresh that waits keeps nobody waiting, unless the player waits for it; an action does, also one of
+    // an id that serves both, which holds what it changes.
     for (const Queued& queued : m_queue)
-        if (!m_rules.at(queued.id).rule.refresh || queued.asked.holds) note(queued.wantedAt);
+        if (!m_rules.at(queued.id).rule.refresh || queued.asked.holds || queued.asked.waitedFor)
+            note(queued.wantedAt);
     return since;
 }
 

@@ -61,6 +61,9 @@ struct Asked {
     /// For a refresh that a screen asks for as it opens, because it lacks what it shows: it goes out at once,
     /// beside the same one if that stands, since asking twice costs the server nothing.
     bool atOnce = false;
+    /// The player waits for its answer, though it holds nothing, because his tap shows nothing before it (a
+    /// page or list that the answer opens): the busy overlay stands for it, with its way out.
+    bool waitedFor = false;
 
     /// Two requests of one id that ask the same are interchangeable: either answer serves either.
     bool asksTheSame(const Asked& other) const {
@@ -136,7 +139,8 @@ public:
 
     /// The holdings that standing requests hold.
     Holdings held() const;
-    /// Whether the player waits: a request on his holdings stands, or one that he asked waits in the queue.
+    /// Whether the player waits: a request on his holdings or one that he waits for stands, or one that he
+    /// asked waits in the queue.
     bool isBusy() const { return playerWaitsSince().has_value(); }
     /// Since when the player has waited, on the tick.
     std::optional<uint32_t> playerWaitsSince() const;

@@ -187,6 +187,7 @@ TEST_F(Archery, ARefusedPaidShotIsNotRepeatedByTheNextEntry) {
     tap(PWN_MSG_BOX, tags::msgbox::kNoPromptCheck);  // Unticks "Do not ask again".
     tap(PWN_MSG_BOX, tags::msgbox::kNoPromptOk);
     waitFor(PWN_MSG_TIP);
+    EXPECT_FALSE(isVisible(PWN_SHOOT_MAIN, tags::shootmain::kMarker6)) << "the refused shot hit nothing";
     waitClosed(PWN_MSG_TIP);
     touchTarget(7);
     EXPECT_FALSE(isOpen(PWN_MSG_BOX)) << "the shot counts as under way for five seconds";

@@ -1,7 +1,10 @@
 // The activity bar, and the activities that give for collecting and for recharging.
 
+#include "engine/render/texture.h"
+#include "engine/scene/sprite.h"
 #include "gamemain/data/item_ids.h"
 #include "gamemain/logic/activity/all_active_logic.h"
+#include "gamemain/ui/busy_overlay.h"
 #include "gamemain/ui/game_window.h"
 #include "hosts/desktop/window_view.h"
 #include "netpackets/messages/activity_bar.h"
@@ -355,6 +358,40 @@ TEST_F(RedPackets, EachOpensOnce) {
     EXPECT_EQ(server.count(qk::kMsgMommonGetAward), 1) << "neither a hasty touch nor an open packet asks";
     EXPECT_EQ(hero().getGold(), gold + 38);
     EXPECT_EQ(badgeOf("Rebate"), "11");
+}
+
+TEST_F(RedPackets, ARefusedPacketIsDrawnShutAndMayBeOpenedAgain) {
+    skipGallery();
+    enterGame();
+    tap(PWN_HOME_PAGE, tags::homepage::kKickback);
+    const auto picture = [this](int day) {
+        using namespace tags::kickback;
+        return dynamic_cast<engine::Sprite&>(node(PWN_KICKBACK, kPacket, inside(kFirst + day)))
+            .texture()
+            ->name();
+    };
+    const std::string shut = picture(6);
+    server.refuseNext(qk::kMsgMommonGetAward, sandbox::kNotYet);
+    touchPacket(6);
+    waitFor(PWN_MSG_TIP);
+    EXPECT_EQ(picture(6), shut);
+
+    pass(1s);
+    touchPacket(6);
+    waitForText(PWN_MSG_TIP, "38 gold and 4000 silver");
+    EXPECT_EQ(server.count(qk::kMsgMommonGetAward), 2);
+}
+
+TEST_F(RedPackets, ThePacketsAreWaitedForWithAWayOut) {
+    skipGallery();
+    enterGame();
+    server.ignoreNext(qk::kMsgMommonGetInfo);
+    tap(PWN_HOME_PAGE, tags::homepage::kKickback);
+    pass(12s);
+    EXPECT_TRUE(isVisible(PWN_LOADING, kBusyWayOut)) << "the overlay stays for as long as its request";
+    takeTheWayOut();
+    tap(PWN_HOME_PAGE, tags::homepage::kKickback);
+    EXPECT_TRUE(isOpen(PWN_KICKBACK));
 }
 
 TEST_F(RedPackets, CountOnlyCurrenciesInTheTip) {

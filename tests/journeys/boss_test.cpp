@@ -225,6 +225,26 @@ TEST_F(Boss, TheLifeBarBlinksAtAFifthAndGetsNoShorter) {
     EXPECT_EQ(module().getActiveStatus(), EBS_BEGIN);
 }
 
+TEST_F(Boss, AttackWaitsNotForTheBonusThatTheFieldAsksFor) {
+    skipGallery();
+    event.setFightTime(10);
+    server.delayNext(qk::kMsgGBCrazy, 15'000);
+    enterFight();
+    pass(1s);
+    EXPECT_FALSE(isOpen(PWN_LOADING));
+    attack();
+    EXPECT_EQ(server.count(qk::kMsgGBAttack), 1);
+    tap(PWN_COMBAT_WIN, tags::combatwin::kOk);
+
+    // A bonus bought waits for its answer.
+    server.delayNext(qk::kMsgGBCrazy, 3000);
+    tap(kField, field::kRouseGold);
+    tap(PWN_MSG_BOX, box::kBestirOk);
+    EXPECT_TRUE(isOpen(PWN_LOADING));
+    waitClosed(PWN_LOADING);
+    EXPECT_EQ(text(kField, field::kBonus), "10%");
+}
+
 TEST_F(Boss, OnlyACooldownUnderThreeMinutesCounts) {
     enterGame();
     for (const auto& [sent, kept] : {std::pair{1, 1}, {179, 179}, {180, 0}, {-5, 0}}) {

@@ -94,6 +94,41 @@ TEST_F(Formation, AnEmptySlotIsFilledFromThePicker) {
     EXPECT_FALSE(isRed(PWN_CARD_INFO, info::kSkill1));
 }
 
+TEST_F(Formation, APickOnStaleBagsWaitsInThePickerForTheirReload) {
+    skipGallery();
+    player.level = 15;
+    player.cards = {{.id = kFarmhand}, {.id = kWillow}};
+    openFormation();
+    const auto reloads = [&] { return server.count(qk::kMsgGetMineInfo); };
+    tap(PWN_CARD_INFO, info::kSlot2);
+    server.ignoreNext(qk::kMsgReplaceHero);
+    tapCell(PWN_CHOICE_CARD, "Willow Yun");
+    // Its answer is lost with the link, and the server refuses to bring the bags again for a while.
+    const int before = reloads();
+    for (int i = 0; i < 3; ++i) server.refuseNext(qk::kMsgGetMineInfo, sandbox::kNotYet);
+    takeTheWayOut();
+    pass(2s);
+    EXPECT_EQ(reloads(), before + 1) << "a refused reload is not asked again by itself";
+    server.forgetOrders();
+    const int refused = reloads();
+
+    tap(PWN_MAIN_BOTTOM, kFormationTab);
+    tap(PWN_CARD_INFO, info::kSlot2);
+    server.delayNext(qk::kMsgGetMineInfo, 1000);
+    tapCell(PWN_CHOICE_CARD, "Willow Yun");
+    EXPECT_EQ(reloads(), refused + 1);
+    EXPECT_TRUE(isOpen(PWN_LOADING));
+    EXPECT_FALSE(tryTap(PWN_CHOICE_CARD, support::cellTag(PWN_CHOICE_CARD, "Willow Yun")));
+    waitClosed(PWN_LOADING);
+    EXPECT_TRUE(isOpen(PWN_CHOICE_CARD)) << "the pick did not go in";
+    EXPECT_EQ(server.count(qk::kMsgReplaceHero), 1);
+    tapCell(PWN_CHOICE_CARD, "Willow Yun");
+    EXPECT_EQ(server.count(qk::kMsgReplaceHero), 2);
+    EXPECT_FALSE(isOpen(PWN_CHOICE_CARD));
+    tap(PWN_CARD_INFO, info::kSlot2);
+    EXPECT_EQ(text(PWN_CARD_INFO, info::kName), "Willow Yun");
+}
+
 TEST_F(Formation, WhatIsLockedSaysWhatOpensIt) {
     player.level = 11;
     openFormation();

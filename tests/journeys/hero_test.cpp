@@ -158,6 +158,18 @@ TEST_F(HeroModule, OnlyTheOldestAwardHeldDuringACombatIsShown) {
     EXPECT_FALSE(tips("Egg"));
 }
 
+TEST_F(HeroModule, AnAwardHeldForAFightThatAReconnectDropsIsShownThen) {
+    enterGame();
+    server.feature<sandbox::Combats>().fight({"Bandit", {{.id = 4}}});
+    server.push(qk::CTwoEggChipGetPush{.m_Awards = {award::goods(3066)}});
+    EXPECT_FALSE(tips("Egg"));
+    server.dropLink();
+    waitForText(PWN_MSG_BOX, "Reconnect");
+    tapText(PWN_MSG_BOX, "Reconnect");
+    waitClosed(PWN_PLEASE_WAIT);
+    EXPECT_TRUE(tips("Ox Egg"));
+}
+
 // A card and what it wears share their formation slot, so neither is replaced while the other's replacement
 // is unanswered: its answer would move what the second names.
 TEST_F(HeroModule, ACardAndItsEquipmentAreReplacedOneAtATime) {

@@ -297,6 +297,33 @@ TEST_F(Home, TheMarkerLiesUnderTheTabWhoseScreenIsOpen) {
     EXPECT_TRUE(isOpen(PWN_MAIN_TOP_BAR));
 }
 
+TEST_F(Home, TheStoryTabWaitsOnThePageThatItWasTappedOn) {
+    skipGallery();
+    enterAtLevel(10);
+    server.delayNext(qk::kMsgGetTaskCurMinInfo, 3000);
+    tap(PWN_MAIN_BOTTOM, bottom::kStory);
+    pass(1s);
+    EXPECT_TRUE(isOpen(PWN_LOADING)) << "the player sees that the story's page is on its way";
+    EXPECT_TRUE(isOpen(PWN_HOME_PAGE));
+    EXPECT_FALSE(tryTap(PWN_MAIN_BOTTOM, bottom::kHome));
+    waitFor(PWN_MISSION_SCENARIO_LIST);
+    EXPECT_FALSE(isOpen(PWN_HOME_PAGE));
+    EXPECT_FALSE(isOpen(PWN_LOADING));
+    EXPECT_TRUE(markerIsUnder(bottom::kStory));
+
+    // An answer that never comes leaves the page and a way out, which leads home.
+    tap(PWN_MAIN_BOTTOM, bottom::kShop);
+    server.ignoreNext(qk::kMsgGetTaskCurMinInfo);
+    pass(1s);
+    tap(PWN_MAIN_BOTTOM, bottom::kStory);
+    pass(1s);
+    EXPECT_TRUE(isOpen(PWN_SHOP));
+    takeTheWayOut();
+    EXPECT_TRUE(isOpen(PWN_HOME_PAGE));
+    EXPECT_FALSE(isOpen(PWN_MISSION_SCENARIO_LIST));
+    EXPECT_TRUE(markerIsUnder(bottom::kHome));
+}
+
 TEST_F(Home, TheChatBubbleIsDraggedOrTapped) {
     enterAtLevel(10);
     const engine::Point before = node(PWN_DRAG_CHAT_LAYER, tags::dragchat::kBubble).position();

@@ -160,6 +160,22 @@ TEST_F(Guessing, TheDeadlineSendsOnePunchAndALostOneIsNoDeadEnd) {
     EXPECT_EQ(text(kGame, game::kTotal), "500 Silver");
 }
 
+TEST_F(Guessing, AnOpponentChosenAfterThePlayerLeftPunchesNothingForHim) {
+    skipGallery();
+    enterGame();
+    server.delayNext(qk::kMsgGetGuessNextHero, 5000);
+    play();
+    waitUntil("the opponent is asked for", [this] { return server.count(qk::kMsgGetGuessNextHero) == 1; });
+    leaveAndUnload();
+    fastForward(20s);
+    play();
+    pass(1s);
+    EXPECT_EQ(server.count(qk::kMsgGuessPunch), 0);
+    waitForOpponent();
+    EXPECT_EQ(server.count(qk::kMsgGetGuessNextHero), 2) << "he is given an opponent again";
+    EXPECT_EQ(server.count(qk::kMsgGuessPunch), 0);
+}
+
 TEST_F(Guessing, AStatusThatCallsForAFreeRevivalGetsOneOnly) {
     enterGame();
     const qk::CAnsGetGuessStatus fallen{.m_LastFreeReviveTimes = 1, .m_NeedRevive = 1};
@@ -279,6 +295,22 @@ TEST_F(Tavern, ADrawIsWonOrLostOnceTheLampRests) {
     waitFor(PWN_JIUGUAN_LOTT_LOSE);
     EXPECT_EQ(text(PWN_JIUGUAN_LOTT_LOSE, tags::jiuguan_lottlose::kSilver), "30");
     tap(PWN_JIUGUAN_LOTT_LOSE, tags::jiuguan_lottlose::kOk);
+}
+
+TEST_F(Tavern, TheBetsStandStillWhileTheDrawIsAskedFor) {
+    skipGallery();
+    enterTavern(1000);
+    tap(kTavern, table::kBet2);
+    server.delayNext(qk::kMsgGetGambleInfo, 3000);
+    tap(kTavern, table::kDraw);
+    pass(1s);
+    EXPECT_TRUE(isOpen(PWN_LOADING)) << "the player sees that the draw waits";
+    EXPECT_FALSE(tryTap(kTavern, table::kBet2));
+    EXPECT_FALSE(tryTap(kTavern, table::kReset));
+    tap(PWN_SOUL_TYPE_SELECT, soul::kPurple);
+    tap(PWN_SOUL_TYPE_SELECT, soul::kOk);
+    EXPECT_EQ(text(kTavern, table::kBets2), "1");
+    EXPECT_THAT(server.last<qk::CReqGamble>().m_GambleItems[2], ElementsAre(3, 1));
 }
 
 TEST_F(Tavern, ALuckyPlaceLightsFurtherLamps) {

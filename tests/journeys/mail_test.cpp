@@ -158,6 +158,32 @@ TEST_F(Mailbox, ATakeAnsweredLateGivesItsAwardAndARefusalAfterItFreesOnlyItsOwn)
     EXPECT_EQ(server.count(qk::kMsgGetNoticeAttachment), 2);
 }
 
+TEST_F(Mailbox, ATakeThatIsNeverAnsweredLeavesTheMailboxTrue) {
+    skipGallery();
+    mail().post({.title = "Second", .attachment = {sandbox::award::gold(1)}});
+    enterGame();
+    openMailbox();
+    server.ignoreNext(qk::kMsgGetNoticeAttachment);
+    tap(PWN_NOTIFY_MSG, box::kTake, nth(0));
+    pass(1s);
+    EXPECT_TRUE(isOpen(PWN_LOADING));
+    EXPECT_FALSE(tryTap(PWN_NOTIFY_MSG, box::kTake)) << "the next waits for it";
+    takeTheWayOut();
+    EXPECT_FALSE(isOpen(PWN_NOTIFY_MSG));
+    EXPECT_TRUE(isOpen(PWN_HOME_PAGE));
+
+    openMailbox();
+    EXPECT_EQ(count(PWN_NOTIFY_MSG, box::kTake), 2u) << "the server never took it";
+    tap(PWN_NOTIFY_MSG, box::kTake, nth(1));
+    tap(PWN_COMBAT_WIN, tags::combatwin::kOk);
+    EXPECT_EQ(count(PWN_NOTIFY_MSG, box::kTake), 1u);
+    EXPECT_EQ(count(PWN_NOTIFY_MSG, box::kTaken), 1u);
+    tap(PWN_NOTIFY_MSG, box::kTake);
+    tap(PWN_COMBAT_WIN, tags::combatwin::kOk);
+    EXPECT_EQ(server.count(qk::kMsgGetNoticeAttachment), 3);
+    EXPECT_EQ(count(PWN_NOTIFY_MSG, box::kTaken), 2u);
+}
+
 TEST_F(Mailbox, AnswersAboutAttachmentsAreMatchedInOrder) {
     mail().post({.title = "Second", .attachment = {sandbox::award::gold(1)}});
     enterGame();

@@ -9,6 +9,7 @@
 #include "gamemain/logic/mission/mission_logic.h"
 #include "gamemain/logic/mission/mission_records.h"
 #include "gamemain/net/packet_dispatcher.h"
+#include "gamemain/ui/busy_overlay.h"
 #include "gamemain/ui/game_window.h"
 #include "netpackets/messages/mission.h"
 #include "sandbox/server/combat.h"
@@ -358,13 +359,17 @@ TEST_F(Mission, ALateAnswerToTheStoryTabOpensNoListOverTheTabChosenSince) {
     server.delayNext(qk::kMsgGetTaskCurMinInfo, 12'000);
     tap(PWN_MAIN_BOTTOM, tags::mainbottom::kStory);
     pass(1s);
-    tap(PWN_MAIN_BOTTOM, tags::mainbottom::kShop);
+    EXPECT_FALSE(tryTap(PWN_MAIN_BOTTOM, tags::mainbottom::kShop)) << "he waits for the story's page";
+    // A page that opens meanwhile by other ways, as the guide's, is where he is now.
+    windows().closeAllFullScreenWindow();
+    windows().openWindow(PWN_SHOP);
     pass(13s);
     settle();
     EXPECT_TRUE(isOpen(PWN_SHOP));
     EXPECT_FALSE(isOpen(kScenarios)) << "over the shop";
     tap(PWN_MAIN_BOTTOM, tags::mainbottom::kStory);
-    EXPECT_TRUE(isOpen(kScenarios));
+    waitFor(kScenarios);
+    EXPECT_FALSE(isOpen(PWN_SHOP));
 }
 
 TEST_F(Mission, AnEarlierChapterIsReplayedFromTheGridAndALaterOneIsLocked) {
@@ -452,7 +457,7 @@ TEST_F(Mission, RefusedStepsEndAndADialogueBehindThemIsReportedWhenItCloses) {
 
 TEST_F(Mission, TheContinueButtonResumesACancelledCombat) {
     enterAt(1, 4);
-    server.ignoreNext(qk::kMsgGetCompareList);
+    server.refuseNext(qk::kMsgGetCompareList, sandbox::kNotYet);
     server.ignoreNext(qk::kMsgPlayerAdvance);
     tap(kScenarios, kCurrentChallenge);
     missions().sendCombatReq_cancel();
@@ -487,21 +492,16 @@ TEST_F(Mission, TheSameScenarioPickedAgainWhileItsFightStartsIsPlayedOnce) {
     EXPECT_EQ(server.count(qk::kMsgCombatTaskStage), 1);
 }
 
-TEST_F(Mission, ALateLineUpForAFightThatWasLeftStopsNoDialogue) {
+// The player waits for his fight's line-up, however late, and cannot start another scenario meanwhile.
+TEST_F(Mission, ALateLineUpKeepsThePlayerWaitingForItsFight) {
     enterAt(1, 4);
     server.delayNext(qk::kMsgGetCompareList, 8000);
     play({{Step::MStep_Combat, 1}});
-    waitClosed(PWN_LOADING, 6s);
-    // While the fight's line-up is still awaited, the player replays an earlier scenario.
-    server.answerNext(
-        qk::CAnsGetTaskStageInfo{.m_TaskStage = {{Step::MStep_Dialog, 1}, {Step::MStep_Combat, 1}}});
-    tap(kScenarios, 10002);
-    waitFor(PWN_MISSION_DIALOG);
-    pass(3s);
-    EXPECT_TRUE(isOpen(PWN_MISSION_DIALOG));
-    EXPECT_EQ(server.count(qk::kMsgCombatTaskStage), 0);
-
-    skipDialogue();
+    pass(6s);
+    EXPECT_TRUE(isVisible(PWN_LOADING, kBusyWayOut));
+    EXPECT_FALSE(tryTap(kScenarios, 10002));
+    waitFor(PWN_COMBAT);
+    EXPECT_EQ(server.count(qk::kMsgCombatTaskStage), 1);
     skipCombat();
     EXPECT_TRUE(isOpen(PWN_MAIN_BOTTOM));
 }

@@ -5,6 +5,7 @@
 #include "gamemain/logic/shop/gold_logic.h"
 #include "gamemain/ui/node_handle.h"
 #include "gamemain/ui/timing.h"
+#include "netpackets/messages/quality.h"
 #include "sandbox/server/kit/refusal.h"
 #include "tags/combat.h"
 #include "tags/home.h"
@@ -241,15 +242,24 @@ TEST_F(Shop, ChipsAreExchangedAtMostOnceIn800Milliseconds) {
     tap(PWN_SHOP, shop::kExchange, inRowOf("Wild Ginseng"));
     EXPECT_EQ(server.count(qk::kMsgChipExchange), 1);
     pass(800ms);
+    // The refused exchange brings no award list: a soul gained later is told at once.
+    windows().closeWindow(PWN_MSG_TIP);
+    server.push(qk::CHeroSoulChangePush{.m_HeroID = 1, .m_SoulCount = 5});
+    waitForText(PWN_MSG_TIP, "You have gained a hero's soul.");
 
     server.ignoreNext(qk::kMsgChipExchange);
     tap(PWN_SHOP, shop::kExchange, inRowOf("Wild Ginseng"));
+    windows().closeWindow(PWN_MSG_TIP);
+    server.push(qk::CHeroSoulChangePush{.m_HeroID = 2, .m_SoulCount = 5});
     pass(800ms);
+    EXPECT_FALSE(isOpen(PWN_MSG_TIP)) << "the exchange's award list is to tell of the soul";
     EXPECT_FALSE(tryTap(PWN_SHOP, shop::kExchange, inRowOf("Wild Ginseng")))
         << "the busy overlay stands while the exchange is unanswered";
     EXPECT_EQ(server.count(qk::kMsgChipExchange), 2);
-    // Ended with its link, the exchange leaves the bag to be taken again from the server before the next one.
+    // Ended with its link, the exchange leaves the bag to be taken again from the server before the next one,
+    // and the soul is told of at once.
     takeTheWayOut();
+    EXPECT_TRUE(shows(PWN_MSG_TIP, "You have gained a hero's soul."));
     windows().closeAllFullScreenWindow();
     windows().openWindow(PWN_SHOP, SHOP_TAB_CHIPS);
     tap(PWN_SHOP, shop::kExchange, inRowOf("Wild Ginseng"));

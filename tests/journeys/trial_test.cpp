@@ -179,6 +179,25 @@ TEST_F(Trial, ASectionShowsOnlyItsOwnRows) {
     EXPECT_TRUE(shows(PWN_FIGHT_TOP_LIST, "Old Master"));
 }
 
+TEST_F(Trial, ARefusedRankingLeavesNoOtherRowsAndMayBeAskedForAgain) {
+    skipGallery();
+    server.makeVeteran();
+    openGate();
+    tap(PWN_FIGHT, gate::kToday);
+    const auto firstSection = texts(PWN_FIGHT_TOP_LIST, ranking::kName);
+    ASSERT_FALSE(firstSection.empty());
+    server.refuseNext(qk::kMsgGetBloodyRankList, sandbox::kNotYet);
+    tap(PWN_FIGHT_TOP_LIST, ranking::kSection1);
+    waitFor(PWN_MSG_TIP);
+    EXPECT_TRUE(texts(PWN_FIGHT_TOP_LIST, ranking::kName).empty());
+
+    tap(PWN_FIGHT_TOP_LIST, ranking::kSection1);
+    EXPECT_EQ(server.count(qk::kMsgGetBloodyRankList), 3);
+    const auto secondSection = texts(PWN_FIGHT_TOP_LIST, ranking::kName);
+    EXPECT_FALSE(secondSection.empty());
+    EXPECT_NE(secondSection, firstSection);
+}
+
 }  // namespace
 
 TEST_F(Trial, OneTapOnAttackStartsOneFightWhateverRefreshesMeanwhile) {

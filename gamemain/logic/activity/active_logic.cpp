@@ -9,6 +9,7 @@
 #include "gamemain/net/packet_dispatcher.h"
 #include "gamemain/shared/awards.h"
 #include "gamemain/shared/logger.h"
+#include "gamemain/ui/server_errors.h"
 #include "gamemain/ui/tips.h"
 #include "gamemain/ui/window_manager.h"
 #include "netpackets/messages/activity.h"
@@ -94,6 +95,7 @@ GameLogic_Active::GameLogic_Active() {
     net.registerAnswerHandler(this, &Self::recvGetAwardAns, {.holds = holding::kAwards});
     net.registerAnswerHandler(this, &Self::recvActiveBoxInfo, {.refresh = true});
     net.registerAnswerHandler(this, &Self::recvGetActiveBoxAns, {.holds = holding::kAwards});
+    net.registerErrorMsgHandler(qk::kMsgGetFreeBox, this, &Self::recvGetActiveBoxErr);
     net.registerAnswerHandler(this, &Self::recvGetJiaohuajiInfoAns, {.refresh = true});
     net.registerAnswerHandler(this, &Self::recvGetJiaohuajiAwardAns, {.holds = holding::kAwards});
     net.registerAnswerHandler(this, &Self::recvLoginDayAwardInfoAns, {.refresh = true});
@@ -179,9 +181,14 @@ void GameLogic_Active::recvActiveBoxInfo(const qk::CAnsGetFreeBStatus& answer) {
 
 bool GameLogic_Active::sendGetActiveBoxReq(int box) {
     const BoxType type = box == 0 ? kBoxGB : box == 1 ? kBoxSB : kBoxCB;
-    const bool sent = dispatcher().sendMsg(qk::CReqGetFreeBox{.m_BoxType = type});
+    if (!dispatcher().sendMsg(qk::CReqGetFreeBox{.m_BoxType = type})) return false;
     logic<GameLogic_PromoteQuality>().setDelaySoulTip(true);
-    return sent;
+    return true;
+}
+
+void GameLogic_Active::recvGetActiveBoxErr(const qk::CErrorAns& refusal) {
+    logic<GameLogic_PromoteQuality>().endSoulTipDelay();
+    showServerError(refusal.m_stResult.iResultID);
 }
 
 void GameLogic_Active::recvGetActiveBoxAns(const qk::CAnsGetFreeBox& answer) {

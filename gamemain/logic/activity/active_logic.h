@@ -19,6 +19,7 @@ struct CAnsLevelAwardApply;
 struct CAnsLevelAwardInfo;
 struct CAnsLoginDayAwardApply;
 struct CAnsLoginDayAwardInfo;
+struct CErrorAns;
 }  // namespace qk
 
 /// One activity of the list, with the player's progress.
@@ -120,6 +121,7 @@ private:
     void recvGetAwardAns(const qk::CAnsGetActiveAward& answer);
     void recvActiveBoxInfo(const qk::CAnsGetFreeBStatus& answer);
     void recvGetActiveBoxAns(const qk::CAnsGetFreeBox& answer);
+    void recvGetActiveBoxErr(const qk::CErrorAns& refusal);
     void recvGetJiaohuajiInfoAns(const qk::CAnsGetChikenStatus& answer);
     void recvGetJiaohuajiAwardAns(const qk::CAnsGetChickenAward& answer);
     void recvLoginDayAwardInfoAns(const qk::CAnsLoginDayAwardInfo& answer);

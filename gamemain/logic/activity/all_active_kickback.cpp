@@ -6,6 +6,7 @@
 #include "gamemain/net/packet_dispatcher.h"
 #include "gamemain/shared/awards.h"
 #include "gamemain/shared/logger.h"
+#include "gamemain/ui/server_errors.h"
 #include "gamemain/ui/tips.h"
 #include "gamemain/ui/window_manager.h"
 #include "netpackets/messages/activity_games.h"
@@ -29,7 +30,8 @@ void markTaken(std::vector<sKickbackUnit>& days, uint32_t index) {
 }  // namespace
 
 void GameLogic_AllActive::sendGetKickbackInfo() {
-    dispatcher().sendMsg(qk::CReqMommonGetInfo{});
+    // The bar's tap opens the packets only with the answer: the player waits for it.
+    dispatcher().sendMsg(qk::CReqMommonGetInfo{}, {.waitedFor = true});
     logInfo("----------------sendGetKickbackInfo()-------------------");
 }
 
@@ -56,7 +58,9 @@ void GameLogic_AllActive::recvGetKickbackInfo(const qk::CAnsMommonGetInfo& answe
 }
 
 void GameLogic_AllActive::sendGetKickback(int index) {
-    dispatcher().sendMsg(qk::CReqMommonGetAward{.m_Day = static_cast<uint32_t>(index)});
+    // The packet is drawn opened as it is touched: one that is not asked for is shut again.
+    if (!dispatcher().sendMsg(qk::CReqMommonGetAward{.m_Day = static_cast<uint32_t>(index)}))
+        windows().updateWindow(PWN_KICKBACK);
     logInfo("----------------sendGetKickback(index = %d)-------------------", index);
 }
 
@@ -67,4 +71,9 @@ void GameLogic_AllActive::recvGetKickback(const qk::CAnsMommonGetAward& answer) 
     markTaken(m_kickback.days, answer.m_iIndex);
     if (m_kickback.daysToCome == 0)
         showActiveNum(ACTIVE_ID_KICKBACK, getActiveNumById(ACTIVE_ID_KICKBACK) - 1);
+}
+
+void GameLogic_AllActive::recvGetKickbackErr(const qk::CErrorAns& refusal) {
+    windows().updateWindow(PWN_KICKBACK);
+    showServerError(refusal.m_stResult.iResultID);
 }

@@ -69,6 +69,8 @@ GameLogic_AllActive::GameLogic_AllActive() {
     net.registerErrorMsgHandler(qk::kMsgSevenDaysGetAward, this, &Self::recvTurnCardsErr);
     net.registerAnswerHandler(this, &Self::recvGetKickbackInfo, {.refresh = true});
     net.registerAnswerHandler(this, &Self::recvGetKickback, {.holds = holding::kAwards});
+    net.registerErrorMsgHandler(qk::kMsgMommonGetAward, this, &Self::recvGetKickbackErr);
+    net.registerErrorMsgHandler(qk::kMsgShoot, this, &Self::recvShootErr);
     logInfo("GameLogic_AllActive init..ok");
 }
 
@@ -78,11 +80,15 @@ sItemData GameLogic_AllActive::getItemIdAndCountByCAwards(const qk::CAward& awar
     return {MiscUtils::toAwardItem(one).itemId, static_cast<int32_t>(award.m_ItemCount)};
 }
 
-void GameLogic_AllActive::sendAllActivesReq(bool rebuild) {
+void GameLogic_AllActive::sendAllActivesReq(bool rebuild, bool playerWaits) {
     // A list in flight brings the counts too, and the whole list: a rebuild wanted meanwhile is served by it.
-    // Otherwise the dispatcher asks again once the list in flight has come, or beside it when it is late.
-    if (rebuild && dispatcher().repurposeRequest(qk::kMsgGetAllActive, kCountRefresh, kRebuild)) return;
-    dispatcher().sendMsg(qk::CReqGetAllActive{}, {.purpose = rebuild ? kRebuild : kCountRefresh});
+    // Otherwise the dispatcher asks again once the list in flight has come, or beside it when it is late. One
+    // that the player waits for is asked in any case, so that he sees it on its way.
+    if (rebuild && !playerWaits &&
+        dispatcher().repurposeRequest(qk::kMsgGetAllActive, kCountRefresh, kRebuild))
+        return;
+    dispatcher().sendMsg(qk::CReqGetAllActive{},
+                         {.purpose = rebuild ? kRebuild : kCountRefresh, .waitedFor = playerWaits});
     logInfo("----------------sendAllActivesReq()-------------------");
 }
 

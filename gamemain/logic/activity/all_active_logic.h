@@ -40,7 +40,8 @@ public:
     // The list
 
     /// Unless it is to `rebuild` the list, the answer only refreshes the counts.
-    void sendAllActivesReq(bool rebuild);
+    /// `playerWaits`: the bar that he opened waits for it.
+    void sendAllActivesReq(bool rebuild, bool playerWaits = false);
     /// Asks for a new list once the refresh time has come, and at each call until it has arrived.
     void checkSendAllActiveReq();
 
@@ -241,9 +242,13 @@ private:
     void recvGetShootActiveInfo(const qk::CAnsShootGetLastWinner& answer);
     void recvGetShootMainInfo(const qk::CAnsShootGetInfo& answer);
     void recvShootRep(const qk::CAnsShoot& answer);
+    void recvShootErr(const qk::CErrorAns& refusal);
+    /// The range shows again what the module knows, such as the targets that are hit.
+    static void redrawRange();
 
     void recvGetKickbackInfo(const qk::CAnsMommonGetInfo& answer);
     void recvGetKickback(const qk::CAnsMommonGetAward& answer);
+    void recvGetKickbackErr(const qk::CErrorAns& refusal);
 
     std::vector<sActiveInfo> m_actives;
     int m_activeNum = 0;

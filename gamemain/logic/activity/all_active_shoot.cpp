@@ -3,11 +3,13 @@
 #include "gamemain/logic/activity/all_active_logic.h"
 #include "gamemain/net/packet_dispatcher.h"
 #include "gamemain/shared/logger.h"
+#include "gamemain/ui/server_errors.h"
 #include "gamemain/ui/window_manager.h"
 #include "netpackets/messages/activity_games.h"
 
 void GameLogic_AllActive::sendGetShootActiveInfo() {
-    dispatcher().sendMsg(qk::CReqShootGetLastWinner{});
+    // The game's page shows nothing of it before the answer: the player waits for it.
+    dispatcher().sendMsg(qk::CReqShootGetLastWinner{}, {.waitedFor = true});
     logInfo("----------------sendGetShootActiveInfo-------------------");
 }
 
@@ -52,12 +54,22 @@ void GameLogic_AllActive::recvGetShootMainInfo(const qk::CAnsShootGetInfo& answe
     m_shoot.paidLeft = answer.m_iLastBuyTimes;
     m_shoot.pool = answer.m_iPoolSilver;
     m_shoot.price = answer.m_ShootCost;
-    if (windows().isOpenWindow(PWN_SHOOT_MAIN)) windows().openWindow(PWN_SHOOT_MAIN, SHOOT_SHOW_ALL);
+    redrawRange();
 }
 
 void GameLogic_AllActive::sendShootReq(int index) {
-    dispatcher().sendMsg(qk::CReqShoot{.m_Index = static_cast<uint8_t>(index)});
+    // The target is drawn hit as the arrow lands: one that is not shot at is drawn as it was.
+    if (!dispatcher().sendMsg(qk::CReqShoot{.m_Index = static_cast<uint8_t>(index)})) redrawRange();
     logInfo("----------------sendShootReq-------------------");
+}
+
+void GameLogic_AllActive::recvShootErr(const qk::CErrorAns& refusal) {
+    redrawRange();
+    showServerError(refusal.m_stResult.iResultID);
+}
+
+void GameLogic_AllActive::redrawRange() {
+    if (windows().isOpenWindow(PWN_SHOOT_MAIN)) windows().openWindow(PWN_SHOOT_MAIN, SHOOT_SHOW_ALL);
 }
 
 void GameLogic_AllActive::recvShootRep(const qk::CAnsShoot& answer) {

@@ -59,7 +59,8 @@ GameLogic_Boss::GameLogic_Boss() {
     net.registerAnswerHandler(this, &Self::recvBossActiveInfoAns, {.refresh = true});
     net.registerAnswerHandler(this, &Self::recvBeginTimeAns, {.refresh = true});
     net.registerAnswerHandler(this, &Self::recvGetAwardAns, {.holds = holding::kAwards});
-    net.registerAnswerHandler(this, &Self::recvBestirAns, {.holds = holding::kMoney});
+    // One id asks for the bonus and buys it: only a purchase holds the money (see `sendBestirReq`).
+    net.registerAnswerHandler(this, &Self::recvBestirAns);
     net.registerAnswerHandler(this, &Self::recvCombatBossAns, {.holds = holding::kFight});
     net.registerAnswerHandler(this, &Self::recvClearCombatCDAns, {.holds = holding::kMoney});
     logInfo("GameLogic_Boss init..ok");
@@ -154,7 +155,9 @@ const sRankInfo* GameLogic_Boss::getRankDataByIndex(int index) const {
 
 void GameLogic_Boss::sendBestirReq(int kind) {
     logInfo("sendBestirReq");
-    dispatcher().sendMsg(qk::CReqGBCrazy{.m_Type = static_cast<int16_t>(kind)});
+    // The query changes nothing, so the player does not wait for it: the battlefield stays his meanwhile.
+    const Holdings holds = kind == BESTIR_QUERY ? 0 : holding::kMoney;
+    dispatcher().sendMsg(qk::CReqGBCrazy{.m_Type = static_cast<int16_t>(kind)}, {.holds = holds});
 }
 
 void GameLogic_Boss::recvBestirAns(const qk::CAnsGBCrazy& answer) {

@@ -55,6 +55,8 @@ GameLogic_Combat::GameLogic_Combat() {
 void GameLogic_Combat::onEnterGameScene() {
     if (!windows().isOpenWindow(PWN_COMBAT)) m_playedId.reset();
     std::erase_if(m_records, [this](const auto& stored) { return stored.first != m_playedId; });
+    // The fights that the awards waited for will not be played.
+    if (m_records.empty()) logic<GameLogic_Hero>().checkShowTwoEggAwardTip();
 }
 
 // Before the fight
@@ -63,14 +65,14 @@ void GameLogic_Combat::runCombatVSTable(uint64_t target, uint64_t extra, eCombat
     mCombatType = type;
     m_target = target != 0 ? target : extra;
     m_extraKey = extra;
-    windows().openWindow(PWN_LOADING);
-    sendGetCompareListReq();
+    sendGetCompareListReq(true);
 }
 
-void GameLogic_Combat::sendGetCompareListReq() const {
+void GameLogic_Combat::sendGetCompareListReq(bool playerWaits) const {
     logWarn("---------uid(%d)----mCombatType(%d)-----", static_cast<uint32_t>(m_target), mCombatType);
     dispatcher().sendMsg(
-        qk::CReqGetCompareList{.m_CombatType = static_cast<int16_t>(mCombatType), .m_Id = m_target});
+        qk::CReqGetCompareList{.m_CombatType = static_cast<int16_t>(mCombatType), .m_Id = m_target},
+        {.waitedFor = playerWaits});
 }
 
 void GameLogic_Combat::handleGetCompareListRep(const qk::CAnsGetCompareList& answer) {

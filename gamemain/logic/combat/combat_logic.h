@@ -57,7 +57,8 @@ public:
     /// takes: the opponent, the arena's key, the instance's unit or the fragment.
     void runCombatVSTable(uint64_t target, uint64_t extra, eCombatType type);
     void runCombatVSTable(uint64_t target, eCombatType type) { runCombatVSTable(target, target, type); }
-    void sendGetCompareListReq() const;
+    /// `playerWaits`: his tap on an attack shows nothing before the answer, which sends the attack.
+    void sendGetCompareListReq(bool playerWaits = false) const;
     void sendCombatReq();
     void notify_VSTableCancel();
 

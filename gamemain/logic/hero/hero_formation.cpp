@@ -29,21 +29,21 @@ void GameLogic_Hero::sendSwapCombatCardPos(int targetSlot, int sourceSlot) {
     logInfo(".. send swap combat %d:%d", sourceSlot, targetSlot);
 }
 
-void GameLogic_Hero::sendEquipCombatCard(int slot, int bagPosition) {
+bool GameLogic_Hero::sendEquipCombatCard(int slot, int bagPosition) {
     const uint32_t cardId = itemIdAt(HERO_FIELD_CARD, bagPosition);
-    if (cardId == 0) return;
-    dispatcher().sendMsg(qk::CReqReplaceHero{.m_GridID = slot + 1, .m_HeroID = cardId});
+    if (cardId == 0) return true;
     logInfo(".. send equip combat %d:%d", slot, bagPosition);
+    return dispatcher().sendMsg(qk::CReqReplaceHero{.m_GridID = slot + 1, .m_HeroID = cardId});
 }
 
-void GameLogic_Hero::sendEquipCombatEquip(int slot, int place, int bagPosition) {
+bool GameLogic_Hero::sendEquipCombatEquip(int slot, int place, int bagPosition) {
     const uint32_t pieceId = itemIdAt(HERO_FIELD_EQUIP, bagPosition);
-    if (pieceId == 0 && bagPosition != kTakeOff) return;
-    dispatcher().sendMsg(qk::CReqReplaceEquip{.m_SrcGridID = bagPosition + 1,
-                                              .m_EquipID = pieceId,
-                                              .m_CHeroGirdID = slot + 1,
-                                              .m_GridID = slot * Hero::kEquipSlots + place + 1});
+    if (pieceId == 0 && bagPosition != kTakeOff) return true;
     logInfo(".. sendEquipCombatEquip %d: %d  cardpos:%d", bagPosition, place, slot);
+    return dispatcher().sendMsg(qk::CReqReplaceEquip{.m_SrcGridID = bagPosition + 1,
+                                                     .m_EquipID = pieceId,
+                                                     .m_CHeroGirdID = slot + 1,
+                                                     .m_GridID = slot * Hero::kEquipSlots + place + 1});
 }
 
 void GameLogic_Hero::handleEquipCombatCardAns(const qk::CAnsReplaceHero& answer) {

@@ -78,7 +78,9 @@ void GameLogic_Hero::onEnterGameScene() {
     m_attainmentPoints = 0;
     m_peaceTimeKnown = false;
     m_announcedLevel = hero().getRoleLevel();
-    m_heldAwards.clear();
+    // What the server gave while a fight waited is still owed to the role after a reconnect: it is shown
+    // once no fight is left to play (see `GameLogic_Combat::onEnterGameScene`).
+    if (m_heldAwardsOf != hero().getUID()) m_heldAwards.clear();
     m_resolvedStones = {};
     m_preLife = m_preAttack = m_preDefense = m_preExp = m_preLevel = 0;
     m_inheritCostGold = m_inheritCostMoney = 0;

@@ -104,8 +104,10 @@ public:
     // The formation (hero_formation.cpp)
 
     void sendSwapCombatCardPos(int targetSlot, int sourceSlot);
-    void sendEquipCombatCard(int slot, int bagPosition);
-    void sendEquipCombatEquip(int slot, int place, int bagPosition);
+    /// False when the request cannot go out now, and the player is told why: a picker then stays open, and
+    /// he picks again from what the answer before it brings.
+    bool sendEquipCombatCard(int slot, int bagPosition);
+    bool sendEquipCombatEquip(int slot, int place, int bagPosition);
 
     // Selling, using and buying (hero_items.cpp)
 
@@ -219,14 +221,16 @@ public:
 
     // The card shop, souls, exploring and composing (hero_shop.cpp)
 
-    void sendShopCardListReq();
+    /// `playerWaits`: the inn shows no card before the answer.
+    void sendShopCardListReq(bool playerWaits = false);
     /// The tick of the last list; 0 before it.
     uint32_t getShopCardListUpdateTime() const { return m_shopCardsTick; }
     int getShopCardCount() const { return static_cast<int>(m_shopCards.size()); }
     /// 0 for an index out of range.
     int getShopCardByIdx(int index) const;
     /// With too few souls it opens a box and sends nothing.
-    void sendBuyCardReq(int cardId);
+    /// False when the purchase cannot go out now (the player is told why), and its box may stay.
+    bool sendBuyCardReq(int cardId);
     void sendSellCardSoulReq(int grade);
     /// The types are the award sub-types of souls, 7 to 9.
     void sendExchangeSoulReq(int sourceType, int targetType, int count);
@@ -303,6 +307,7 @@ private:
 
     std::array<int, Hero::kGrades> m_resolvedStones{};
     std::vector<std::vector<qk::CAward>> m_heldAwards;
+    uint64_t m_heldAwardsOf = 0;  ///< the role that they were given to
 
     ItemObject m_intensifyPreData;
     int m_preLife = 0;

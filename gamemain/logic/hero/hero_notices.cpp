@@ -179,10 +179,12 @@ void GameLogic_Hero::handlePushMessage(const qk::CNotifyPush& notice) {
 }
 
 void GameLogic_Hero::recvAddItemTwoEgg(const qk::CTwoEggChipGetPush& notice) {
-    if (logic<GameLogic_Combat>().hasReadyCombat())
+    if (logic<GameLogic_Combat>().hasReadyCombat()) {
         m_heldAwards.emplace_back(notice.m_Awards.begin(), notice.m_Awards.end());
-    else
+        m_heldAwardsOf = hero().getUID();
+    } else {
         showInTip(notice.m_Awards);
+    }
 }
 
 void GameLogic_Hero::checkShowTwoEggAwardTip() {

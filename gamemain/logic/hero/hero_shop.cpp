@@ -31,9 +31,9 @@ int GameLogic_Hero::getShopCardByIdx(int index) const {
     return index >= 0 && index < getShopCardCount() ? m_shopCards[index] : 0;
 }
 
-void GameLogic_Hero::sendShopCardListReq() {
+void GameLogic_Hero::sendShopCardListReq(bool playerWaits) {
     m_shopCards.clear();
-    dispatcher().sendMsg(qk::CReqInExChangeHero());
+    dispatcher().sendMsg(qk::CReqInExChangeHero(), {.waitedFor = playerWaits});
 }
 
 void GameLogic_Hero::recvShopCardListAns(const qk::CAnsInExChangeHero& answer) {
@@ -46,12 +46,13 @@ void GameLogic_Hero::recvShopCardListAns(const qk::CAnsInExChangeHero& answer) {
     windows().updateWindow(PWN_KEZHAN);
 }
 
-void GameLogic_Hero::sendBuyCardReq(int cardId) {
+bool GameLogic_Hero::sendBuyCardReq(int cardId) {
     const RoleCardProperty* card = itemTable().findCard(cardId);
-    if (card && hero().getCardSoul(static_cast<eSoulGrade>(card->soulGrade)) < card->soulPrice)
+    if (card && hero().getCardSoul(static_cast<eSoulGrade>(card->soulGrade)) < card->soulPrice) {
         MsgBox(MSGBOX_SOUL_NOT_ENOUGH);
-    else
-        dispatcher().sendMsg(qk::CReqExChangeHero{.m_HeroID = static_cast<uint32_t>(cardId)});
+        return true;
+    }
+    return dispatcher().sendMsg(qk::CReqExChangeHero{.m_HeroID = static_cast<uint32_t>(cardId)});
 }
 
 void GameLogic_Hero::recvBuyCardAns(const qk::CAnsExChangeHero&) {

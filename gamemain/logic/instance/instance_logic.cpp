@@ -124,10 +124,7 @@ void GameLogic_Instance::recvInstanceCombatAns(const qk::CAnsGetFBRecommendList&
     if (answer.m_CombatResult == kWon) {
         ++m_iCurStep;
         ++mReachStep;
-        if (m_iCurStep >= kUnits && isInstanceOpen(mFbId + 1)) {
-            windows().openWindow(PWN_LOADING);
-            return sendInstanceFblistReq(mFbId + 1);
-        }
+        if (m_iCurStep >= kUnits && isInstanceOpen(mFbId + 1)) sendInstanceFblistReq(mFbId + 1);
     }
     windows().updateWindow(PWN_INSTANCE_DETAIL);
 }

@@ -62,7 +62,8 @@ GameLogic_Lottery::GameLogic_Lottery() {
     using namespace holding;
     net.registerAnswerHandler(this, &Self::recvJiuguanLottAns, {.holds = kAwards});
     net.registerAnswerHandler(this, &Self::recvJiuguanLottCfgAns, {.refresh = true});
-    net.registerAnswerHandler(this, &Self::handleGetGambleInfoReq);
+    // The draw waits for it: the bets that it prices stay as they are until the soul is picked.
+    net.registerAnswerHandler(this, &Self::handleGetGambleInfoReq, {.holds = kMoney});
     net.registerAnswerHandler(this, &Self::recvGuessNpcListAns, {.refresh = true});
     net.registerAnswerHandler(this, &Self::recvGuessNextNpcIdAns, {.refresh = true});
     // A round of the game waits for its deadline, not for the bag; the status comes also unasked.
@@ -167,6 +168,13 @@ void GameLogic_Lottery::sendGuessNextNpcIdReq() {
 }
 
 void GameLogic_Lottery::recvGuessNextNpcIdAns(const qk::CAnsGetGuessNextHero& answer) {
+    // Chosen after the player left the game: no deadline runs out for him, and coming back he is given an
+    // opponent again.
+    if (!windows().isOpenWindow(PWN_GUESS_MAIN)) {
+        logInfo("recvGuessNextNpcIdAns: the player has left the game");
+        m_currNpcId = 0;
+        return;
+    }
     m_currNpcId = answer.m_HeroID;
     logInfo("recvGuessNextNpcIdAns curr npc: %d", m_currNpcId);
     m_punchAwaitedSince = engine::tickCount();

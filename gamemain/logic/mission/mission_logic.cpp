@@ -87,9 +87,13 @@ void GameLogic_Mission::resumeMission() {
         sendGoNextScenario(true);
         perform();
     } else {
-        windows().openWindow(PWN_LOADING);
         sendGetMinMissionInfoReq();
     }
+}
+
+void GameLogic_Mission::enterStory() {
+    if (hero().isNew()) windows().closeAllFullScreenWindow();
+    resumeMission();
 }
 
 void GameLogic_Mission::clearMissionStep() {

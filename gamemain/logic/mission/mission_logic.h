@@ -55,6 +55,9 @@ public:
 
     /// Leads to the story from anywhere: the opening for a new player, else the scenario list.
     void resumeMission();
+    /// The same for a tap on a way into the story: the opening plays on its own, while the scenario list
+    /// takes the place of the page that he tapped on once it has come.
+    void enterStory();
     /// Plays a scenario, once the server has agreed.
     void execScenario(int chapter, int scenario);
     /// Plays the chosen scenario, or goes on with a cancelled combat.
@@ -179,7 +182,7 @@ private:
     bool m_bPassInfoOnly = false;   ///< take only the position, and ignore a refusal
     bool m_bPerformDirect = false;  ///< start the steps
     bool m_bOpenWindow = false;     ///< else show the scenario list
-    /// The pages that were open when the player asked for his place in the story: he asks by closing them
-    /// all, so the window layer's mark may hold none, and a page that opened since is where he went instead.
+    /// The pages that were open when the player asked for his place in the story: one that opened since is
+    /// where he went instead, as the guide or a way out may take him.
     std::vector<WindowId> m_pagesWhenAsked;
 };

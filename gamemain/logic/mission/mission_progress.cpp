@@ -84,7 +84,9 @@ std::vector<WindowId> openPages() {
 void GameLogic_Mission::sendGetMinMissionInfoReq() {
     logInfo("-----------sendGetMinMissionInfoReq()---------------");
     m_pagesWhenAsked = openPages();
-    dispatcher().sendMsg(qk::CReqGetTaskCurMinInfo{});
+    // The player waits for the story's page, under the busy overlay and with its way out, on the page that he
+    // asked from.
+    dispatcher().sendMsg(qk::CReqGetTaskCurMinInfo{}, {.waitedFor = true});
 }
 
 void GameLogic_Mission::recvMinMissionInfoAns(const qk::CAnsGetTaskCurMinInfo& answer) {
@@ -92,14 +94,16 @@ void GameLogic_Mission::recvMinMissionInfoAns(const qk::CAnsGetTaskCurMinInfo& a
     mCurDifficultModel = answer.m_Model - 1;
     logInfo("recvMinMissionInfoAns model : %d,map:%d chapter:%d scenario:%d ", answer.m_Model,
             position.m_TaskMap, position.m_TaskPos, position.m_TaskSubPos);
+    windows().closeWindow(PWN_LOADING);
     const bool wentElsewhere = std::ranges::any_of(openPages(), [this](WindowId page) {
         return std::ranges::find(m_pagesWhenAsked, page) == m_pagesWhenAsked.end();
     });
-    if (wentElsewhere)
-        logInfo("recvMinMissionInfoAns: the player chose another page meanwhile");
-    else
-        windows().openWindow(PWN_MISSION_SCENARIO_LIST, position.m_TaskPos);
-    windows().closeWindow(PWN_LOADING);
+    if (wentElsewhere) return logInfo("recvMinMissionInfoAns: the player chose another page meanwhile");
+    // In place of the page that he asked from, if he is still there.
+    if (!windows().openWindow(PWN_MISSION_SCENARIO_LIST, position.m_TaskPos)) return;
+    for (const WindowId id : window_groups::kFullScreens)
+        if (id != PWN_MISSION_SCENARIO_LIST) windows().closeWindow(id);
+    windows().updateWindow(PWN_MAIN_BOTTOM);
 }
 
 void GameLogic_Mission::execScenario(int chapter, int scenario) {

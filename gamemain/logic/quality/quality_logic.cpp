@@ -36,8 +36,8 @@ void GameLogic_PromoteQuality::onEnterGameScene() {
     m_soulsOfCard.clear();
     m_soulsKnown = false;
     m_SoulAllUseCount = 0;
-    m_delaySoulTip = false;
-    m_delayedTips = 0;
+    // The award list that they waited for went with the link; the souls are still the player's.
+    endSoulTipDelay();
 }
 
 // Quality

@@ -50,6 +50,12 @@ public:
     void setDelaySoulTipNum(int count) { m_delayedTips = count; }
     /// Announces the gains that were held back, with one tip. Without any, the delay goes on.
     void checkShowDelaySoulTip();
+    /// The request whose award list was to announce them will bring none: they are announced now, and the
+    /// next gains at once.
+    void endSoulTipDelay() {
+        checkShowDelaySoulTip();
+        m_delaySoulTip = false;
+    }
 
 private:
     void recvRefreshQualityAns(const qk::CAnsQuailtyReset& answer);

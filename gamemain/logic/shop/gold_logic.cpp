@@ -85,6 +85,7 @@ GameLogic_Gold::GameLogic_Gold() {
     net.registerAnswerHandler(this, &Self::handGetChipListRep, {.refresh = true});
     net.registerAnswerHandler(this, &Self::handChipExchangeRep, {.holds = holding::kAwards});
     net.registerErrorMsgHandler(qk::kMsgGetOrderNumber, this, &Self::recvNewPayOrderIdErr);
+    net.registerErrorMsgHandler(qk::kMsgChipExchange, this, &Self::handChipExchangeErr);
     logInfo("---------------------------------------------");
     logInfo("GameLogic_GoldRecharge init..ok");
 }
@@ -205,8 +206,14 @@ void GameLogic_Gold::handGetChipListRep(const qk::CAnsGetChipExchangeList& answe
 
 bool GameLogic_Gold::sendChipExchangeReq(int goodsId) {
     logInfo("---------------sendChipExchangeReq(goodid = %d)-----------------", goodsId);
+    if (!dispatcher().sendMsg(qk::CReqChipExchange{.m_ItemID = goodsId})) return false;
     logic<GameLogic_PromoteQuality>().setDelaySoulTip(true);
-    return dispatcher().sendMsg(qk::CReqChipExchange{.m_ItemID = goodsId});
+    return true;
+}
+
+void GameLogic_Gold::handChipExchangeErr(const qk::CErrorAns& refusal) {
+    logic<GameLogic_PromoteQuality>().endSoulTipDelay();
+    showServerError(refusal.m_stResult.iResultID);
 }
 
 void GameLogic_Gold::handChipExchangeRep(const qk::CAnsChipExchange& answer) {

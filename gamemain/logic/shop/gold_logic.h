@@ -64,6 +64,7 @@ private:
     void handShopBuyGoodsRep(const qk::CAnsBuyItem& answer);
     void handGetChipListRep(const qk::CAnsGetChipExchangeList& answer);
     void handChipExchangeRep(const qk::CAnsChipExchange& answer);
+    void handChipExchangeErr(const qk::CErrorAns& refusal);
 
     std::vector<GoldRechargeData> mRechargeList;
     std::vector<GoldShopData> mShopGoods;

@@ -146,7 +146,8 @@ public:
     /// Sends nothing while the guide forbids it.
     void sendTaxationCollectMain();
     void sendGetSlaveTaxInfo(uint64_t slaveUid);
-    void sendTaxationCollectSlave(uint64_t slaveUid);
+    /// False when it cannot go out now (the player is told why).
+    bool sendTaxationCollectSlave(uint64_t slaveUid);
     void sendOneKeyGetAllTaxReq();
     /// The flags say which windows the answer opens.
     void sendWorshipGetData(bool openWorship, bool openTax);

@@ -7,6 +7,7 @@
 #include "gamemain/logic/social/social_lookup.h"
 #include "gamemain/net/packet_dispatcher.h"
 #include "gamemain/shared/logger.h"
+#include "gamemain/ui/server_errors.h"
 #include "gamemain/ui/tips.h"
 #include "gamemain/ui/window_manager.h"
 #include "netpackets/messages/tax.h"
@@ -95,13 +96,15 @@ void GameLogic_Social::handleGetSlaveTaxInfo(const qk::CAnsGetSlaveTaxInfo& answ
 }
 
 void GameLogic_Social::handleSlaveTaxErr(const qk::CErrorAns& refusal) {
-    if (refusal.m_stResult.iResultID != kErrorNotMySlave) return;
+    // Any other refusal is told as every other one is, so that the tap that asked is not left silent.
+    if (refusal.m_stResult.iResultID != kErrorNotMySlave)
+        return showServerError(refusal.m_stResult.iResultID);
     ShowTip(kSlaveIsGone);
     sendSlaveGetSlaveList();
 }
 
-void GameLogic_Social::sendTaxationCollectSlave(uint64_t slaveUid) {
-    dispatcher().sendMsg(qk::CReqCollectSlaveTax{.m_Uid = slaveUid});
+bool GameLogic_Social::sendTaxationCollectSlave(uint64_t slaveUid) {
+    return dispatcher().sendMsg(qk::CReqCollectSlaveTax{.m_Uid = slaveUid});
 }
 
 void GameLogic_Social::handleTaxationCollectSlaveAns(const qk::CAnsCollectSlaveTax& answer) {

@@ -7,6 +7,7 @@
 #include "gamemain/net/packet_dispatcher.h"
 #include "gamemain/shared/awards.h"
 #include "gamemain/shared/logger.h"
+#include "gamemain/ui/server_errors.h"
 #include "gamemain/ui/window_manager.h"
 #include "netpackets/messages/trial.h"
 
@@ -53,6 +54,7 @@ GameLogic_Fight::GameLogic_Fight() {
     net.registerAnswerHandler(this, &Self::recvMonsterListAns, {.refresh = true});
     net.registerAnswerHandler(this, &Self::recvMyBuffListAns, {.refresh = true});
     net.registerAnswerHandler(this, &Self::recvRankTableAns);
+    net.registerErrorMsgHandler(qk::kMsgGetBloodyRankList, this, &Self::recvRankTableErr);
     net.registerAnswerHandler(this, &Self::recvBloodyCombatAns, {.holds = kAll});
     logInfo("GameLogic_Fight init..ok");
 }
@@ -159,9 +161,10 @@ void GameLogic_Fight::sendRankTableReq(int section, bool yesterday) {
     if (std::exchange(m_askedRanking, ranking) != ranking) m_rankRequests.reset();
     if (!m_rankRequests.pass()) return;
     // The answer names neither: a request for another list waits for the one before it.
-    dispatcher().sendMsg(
+    const bool sent = dispatcher().sendMsg(
         qk::CReqGetBloodyRankList{.m_Section = static_cast<uint8_t>(section), .m_ListType = yesterday},
         {.subject = section * 2 + yesterday});
+    if (!sent) m_rankRequests.reset();
 }
 
 void GameLogic_Fight::recvRankTableAns(const qk::CAnsGetBloodyRankList& answer) {
@@ -176,6 +179,12 @@ void GameLogic_Fight::recvRankTableAns(const qk::CAnsGetBloodyRankList& answer) 
     setYesDayRank(answer.m_YesdayRank);
     logInfo("recvRankTableAns . size:%d", m_ranks.size());
     windows().updateWindow(PWN_FIGHT_TOP_LIST);
+}
+
+void GameLogic_Fight::recvRankTableErr(const qk::CErrorAns& refusal) {
+    // Nothing was shown for it, so the player may ask again at once.
+    m_rankRequests.reset();
+    showServerError(refusal.m_stResult.iResultID);
 }
 
 void GameLogic_Fight::sendBloodyCombatReq(int selection) {

@@ -17,6 +17,7 @@ struct CAnsGetBloodyCurBuff;
 struct CAnsGetBloodyEnemyData;
 struct CAnsGetBloodyRankList;
 struct CAnsGetBufInfo;
+struct CErrorAns;
 }  // namespace qk
 
 struct sBuffData {
@@ -104,6 +105,7 @@ private:
     void recvMonsterListAns(const qk::CAnsGetBloodyEnemyData& answer);
     void recvMyBuffListAns(const qk::CAnsGetBloodyCurBuff& answer);
     void recvRankTableAns(const qk::CAnsGetBloodyRankList& answer);
+    void recvRankTableErr(const qk::CErrorAns& refusal);
     void recvBloodyCombatAns(const qk::CAnsBloodyCombat& answer);
 
     bool m_infoKnown = false;  ///< the counters came since the login

@@ -101,7 +101,6 @@ void openActivity(const sActiveInfo& active, bool click) {
         break;
     case ACTIVE_TYPE_SHOOT:
         activities().sendGetShootActiveInfo();
-        screens.openWindow(PWN_LOADING);
         screens.openWindow(PWN_SHOOT_ACTIVE);
         break;
     case ACTIVE_TYPE_EGG:
@@ -110,10 +109,7 @@ void openActivity(const sActiveInfo& active, bool click) {
         logic<GameLogic_ActiveEgg>().sendGetEggListReq(EGG_LIST_NEW_YEAR);
         break;
     case ACTIVE_TYPE_SEVEN_DAY: screens.openWindow(PWN_SEVEN_DAY, SEVEN_DAY_REFRESH); break;
-    case ACTIVE_TYPE_KICKBACK:
-        screens.openWindow(PWN_LOADING);
-        activities().sendGetKickbackInfo();
-        break;
+    case ACTIVE_TYPE_KICKBACK: activities().sendGetKickbackInfo(); break;
     default: break;
     }
 }

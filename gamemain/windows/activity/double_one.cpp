@@ -20,8 +20,7 @@ constexpr engine::Color kRestColor{255, 234, 0};
 }  // namespace
 
 void GWActiveDoubleOne_EventListener::btnJoinCallback() {
-    windows().closeAllFullScreenWindow();
-    logic<GameLogic_Mission>().resumeMission();
+    logic<GameLogic_Mission>().enterStory();
 }
 
 GWindowActiveDoubleOne::GWindowActiveDoubleOne()

@@ -55,8 +55,7 @@ TapSound GAthleticsSort_EventListener::btnArenaCallback() {
 }
 
 void GAthleticsSort_EventListener::btnStoryCallback() {
-    windows().closeAllFullScreenWindow();
-    logic<GameLogic_Mission>().resumeMission();
+    logic<GameLogic_Mission>().enterStory();
 }
 
 void GAthleticsSort_EventListener::btnAwardTableCallback() {

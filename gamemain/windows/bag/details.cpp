@@ -142,12 +142,13 @@ TapSound GWEquipDetail_EventListener::btnIntensifyCallback() {
 
 void GWEquipDetail_EventListener::btnChangeEquipCallback() {
     if (!window().m_inUse) return;
-    window().close();
     const ItemObject* piece = window().m_shown.find();
     const int position = piece ? hero().findItem(HERO_FIELD_COMBAT_EQUIP, *piece) : -1;
-    if (position < 0) return;
-    logic<GameLogic_Hero>().sendEquipCombatEquip(position / Hero::kEquipSlots, position % Hero::kEquipSlots,
-                                                 GameLogic_Hero::kTakeOff);
+    if (position >= 0 &&
+        !logic<GameLogic_Hero>().sendEquipCombatEquip(position / Hero::kEquipSlots,
+                                                      position % Hero::kEquipSlots, GameLogic_Hero::kTakeOff))
+        return;
+    window().close();
 }
 
 void GWEquipDetail_EventListener::btnUpgradeCallback() {

@@ -11,9 +11,10 @@ enum Tag { kBack = 10001 };
 }  // namespace
 
 void GWindowChoiceCard_EventListener::btnInvCardCallback(const ItemObject& card) {
-    window().close();
     const int position = hero().findItem(HERO_FIELD_CARD, card);
-    if (position >= 0) logic<GameLogic_Hero>().sendEquipCombatCard(window().m_slot, position);
+    // A pick that cannot go out yet leaves the picker for another.
+    if (position >= 0 && !logic<GameLogic_Hero>().sendEquipCombatCard(window().m_slot, position)) return;
+    window().close();
 }
 
 void GWindowChoiceCard_EventListener::btnBackCallback() {
@@ -44,14 +45,14 @@ void GWindowChoiceCard::registerGridEventTarget(const ButtonHandle& button, cons
 
 void GWChoiceEquip_EventListener::btnInvEquipCallback(const std::optional<GridEntry>& piece) {
     const EquipTarget target = window().m_target;
-    window().close();
     const int position = piece ? hero().findItem(window().invType(), piece->item) : GameLogic_Hero::kTakeOff;
     if (piece && position < 0) {
         logInfo("GWChoiceEquip_EventListener::btnInvEquipCallback invlid pos %d:%d", piece->star(),
                 piece->index % GridEntry::kPositionsPerStar);
-    } else {
-        logic<GameLogic_Hero>().sendEquipCombatEquip(target.slot, target.place, position);
+    } else if (!logic<GameLogic_Hero>().sendEquipCombatEquip(target.slot, target.place, position)) {
+        return;
     }
+    window().close();
     windows().openWindow(PWN_CARD_INFO, target.slot);
     logInfo(".open cardinfo :%d", target.slot);
 }

@@ -24,6 +24,8 @@ constexpr std::pair<WindowId, Tag> kTabOfWindow[] = {
 }  // namespace
 
 void GWMainBottom_EventListener::btnChangeLayCallback(int tabTag) {
+    // The story's page waits for its answer under the busy overlay, which that request holds.
+    if (tabTag == kStory) return openStory();
     windows().openWindow(PWN_LOADING);
     switch (tabTag) {
     case kHome:
@@ -33,7 +35,6 @@ void GWMainBottom_EventListener::btnChangeLayCallback(int tabTag) {
         break;
     case kFormation: openFullScreen(PWN_CARD_INFO, 0); break;
     case kCards: openFullScreen(PWN_INV_CARD); break;
-    case kStory: openStory(); break;
     case kClosedFeature: ShowTip(kNotOpenYet); break;
     case kShop: openFullScreen(PWN_SHOP); break;
     }
@@ -41,9 +42,7 @@ void GWMainBottom_EventListener::btnChangeLayCallback(int tabTag) {
 }
 
 void GWMainBottom_EventListener::openStory() {
-    if (!m_storyTaps.pass()) return;
-    openFullScreen(PWN_LOADING);
-    logic<GameLogic_Mission>().resumeMission();
+    if (m_storyTaps.pass()) logic<GameLogic_Mission>().enterStory();
 }
 
 GWindowMainBottom::GWindowMainBottom()

@@ -61,8 +61,7 @@ TapSound GWindowHomePage_EventListener::btnHeroClickedCallback(engine::Node& sen
 
 TapSound GWindowHomePage_EventListener::btnStoryCallback() {
     if (windows().isOpenWindow(PWN_MAIN_MISSION_INFO)) return TapSound::None;
-    windows().closeAllFullScreenWindow();
-    logic<GameLogic_Mission>().resumeMission();
+    logic<GameLogic_Mission>().enterStory();
     return TapSound::Click;
 }
 
@@ -75,8 +74,7 @@ TapSound GWindowHomePage_EventListener::btnPvpCallback() {
 
 void GWindowHomePage_EventListener::btnActivitiesCallback() {
     windows().openWindow(PWN_ACTIVE_BAR, kFirstActivity);
-    windows().openWindow(PWN_LOADING);
-    activities().sendAllActivesReq(true);
+    activities().sendAllActivesReq(true, true);
 }
 
 GWindowHomePage::GWindowHomePage()

@@ -124,8 +124,7 @@ bool GWindowKezhan::open(int event, GameScene* scene) {
     const bool outdated = getUserData() == kReload || getUserData() >= CARD_SHOP_LEVEL_CHANGED;
     if (event == kReload || outdated || inn.getShopCardListUpdateTime() == 0) {
         m_listed.reset();
-        inn.sendShopCardListReq();
-        windows().openWindow(PWN_LOADING);
+        inn.sendShopCardListReq(true);
     }
     if (event == CARD_SHOP_PLAYER_CHANGED) m_listed.reset();
     m_tab = 0;

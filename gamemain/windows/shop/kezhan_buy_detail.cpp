@@ -55,8 +55,7 @@ ItemObject sampleOf(const RoleCardProperty& definition) {
 }  // namespace
 
 TapSound GWKezhanBuyDetail_EventListener::btnBuyCallback() {
-    window().close();
-    logic<GameLogic_Hero>().sendBuyCardReq(window().cardId());
+    if (logic<GameLogic_Hero>().sendBuyCardReq(window().cardId())) window().close();
     return TapSound::None;
 }
 

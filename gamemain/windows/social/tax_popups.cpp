@@ -85,8 +85,9 @@ TapSound GWTaxResSlave_EventListener::btnOkCallback() {
 }
 
 TapSound GWTaxResSlave_EventListener::btnCollectTaxCallback() {
+    // The box stays for another try while the collection cannot go out.
+    if (!social().sendTaxationCollectSlave(social().getCurTaxSlaveUid())) return TapSound::None;
     window().close();
-    social().sendTaxationCollectSlave(social().getCurTaxSlaveUid());
     return collectSound();
 }
 

@@ -188,6 +188,29 @@ TEST(RequestsInFlight, NoTwoRequestsOnTheSameHoldingsStandTogether) {
     EXPECT_TRUE(list.requests.isBusy());
 }
 
+TEST(RequestsInFlight, APageThatThePlayerWaitsForKeepsHimWaitingButHoldsNothing) {
+    RequestsInFlight requests = followed();
+    const Asked page{.waitedFor = true};
+    requests.sent(kList, page, kLink, 100);
+    EXPECT_EQ(requests.playerWaitsSince(), 100u);
+    EXPECT_EQ(requests.held(), 0u);
+    EXPECT_EQ(requests.admit(kSell, {}, 101), Admission::Send);
+    // Asked again for the same page meanwhile, it waits its turn, and he still waits.
+    ASSERT_EQ(requests.admit(kList, page, 101), Admission::Queue);
+    requests.queue({.id = kList, .asked = page, .wantedAt = 101, .link = kLink});
+    ASSERT_TRUE(requests.answer(kList, std::nullopt));
+    EXPECT_EQ(requests.playerWaitsSince(), 101u);
+    ASSERT_EQ(requests.takeReady(102).size(), 1u);
+    EXPECT_FALSE(requests.isBusy());
+
+    // Asked again beside one that was lost, the first answer ends his wait, and the second is still taken.
+    requests.sent(kList, page, kLink, 200);
+    requests.sent(kList, page, kLink, 200 + RequestsInFlight::kPresumedLostMs);
+    ASSERT_TRUE(requests.answer(kList, std::nullopt));
+    EXPECT_FALSE(requests.isBusy());
+    EXPECT_TRUE(requests.answer(kList, std::nullopt));
+}
+
 TEST(RequestsInFlight, ARequestStandsUntilItsAnswerHoweverLateOnALiveLink) {
     Trial t;
     const uint32_t start = t.now;

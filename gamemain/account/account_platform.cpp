@@ -26,8 +26,6 @@ using Payment = PlatformTraits::Payment;
 constexpr size_t kLongestOrderText = 255;
 /// Stands for the product text in a two-step payment.
 constexpr const char* kOrderProduct = "order";
-/// "The server cannot be reached."
-constexpr TextId kNoOrderNumber{60};
 constexpr TextId kNoAccount{565};
 
 }  // namespace

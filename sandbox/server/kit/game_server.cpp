@@ -1,6 +1,7 @@
 #include "sandbox/server/kit/game_server.h"
 
 #include <algorithm>
+#include <array>
 #include <deque>
 #include <map>
 #include <optional>
@@ -18,6 +19,11 @@ namespace {
 
 /// How long before a reconnect an answer may come again on the new link.
 constexpr uint64_t kRepeatedWithinUs = 10'000'000;
+/// A slow server's answers take so long, in milliseconds.
+constexpr int kSlowFromMs = 10'000;
+constexpr int kSlowToMs = 40'000;
+/// What a server may refuse anything with: short of gold, no tries left, not yet, a bad request.
+constexpr std::array kWeatherRefusals{kGoldShort, kNoTriesLeft, kNotYet, kBadRequest};
 
 /// A request on its way through the server; `number` finds its exchange.
 struct Request {
@@ -43,6 +49,21 @@ bool mayRepeat(qk::MsgId id) {
     }
 }
 
+/// The weather refuses neither the heartbeat nor the login's own steps, which a server turns down only for
+/// their content, nor what has no answer.
+bool mayRefuse(qk::MsgId id) {
+    switch (id) {
+    case qk::kMsgLogin:
+    case qk::kMsgRelogin:
+    case qk::kMsgHeartbeat:
+    case qk::kMsgSetClientData:
+    case qk::kMsgFullBlood:
+    case qk::kMsgGetTalkDownInfo:
+    case qk::kMsgClearEscape: return false;
+    default: return true;
+    }
+}
+
 }  // namespace
 
 struct GameServer::State {
@@ -61,6 +82,9 @@ struct GameServer::State {
 
     void passThroughWeather(Request request);
     void dropIfDue();
+    /// Whether the link may take up a connection that waits, which a slow connect holds back for a while.
+    bool mayAccept();
+    bool isLinkSilent() const { return silentLink == linkNumber; }
     /// On a new link, a relay gives again some of what the old one carried last.
     void repeatRecentAnswers();
 
@@ -91,6 +115,9 @@ struct GameServer::State {
     uint64_t lastDueUs = 0;
     std::optional<uint64_t> dropDueUs;
     int dropsLink = 0;
+    /// The link that has fallen silent, if any; links are numbered from 1.
+    int silentLink = 0;
+    std::optional<uint64_t> acceptDueUs;
     struct Sent {
         uint64_t atUs;
         qk::Bytes frame;
@@ -100,6 +127,11 @@ struct GameServer::State {
 
 void GameServer::State::take(Request request) {
     if (isSilent) return;
+    // What is sent on a silent link never arrives.
+    if (isLinkSilent()) {
+        ++figures.lost;
+        return markLost(request.number);
+    }
     auto& waiting = orders[request.id];
     if (waiting.empty()) return weather.isCalm() ? serve(request) : passThroughWeather(std::move(request));
     const auto order = std::move(waiting.front());
@@ -135,7 +167,7 @@ void GameServer::State::serve(const Request& request, bool isHeard) {
 }
 
 void GameServer::State::send(const qk::Bytes& frame) {
-    if (!isMuted) link.send(frame);
+    if (!isMuted && !isLinkSilent()) link.send(frame);
 }
 
 Exchange* GameServer::State::find(size_t number) {
@@ -165,17 +197,49 @@ void GameServer::State::passThroughWeather(Request request) {
         ++figures.lost;
         return markLost(request.number);
     }
-    uint64_t dueUs = now + anyDelayUs();
+    // The settings that came later draw only when they are set, so that the others' seeds keep their runs.
+    if (weather.silentPercent > 0 && weatherLuck.chance(weather.silentPercent)) {
+        ++figures.silenced;
+        ++figures.lost;
+        silentLink = linkNumber;
+        return markLost(request.number);
+    }
+    const bool isRefused = weather.refusedPercent > 0 && mayRefuse(request.id) &&
+                           weatherLuck.chance(weather.refusedPercent);
+    const int refusal = isRefused ? weatherLuck.pick(kWeatherRefusals) : 0;
+    const bool isSlow = weather.slowPercent > 0 && weatherLuck.chance(weather.slowPercent);
+    uint64_t dueUs = now + (isSlow ? uint64_t{1000} * static_cast<uint32_t>(
+                                                          weatherLuck.between(kSlowFromMs, kSlowToMs))
+                                   : anyDelayUs());
     if (weather.inOrder) dueUs = std::max(dueUs, lastDueUs);
     lastDueUs = std::max(lastDueUs, dueUs);
     if (dueUs > now) ++figures.delayed;
+    figures.slow += isSlow;
     ++heldBack;
-    timers.emplace(dueUs, [this, request = std::move(request), onLink = linkNumber] {
+    timers.emplace(dueUs, [this, request = std::move(request), onLink = linkNumber, refusal] {
         --heldBack;
-        const bool isHeard = onLink == linkNumber && link.hasClient();
+        const bool isHeard = onLink == linkNumber && link.hasClient() && !isLinkSilent();
         if (!isHeard) ++figures.lost;
-        serve(request, isHeard);
+        if (refusal == 0) return serve(request, isHeard);
+        if (!isHeard) return markLost(request.number);
+        ++figures.refused;
+        send(errorFrame(request.id, refusal));
+        markAnswered(request.number);
     });
+}
+
+bool GameServer::State::mayAccept() {
+    if (weather.longestConnectMs == 0) return true;
+    if (!link.isWaiting()) return false;
+    const uint64_t now = engine::tickMicroseconds();
+    if (!acceptDueUs) {
+        const int delayMs = weatherLuck.between(0, static_cast<int>(weather.longestConnectMs));
+        acceptDueUs = now + uint64_t{1000} * static_cast<uint32_t>(delayMs);
+        figures.connectsDelayed += delayMs > 0;
+    }
+    if (*acceptDueUs > now) return false;
+    acceptDueUs.reset();
+    return true;
 }
 
 void GameServer::State::dropIfDue() {
@@ -281,7 +345,7 @@ bool GameServer::pump() {
     State& state = *m_state;
     // Before anything is read or written: what the client was sent in the last pump has reached it.
     state.dropIfDue();
-    const bool accepted = state.link.accept();
+    const bool accepted = state.mayAccept() && state.link.accept();
     if (accepted) {
         state.isPlaying = false;
         ++state.linkNumber;
@@ -456,7 +520,7 @@ void GameServer::setWeather(const Weather& weather) {
 }
 
 bool GameServer::isWeatherDrained() const {
-    return m_state->heldBack == 0 && !m_state->dropDueUs;
+    return m_state->heldBack == 0 && !m_state->dropDueUs && !m_state->acceptDueUs;
 }
 
 const WeatherFigures& GameServer::weatherFigures() const {

@@ -90,6 +90,12 @@ bool Link::accept() {
     return true;
 }
 
+bool Link::isWaiting() const {
+    if (!m_listening || m_filler >= 0) return false;
+    pollfd listener{.fd = m_listener, .events = POLLIN};
+    return ::poll(&listener, 1, 0) > 0 && (listener.revents & POLLIN) != 0;
+}
+
 std::vector<qk::Bytes> Link::receive() {
     std::array<uint8_t, kChunkSize> chunk;
     bool isOver = false;

@@ -19,6 +19,8 @@ public:
 
     /// True when a client has connected; it displaces the one before.
     bool accept();
+    /// Whether a connection waits to be accepted.
+    bool isWaiting() const;
     /// The bodies of the frames that have arrived whole.
     std::vector<qk::Bytes> receive();
     void send(const qk::Bytes& frame);

@@ -19,6 +19,16 @@ constexpr std::array kNamedWeathers{
                  {.longestDelayMs = 3000, .lostPercent = 2, .droppedPercent = 1, .repeatedPercent = 30}},
     NamedWeather{"storm",
                  {.longestDelayMs = 8000, .lostPercent = 5, .droppedPercent = 3, .repeatedPercent = 60}},
+    // A phone's network in front of a server under load.
+    NamedWeather{"slow",
+                 {.longestDelayMs = 3000,
+                  .lostPercent = 2,
+                  .droppedPercent = 1,
+                  .repeatedPercent = 30,
+                  .slowPercent = 4,
+                  .silentPercent = 1,
+                  .longestConnectMs = 5000,
+                  .refusedPercent = 3}},
 };
 
 /// A whole number up to `highest`, and nothing else.
@@ -46,6 +56,10 @@ bool apply(std::string_view setting, Weather& weather) {
     if (name == "lost") return readNumber(value, weather.lostPercent, 100);
     if (name == "dropped") return readNumber(value, weather.droppedPercent, 100);
     if (name == "repeated") return readNumber(value, weather.repeatedPercent, 100);
+    if (name == "slow") return readNumber(value, weather.slowPercent, 100);
+    if (name == "silent") return readNumber(value, weather.silentPercent, 100);
+    if (name == "connect") return readNumber(value, weather.longestConnectMs, kLongestDelayMs);
+    if (name == "refused") return readNumber(value, weather.refusedPercent, 100);
     return false;
 }
 

@@ -5,6 +5,7 @@
 #include "engine/platform/clock.h"
 #include "netpackets/messages/connection.h"
 #include "netpackets/messages/item.h"
+#include "netpackets/messages/shop.h"
 #include "sandbox/server/kit/game_server.h"
 #include "tests/support/paths.h"
 #include "tests/support/raw_link.h"
@@ -28,6 +29,25 @@ TEST(WeatherSetting, NamesAndSettingsAreReadAndAnythingElseIsRefused) {
                                          .repeatedPercent = 60,
                                          .seed = 9}},
         {"delay=250,lost=100", Weather{.longestDelayMs = 250, .lostPercent = 100}},
+        {"slow", Weather{.longestDelayMs = 3000,
+                         .lostPercent = 2,
+                         .droppedPercent = 1,
+                         .repeatedPercent = 30,
+                         .slowPercent = 4,
+                         .silentPercent = 1,
+                         .longestConnectMs = 5000,
+                         .refusedPercent = 3}},
+        {"phone,slow=10,silent=2,connect=800,refused=5",
+         Weather{.longestDelayMs = 3000,
+                 .lostPercent = 2,
+                 .droppedPercent = 1,
+                 .repeatedPercent = 30,
+                 .slowPercent = 10,
+                 .silentPercent = 2,
+                 .longestConnectMs = 800,
+                 .refusedPercent = 5}},
+        {"refused=101", std::nullopt},
+        {"connect=1s", std::nullopt},
         {"", std::nullopt},
         {"fog", std::nullopt},
         {"phone,", std::nullopt},
@@ -107,6 +127,69 @@ TEST_F(WeatherOnTheLink, AfterADropTheNextLinkHearsTheLastAnswersAgainButNoneTha
     EXPECT_THAT(link.answers(), testing::IsEmpty());
     EXPECT_TRUE(server.exchanges().back().isLost);
     EXPECT_FALSE(server.exchanges().back().answeredUs);
+}
+
+TEST_F(WeatherOnTheLink, ASlowServerAnswersAfterTenToFortySecondsOnALiveLink) {
+    server.setWeather({.slowPercent = 100, .seed = 2});
+    for (int request = 0; request < 5; ++request) link.send(qk::CReqHeartbeat());
+    link.pass(9'900);
+    EXPECT_THAT(link.answers(), testing::IsEmpty());
+    link.pass(30'200);
+    EXPECT_TRUE(server.isWeatherDrained());
+    EXPECT_FALSE(link.isReset);
+    EXPECT_EQ(link.answers(), std::vector<int>(5, qk::kMsgHeartbeat));
+    std::vector<uint64_t> taken;
+    for (const sandbox::Exchange& exchange : server.exchanges())
+        taken.push_back(*exchange.answeredUs - exchange.arrivedUs);
+    EXPECT_THAT(taken, testing::Each(testing::AllOf(testing::Ge(10'000'000u), testing::Le(40'025'000u))));
+    EXPECT_EQ(server.weatherFigures().slow, 5);
+}
+
+TEST_F(WeatherOnTheLink, ASilentLinkStaysUpAndAnswersNothingUntilTheClientMakesANewOne) {
+    server.setWeather({.silentPercent = 100});
+    link.send(qk::CReqHeartbeat());
+    link.pass(100);
+    // The server's own notices stay on it too.
+    server.push(qk::CReqHeartbeat());
+    server.setWeather({.longestDelayMs = 100});
+    for (int request = 0; request < 3; ++request) link.send(qk::CReqHeartbeat());
+    link.pass(1000);
+    EXPECT_THAT(link.answers(), testing::IsEmpty());
+    EXPECT_FALSE(link.isReset);
+    EXPECT_EQ(server.exchanges().size(), 4u);
+    EXPECT_TRUE(std::ranges::all_of(server.exchanges(), &sandbox::Exchange::isLost));
+    EXPECT_EQ(server.weatherFigures().silenced, 1);
+
+    link.connect();
+    link.send(qk::CReqHeartbeat());
+    link.pass(200);
+    EXPECT_EQ(link.answers(), std::vector<int>{qk::kMsgHeartbeat});
+}
+
+TEST_F(WeatherOnTheLink, ASlowConnectIsTakenUpOnlyAfterItsDelay) {
+    server.setWeather({.longestConnectMs = 4000, .seed = 3});
+    const int before = server.linkNumber();
+    link.connect();
+    link.send(qk::CReqHeartbeat());
+    uint32_t waited = 0;
+    for (; server.linkNumber() == before && waited < 5000; waited += 25) link.pass(25);
+    EXPECT_GT(waited, 100u);
+    EXPECT_LE(waited, 4025u);
+    link.pass(25);
+    EXPECT_EQ(link.answers(), std::vector<int>{qk::kMsgHeartbeat});
+    EXPECT_EQ(server.weatherFigures().connectsDelayed, 1);
+}
+
+TEST_F(WeatherOnTheLink, ARefusalIsTheErrorAnswerOfARequestNotHandled) {
+    server.player().gold = 500;
+    server.setWeather({.refusedPercent = 100});
+    // The shop's first goods, which the pack sells for gold.
+    link.send(qk::CReqBuyItem{.m_ItemID = 101, .m_Count = 1});
+    link.send(qk::CReqHeartbeat());
+    link.pass(100);
+    EXPECT_EQ(link.answers(), (std::vector<int>{qk::kMsgError, qk::kMsgHeartbeat}));
+    EXPECT_EQ(server.player().gold, 500);
+    EXPECT_EQ(server.weatherFigures().refused, 1);
 }
 
 }  // namespace

@@ -204,13 +204,13 @@ void GameServer::State::passThroughWeather(Request request) {
         silentLink = linkNumber;
         return markLost(request.number);
     }
-    const bool isRefused = weather.refusedPercent > 0 && mayRefuse(request.id) &&
-                           weatherLuck.chance(weather.refusedPercent);
+    const bool isRefused =
+        weather.refusedPercent > 0 && mayRefuse(request.id) && weatherLuck.chance(weather.refusedPercent);
     const int refusal = isRefused ? weatherLuck.pick(kWeatherRefusals) : 0;
     const bool isSlow = weather.slowPercent > 0 && weatherLuck.chance(weather.slowPercent);
-    uint64_t dueUs = now + (isSlow ? uint64_t{1000} * static_cast<uint32_t>(
-                                                          weatherLuck.between(kSlowFromMs, kSlowToMs))
-                                   : anyDelayUs());
+    uint64_t dueUs =
+        now + (isSlow ? uint64_t{1000} * static_cast<uint32_t>(weatherLuck.between(kSlowFromMs, kSlowToMs))
+                      : anyDelayUs());
     if (weather.inOrder) dueUs = std::max(dueUs, lastDueUs);
     lastDueUs = std::max(lastDueUs, dueUs);
     if (dueUs > now) ++figures.delayed;

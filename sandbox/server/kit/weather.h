@@ -23,8 +23,9 @@ struct Weather {
     /// Of each hundred requests, so many are handled only after 10 to 40 s, as by a server under load; the
     /// link stays up meanwhile.
     int slowPercent = 0;
-    /// Of each hundred requests, after so many the link falls silent: it stays up, but from then on nothing on
-    /// it is handled or answered, heartbeats included, and nothing is sent on it, until the client ends it.
+    /// Of each hundred requests, after so many the link falls silent: it stays up, but from then on nothing
+    /// on it is handled or answered, heartbeats included, and nothing is sent on it, until the client ends
+    /// it.
     int silentPercent = 0;
     /// A new connection is made at once but taken up only after a random delay of up to this.
     uint32_t longestConnectMs = 0;

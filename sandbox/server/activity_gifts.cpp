@@ -92,17 +92,23 @@ private:
 /// A table whose ids are numbers to be reached, and which of its rows have been claimed.
 class Milestones : public Feature {
 protected:
-    Milestones(GameServer& owner, const char* table, ActiveId barId) : Feature(owner), m_table(table) {
+    Milestones(GameServer& owner, const char* table, ActiveId barId, const char* name)
+        : Feature(owner), m_table(table), m_name(name) {
         // The claimed rows, by their table.
         keep(table, m_claimed);
-        feature<ActivityBar>().add(barId, [this] {
-            return static_cast<int>(std::ranges::count_if(content().rows(m_table), [this](const Row& row) {
-                return row.id() <= reached() && !m_claimed.contains(row.id());
-            }));
-        });
+        feature<ActivityBar>().add(barId, [this] { return claimable(); });
     }
 
     virtual int reached() const = 0;
+
+    int claimable() const {
+        return static_cast<int>(std::ranges::count_if(content().rows(m_table), [this](const Row& row) {
+            return row.id() <= reached() && !m_claimed.contains(row.id());
+        }));
+    }
+
+    /// The claims that its screen offers.
+    void note(Records& records) const override { records[m_name] = claimable(); }
 
     template <class Item, int N>
     void listRows(qk::CArray<Item, N>& items, int32_t Item::*number) const {
@@ -126,13 +132,14 @@ protected:
 
 private:
     const char* m_table;
+    const char* m_name;
 };
 
 /// Every day since the server's start counts.
 class LoginDays : public Milestones {
 public:
     explicit LoginDays(GameServer& owner)
-        : Milestones(owner, "sandbox/login_days.csv", ACTIVE_ID_LOGIN_DAY_AWARD) {
+        : Milestones(owner, "sandbox/login_days.csv", ACTIVE_ID_LOGIN_DAY_AWARD, "login day claims") {
         handle(&LoginDays::describe, &LoginDays::apply);
         keep("loginDays.start", m_start);
     }
@@ -166,7 +173,7 @@ private:
 class LevelGifts : public Milestones {
 public:
     explicit LevelGifts(GameServer& owner)
-        : Milestones(owner, "sandbox/level_gifts.csv", ACTIVE_ID_LEVEL_AWARD) {
+        : Milestones(owner, "sandbox/level_gifts.csv", ACTIVE_ID_LEVEL_AWARD, "level award claims") {
         handle(&LevelGifts::describe, &LevelGifts::apply);
     }
 

@@ -27,6 +27,11 @@ public:
         keep("shop.bought", m_bought);
     }
 
+    /// The mall lists every row of its table.
+    void note(Records& records) const override {
+        records["mall goods"] = static_cast<int>(content().rows(kGoods).size());
+    }
+
 private:
     int purchasesLeft(int goodsId) {
         const Row* limits = content().findRow(kLimits, goodsId);

@@ -43,6 +43,7 @@ public:
     }
 
     void makeVeteran() override { m_best = {.today = 18, .yesterday = 24, .ever = 27}; }
+    void note(Records& records) const override { records["trial tries"] = m_tries; }
 
 private:
     struct Run {

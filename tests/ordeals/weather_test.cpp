@@ -10,14 +10,24 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <string_view>
 
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
+#include "engine/scene/director.h"
+#include "engine/scene/sprite.h"
+#include "engine/text/label.h"
 #include "gamemain/account/login_logic.h"
 #include "gamemain/app/game_app.h"
+#include "gamemain/net/packet_dispatcher.h"
+#include "gamemain/shared/misc_utils.h"
 #include "gamemain/shared/parse_number.h"
+#include "gamemain/ui/busy_overlay.h"
+#include "gamemain/ui/game_window.h"
+#include "hosts/desktop/window_view.h"
 #include "netpackets/message_ids.h"
+#include "netpackets/messages/player_status.h"
 #include "tags/account.h"
 #include "tests/support/ordeal.h"
 
@@ -26,9 +36,23 @@ namespace {
 using RealClock = std::chrono::steady_clock;
 
 /// What a check protects. `kScreens` is a screen that looks for nodes that its layout lacks, as one does that
-/// is built after it closed.
-enum class Check { kHoldings, kPositions, kWindows, kRepeats, kLogin, kScreens };
-constexpr const char* kCheckNames[] = {"holdings", "positions", "windows", "repeats", "login", "screens"};
+/// is built after it closed. `kShown` is what an open screen shows against the sandbox's records, `kLeft` a
+/// window that an answer opens after the player left the screen that asked, `kTaps` a tap on a button that
+/// changes nothing on the screen and says nothing, `kBusy` "One moment..." without a way out.
+enum class Check { kHoldings, kPositions, kWindows, kRepeats, kLogin, kScreens, kShown, kLeft, kTaps, kBusy };
+constexpr const char* kCheckNames[] = {"holdings", "positions", "windows", "repeats", "login",
+                                       "screens",  "shown",     "left",    "taps",    "busy"};
+
+/// The checks that today's client still fails on a phone's network, with the mends of its requests under way
+/// (a request stands until its answer or its link, with a way out of "One moment...", and an answer opens a
+/// window only where the player still is). They print and count their failures, but fail a run only under
+/// QORVEX_STRICT=1, which tools/weather-ordeal sets; empty this once the client passes them.
+const std::set<Check> kAwaitingMends = {Check::kLeft, Check::kTaps, Check::kBusy};
+
+bool isStrict() {
+    const char* strict = std::getenv("QORVEX_STRICT");
+    return strict && std::string_view(strict) == "1";
+}
 
 constexpr int kMovesInARound = 100;
 /// A quiet moment comes after so many moves.
@@ -53,6 +77,17 @@ constexpr uint64_t kLoginStepBoundUs = 25'000 * kUsPerMs;
 /// The failures of one kind (a check and the request or window that it names) that a run prints in full.
 constexpr int kFailuresPrinted = 4;
 constexpr size_t kConsoleKept = 2000;
+/// A tap on a button changes what the screen shows, or brings a word (the busy overlay, a tip, a box), within
+/// this.
+constexpr uint64_t kTapBoundUs = 1'500 * kUsPerMs;
+/// "One moment..." offers its way out after 5 s; it stands no longer than this without one.
+constexpr uint64_t kBusyBoundUs = 6'000 * kUsPerMs;
+/// The busy overlay's way out, which ends the link.
+constexpr int kBusyWayOut = 300;
+/// A window that opens so soon after a tap is the tap's; one that opens so soon after an answer, the
+/// answer's.
+constexpr uint64_t kTapsOwnUs = 500 * kUsPerMs;
+constexpr uint64_t kAnswersOwnUs = 100 * kUsPerMs;
 
 /// The bags that a request names positions in.
 enum Bags : unsigned { kCards = 1, kEquipment = 2, kItems = 4 };
@@ -91,6 +126,66 @@ const std::set<int> kUnanswered = {qk::kMsgSetClientData, qk::kMsgFullBlood, qk:
 /// Windows that open by themselves when the client has something to say: tips, boxes, the busy overlay.
 const std::set<WindowId> kNoticeWindows = {PWN_MSG_TIP, PWN_MSG_BOX, PWN_LOADING, PWN_LOAD, PWN_NOTIFY_MSG};
 
+/// Windows that are never the screen in front: the bars and the backdrop that stand beside the pages, and the
+/// notices about the player that may come anywhere.
+const std::set<WindowId> kBesideScreens = {PWN_MAIN_BOTTOM,  PWN_HERO_BAR, PWN_MAIN_BACK,
+                                           PWN_MAIN_TOP_BAR, PWN_MAIN_BBS, PWN_DRAG_CHAT_LAYER,
+                                           PWN_LEVELUP_BOX};
+
+/// What an open screen shows of the sandbox's records, read off its nodes.
+struct ShownRecord {
+    WindowId window;
+    /// Its lists: while the last request of one of them stands on the present link, the screen may wait.
+    std::vector<int> lists;
+    const char* record;  ///< As the feature notes it.
+    /// What the screen shows, and what it should show of the record; nothing where it shows no such thing.
+    std::function<std::optional<int>()> shown;
+    std::function<int(int)> expected = [](int kept) { return kept; };
+};
+
+int countShown(WindowId window, int tag) {
+    return static_cast<int>(desktop::WindowView(window).withTag(tag).size());
+}
+
+/// A sample across screens: claims on offer, tries, a list that must not be empty.
+const std::vector<ShownRecord>& shownRecords() {
+    static constexpr int kClaim = 50014, kTrialCounters = 100, kFirstTry = 10011, kTryMarkers = 3;
+    static constexpr int kMallBuy = 100007, kMallExchange = 100011;
+    static const std::vector<ShownRecord> records = {
+        {PWN_LEVEL_AWARD,
+         {qk::kMsgLevelAwardInfo},
+         "level award claims",
+         []() -> std::optional<int> { return countShown(PWN_LEVEL_AWARD, kClaim); }},
+        {PWN_LOGIN_DAY_AWARD,
+         {qk::kMsgLoginDayAwardInfo},
+         "login day claims",
+         []() -> std::optional<int> { return countShown(PWN_LOGIN_DAY_AWARD, kClaim); }},
+        {PWN_FIGHT,
+         {qk::kMsgBloodyGetInfo},
+         "trial tries",
+         []() -> std::optional<int> {
+             const desktop::WindowView gate(PWN_FIGHT);
+             if (gate.withTag(kTrialCounters).empty()) return std::nullopt;
+             int lit = 0;
+             for (int marker = 0; marker < kTryMarkers; ++marker)
+                 for (const engine::Node* node : gate.withTag(kFirstTry + marker))
+                     if (const auto* sprite = dynamic_cast<const engine::Sprite*>(node);
+                         sprite && sprite->texture() && sprite->texture()->name().ends_with("cishu1.png"))
+                         ++lit;
+             return lit;
+         },
+         [](int tries) { return std::min(tries, kTryMarkers); }},
+        {PWN_SHOP,
+         {qk::kMsgGetMallInfo, qk::kMsgGetChipExchangeList},
+         "mall goods",
+         []() -> std::optional<int> {
+             return countShown(PWN_SHOP, kMallBuy) + countShown(PWN_SHOP, kMallExchange) > 0 ? 1 : 0;
+         },
+         [](int goods) { return goods > 0 ? 1 : 0; }},
+    };
+    return records;
+}
+
 std::optional<RealClock::time_point> deadline() {
     const char* minutes = std::getenv("QORVEX_MINUTES");
     if (!minutes) return std::nullopt;
@@ -111,18 +206,25 @@ struct WeatherMonkey : Ordeal {
     /// A tap on the same control again before anything answers, or on another one just after.
     void tapImpatiently() {
         const engine::Point first = chooseTarget();
+        const bool isFirstOnAButton = isButtonChosen();
         ++m_tally.taps;
+        followTap(isFirstOnAButton);
         swipe(first, first);
         if (!client.isRunning()) return;
-        const engine::Point second = oneIn(2) ? first : chooseTarget();
+        const bool isSame = oneIn(2);
+        const engine::Point second = isSame ? first : chooseTarget();
         ++figures.impatientTaps;
         // A finger needs a frame at least to come back, so that each tap can be told from the other.
         pass(25ms);
         if (!client.isRunning()) return;
+        // The second of two on the same button is answered by the first's effect.
+        if (!isSame) followTap(isButtonChosen());
         swipe(second, second);
     }
 
     void move() {
+        // An impatient player takes the way out now and then.
+        if (hasWayOut() && oneIn(3)) return tapFor(PWN_LOADING, kBusyWayOut);
         if (isOpen(PWN_LOGIN) && oneIn(4)) return tapFor(PWN_LOGIN, tags::login::kEnter);
         if (isOpen(PWN_CREATE_ROLE) && oneIn(4)) return tapFor(PWN_CREATE_ROLE, tags::createrole::kJoin);
         if (oneIn(3)) return tapImpatiently();
@@ -139,6 +241,8 @@ struct WeatherMonkey : Ordeal {
         }
     }
 
+    void beforeTap() override { followTap(isButtonChosen()); }
+
     void startRole() {
         if (isVeteran()) {
             server.makeVeteran();
@@ -146,6 +250,18 @@ struct WeatherMonkey : Ordeal {
             server.player() = {};
         }
         launchWatched();
+    }
+
+    /// Enters the game unwatched, then watches from the home page on.
+    void enterWatched() {
+        m_isWatching = false;
+        enterGame();
+        pass(1s);
+        server.forgetRequests();
+        m_open = desktop::openWindows();
+        followFront();
+        onInput();
+        m_isWatching = true;
     }
 
     /// What a launch opens, the player opened.
@@ -166,10 +282,14 @@ struct WeatherMonkey : Ordeal {
 
     void watch() {
         const uint64_t now = engine::tickMicroseconds();
+        const std::optional<WindowId> frontBefore = frontScreen();
+        followFront();
         followExchanges();
         watchLink(now);
-        watchWindows(now);
+        watchWindows(now, frontBefore);
         watchLogin(now);
+        watchTaps(now);
+        watchBusy(now);
         for (const std::string& miss : takeMisses()) report(Check::kScreens, 0, "the client misses " + miss);
     }
 
@@ -195,6 +315,8 @@ struct WeatherMonkey : Ordeal {
             if (kLoginSteps.contains(request.id)) m_loginStepAt = request.arrivedUs;
             const bool isAsked = kSessionRequests.contains(request.id) || isCaused(request.arrivedUs);
             m_asked.push_back(isAsked);
+            m_askedFrom.push_back(frontScreen());
+            m_latest[request.id] = {m_seen, request.link, false};
             checkPositions(m_seen);
             checkRepeats(m_seen);
         }
@@ -202,6 +324,7 @@ struct WeatherMonkey : Ordeal {
             const sandbox::Exchange& request = exchanges[index];
             if (request.answeredUs && !m_answerSeen.contains(index)) {
                 m_answerSeen.insert(index);
+                if (Latest& latest = m_latest[request.id]; latest.index == index) latest.isAnswered = true;
                 if (m_asked[index] && !kUnanswered.contains(request.id))
                     m_causes.push_back(*request.answeredUs);
                 if (kSessionRequests.contains(request.id)) m_loginStepSince.reset();
@@ -284,7 +407,7 @@ struct WeatherMonkey : Ordeal {
     }
 
     /// A window opens because of a tap, a notice, a new link, or the answer to what the player asked.
-    void watchWindows(uint64_t now) {
+    void watchWindows(uint64_t now, std::optional<WindowId> frontBefore) {
         std::vector<WindowId> open = desktop::openWindows();
         // A fight's playback was checked when it opened; its result opens as it ends, however long it ran.
         if (std::ranges::find(m_open, PWN_COMBAT) != m_open.end() &&
@@ -296,9 +419,11 @@ struct WeatherMonkey : Ordeal {
             (m_loginStepSince && now - *m_loginStepSince >= GameLogic_Login::kAnswerTimeoutMs * kUsPerMs) ||
             hasLoginStepWaitedItsTime(now);
         for (const WindowId window : open) {
-            if (std::ranges::find(m_open, window) != m_open.end() || kNoticeWindows.contains(window) ||
-                (window == PWN_LOGIN && hasLoginGivenUp))
-                continue;
+            if (std::ranges::find(m_open, window) != m_open.end()) continue;
+            if (window == PWN_MSG_BOX ||
+                !(kNoticeWindows.contains(window) || kBesideScreens.contains(window)))
+                checkLeft(window, now, frontBefore);
+            if (kNoticeWindows.contains(window) || (window == PWN_LOGIN && hasLoginGivenUp)) continue;
             if (!isCaused(now))
                 report(Check::kWindows, window,
                        fmt::format("window {} opens with no tap, notice or answer to a tap in the "
@@ -306,6 +431,151 @@ struct WeatherMonkey : Ordeal {
                                    static_cast<int>(window), kMomentUs / kUsPerMs, recentTraffic(now)));
         }
         m_open = std::move(open);
+    }
+
+    /// The screen in front: of the open windows but tips, boxes and overlays, the one opened last.
+    std::optional<WindowId> frontScreen() const {
+        return m_opened.empty() ? std::nullopt : std::optional(m_opened.back());
+    }
+
+    void followFront() {
+        const std::vector<WindowId> open = desktop::openWindows();
+        std::erase_if(m_opened,
+                      [&](WindowId window) { return std::ranges::find(open, window) == open.end(); });
+        for (const WindowId window : open)
+            if (!kNoticeWindows.contains(window) && !kBesideScreens.contains(window) &&
+                std::ranges::find(m_opened, window) == m_opened.end())
+                m_opened.push_back(window);
+    }
+
+    /// An answer opens a window only while the screen in front when its request went out is still in front.
+    /// A box that a refusal opens is a word, which may come anywhere.
+    void checkLeft(WindowId window, uint64_t now, std::optional<WindowId> frontBefore) {
+        const auto within = [now](uint64_t at, uint64_t span) { return at <= now && now - at <= span; };
+        if (!frontBefore ||
+            std::ranges::any_of(m_inputs, [&](uint64_t at) { return within(at, kTapsOwnUs); }))
+            return;
+        const std::vector<sandbox::Exchange>& exchanges = server.exchanges();
+        std::optional<size_t> stray;
+        for (size_t index = 0; index < exchanges.size(); ++index) {
+            const sandbox::Exchange& request = exchanges[index];
+            if (!request.answeredUs || !within(*request.answeredUs, kAnswersOwnUs)) continue;
+            // A new session reopens what the player had.
+            if (kSessionRequests.contains(request.id) || request.link != m_link) return;
+            if (!m_asked[index] || kUnanswered.contains(request.id) ||
+                (window == PWN_MSG_BOX && request.isRefused))
+                continue;
+            if (m_askedFrom[index] == frontBefore) return;
+            stray = index;
+        }
+        if (!stray) return;
+        report(Check::kLeft, window,
+               fmt::format("window {} opens over {} on the answer to request {}, which went out from {}; {}",
+                           static_cast<int>(window), static_cast<int>(*frontBefore), exchanges[*stray].id,
+                           m_askedFrom[*stray] ? static_cast<int>(*m_askedFrom[*stray]) : 0,
+                           recentTraffic(now)));
+    }
+
+    // Taps and words
+
+    /// Follows a tap that is about to land, if it lands on a button of the screen in front or of a box.
+    void followTap(bool isOnAButton) {
+        if (!isOnAButton || !isPlaying()) return;
+        const std::optional<WindowId> owner = ownerOf(chosenNode());
+        const bool isInFront = owner && (owner == frontScreen() || kNoticeWindows.contains(*owner));
+        if (!isInFront || *owner == PWN_LOADING) return;
+        if (m_taps.empty()) m_tapsLink = m_link;
+        m_taps.push_back({engine::tickMicroseconds(), shownNow(), false, chosenTag(), owner});
+    }
+
+    /// Follows a tap on that button, as the monkey's are.
+    void followTapOn(const engine::Node& button) {
+        if (m_taps.empty()) m_tapsLink = m_link;
+        m_taps.push_back({engine::tickMicroseconds(), shownNow(), false, button.tag(), ownerOf(&button)});
+    }
+
+    /// The open window that a node belongs to.
+    static std::optional<WindowId> ownerOf(const engine::Node* node) {
+        if (!node) return std::nullopt;
+        for (const WindowId id : desktop::openWindows()) {
+            const GameWindow* window = windows().getWindow(id);
+            const engine::Node* root = window ? window->root().get() : nullptr;
+            if (root && desktop::isBelow(*node, *root)) return id;
+        }
+        return std::nullopt;
+    }
+
+    void onTouchEnded() override {
+        for (PendingTap& tap : m_taps) tap.hasEnded = true;
+    }
+
+    /// Every tap on a button changes what the screen shows within a bound: its effect, "One moment...", a tip
+    /// or a box.
+    void watchTaps(uint64_t now) {
+        if (m_taps.empty()) return;
+        if (!isPlaying() || hasLinkChanged()) return m_taps.clear();
+        const size_t shown = shownNow();
+        std::erase_if(m_taps, [&](const PendingTap& tap) {
+            if (!tap.hasEnded) return false;
+            if (shown != tap.before) return true;
+            if (now - tap.atUs <= kTapBoundUs) return false;
+            const int front = tap.front ? static_cast<int>(*tap.front) : 0;
+            report(Check::kTaps, front * 100'000 + tap.tag,
+                   fmt::format("a tap on button {} of window {} {} ms ago changed nothing on the screen and "
+                               "said nothing; open: {}",
+                               tap.tag, front, (now - tap.atUs) / kUsPerMs,
+                               fmt::join(desktop::openWindows(), " ")));
+            return true;
+        });
+    }
+
+    /// Whether the client's link is not the one that the last taps were made on.
+    bool hasLinkChanged() {
+        const bool changed = m_tapsLink != m_link;
+        m_tapsLink = m_link;
+        return changed;
+    }
+
+    /// What the player sees of the open windows, but for where things are and how they fade, which
+    /// animations change on their own.
+    static size_t shownNow() {
+        size_t sum = 0;
+        for (const WindowId id : desktop::openWindows()) {
+            mix(sum, std::hash<int>()(static_cast<int>(id)));
+            if (const GameWindow* window = windows().getWindow(id))
+                if (const engine::Node* root = window->root().get()) mixShown(*root, sum);
+        }
+        return sum;
+    }
+
+    static void mix(size_t& sum, size_t value) {
+        constexpr size_t kMultiplier = 31;
+        sum = sum * kMultiplier + value;
+    }
+
+    static void mixShown(const engine::Node& node, size_t& sum) {
+        if (!node.isSelfVisible()) return;
+        mix(sum, std::hash<int>()(node.tag()));
+        mix(sum, std::hash<std::string>()(desktop::textOf(node)));
+        if (const auto* sprite = dynamic_cast<const engine::Sprite*>(&node); sprite && sprite->texture())
+            mix(sum, std::hash<std::string>()(sprite->texture()->name()));
+        mix(sum, std::hash<int>()(static_cast<int>(node.scaleX() * 100)));
+        for (const engine::NodePtr& child : node.children()) mixShown(*child, sum);
+    }
+
+    bool hasWayOut() const {
+        return client.isRunning() && !desktop::WindowView(PWN_LOADING).withTag(kBusyWayOut).empty();
+    }
+
+    /// "One moment..." shows a way out before it has stood for its bound.
+    void watchBusy(uint64_t now) {
+        if (!client.isRunning() || !isOpen(PWN_LOADING) || hasWayOut()) return m_busySince.reset();
+        if (!m_busySince) m_busySince = now;
+        if (now - *m_busySince <= kBusyBoundUs) return;
+        report(Check::kBusy, 0,
+               fmt::format("\"One moment...\" has stood {} ms without a way out; {}",
+                           (now - *m_busySince) / kUsPerMs, recentTraffic(now)));
+        m_busySince = now;
     }
 
     /// Whether the last request of a login step has gone unanswered for as long as the login waits. The
@@ -374,6 +644,33 @@ struct WeatherMonkey : Ordeal {
         if (!isPlaying() || !isQuiet()) return;
         ++figures.holdingsCompared;
         compareHoldings();
+        compareScreens();
+    }
+
+    /// Whether the last request of that id stands unanswered on the present link.
+    bool isStanding(int id) const {
+        const auto latest = m_latest.find(id);
+        return latest != m_latest.end() && !latest->second.isAnswered && latest->second.link == m_link;
+    }
+
+    /// Each open screen of the sample shows what the features' records say, unless it waits for its list.
+    void compareScreens() {
+        const sandbox::Records records = server.records();
+        for (const ShownRecord& each : shownRecords()) {
+            if (!isOpen(each.window) ||
+                std::ranges::any_of(each.lists, [this](int id) { return isStanding(id); }))
+                continue;
+            const std::optional<int> shown = each.shown();
+            const auto record = records.find(each.record);
+            if (!shown || record == records.end()) continue;
+            ++figures.screensCompared;
+            const int expected = each.expected(record->second);
+            if (*shown != expected)
+                report(Check::kShown, each.window,
+                       fmt::format(
+                           "at a quiet moment window {} shows {} for {} where the sandbox's {} give {}",
+                           static_cast<int>(each.window), *shown, each.record, record->second, expected));
+        }
     }
 
     bool runUntilQuiet(const std::function<bool()>& isQuiet) {
@@ -385,12 +682,31 @@ struct WeatherMonkey : Ordeal {
         return false;
     }
 
+    /// The model's holdings, and what the hero bar shows of them, against the sandbox's records. (The sandbox
+    /// follows every change with notices that bring the model to its records, so the model alone shows only
+    /// what the client does to it by itself.)
     void compareHoldings() {
         const std::string held = describeClient(), kept = describeServer();
         if (held != kept)
             report(Check::kHoldings, 0,
                    fmt::format("at a quiet moment the client holds\n    {}\n  and the sandbox\n    {}", held,
                                kept));
+        constexpr int kBarGold = 1003, kBarSilver = 1004;
+        const desktop::WindowView bar(PWN_HERO_BAR);
+        const auto shows = [&bar](int tag) {
+            const auto nodes = bar.withTag(tag);
+            return nodes.empty() ? std::string() : desktop::textOf(*nodes.front());
+        };
+        if (!bar.isOpen()) return;
+        const std::string gold = shows(kBarGold), silver = shows(kBarSilver);
+        const std::string goldKept = std::to_string(server.player().gold);
+        const std::string silverKept = MiscUtils::printMoneyString(server.player().silver);
+        if (gold != goldKept || silver != silverKept)
+            report(
+                Check::kHoldings, PWN_HERO_BAR,
+                fmt::format("at a quiet moment the hero bar shows gold {} silver {} where the sandbox has {} "
+                            "and {}",
+                            gold, silver, goldKept, silverKept));
     }
 
     static std::string describeBag(eHeroItemFieldType field) {
@@ -448,12 +764,14 @@ struct WeatherMonkey : Ordeal {
     /// `subject` is the request or window that the failure names, or 0: the first few of each are printed.
     void report(Check check, int subject, const std::string& what) {
         ++failures[check];
+        if (m_isCountingOnly) return;
+        const bool isAwaited = kAwaitingMends.contains(check) && !isStrict();
         if (++m_printed[{check, subject}] <= kFailuresPrinted) {
-            fmt::print("{} check {} failed at move {}: {}\n", run, kCheckNames[static_cast<int>(check)],
-                       m_move, what);
+            fmt::print("{} check {} failed{} at move {}: {}\n", run, kCheckNames[static_cast<int>(check)],
+                       isAwaited ? " (awaiting its mend)" : "", m_move, what);
             printConsoleTail();
         }
-        ADD_FAILURE() << run << " at move " << m_move << ": " << what;
+        if (!isAwaited) ADD_FAILURE() << run << " at move " << m_move << ": " << what;
     }
 
     void printConsoleTail() const {
@@ -508,6 +826,8 @@ struct WeatherMonkey : Ordeal {
             server.forgetRequests();
             m_seen = m_answeredUpTo = 0;
             m_asked.clear();
+            m_askedFrom.clear();
+            for (auto& [id, latest] : m_latest) latest.index = SIZE_MAX;
             m_answerSeen.clear();
             keepConsoleTail(kConsoleKept);
         }
@@ -523,14 +843,16 @@ struct WeatherMonkey : Ordeal {
         }
         const int requests = figures.requests + static_cast<int>(server.receivedIds().size());
         return fmt::format(
-            "{}: {:.1f} min, {} moves, {} roles, {} quiet moments ({} in the game); {} requests, {} "
+            "{}: {:.1f} min, {} moves, {} roles, {} quiet moments ({} in the game, {} screens compared); {} "
+            "requests, {} "
             "heartbeats; "
             "answers {} delayed, {} repeated, {} lost; {} links dropped; {} taps, {} of them impatient; "
             "{} restarts; {} failures{}{}",
             run, std::chrono::duration<double>(took).count() / 60, m_move, figures.roles + 1,
-            figures.quietMoments, figures.holdingsCompared, requests, figures.heartbeats, weather.delayed,
-            weather.repeated, weather.lost, weather.dropped, m_tally.taps, figures.impatientTaps,
-            figures.restarts, total, failed.empty() ? "" : ": ", fmt::join(failed, ", "));
+            figures.quietMoments, figures.holdingsCompared, figures.screensCompared, requests,
+            figures.heartbeats, weather.delayed, weather.repeated, weather.lost, weather.dropped,
+            m_tally.taps, figures.impatientTaps, figures.restarts, total, failed.empty() ? "" : ": ",
+            fmt::join(failed, ", "));
     }
 
     struct {
@@ -539,11 +861,14 @@ struct WeatherMonkey : Ordeal {
         int impatientTaps = 0;
         int quietMoments = 0;
         int holdingsCompared = 0;
+        int screensCompared = 0;
         int restarts = 0;
         int roles = 0;
     } figures;
     std::map<Check, int> failures;
     std::string run;
+    /// A run that plants faults counts the failures and fails nothing by itself.
+    bool m_isCountingOnly = false;
     /// What the server received, but for what it still looks back at.
     std::vector<qk::Bytes> heard;
 
@@ -560,7 +885,28 @@ private:
     size_t m_seen = 0;
     size_t m_answeredUpTo = 0;
     std::vector<bool> m_asked;
+    /// The screen in front when each request came.
+    std::vector<std::optional<WindowId>> m_askedFrom;
     std::set<size_t> m_answerSeen;
+    /// The windows open but tips, boxes and overlays, in the order they opened.
+    std::vector<WindowId> m_opened;
+    struct PendingTap {
+        uint64_t atUs;
+        size_t before;  ///< What the screen showed before the finger came down.
+        bool hasEnded;
+        int tag;
+        std::optional<WindowId> front;
+    };
+    std::vector<PendingTap> m_taps;
+    int m_tapsLink = 0;
+    std::optional<uint64_t> m_busySince;
+    /// Of each id, the last request that came, on which link, and whether it was answered.
+    struct Latest {
+        size_t index = SIZE_MAX;
+        int link = 0;
+        bool isAnswered = false;
+    };
+    std::map<int, Latest> m_latest;
     int m_link = 0;
     std::vector<WindowId> m_open;
     bool m_wasOnline = false;
@@ -587,6 +933,160 @@ TEST_P(WeatherOrdeal, LosesNothingAndOpensNothingUnaskedOnAPhonesNetwork) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, WeatherOrdeal, testing::Combine(testing::Range(0, 2), testing::Bool()));
+
+/// A fault of the class that a check checks, planted by the test on a calm network; the same steps without it
+/// fail no check.
+struct Plant {
+    const char* name;
+    Check check;
+    std::function<void(struct PlantedFault&, bool isPlanted)> steps;
+};
+
+struct PlantedFault : WeatherMonkey {
+    PlantedFault() : WeatherMonkey(true) { m_isCountingOnly = true; }
+    void TestBody() override {}
+
+    using Journey::pass;
+    using Journey::server;
+    using WeatherMonkey::enterWatched;
+    using WeatherMonkey::followTapOn;
+    using WeatherMonkey::launchWatched;
+    using WeatherMonkey::onInput;
+    using WeatherMonkey::onTouchEnded;
+    using WeatherMonkey::quietMoment;
+    using WeatherMonkey::swipe;
+    using WeatherMonkey::tapFor;
+
+    /// Passes frames without a tap until the last request of that id is answered.
+    void passUntilAnswered(qk::MsgId id) {
+        for (auto waited = 0ms; waited < 10s; waited += 25ms) {
+            const auto& exchanges = server.exchanges();
+            const auto last =
+                std::ranges::find(exchanges.rbegin(), exchanges.rend(), id, &sandbox::Exchange::id);
+            if (last != exchanges.rend() && last->answeredUs) return;
+            pass(25ms);
+        }
+        ADD_FAILURE() << "request " << id << " was never answered";
+    }
+
+    engine::Node& shownNode(WindowId window, int tag) {
+        const auto nodes = desktop::WindowView(window).withTag(tag);
+        EXPECT_FALSE(nodes.empty()) << "window " << static_cast<int>(window) << " shows no " << tag;
+        return nodes.empty() ? *engine::director().runningScene() : *nodes.front();
+    }
+
+    static constexpr int kBooks = 10002;  ///< The home page's way to the books.
+};
+
+const Plant kPlants[] = {
+    {"TheModelsSilverIsOff", Check::kHoldings,
+     [](PlantedFault& run, bool isPlanted) {
+         run.enterWatched();
+         if (isPlanted) hero().setMoney(hero().getMoney() + 7);
+         run.quietMoment();
+     }},
+    {"TheHeroBarShowsOtherGold", Check::kHoldings,
+     [](PlantedFault& run, bool isPlanted) {
+         run.enterWatched();
+         constexpr int kBarGold = 1003;
+         if (auto* gold = dynamic_cast<engine::Label*>(&run.shownNode(PWN_HERO_BAR, kBarGold));
+             gold && isPlanted)
+             gold->setText("1");
+         run.quietMoment();
+     }},
+    {"AWindowOpensByItself", Check::kWindows,
+     [](PlantedFault& run, bool isPlanted) {
+         run.enterWatched();
+         run.pass(12s);
+         if (isPlanted) {
+             windows().openWindow(PWN_BOOK_COMPOSE);
+         } else {
+             run.tapFor(PWN_HOME_PAGE, PlantedFault::kBooks);
+         }
+         run.pass(1s);
+     }},
+    {"ARefreshIsSentOnAndOn", Check::kRepeats,
+     [](PlantedFault& run, bool isPlanted) {
+         run.enterWatched();
+         run.pass(4s);
+         for (int ask = 0; ask < (isPlanted ? 6 : 1); ++ask) {
+             dispatcher().sendMsg(qk::CReqSetClientData());
+             run.pass(100ms);
+         }
+     }},
+    {"TheLoginLeavesThePlayerNowhere", Check::kLogin,
+     [](PlantedFault& run, bool isPlanted) {
+         run.launchWatched();
+         if (isPlanted) windows().closeWindow(PWN_LOGIN);
+         run.pass(30s);
+     }},
+    {"AClaimShowsNoButton", Check::kShown,
+     [](PlantedFault& run, bool isPlanted) {
+         run.enterWatched();
+         run.onInput();
+         windows().openWindow(PWN_LEVEL_AWARD, 0);
+         run.passUntilAnswered(qk::kMsgLevelAwardInfo);
+         run.pass(1s);
+         constexpr int kClaim = 50014;
+         if (isPlanted) run.shownNode(PWN_LEVEL_AWARD, kClaim).setVisible(false);
+         run.quietMoment();
+         EXPECT_EQ(run.figures.screensCompared, 1);
+     }},
+    {"AnAnswerReopensTheScreenThatThePlayerLeft", Check::kLeft,
+     [](PlantedFault& run, bool isPlanted) {
+         run.enterWatched();
+         run.server.delayNext(qk::kMsgLevelAwardInfo, 2000);
+         run.onInput();
+         windows().openWindow(PWN_LEVEL_AWARD, 0);
+         run.pass(100ms);
+         run.onInput();
+         windows().closeWindow(PWN_LEVEL_AWARD);
+         windows().openWindow(PWN_SHOP);
+         run.passUntilAnswered(qk::kMsgLevelAwardInfo);
+         if (isPlanted) windows().openWindow(PWN_LEVEL_AWARD);
+         run.pass(1s);
+     }},
+    {"ATapChangesNothing", Check::kTaps,
+     [](PlantedFault& run, bool isPlanted) {
+         run.enterWatched();
+         const engine::Node& books = run.shownNode(PWN_HOME_PAGE, PlantedFault::kBooks);
+         const engine::Point centre = desktop::centreOf(books);
+         run.followTapOn(books);
+         // The planted fault swallows the touch.
+         if (isPlanted) {
+             run.onTouchEnded();
+         } else {
+             run.swipe(centre, centre);
+         }
+         run.pass(3s);
+     }},
+    {"OneMomentStandsWithoutAWayOut", Check::kBusy,
+     [](PlantedFault& run, bool isPlanted) {
+         run.enterWatched();
+         windows().openWindowWith<PWN_LOADING>({.held = isPlanted});
+         run.pass(8s);
+         windows().setWindowUserData<PWN_LOADING>({.held = false});
+         windows().closeWindow(PWN_LOADING);
+     }},
+};
+
+struct PlantedFaults : testing::TestWithParam<Plant> {};
+
+TEST_P(PlantedFaults, FailTheirCheckAndNoneWithoutThem) {
+    const Plant& plant = GetParam();
+    {
+        PlantedFault planted;
+        plant.steps(planted, true);
+        EXPECT_GT(planted.failures[plant.check], 0)
+            << "the " << kCheckNames[static_cast<int>(plant.check)] << " check missed its planted fault";
+    }
+    PlantedFault clean;
+    plant.steps(clean, false);
+    EXPECT_THAT(clean.failures, testing::IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(, PlantedFaults, testing::ValuesIn(kPlants),
+                         [](const testing::TestParamInfo<Plant>& each) { return each.param.name; });
 
 /// One veteran's run, outside the test that makes it.
 struct WeatherMonkeyRun : WeatherMonkey {

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "engine/controls/button.h"
 #include "engine/scene/director.h"
 #include "gamemain/app/game_app.h"
 #include "gamemain/shared/parse_number.h"
@@ -23,6 +24,8 @@ struct Control {
     Point centre;
     int tag;
     bool modal;
+    bool isButton;
+    const engine::Node* node;
 };
 
 void collectControls(const engine::Node& node, std::vector<Control>& controls) {
@@ -31,8 +34,10 @@ void collectControls(const engine::Node& node, std::vector<Control>& controls) {
     if (const auto priority = handler ? engine::touches().priorityOf(*handler) : std::nullopt) {
         const engine::Rect shown =
             node.worldBoundingBox().intersection({{}, engine::director().screenSize()});
+        const auto* button = dynamic_cast<const engine::Button*>(&node);
         if (!shown.empty())
-            controls.push_back({shown.center(), node.tag(), *priority <= kHighestModalPriority});
+            controls.push_back({shown.center(), node.tag(), *priority <= kHighestModalPriority,
+                                button && button->isEnabled(), &node});
     }
     for (const engine::NodePtr& child : node.children()) collectControls(*child, controls);
 }
@@ -63,6 +68,8 @@ Point Ordeal::chooseTarget() {
     if (const engine::Scene* scene = engine::director().runningScene()) collectControls(*scene, controls);
     if (std::ranges::any_of(controls, &Control::modal))
         std::erase_if(controls, [](const Control& control) { return !control.modal; });
+    m_isButtonChosen = false;
+    m_chosenNode = nullptr;
     if (controls.empty()) return anyPoint();
 
     const auto wearOf = [this](const Control& control) -> int& {
@@ -73,6 +80,9 @@ Point Ordeal::chooseTarget() {
         if (const Control other = anyOf(controls); wearOf(other) < wearOf(chosen)) chosen = other;
     }
     ++wearOf(chosen);
+    m_isButtonChosen = chosen.isButton;
+    m_chosenTag = chosen.tag;
+    m_chosenNode = chosen.node;
     return chosen.centre;
 }
 
@@ -85,12 +95,14 @@ void Ordeal::swipe(Point from, Point to) {
     onInput();
     client.engine().touchMoved(0, to);
     client.engine().touchEnded(0, to);
+    onTouchEnded();
     pass(25ms * below(8));
 }
 
 void Ordeal::tapSomething() {
     const Point point = chooseTarget();
     ++m_tally.taps;
+    beforeTap();
     swipe(point, point);
 }
 

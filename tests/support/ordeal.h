@@ -33,10 +33,19 @@ protected:
     bool isPlaying() const;
     /// A control that a finger could reach, the less worn the likelier; any point when there is none.
     engine::Point chooseTarget();
+    /// Whether the last target chosen is a button that takes taps.
+    bool isButtonChosen() const { return m_isButtonChosen; }
+    int chosenTag() const { return m_chosenTag; }
+    /// The control chosen last, until the next frame; null for a point that is none.
+    const engine::Node* chosenNode() const { return m_chosenNode; }
     /// A touch that moves from one point to the other, with a few frames between its steps.
     void swipe(engine::Point from, engine::Point to);
     /// Hears each touch, key and typing of the monkey as it happens.
     virtual void onInput() {}
+    /// Hears that `tapSomething` is about to touch the target that it chose.
+    virtual void beforeTap() {}
+    /// Hears the finger leave the screen, before the frames that follow.
+    virtual void onTouchEnded() {}
 
     std::mt19937 m_random;
     /// What `doSomething` did so far.
@@ -53,4 +62,7 @@ private:
 
     /// How often each control was touched, by its place on the screen and its tag.
     std::map<std::tuple<int, int, int>, int> m_wear;
+    bool m_isButtonChosen = false;
+    int m_chosenTag = 0;
+    const engine::Node* m_chosenNode = nullptr;
 };

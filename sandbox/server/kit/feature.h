@@ -41,6 +41,9 @@ public:
     virtual void onEnterGame() {}
     /// Runs in every pump.
     virtual void tick() {}
+    /// Notes, by name, what the player's screens of this feature show when they are right, so that an ordeal
+    /// can compare them with the feature's own state rather than with what it told the client.
+    virtual void note(Records& records) const { (void)records; }
 
     /// What the feature holds of the player, for a sandbox that keeps its game between runs: the members that
     /// it keeps, by their names.

@@ -77,7 +77,7 @@ struct GameServer::State {
     void runTimers();
     void send(const qk::Bytes& frame);
     Exchange* find(size_t number);
-    void markAnswered(size_t number);
+    void markAnswered(size_t number, bool isRefused = false);
     void markLost(size_t number);
 
     void passThroughWeather(Request request);
@@ -160,7 +160,7 @@ void GameServer::State::serve(const Request& request, bool isHeard) {
     if (!isHeard) return markLost(request.number);
 
     send(answer);
-    markAnswered(request.number);
+    markAnswered(request.number, isRefused);
     if (!answer.empty() && mayRepeat(request.id) && weather.repeatedPercent > 0)
         recentAnswers.push_back({engine::tickMicroseconds(), answer});
     if (!isRefused) followSession(request.id);
@@ -175,8 +175,11 @@ Exchange* GameServer::State::find(size_t number) {
                                                                        : nullptr;
 }
 
-void GameServer::State::markAnswered(size_t number) {
-    if (Exchange* exchange = find(number)) exchange->answeredUs = engine::tickMicroseconds();
+void GameServer::State::markAnswered(size_t number, bool isRefused) {
+    if (Exchange* exchange = find(number)) {
+        exchange->answeredUs = engine::tickMicroseconds();
+        exchange->isRefused = isRefused;
+    }
 }
 
 void GameServer::State::markLost(size_t number) {
@@ -224,7 +227,7 @@ void GameServer::State::passThroughWeather(Request request) {
         if (!isHeard) return markLost(request.number);
         ++figures.refused;
         send(errorFrame(request.id, refusal));
-        markAnswered(request.number);
+        markAnswered(request.number, true);
     });
 }
 
@@ -333,6 +336,12 @@ Feature& GameServer::findFeature(std::type_index kind) {
     ENGINE_CHECK(enrolled != featureKinds().end());
     auto made = enrolled->make(*this);
     return *m_state->features.emplace_back(std::move(made));
+}
+
+Records GameServer::records() const {
+    Records records;
+    for (const auto& each : m_state->features) each->note(records);
+    return records;
 }
 
 void GameServer::addHandler(qk::MsgId id, Handler handler) {
@@ -469,7 +478,10 @@ void GameServer::replaceNext(qk::MsgId id, qk::Bytes frame) {
 }
 
 void GameServer::refuseNext(qk::MsgId id, int error) {
-    replaceNext(id, errorFrame(id, error));
+    m_state->orders[id].emplace_back([this, id, error](const Request& request) {
+        send(errorFrame(id, error));
+        m_state->markAnswered(request.number, true);
+    });
 }
 
 void GameServer::ignoreNext(qk::MsgId id) {

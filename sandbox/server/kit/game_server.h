@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -18,6 +19,8 @@
 namespace sandbox {
 
 class Feature;
+/// What screens should show, by name: see `Feature::note`.
+using Records = std::map<std::string, int>;
 
 /// A request as the server saw it: when it came, on which link, and when the server was done with it.
 struct Exchange {
@@ -27,7 +30,8 @@ struct Exchange {
     int link = 0;            ///< Each connection that the server accepts has the next number.
     /// When its answer went out, if it has one; for a refusal too. Nothing while it waits or once it is lost.
     std::optional<uint64_t> answeredUs;
-    bool isLost = false;  ///< The weather or a drop lost it, or an order ignored it: no answer will come.
+    bool isLost = false;     ///< The weather or a drop lost it, or an order ignored it: no answer will come.
+    bool isRefused = false;  ///< Its answer is the error answer.
 };
 
 /// The stand-in game server: one player, one client at a time, on a free loopback port. It has no thread;
@@ -59,6 +63,8 @@ public:
     Kind& feature() {
         return static_cast<Kind&>(findFeature(typeid(Kind)));
     }
+    /// What every feature notes of itself.
+    Records records() const;
 
     /// Sends any message now; nothing happens without a client.
     template <class Message>

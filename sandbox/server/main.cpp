@@ -67,9 +67,10 @@ int run(int argc, char** argv) {
             "A file that keeps the player and the accounts: read at the start, written at each change")
         ->type_name("FILE");
     commandLine
-        .add_option("--weather", weatherText,
-                    "A phone's network: calm, phone or storm, or settings such as "
-                    "delay=3000,lost=2,dropped=1,repeated=30,inorder,seed=7")
+        .add_option(
+            "--weather", weatherText,
+            "A phone's network: calm, phone, storm or slow, or settings such as "
+            "delay=3000,lost=2,dropped=1,repeated=30,slow=4,silent=1,connect=5000,refused=3,inorder,seed=7")
         ->type_name("WEATHER");
     CLI11_PARSE(commandLine, argc, argv);
     const std::optional<sandbox::Weather> weather = sandbox::Weather::parse(weatherText);

@@ -65,8 +65,9 @@ constexpr uint64_t kUsPerMs = 1000;
 /// What follows a tap, a new link or an answer to what the player asked within this is taken to be its
 /// effect, such as a fight that opens after its answer's playback has begun.
 constexpr uint64_t kMomentUs = 3'000 * kUsPerMs;
-/// The client gives up a request after this; its holdings are then to be taken again.
-constexpr uint64_t kGivenUpUs = 10'000 * kUsPerMs;
+/// Today's client gives up a request after this on a live link; its holdings are then to be taken again. Once
+/// a request stands until its answer or the end of its link, nothing is given up on a live link.
+constexpr std::optional<uint64_t> kGivenUpUs = 10'000 * kUsPerMs;
 /// Without a tap, the same request at most so many times within `kRepeatSpanUs`.
 constexpr int kMostAsksWithoutTap = 4;
 constexpr uint64_t kRepeatSpanUs = 20'000 * kUsPerMs;
@@ -388,11 +389,12 @@ struct WeatherMonkey : Ordeal {
             // slave that a list names: they are one ask.
             const bool isSame = before.body == request.body;
             if (!isSame && request.arrivedUs - before.arrivedUs < kFrameUs) continue;
-            // A request without an answer is never unanswered, but it is not sent on and on either.
-            const bool isOpen = !kUnanswered.contains(request.id) && before.link == request.link &&
-                                !before.isLost &&
-                                !(before.answeredUs && *before.answeredUs < request.arrivedUs) &&
-                                request.arrivedUs - before.arrivedUs < kGivenUpUs;
+            // A request without an answer is never unanswered, but it is not sent on and on either. One that
+            // the weather lost stands for the client as long as one that is late, unless the client gives up.
+            const bool isOpen =
+                !kUnanswered.contains(request.id) && before.link == request.link &&
+                (!kGivenUpUs || (!before.isLost && request.arrivedUs - before.arrivedUs < *kGivenUpUs)) &&
+                !(before.answeredUs && *before.answeredUs < request.arrivedUs);
             if (isOpen && isSame && asks == 1)
                 return report(
                     Check::kRepeats, request.id,

@@ -581,10 +581,11 @@ struct WeatherMonkey : Ordeal {
     }
 
     /// Whether the last request of a login step has gone unanswered for as long as the login waits. The
-    /// client's time began when it sent the request, a frame before the server's.
+    /// client's time began when it sent the request, a frame before the server's, or before the server took
+    /// up a slow connection.
     bool hasLoginStepWaitedItsTime(uint64_t now) const {
-        return m_loginStepAt &&
-               now - *m_loginStepAt + kFrameUs >= GameLogic_Login::kAnswerTimeoutMs * kUsPerMs;
+        return m_loginStepAt && now - *m_loginStepAt + kFrameUs + m_weather.longestConnectMs * kUsPerMs >=
+                                    GameLogic_Login::kAnswerTimeoutMs * kUsPerMs;
     }
 
     /// The last requests, taps and answers, in ms before now, for a failure to show.
@@ -793,8 +794,9 @@ struct WeatherMonkey : Ordeal {
             return until ? RealClock::now() < *until : m_move < roundCount * kMovesInARound;
         };
         const char* weather = std::getenv("QORVEX_WEATHER");
-        server.setWeather(
-            *sandbox::Weather::parse(fmt::format("{},seed={}", weather ? weather : "phone", m_random())));
+        m_weather =
+            *sandbox::Weather::parse(fmt::format("{},seed={}", weather ? weather : "phone", m_random()));
+        server.setWeather(m_weather);
         startRole();
         for (m_move = 0; goesOn(); ++m_move) {
             if (!client.isRunning()) {
@@ -876,6 +878,7 @@ struct WeatherMonkey : Ordeal {
 
 private:
     bool m_isVeteran;
+    sandbox::Weather m_weather;
     int m_move = 0;
     bool m_isWatching = false;
     /// When the monkey touched, typed or pressed a key, in the tick's microseconds.

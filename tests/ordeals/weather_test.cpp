@@ -133,6 +133,14 @@ const std::set<WindowId> kBesideScreens = {PWN_MAIN_BOTTOM,  PWN_HERO_BAR, PWN_M
                                            PWN_MAIN_TOP_BAR, PWN_MAIN_BBS, PWN_DRAG_CHAT_LAYER,
                                            PWN_LEVELUP_BOX};
 
+/// Buttons that only sound, as their screens mean them to: the award pictures of the level and login-day
+/// awards and the card pictures of the training list.
+const std::set<std::pair<WindowId, int>> kInertButtons = {
+    {PWN_LEVEL_AWARD, 500200},     {PWN_LEVEL_AWARD, 500210},     {PWN_LEVEL_AWARD, 500220},
+    {PWN_LOGIN_DAY_AWARD, 500200}, {PWN_LOGIN_DAY_AWARD, 500210}, {PWN_LOGIN_DAY_AWARD, 500220},
+    {PWN_CARD_TRAIN, 1000011},
+};
+
 /// What an open screen shows of the sandbox's records, read off its nodes.
 struct ShownRecord {
     WindowId window;
@@ -485,7 +493,7 @@ struct WeatherMonkey : Ordeal {
         if (!isOnAButton || !isPlaying()) return;
         const std::optional<WindowId> owner = ownerOf(chosenNode());
         const bool isInFront = owner && (owner == frontScreen() || kNoticeWindows.contains(*owner));
-        if (!isInFront || *owner == PWN_LOADING) return;
+        if (!isInFront || *owner == PWN_LOADING || kInertButtons.contains({*owner, chosenTag()})) return;
         if (m_taps.empty()) m_tapsLink = m_link;
         m_taps.push_back({engine::tickMicroseconds(), shownNow(), false, chosenTag(), owner});
     }

@@ -208,6 +208,15 @@ struct WeatherMonkey : Ordeal {
 
     bool isVeteran() const { return m_isVeteran; }
 
+    /// A tap on a button that waits to change what the screen shows.
+    struct PendingTap {
+        uint64_t atUs;
+        size_t before;  ///< What the screen showed before the finger came down.
+        bool hasEnded;
+        int tag;
+        std::optional<WindowId> owner;
+    };
+
     // The player
 
     void onInput() override { m_inputs.push_back(engine::tickMicroseconds()); }
@@ -215,19 +224,20 @@ struct WeatherMonkey : Ordeal {
     /// A tap on the same control again before anything answers, or on another one just after.
     void tapImpatiently() {
         const engine::Point first = chooseTarget();
-        const bool isFirstOnAButton = isButtonChosen();
         ++m_tally.taps;
-        followTap(isFirstOnAButton);
+        follow(tapToFollow());
         swipe(first, first);
         if (!client.isRunning()) return;
         const bool isSame = oneIn(2);
         const engine::Point second = isSame ? first : chooseTarget();
+        // The second of two on the same button is answered by the first's effect.
+        const std::optional<PendingTap> secondTap = isSame ? std::nullopt : tapToFollow();
         ++figures.impatientTaps;
         // A finger needs a frame at least to come back, so that each tap can be told from the other.
         pass(25ms);
         if (!client.isRunning()) return;
-        // The second of two on the same button is answered by the first's effect.
-        if (!isSame) followTap(isButtonChosen());
+        // Unless the screen changed meanwhile, and the button with it.
+        if (secondTap && secondTap->before == shownNow()) follow(secondTap);
         swipe(second, second);
     }
 
@@ -250,7 +260,7 @@ struct WeatherMonkey : Ordeal {
         }
     }
 
-    void beforeTap() override { followTap(isButtonChosen()); }
+    void beforeTap() override { follow(tapToFollow()); }
 
     void startRole() {
         if (isVeteran()) {
@@ -488,20 +498,28 @@ struct WeatherMonkey : Ordeal {
 
     // Taps and words
 
-    /// Follows a tap that is about to land, if it lands on a button of the screen in front or of a box.
-    void followTap(bool isOnAButton) {
-        if (!isOnAButton || !isPlaying()) return;
+    /// A tap on the target just chosen, if that is a button of the screen in front or of a box; it is to be
+    /// followed before the next frame, while the chosen node is sure to live.
+    std::optional<PendingTap> tapToFollow() const {
+        if (!isButtonChosen() || !isPlaying()) return std::nullopt;
         const std::optional<WindowId> owner = ownerOf(chosenNode());
         const bool isInFront = owner && (owner == frontScreen() || kNoticeWindows.contains(*owner));
-        if (!isInFront || *owner == PWN_LOADING || kInertButtons.contains({*owner, chosenTag()})) return;
+        if (!isInFront || *owner == PWN_LOADING || kInertButtons.contains({*owner, chosenTag()}))
+            return std::nullopt;
+        return PendingTap{engine::tickMicroseconds(), shownNow(), false, chosenTag(), owner};
+    }
+
+    /// Follows a tap that is about to land.
+    void follow(std::optional<PendingTap> tap) {
+        if (!tap) return;
         if (m_taps.empty()) m_tapsLink = m_link;
-        m_taps.push_back({engine::tickMicroseconds(), shownNow(), false, chosenTag(), owner});
+        tap->atUs = engine::tickMicroseconds();
+        m_taps.push_back(*tap);
     }
 
     /// Follows a tap on that button, as the monkey's are.
     void followTapOn(const engine::Node& button) {
-        if (m_taps.empty()) m_tapsLink = m_link;
-        m_taps.push_back({engine::tickMicroseconds(), shownNow(), false, button.tag(), ownerOf(&button)});
+        follow(PendingTap{0, shownNow(), false, button.tag(), ownerOf(&button)});
     }
 
     /// The open window that a node belongs to.
@@ -529,7 +547,7 @@ struct WeatherMonkey : Ordeal {
             if (!tap.hasEnded) return false;
             if (shown != tap.before) return true;
             if (now - tap.atUs <= kTapBoundUs) return false;
-            const int front = tap.front ? static_cast<int>(*tap.front) : 0;
+            const int front = tap.owner ? static_cast<int>(*tap.owner) : 0;
             report(Check::kTaps, front * 100'000 + tap.tag,
                    fmt::format("a tap on button {} of window {} {} ms ago changed nothing on the screen and "
                                "said nothing; open: {}",
@@ -903,13 +921,6 @@ private:
     std::set<size_t> m_answerSeen;
     /// The windows open but tips, boxes and overlays, in the order they opened.
     std::vector<WindowId> m_opened;
-    struct PendingTap {
-        uint64_t atUs;
-        size_t before;  ///< What the screen showed before the finger came down.
-        bool hasEnded;
-        int tag;
-        std::optional<WindowId> front;
-    };
     std::vector<PendingTap> m_taps;
     int m_tapsLink = 0;
     std::optional<uint64_t> m_busySince;

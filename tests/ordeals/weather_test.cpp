@@ -21,6 +21,7 @@
 #include "gamemain/account/login_logic.h"
 #include "gamemain/app/game_app.h"
 #include "gamemain/net/packet_dispatcher.h"
+#include "gamemain/net/requests_in_flight.h"
 #include "gamemain/shared/misc_utils.h"
 #include "gamemain/shared/parse_number.h"
 #include "gamemain/ui/busy_overlay.h"
@@ -65,9 +66,8 @@ constexpr uint64_t kUsPerMs = 1000;
 /// What follows a tap, a new link or an answer to what the player asked within this is taken to be its
 /// effect, such as a fight that opens after its answer's playback has begun.
 constexpr uint64_t kMomentUs = 3'000 * kUsPerMs;
-/// Today's client gives up a request after this on a live link; its holdings are then to be taken again. Once
-/// a request stands until its answer or the end of its link, nothing is given up on a live link.
-constexpr std::optional<uint64_t> kGivenUpUs = 10'000 * kUsPerMs;
+/// A refresh wanted again while the same one stands may go out beside it once that one has stood this long.
+constexpr uint64_t kPresumedLostUs = RequestsInFlight::kPresumedLostMs * kUsPerMs;
 /// Without a tap, the same request at most so many times within `kRepeatSpanUs`.
 constexpr int kMostAsksWithoutTap = 4;
 constexpr uint64_t kRepeatSpanUs = 20'000 * kUsPerMs;
@@ -81,10 +81,8 @@ constexpr size_t kConsoleKept = 2000;
 /// A tap on a button changes what the screen shows, or brings a word (the busy overlay, a tip, a box), within
 /// this.
 constexpr uint64_t kTapBoundUs = 1'500 * kUsPerMs;
-/// "One moment..." offers its way out after 5 s; it stands no longer than this without one.
-constexpr uint64_t kBusyBoundUs = 6'000 * kUsPerMs;
-/// The busy overlay's way out, which ends the link.
-constexpr int kBusyWayOut = 300;
+/// "One moment..." offers its way out after `kBusyWayOutAfterMs`; it stands no longer than this without one.
+constexpr uint64_t kBusyBoundUs = (kBusyWayOutAfterMs + 1'000) * kUsPerMs;
 /// A window that opens so soon after a tap is the tap's; one that opens so soon after an answer, the
 /// answer's.
 constexpr uint64_t kTapsOwnUs = 500 * kUsPerMs;
@@ -408,11 +406,10 @@ struct WeatherMonkey : Ordeal {
             const bool isSame = before.body == request.body;
             if (!isSame && request.arrivedUs - before.arrivedUs < kFrameUs) continue;
             // A request without an answer is never unanswered, but it is not sent on and on either. One that
-            // the weather lost stands for the client as long as one that is late, unless the client gives up.
-            const bool isOpen =
-                !kUnanswered.contains(request.id) && before.link == request.link &&
-                (!kGivenUpUs || (!before.isLost && request.arrivedUs - before.arrivedUs < *kGivenUpUs)) &&
-                !(before.answeredUs && *before.answeredUs < request.arrivedUs);
+            // the weather lost stands for the client as long as one that is late.
+            const bool isOpen = !kUnanswered.contains(request.id) && before.link == request.link &&
+                                request.arrivedUs - before.arrivedUs < kPresumedLostUs &&
+                                !(before.answeredUs && *before.answeredUs < request.arrivedUs);
             if (isOpen && isSame && asks == 1)
                 return report(
                     Check::kRepeats, request.id,
@@ -485,7 +482,8 @@ struct WeatherMonkey : Ordeal {
             if (!m_asked[index] || kUnanswered.contains(request.id) ||
                 (window == PWN_MSG_BOX && request.isRefused))
                 continue;
-            if (m_askedFrom[index] == frontBefore) return;
+            // Where nothing was in front, as while a page is asked for, the answer may open the page.
+            if (!m_askedFrom[index] || m_askedFrom[index] == frontBefore) return;
             stray = index;
         }
         if (!stray) return;
@@ -670,7 +668,8 @@ struct WeatherMonkey : Ordeal {
         const bool wasQuiet = runUntilQuiet(isQuiet);
         if (!client.isRunning() || !wasQuiet) return;
         settle();
-        if (!isPlaying() || !isQuiet()) return;
+        // On a silent link the client cannot know what the server did since it fell silent.
+        if (!isPlaying() || !isQuiet() || server.isLinkSilent()) return;
         ++figures.holdingsCompared;
         compareHoldings();
         compareScreens();
@@ -821,7 +820,7 @@ struct WeatherMonkey : Ordeal {
         };
         const char* weather = std::getenv("QORVEX_WEATHER");
         m_weather =
-            *sandbox::Weather::parse(fmt::format("{},seed={}", weather ? weather : "phone", m_random()));
+            *sandbox::Weather::parse(fmt::format("{},seed={}", weather ? weather : usualWeather, m_random()));
         server.setWeather(m_weather);
         startRole();
         for (m_move = 0; goesOn(); ++m_move) {
@@ -901,6 +900,8 @@ struct WeatherMonkey : Ordeal {
     bool m_isCountingOnly = false;
     /// What the server received, but for what it still looks back at.
     std::vector<qk::Bytes> heard;
+    /// The weather played unless QORVEX_WEATHER names another.
+    const char* usualWeather = "phone";
 
 private:
     bool m_isVeteran;
@@ -943,20 +944,36 @@ private:
 
 struct WeatherOrdeal : WeatherMonkey, testing::WithParamInterface<std::tuple<int, bool>> {
     WeatherOrdeal() : WeatherMonkey(std::get<1>(GetParam())) {}
+
+    void playTheSeed() {
+        const int seed = std::get<0>(GetParam());
+        run = fmt::format("QORVEX_SEED={} {}", seedSetting(),
+                          testing::UnitTest::GetInstance()->current_test_info()->name());
+        const auto started = RealClock::now();
+        m_random.seed(m_random() + static_cast<uint32_t>(seed));
+        play(rounds(10), deadline());
+        for (const std::string& miss : takeMisses()) report(Check::kScreens, 0, "the client misses " + miss);
+        fmt::print("{}\n", summary(RealClock::now() - started));
+    }
 };
 
 TEST_P(WeatherOrdeal, LosesNothingAndOpensNothingUnaskedOnAPhonesNetwork) {
-    const int seed = std::get<0>(GetParam());
-    run = fmt::format("QORVEX_SEED={} {}", seedSetting(),
-                      testing::UnitTest::GetInstance()->current_test_info()->name());
-    const auto started = RealClock::now();
-    m_random.seed(m_random() + static_cast<uint32_t>(seed));
-    play(rounds(10), deadline());
-    for (const std::string& miss : takeMisses()) report(Check::kScreens, 0, "the client misses " + miss);
-    fmt::print("{}\n", summary(RealClock::now() - started));
+    playTheSeed();
 }
 
 INSTANTIATE_TEST_SUITE_P(, WeatherOrdeal, testing::Combine(testing::Range(0, 2), testing::Bool()));
+
+/// The same behind a server that answers some requests only after 10 to 40 s, links that fall silent, slow
+/// connects and refusals.
+struct SlowServerOrdeal : WeatherOrdeal {
+    SlowServerOrdeal() { usualWeather = "slow"; }
+};
+
+TEST_P(SlowServerOrdeal, LosesNothingAndOpensNothingUnaskedBehindASlowServer) {
+    playTheSeed();
+}
+
+INSTANTIATE_TEST_SUITE_P(, SlowServerOrdeal, testing::Combine(testing::Range(0, 2), testing::Bool()));
 
 /// A fault of the class that a check checks, planted by the test on a calm network; the same steps without it
 /// fail no check.
@@ -1087,8 +1104,13 @@ const Plant kPlants[] = {
     {"OneMomentStandsWithoutAWayOut", Check::kBusy,
      [](PlantedFault& run, bool isPlanted) {
          run.enterWatched();
-         windows().openWindowWith<PWN_LOADING>({.held = isPlanted});
-         run.pass(8s);
+         windows().openWindowWith<PWN_LOADING>({.held = true, .heldSince = engine::tickCount()});
+         for (auto waited = 0ms; waited < 8s; waited += 25ms) {
+             // The planted fault starts the wait again at every frame, so that the way out never shows.
+             if (isPlanted)
+                 windows().setWindowUserData<PWN_LOADING>({.held = true, .heldSince = engine::tickCount()});
+             run.pass(25ms);
+         }
          windows().setWindowUserData<PWN_LOADING>({.held = false});
          windows().closeWindow(PWN_LOADING);
      }},

@@ -115,8 +115,8 @@ struct GameServer::State {
     uint64_t lastDueUs = 0;
     std::optional<uint64_t> dropDueUs;
     int dropsLink = 0;
-    /// The link that has fallen silent, if any; links are numbered from 1.
-    int silentLink = 0;
+    /// The link that has fallen silent, if any.
+    int silentLink = -1;
     std::optional<uint64_t> acceptDueUs;
     struct Sent {
         uint64_t atUs;
@@ -533,6 +533,10 @@ void GameServer::setWeather(const Weather& weather) {
 
 bool GameServer::isWeatherDrained() const {
     return m_state->heldBack == 0 && !m_state->dropDueUs && !m_state->acceptDueUs;
+}
+
+bool GameServer::isLinkSilent() const {
+    return m_state->isLinkSilent();
 }
 
 const WeatherFigures& GameServer::weatherFigures() const {

@@ -134,6 +134,8 @@ public:
     void setWeather(const Weather& weather);
     /// Whether the weather holds nothing back: no request waits to be handled, and no drop is due.
     bool isWeatherDrained() const;
+    /// Whether the weather has made the present link silent: the client has heard nothing of it since.
+    bool isLinkSilent() const;
     const WeatherFigures& weatherFigures() const;
 
 private:

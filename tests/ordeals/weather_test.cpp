@@ -241,7 +241,10 @@ struct WeatherMonkey : Ordeal {
 
     void move() {
         // An impatient player takes the way out now and then.
-        if (hasWayOut() && oneIn(3)) return tapFor(PWN_LOADING, kBusyWayOut);
+        if (hasWayOut() && oneIn(3)) {
+            ++figures.waysOut;
+            return tapFor(PWN_LOADING, kBusyWayOut);
+        }
         if (isOpen(PWN_LOGIN) && oneIn(4)) return tapFor(PWN_LOGIN, tags::login::kEnter);
         if (isOpen(PWN_CREATE_ROLE) && oneIn(4)) return tapFor(PWN_CREATE_ROLE, tags::createrole::kJoin);
         if (oneIn(3)) return tapImpatiently();
@@ -875,12 +878,14 @@ struct WeatherMonkey : Ordeal {
             "{}: {:.1f} min, {} moves, {} roles, {} quiet moments ({} in the game, {} screens compared); {} "
             "requests, {} "
             "heartbeats; "
-            "answers {} delayed, {} repeated, {} lost; {} links dropped; {} taps, {} of them impatient; "
-            "{} restarts; {} failures{}{}",
+            "answers {} delayed ({} by 10 s or more), {} repeated, {} lost, {} refused; {} links dropped, {} "
+            "silent, {} connects slow; {} taps, {} of them impatient; "
+            "{} ways out of One moment... taken; {} restarts; {} failures{}{}",
             run, std::chrono::duration<double>(took).count() / 60, m_move, figures.roles + 1,
             figures.quietMoments, figures.holdingsCompared, figures.screensCompared, requests,
-            figures.heartbeats, weather.delayed, weather.repeated, weather.lost, weather.dropped,
-            m_tally.taps, figures.impatientTaps, figures.restarts, total, failed.empty() ? "" : ": ",
+            figures.heartbeats, weather.delayed, weather.slow, weather.repeated, weather.lost,
+            weather.refused, weather.dropped, weather.silenced, weather.connectsDelayed, m_tally.taps,
+            figures.impatientTaps, figures.waysOut, figures.restarts, total, failed.empty() ? "" : ": ",
             fmt::join(failed, ", "));
     }
 
@@ -891,6 +896,7 @@ struct WeatherMonkey : Ordeal {
         int quietMoments = 0;
         int holdingsCompared = 0;
         int screensCompared = 0;
+        int waysOut = 0;
         int restarts = 0;
         int roles = 0;
     } figures;

@@ -142,7 +142,8 @@ const std::set<std::pair<WindowId, int>> kInertButtons = {
 /// What an open screen shows of the sandbox's records, read off its nodes.
 struct ShownRecord {
     WindowId window;
-    /// Its lists: while the last request of one of them stands on the present link, the screen may wait.
+    /// Its lists: while the last request of one of them stands on the present link, the screen may wait, and
+    /// after a refusal it has nothing to show.
     std::vector<int> lists;
     const char* record;  ///< As the feature notes it.
     /// What the screen shows, and what it should show of the record; nothing where it shows no such thing.
@@ -344,7 +345,10 @@ struct WeatherMonkey : Ordeal {
             const sandbox::Exchange& request = exchanges[index];
             if (request.answeredUs && !m_answerSeen.contains(index)) {
                 m_answerSeen.insert(index);
-                if (Latest& latest = m_latest[request.id]; latest.index == index) latest.isAnswered = true;
+                if (Latest& latest = m_latest[request.id]; latest.index == index) {
+                    latest.isAnswered = true;
+                    latest.isRefused = request.isRefused;
+                }
                 if (m_asked[index] && !kUnanswered.contains(request.id))
                     m_causes.push_back(*request.answeredUs);
                 if (kSessionRequests.contains(request.id)) m_loginStepSince.reset();
@@ -678,10 +682,12 @@ struct WeatherMonkey : Ordeal {
         compareScreens();
     }
 
-    /// Whether the last request of that id stands unanswered on the present link.
-    bool isStanding(int id) const {
+    /// Whether the last request of that id stands unanswered on the present link, or was refused: a screen
+    /// has then nothing to show of it.
+    bool isStandingOrRefused(int id) const {
         const auto latest = m_latest.find(id);
-        return latest != m_latest.end() && !latest->second.isAnswered && latest->second.link == m_link;
+        if (latest == m_latest.end()) return false;
+        return latest->second.isRefused || (!latest->second.isAnswered && latest->second.link == m_link);
     }
 
     /// Each open screen of the sample shows what the features' records say, unless it waits for its list.
@@ -689,7 +695,7 @@ struct WeatherMonkey : Ordeal {
         const sandbox::Records records = server.records();
         for (const ShownRecord& each : shownRecords()) {
             if (!isOpen(each.window) ||
-                std::ranges::any_of(each.lists, [this](int id) { return isStanding(id); }))
+                std::ranges::any_of(each.lists, [this](int id) { return isStandingOrRefused(id); }))
                 continue;
             const std::optional<int> shown = each.shown();
             const auto record = records.find(each.record);
@@ -936,6 +942,7 @@ private:
         size_t index = SIZE_MAX;
         int link = 0;
         bool isAnswered = false;
+        bool isRefused = false;
     };
     std::map<int, Latest> m_latest;
     int m_link = 0;

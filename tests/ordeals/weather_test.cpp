@@ -352,7 +352,10 @@ struct WeatherMonkey : Ordeal {
                 if (m_asked[index] && !kUnanswered.contains(request.id))
                     m_causes.push_back(*request.answeredUs);
                 if (kSessionRequests.contains(request.id)) m_loginStepSince.reset();
-                if (kLoginSteps.contains(request.id)) m_loginStepAt.reset();
+                // Only the answer to the step waited for, or to a later one, ends the wait: a late one to an
+                // earlier step does not.
+                if (kLoginSteps.contains(request.id) && m_loginStepAt && request.arrivedUs >= *m_loginStepAt)
+                    m_loginStepAt.reset();
             }
         }
         while (m_answeredUpTo < exchanges.size() &&

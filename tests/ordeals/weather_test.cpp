@@ -334,7 +334,8 @@ struct WeatherMonkey : Ordeal {
                 m_loginStepAt.reset();
             }
             if (kLoginSteps.contains(request.id)) m_loginStepAt = request.arrivedUs;
-            const bool isAsked = kSessionRequests.contains(request.id) || isCaused(request.arrivedUs);
+            const bool isAsked =
+                kSessionRequests.contains(request.id) || isCaused(request.arrivedUs) || isAskedAgain(m_seen);
             m_asked.push_back(isAsked);
             m_askedFrom.push_back(frontScreen());
             m_latest[request.id] = {m_seen, request.link, false};
@@ -361,6 +362,21 @@ struct WeatherMonkey : Ordeal {
         while (m_answeredUpTo < exchanges.size() &&
                (exchanges[m_answeredUpTo].answeredUs || exchanges[m_answeredUpTo].isLost))
             ++m_answeredUpTo;
+    }
+
+    /// Whether the request repeats one that the player asked and that still stands on its link, as a refresh
+    /// goes out again beside one that has stood for long.
+    bool isAskedAgain(size_t index) const {
+        const std::vector<sandbox::Exchange>& exchanges = server.exchanges();
+        const sandbox::Exchange& request = exchanges[index];
+        for (size_t earlier = index; earlier-- > 0;) {
+            const sandbox::Exchange& before = exchanges[earlier];
+            const bool stands = !(before.answeredUs && *before.answeredUs <= request.arrivedUs);
+            if (before.id == request.id && before.body == request.body && before.link == request.link &&
+                stands)
+                return m_asked[earlier];
+        }
+        return false;
     }
 
     /// Whether a tap, a new link, or the answer to what a player asked came within the moment before.

@@ -427,10 +427,10 @@ struct WeatherMonkey : Ordeal {
                 tapBetween(before.arrivedUs, request.arrivedUs))
                 break;
             if (before.id != request.id) continue;
-            // Several of one id with different subjects go out at once on purpose, as the details of each
-            // slave that a list names: they are one ask.
+            // Several of one id go out in one frame on purpose: the details of each slave that a list names,
+            // or the same refresh again from a screen that opens without what it shows. They are one ask.
             const bool isSame = before.body == request.body;
-            if (!isSame && request.arrivedUs - before.arrivedUs < kFrameUs) continue;
+            if (request.arrivedUs - before.arrivedUs < kFrameUs) continue;
             // A request without an answer is never unanswered, but it is not sent on and on either. One that
             // the weather lost stands for the client as long as one that is late.
             const bool isOpen = !kUnanswered.contains(request.id) && before.link == request.link &&

@@ -674,10 +674,12 @@ struct WeatherMonkey : Ordeal {
             return;
         }
         if (!m_loginStepSince) m_loginStepSince = now;
-        if (now - *m_loginStepSince > kLoginStepBoundUs) {
+        // A slow connect adds its wait to the step's.
+        const uint64_t bound = kLoginStepBoundUs + m_weather.longestConnectMs * kUsPerMs;
+        if (now - *m_loginStepSince > bound) {
             report(Check::kLogin, 0,
                    fmt::format("a login has waited {} s for its next step; open: {}; state {}",
-                               kLoginStepBoundUs / 1'000'000, fmt::join(desktop::openWindows(), " "),
+                               bound / 1'000'000, fmt::join(desktop::openWindows(), " "),
                                static_cast<int>(gameApp().getGameState())));
             m_loginStepSince = now;
         }

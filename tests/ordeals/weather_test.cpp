@@ -132,12 +132,26 @@ const std::set<WindowId> kBesideScreens = {PWN_MAIN_BOTTOM,  PWN_HERO_BAR, PWN_M
                                            PWN_LEVELUP_BOX};
 
 /// Buttons that only sound, as their screens mean them to: the award pictures of the level and login-day
-/// awards and the card pictures of the training list.
-const std::set<std::pair<WindowId, int>> kInertButtons = {
-    {PWN_LEVEL_AWARD, 500200},     {PWN_LEVEL_AWARD, 500210},     {PWN_LEVEL_AWARD, 500220},
-    {PWN_LOGIN_DAY_AWARD, 500200}, {PWN_LOGIN_DAY_AWARD, 500210}, {PWN_LOGIN_DAY_AWARD, 500220},
-    {PWN_CARD_TRAIN, 1000011},
-};
+/// awards, the card pictures of the training list, the player's picture and the line-up's cards on the won
+/// fight's page, which only show whom the fight's gains went to, and the eggs that the egg exchange shows
+/// with their counts. Also buttons whose tap may rightly change nothing: the steppers of a count, which stop
+/// at its bounds with the count shown, and the inheritance's only kind, chosen already, which only clears the
+/// picks.
+const std::set<std::pair<WindowId, int>> kInertButtons = [] {
+    std::set<std::pair<WindowId, int>> buttons = {
+        {PWN_LEVEL_AWARD, 500200},     {PWN_LEVEL_AWARD, 500210},     {PWN_LEVEL_AWARD, 500220},
+        {PWN_LOGIN_DAY_AWARD, 500200}, {PWN_LOGIN_DAY_AWARD, 500210}, {PWN_LOGIN_DAY_AWARD, 500220},
+        {PWN_CARD_TRAIN, 1000011},     {PWN_COMBAT_WIN_EX, 3000},     {PWN_COMBAT_WIN_EX, 3001},
+        {PWN_SHOP_BUY_TIP, 1004},      {PWN_SHOP_BUY_TIP, 1007},      {PWN_SHOP_BUY_TIP, 1008},
+        {PWN_INTENSIFY, 8808},         {PWN_INHERIT, 1000},
+    };
+    constexpr int kFirstFormationCard = 7000, kFormationCardStep = 4000, kFormationSlots = 5;
+    for (int slot = 0; slot < kFormationSlots; ++slot)
+        buttons.insert({PWN_COMBAT_WIN_EX, kFirstFormationCard + kFormationCardStep * slot});
+    constexpr int kFirstEgg = 8000, kEggsOfBothTabs = 24;
+    for (int egg = kFirstEgg; egg < kFirstEgg + kEggsOfBothTabs; ++egg) buttons.insert({PWN_ACTIVE_EGG, egg});
+    return buttons;
+}();
 
 /// What an open screen shows of the sandbox's records, read off its nodes.
 struct ShownRecord {
@@ -523,9 +537,10 @@ struct WeatherMonkey : Ordeal {
     // Taps and words
 
     /// A tap on the target just chosen, if that is a button of the screen in front or of a box; it is to be
-    /// followed before the next frame, while the chosen node is sure to live.
+    /// followed before the next frame, while the chosen node is sure to live. While "One moment..." stands,
+    /// it takes every tap beneath it and is the tap's word.
     std::optional<PendingTap> tapToFollow() const {
-        if (!isButtonChosen() || !isPlaying()) return std::nullopt;
+        if (!isButtonChosen() || !isPlaying() || isOpen(PWN_LOADING)) return std::nullopt;
         const std::optional<WindowId> owner = ownerOf(chosenNode());
         const bool isInFront = owner && (owner == frontScreen() || kNoticeWindows.contains(*owner));
         if (!isInFront || *owner == PWN_LOADING || kInertButtons.contains({*owner, chosenTag()}))

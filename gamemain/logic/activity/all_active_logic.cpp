@@ -8,6 +8,7 @@
 #include "gamemain/net/packet_dispatcher.h"
 #include "gamemain/shared/awards.h"
 #include "gamemain/shared/logger.h"
+#include "gamemain/ui/window_groups.h"
 #include "gamemain/ui/window_manager.h"
 #include "netpackets/messages/activity_bar.h"
 #include "netpackets/messages/activity_games.h"
@@ -37,6 +38,16 @@ auto* findBy(List& list, Key key, int value) {
 
 int countOf(const sActiveInfo* active) {
     return active ? active->count : 0;
+}
+
+/// Whether no page is open but the home page, its top bar, the activity bar and the activities' screens.
+bool isOnTheBarsPages() {
+    return std::ranges::none_of(window_groups::kFullScreens, [](WindowId id) {
+        const bool isBars =
+            id == PWN_HOME_PAGE || id == PWN_MAIN_TOP_BAR || id == PWN_ACTIVE_BAR ||
+            std::ranges::find(window_groups::kActivities, id) != window_groups::kActivities.end();
+        return !isBars && windows().isOpenWindow(id);
+    });
 }
 
 bool setCount(sActiveInfo* active, int count) {
@@ -115,9 +126,11 @@ void GameLogic_AllActive::recvAllActivesAns(const qk::CAnsGetAllActive& answer) 
     windows().closeWindow(PWN_LOADING);
     if (!windows().isOpenWindow(PWN_ACTIVE_BAR)) return;
     // The selected activity's screen stays as the player left it, unless the list did not hold it before
-    // (the first list of a login) or holds it no longer.
+    // (the first list of a login) or holds it no longer. It opens only on the bar's own pages: a player
+    // who has gone on from the home page meanwhile, which leaves the bar open below, is not called back.
     const bool selectionKept = wasShown && getActiveById(m_selectActiveId) != nullptr;
-    windows().openWindow(PWN_ACTIVE_BAR, selectionKept ? ACTIVE_BAR_LIST_ONLY : ACTIVE_BAR_KEEP_SELECTION);
+    windows().openWindow(PWN_ACTIVE_BAR, selectionKept || !isOnTheBarsPages() ? ACTIVE_BAR_LIST_ONLY
+                                                                              : ACTIVE_BAR_KEEP_SELECTION);
 }
 
 void GameLogic_AllActive::rebuildActives(const qk::CAnsGetAllActive& answer) {

@@ -71,6 +71,19 @@ TEST_F(ActivityBar, GreetsAReturningPlayerAndHidesTheHomePage) {
     EXPECT_FALSE(isOpen(PWN_ACTIVE_BAR) || isOpen(PWN_EXCHANGE));
 }
 
+TEST_F(ActivityBar, ALateFirstListGreetsNoPlayerWhoHasGoneOnFromTheHomePage) {
+    server.makeVeteran();
+    server.delayNext(qk::kMsgGetAllActive, 3000);
+    launchToLogin();
+    tap(PWN_LOGIN, tags::login::kEnter);
+    waitFor(PWN_HOME_PAGE);
+    // The trials' gate opens over the home page, which stays open below it with the bar.
+    tap(PWN_HOME_PAGE, tags::homepage::kTrials);
+    pass(4s);
+    EXPECT_TRUE(isOpen(PWN_FIGHT));
+    EXPECT_FALSE(isOpen(PWN_EXCHANGE));
+}
+
 TEST_F(ActivityBar, PutsPendingActivitiesFirstAndSumsThemOnTheHomePage) {
     enterGame();
     openWith({entry(26, 4, "Late", 100), entry(39, 2, "Below", -3), entry(777, 0, "No icon", 1),

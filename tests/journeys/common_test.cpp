@@ -2,10 +2,12 @@
 
 #include "tags/common.h"
 
+#include "engine/platform/clock.h"
 #include "gamemain/app/game_app.h"
 #include "gamemain/logic/social/social_logic.h"
 #include "gamemain/net/packet_dispatcher.h"
 #include "gamemain/stage/user_native_data.h"
+#include "gamemain/ui/busy_overlay.h"
 #include "gamemain/ui/msg_box_args.h"
 #include "gamemain/ui/tips.h"
 #include "gamemain/windows/common/msg_box_kinds.h"
@@ -185,6 +187,27 @@ TEST_F(Common, TheBusyOverlayGivesUpAfterFiveSecondsWhereverTheWallClockMoves) {
         pass(1s);
         EXPECT_FALSE(isOpen(PWN_LOADING)) << jump;
     }
+}
+
+// One wait may end and the next begin in a frame, as a queued request goes out after the answer before it:
+// the player has seen "One moment..." since the first.
+TEST_F(Common, TheBusyOverlaysWayOutCountsFromWhenThePlayerFirstSawIt) {
+    windows().openWindowWith<PWN_LOADING>({.held = true, .heldSince = engine::tickCount()});
+    pass(3s);
+    windows().setWindowUserData<PWN_LOADING>({.held = false});
+    windows().closeWindow(PWN_LOADING);
+    windows().openWindowWith<PWN_LOADING>({.held = true, .heldSince = engine::tickCount()});
+    pass(2500ms);
+    EXPECT_TRUE(isVisible(PWN_LOADING, kBusyWayOut));
+
+    // A wait that begins after the overlay has gone counts from its own beginning.
+    windows().setWindowUserData<PWN_LOADING>({.held = false});
+    windows().closeWindow(PWN_LOADING);
+    pass(100ms);
+    windows().openWindowWith<PWN_LOADING>({.held = true, .heldSince = engine::tickCount()});
+    pass(2500ms);
+    EXPECT_FALSE(isVisible(PWN_LOADING, kBusyWayOut));
+    windows().setWindowUserData<PWN_LOADING>({.held = false});
 }
 
 TEST_F(Common, TheWaitScreenGoesOnlyOnceTheGameIsBack) {

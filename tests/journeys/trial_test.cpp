@@ -98,6 +98,20 @@ TEST_F(Trial, TheCountersDecideWhereTheGateLeads) {
     EXPECT_FALSE(isVisible(PWN_FIGHT_CHALLENGE, challenge::kAttack)) << "no card has that id";
 }
 
+// The ranking opens over the gate, which stays open below it.
+TEST_F(Trial, ARunUnderWayLeavesTheRankingThatThePlayerReads) {
+    server.makeVeteran();
+    openGate();
+    tap(PWN_FIGHT, gate::kToday);
+    settle();
+    server.push(qk::CAnsBloodyGetInfo{.m_curStep = 2});
+    settle();
+    EXPECT_TRUE(isOpen(PWN_FIGHT_TOP_LIST));
+    EXPECT_FALSE(isOpen(PWN_FIGHT_CHALLENGE));
+    tap(PWN_FIGHT_TOP_LIST, ranking::kClose);
+    EXPECT_TRUE(isOpen(PWN_FIGHT));
+}
+
 TEST_F(Trial, TheGateAsksForTheCountersThatTheLoginLost) {
     server.makeVeteran();
     server.ignoreNext(qk::kMsgBloodyGetInfo);

@@ -310,8 +310,8 @@ struct WeatherMonkey : Ordeal {
 
     // Watching each frame
 
-    void runFrame() override {
-        Ordeal::runFrame();
+    /// Every frame, also those of a wait, in which windows may open and requests go out as in any other.
+    void afterFrame() override {
         if (m_isWatching) watch();
     }
 
@@ -326,6 +326,7 @@ struct WeatherMonkey : Ordeal {
         watchTaps(now);
         watchBusy(now);
         for (const std::string& miss : takeMisses()) report(Check::kScreens, 0, "the client misses " + miss);
+        m_lastFrameUs = now;
     }
 
     /// A lost link is a notice: the client tells the player and goes back to where a new try works, whether
@@ -506,17 +507,22 @@ struct WeatherMonkey : Ordeal {
     }
 
     /// An answer opens a window only while the screen in front when its request went out is still in front.
-    /// A box that a refusal opens is a word, which may come anywhere.
+    /// A box that a refusal opens is a word, which may come anywhere, and so is the one about a lost link.
     void checkLeft(WindowId window, uint64_t now, std::optional<WindowId> frontBefore) {
         const auto within = [now](uint64_t at, uint64_t span) { return at <= now && now - at <= span; };
-        if (!frontBefore ||
+        if (!frontBefore || (window == PWN_MSG_BOX && !m_wasOnline) ||
             std::ranges::any_of(m_inputs, [&](uint64_t at) { return within(at, kTapsOwnUs); }))
             return;
+        // The client takes an answer in the frame after the server sent it, which may be a long one of a
+        // wait.
+        const auto isTakenLately = [&](uint64_t at) {
+            return at < now && at + kAnswersOwnUs >= std::min(m_lastFrameUs + kFrameUs, now);
+        };
         const std::vector<sandbox::Exchange>& exchanges = server.exchanges();
         std::optional<size_t> stray;
         for (size_t index = 0; index < exchanges.size(); ++index) {
             const sandbox::Exchange& request = exchanges[index];
-            if (!request.answeredUs || !within(*request.answeredUs, kAnswersOwnUs)) continue;
+            if (!request.answeredUs || !isTakenLately(*request.answeredUs)) continue;
             // A new session reopens what the player had.
             if (kSessionRequests.contains(request.id) || request.link != m_link) return;
             if (!m_asked[index] || kUnanswered.contains(request.id) ||
@@ -973,6 +979,8 @@ private:
     std::vector<PendingTap> m_taps;
     int m_tapsLink = 0;
     std::optional<uint64_t> m_busySince;
+    /// When the last frame was watched.
+    uint64_t m_lastFrameUs = 0;
     /// Of each id, the last request that came, on which link, and whether it was answered.
     struct Latest {
         size_t index = SIZE_MAX;
@@ -1155,9 +1163,12 @@ const Plant kPlants[] = {
          run.enterWatched();
          windows().openWindowWith<PWN_LOADING>({.held = true, .heldSince = engine::tickCount()});
          for (auto waited = 0ms; waited < 8s; waited += 25ms) {
-             // The planted fault starts the wait again at every frame, so that the way out never shows.
-             if (isPlanted)
-                 windows().setWindowUserData<PWN_LOADING>({.held = true, .heldSince = engine::tickCount()});
+             // The planted fault opens the overlay again at every frame by itself, with no request that holds
+             // it, so that it never goes and never offers the way out.
+             if (isPlanted) {
+                 windows().setWindowUserData<PWN_LOADING>({.held = false});
+                 windows().openWindow(PWN_LOADING);
+             }
              run.pass(25ms);
          }
          windows().setWindowUserData<PWN_LOADING>({.held = false});

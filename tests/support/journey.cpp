@@ -216,6 +216,7 @@ void Journey::step(Duration duration) {
     // What the server writes has arrived before the next step reads; that begins by waiting for it.
     m_world->busy = server.pump() || hasCallbacks;
     m_world->gallery.watch();
+    afterFrame();
 }
 
 bool Journey::awaitHttp() {

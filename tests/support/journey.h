@@ -95,8 +95,10 @@ protected:
     /// Forgets all but the last lines of the console, so that a long run keeps what a failure would show.
     void keepConsoleTail(size_t lines);
 
-    /// One frame of 25 ms, with the server's pump; an ordeal may watch each.
+    /// One frame of 25 ms, with the server's pump.
     void runFrame() override;
+    /// After each frame, also the long ones of `fastForward`: an ordeal may watch each.
+    virtual void afterFrame() {}
 
 private:
     explicit Journey(std::unique_ptr<support::JourneyWorld> world);

@@ -1,6 +1,7 @@
 #include "gamemain/logic/activity/all_active_logic.h"
 
 #include <algorithm>
+#include <array>
 
 #include "engine/platform/clock.h"
 #include "engine/platform/utf8.h"
@@ -8,6 +9,8 @@
 #include "gamemain/net/packet_dispatcher.h"
 #include "gamemain/shared/awards.h"
 #include "gamemain/shared/logger.h"
+#include "gamemain/ui/game_window.h"
+#include "gamemain/ui/window_groups.h"
 #include "gamemain/ui/window_manager.h"
 #include "netpackets/messages/activity_bar.h"
 #include "netpackets/messages/activity_games.h"
@@ -37,6 +40,17 @@ auto* findBy(List& list, Key key, int value) {
 
 int countOf(const sActiveInfo* active) {
     return active ? active->count : 0;
+}
+
+/// What entering the game opens, which a login's first list may find open since it was asked.
+constexpr std::array kHomeScreens{PWN_HOME_PAGE, PWN_MAIN_TOP_BAR, PWN_HERO_BAR,       PWN_ACTIVE_BAR,
+                                  PWN_MAIN_BBS,  PWN_MAIN_BOTTOM,  PWN_DRAG_CHAT_LAYER};
+
+/// The screens open that are places of the game: not tips, boxes or overlays.
+std::vector<WindowId> openPlaces() {
+    std::vector<WindowId> places = windows().openWindowIds();
+    std::erase_if(places, [](WindowId id) { return windows().getWindow(id)->belongsEverywhere(); });
+    return places;
 }
 
 bool setCount(sActiveInfo* active, int count) {
@@ -87,6 +101,7 @@ void GameLogic_AllActive::sendAllActivesReq(bool rebuild, bool playerWaits) {
     if (rebuild && !playerWaits &&
         dispatcher().repurposeRequest(qk::kMsgGetAllActive, kCountRefresh, kRebuild))
         return;
+    m_placesWhenAsked = openPlaces();
     dispatcher().sendMsg(qk::CReqGetAllActive{},
                          {.purpose = rebuild ? kRebuild : kCountRefresh, .waitedFor = playerWaits});
     logInfo("----------------sendAllActivesReq()-------------------");
@@ -115,9 +130,17 @@ void GameLogic_AllActive::recvAllActivesAns(const qk::CAnsGetAllActive& answer) 
     windows().closeWindow(PWN_LOADING);
     if (!windows().isOpenWindow(PWN_ACTIVE_BAR)) return;
     // The selected activity's screen stays as the player left it, unless the list did not hold it before
-    // (the first list of a login) or holds it no longer.
+    // (the first list of a login) or holds it no longer. It opens only where the list was asked for: a
+    // player who has gone on from the home page meanwhile, which leaves the bar open below, is not called
+    // back.
     const bool selectionKept = wasShown && getActiveById(m_selectActiveId) != nullptr;
-    windows().openWindow(PWN_ACTIVE_BAR, selectionKept ? ACTIVE_BAR_LIST_ONLY : ACTIVE_BAR_KEEP_SELECTION);
+    const bool hasGoneOn = std::ranges::any_of(openPlaces(), [this](WindowId id) {
+        return std::ranges::find(m_placesWhenAsked, id) == m_placesWhenAsked.end() &&
+               std::ranges::find(kHomeScreens, id) == kHomeScreens.end() &&
+               std::ranges::find(window_groups::kActivities, id) == window_groups::kActivities.end();
+    });
+    windows().openWindow(PWN_ACTIVE_BAR,
+                         selectionKept || hasGoneOn ? ACTIVE_BAR_LIST_ONLY : ACTIVE_BAR_KEEP_SELECTION);
 }
 
 void GameLogic_AllActive::rebuildActives(const qk::CAnsGetAllActive& answer) {

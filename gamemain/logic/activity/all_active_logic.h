@@ -1,7 +1,10 @@
 #pragma once
 
+#include <vector>
+
 #include "gamemain/logic/activity/activity_records.h"
 #include "gamemain/logic/game_logic.h"
+#include "gamemain/ui/window_ids.h"
 
 namespace qk {
 struct CAnsActiveExchange;
@@ -253,6 +256,9 @@ private:
     std::vector<sActiveInfo> m_actives;
     int m_activeNum = 0;
     int64_t m_refreshTime = 0;  ///< the earliest of the entries'; 0 for none
+    /// The places of the game open when the list was last asked for: the first list of a login opens the
+    /// selected activity only while the player is still there.
+    std::vector<WindowId> m_placesWhenAsked;
     int m_selectActiveId = 1;
     bool m_clearOldActives = true;  ///< whether the next answer rebuilds the list
 

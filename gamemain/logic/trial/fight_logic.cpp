@@ -95,7 +95,9 @@ void GameLogic_Fight::recvFightInfoAns(const qk::CAnsBloodyGetInfo& answer) {
     setCurStep(answer.m_curStep);
     setTodayTotal(answer.m_curHasGet);
     m_infoKnown = true;
-    if (getCurStep() > 0 && windows().isOpenWindow(PWN_FIGHT)) {
+    // The gate makes way for the run under way, unless the player reads the ranking over it.
+    if (getCurStep() > 0 && windows().isOpenWindow(PWN_FIGHT) &&
+        !windows().isOpenWindow(PWN_FIGHT_TOP_LIST)) {
         windows().closeWindow(PWN_FIGHT);
         windows().openWindow(PWN_FIGHT_CHALLENGE, kOpenChallengeAfresh);
     } else {

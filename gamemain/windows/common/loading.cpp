@@ -1,5 +1,7 @@
 #include "gamemain/windows/common/loading.h"
 
+#include <algorithm>
+
 #include "engine/controls/button.h"
 #include "engine/platform/clock.h"
 #include "engine/scene/color_layer.h"
@@ -26,6 +28,8 @@ constexpr float kSlowTextBelowCenter = 220;
 constexpr float kWayOutBelowCenter = 310;
 constexpr engine::Size kWayOutSize{280, 72};
 constexpr uint32_t kTimeoutMs = 5000;
+/// A frame.
+constexpr uint32_t kStandsOnWithinMs = 25;
 constexpr auto kFramesToCrossScreen = static_cast<float>(5 * GAME_FPS);
 constexpr engine::Size kScreen = GameStage::getCurrStandardScreenSize();
 
@@ -82,6 +86,10 @@ NodeHandle GWindowLoading::addStrip(const std::string& picture) const {
 
 void GWindowLoading::fill() {
     m_openedAt = engine::tickCount();
+    const bool standsOn = m_seenAt && m_openedAt - *m_seenAt <= kStandsOnWithinMs;
+    m_seenAt = m_openedAt;
+    if (standsOn) return;
+    m_standingSince = m_openedAt;
     m_wayOut.setVisible(false);
     m_slowText.setVisible(false);
     m_leftStrip.setX(0);
@@ -95,7 +103,11 @@ void GWindowLoading::onBeforeFrame() {
         close();
         return;
     }
-    const bool offersWayOut = busy.held && now - busy.heldSince >= kBusyWayOutAfterMs;
+    if (isOpen()) m_seenAt = now;
+    // The way out is owed once the player has waited so long, also when the wait that holds the overlay now
+    // began after it showed.
+    const bool offersWayOut =
+        busy.held && std::max(now - busy.heldSince, now - m_standingSince) >= kBusyWayOutAfterMs;
     m_wayOut.setVisible(offersWayOut);
     m_slowText.setVisible(offersWayOut);
     scrollStrips();

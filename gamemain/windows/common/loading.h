@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "gamemain/ui/busy_overlay.h"
 #include "gamemain/ui/screen.h"
@@ -27,4 +28,8 @@ private:
     NodeHandle m_wayOut;
     NodeHandle m_slowText;
     uint32_t m_openedAt = 0;  ///< on the tick
+    /// Since when the player has seen it without a break: closed and opened again within a frame, as one
+    /// wait ends and the next begins, it stands on.
+    uint32_t m_standingSince = 0;
+    std::optional<uint32_t> m_seenAt;
 };

@@ -3,6 +3,7 @@
 #include "tags/formation.h"
 
 #include "gamemain/logic/hero/combat_power.h"
+#include "gamemain/net/packet_dispatcher.h"
 #include "gamemain/ui/text_colour.h"
 #include "gamemain/ui/widgets/card_button.h"
 #include "gamemain/windows/common/item_records.h"
@@ -127,6 +128,29 @@ TEST_F(Formation, APickOnStaleBagsWaitsInThePickerForTheirReload) {
     EXPECT_FALSE(isOpen(PWN_CHOICE_CARD));
     tap(PWN_CARD_INFO, info::kSlot2);
     EXPECT_EQ(text(PWN_CARD_INFO, info::kName), "Willow Yun");
+}
+
+// So that the bars come right without a tap: asked again after 10 s, and refused again, without a second tip.
+TEST_F(Formation, ARefusedReloadIsAskedAgainByItselfAfterAWhile) {
+    player.level = 15;
+    player.cards = {{.id = kFarmhand}, {.id = kWillow}};
+    openFormation();
+    const auto reloads = [&] { return server.count(qk::kMsgGetMineInfo); };
+    tap(PWN_CARD_INFO, info::kSlot2);
+    server.ignoreNext(qk::kMsgReplaceHero);
+    tapCell(PWN_CHOICE_CARD, "Willow Yun");
+    const int before = reloads();
+    for (int i = 0; i < 2; ++i) server.refuseNext(qk::kMsgGetMineInfo, sandbox::kNotYet);
+    takeTheWayOut();
+    pass(2s);
+    ASSERT_EQ(reloads(), before + 1);
+    waitClosed(PWN_MSG_TIP);
+    pass(10s);
+    EXPECT_EQ(reloads(), before + 2);
+    EXPECT_FALSE(isOpen(PWN_MSG_TIP)) << "a refusal of what the player did not ask says nothing";
+    pass(10s);
+    EXPECT_EQ(reloads(), before + 3);
+    EXPECT_EQ(dispatcher().requestsInFlight().stale(), 0) << "the holdings are fresh";
 }
 
 TEST_F(Formation, WhatIsLockedSaysWhatOpensIt) {

@@ -698,8 +698,11 @@ struct WeatherMonkey : Ordeal {
     /// Waits without a tap until the weather has drained and nothing is in flight, and compares the holdings.
     void quietMoment() {
         ++figures.quietMoments;
+        // In the game, holdings whose reload was refused are asked again within a while.
         const auto isQuiet = [this] {
-            return server.isWeatherDrained() && m_answeredUpTo == server.exchanges().size();
+            const bool isStale = gameApp().getGameState() == GAME_STATE_IN_GAME &&
+                                 dispatcher().requestsInFlight().stale() != 0;
+            return server.isWeatherDrained() && m_answeredUpTo == server.exchanges().size() && !isStale;
         };
         const bool wasQuiet = runUntilQuiet(isQuiet);
         if (!client.isRunning() || !wasQuiet) return;

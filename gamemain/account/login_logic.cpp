@@ -47,6 +47,10 @@ constexpr int kMostRelogins = 3;
 constexpr uint32_t kNameSuggestionWithinMs = RequestsInFlight::kPresumedLostMs;
 /// The purpose of a player data asked for in the game, where it only refreshes the holdings.
 constexpr int kReloadingHoldings = 1;
+/// A reload that the client asks again by itself after a refusal: refused again, it says nothing more.
+constexpr int kReloadingHoldingsAgain = 2;
+/// A refused reload is asked again by itself so long after, so that the bars come right without a tap.
+constexpr uint32_t kReloadAgainAfterMs = 10'000;
 
 enum LoginError { kErrorWithOwnTip = 1005, kErrorWithBox = 1006 };
 
@@ -318,7 +322,7 @@ void GameLogic_Login::handleReLoginAns(const qk::CAnsRelogin& answer) {
     m_awaited.reset();
     m_unansweredRelogins = 0;
     windows().closeWindow(PWN_PLEASE_WAIT);
-    m_reloadRefused = false;
+    m_reloadRefusedAt.reset();
     ShowTip(kReconnected);
     windows().closeAllFullScreenWindow();
     logicMgr().onEnterGameScene();
@@ -417,15 +421,18 @@ void GameLogic_Login::sendGetPlayerGameData() {
 void GameLogic_Login::reloadHoldings(bool playerWaits) {
     if (gameApp().getGameState() != GAME_STATE_IN_GAME) return;
     // Asked again at once, a refused reload would be refused again at every frame, each with its tip.
-    if (m_reloadRefused && !playerWaits) return;
+    const bool asksAgain = m_reloadRefusedAt && !playerWaits;
+    if (asksAgain && engine::tickCount() - *m_reloadRefusedAt < kReloadAgainAfterMs) return;
     // While it stands, it holds every holding: a request on them waits under the busy overlay.
     if (dispatcher().requestsInFlight().isWaiting(qk::kMsgGetMineInfo)) return;
-    m_reloadRefused = false;
-    dispatcher().sendMsg(qk::CReqGetMineInfo{}, {.purpose = kReloadingHoldings, .holds = holding::kAll});
+    m_reloadRefusedAt.reset();
+    dispatcher().sendMsg(
+        qk::CReqGetMineInfo{},
+        {.purpose = asksAgain ? kReloadingHoldingsAgain : kReloadingHoldings, .holds = holding::kAll});
 }
 
 void GameLogic_Login::handleGetPlayerGameData(const qk::CAnsGetMineInfo& answer) {
-    if (dispatcher().answered().purpose == kReloadingHoldings) {
+    if (dispatcher().answered().purpose != 0) {
         logInfo("recv player game data again: the holdings are fresh");
         hero().initHeroData(answer);
         windows().closeWindow(PWN_LOADING);
@@ -452,7 +459,9 @@ void GameLogic_Login::handleGetPlayerGameData(const qk::CAnsGetMineInfo& answer)
 void GameLogic_Login::handleGetPlayerGameDataError(const qk::CErrorAns& error) {
     const bool loading = m_awaited && m_awaited->request == qk::kMsgGetMineInfo;
     if (!loading) {
-        if (dispatcher().answered().purpose == kReloadingHoldings) m_reloadRefused = true;
+        const int purpose = dispatcher().answered().purpose;
+        if (purpose != 0) m_reloadRefusedAt = engine::tickCount();
+        if (purpose == kReloadingHoldingsAgain) return;
         return showServerError(error.m_stResult.iResultID);
     }
     logInfo("..player data refused code:%d", error.m_stResult.iResultID);

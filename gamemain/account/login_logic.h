@@ -157,7 +157,8 @@ private:
 
     bool m_music = true;
     bool m_soundEffects = true;
-    /// The server refused to bring the holdings again on this link: only a request of the player asks again.
-    bool m_reloadRefused = false;
+    /// When the server last refused to bring the holdings again on this link: a request of the player on
+    /// them asks again at once, the client itself only after `kReloadAgainAfterMs`.
+    std::optional<uint32_t> m_reloadRefusedAt;
     std::vector<sSystemMsg> m_announcements;
 };

@@ -171,6 +171,29 @@ TEST_F(Boss, ARankingAnsweredLateGivesWayToTheOneThatAnAttackAsksFor) {
     EXPECT_TRUE(shows(kField, "Old Master")) << "the ranking after the attack is the one shown";
 }
 
+// The battlefield asks for its ranking on its clock only in the game: not with a tip every 3 s while the link
+// is gone, nor on a new link before the game is taken back there.
+TEST_F(Boss, TheRankingIsAskedOnItsClockOnlyInTheGame) {
+    enterFight();
+    waitUntil("the ranking is asked on its clock",
+              [this] { return server.count(qk::kMsgGetGBHurtRank) >= 2; });
+    server.delayNext(qk::kMsgRelogin, 7000);
+    server.dropLink();
+    waitFor(PWN_MSG_BOX);
+    pass(7s);
+    EXPECT_FALSE(logged(".. msgid:1142 cannot go out: there is no link"));
+
+    tapText(PWN_MSG_BOX, "Reconnect");
+    waitUntil("the relogin has come", [this] { return server.count(qk::kMsgRelogin) == 1; });
+    waitClosed(PWN_PLEASE_WAIT);
+    const std::vector<sandbox::Exchange>& exchanges = server.exchanges();
+    const auto relogin = std::ranges::find(exchanges, qk::kMsgRelogin, &sandbox::Exchange::id);
+    ASSERT_TRUE(relogin != exchanges.end() && relogin->answeredUs);
+    for (auto later = relogin + 1; later != exchanges.end() && later->arrivedUs < *relogin->answeredUs;
+         ++later)
+        EXPECT_NE(later->id, qk::kMsgGetGBHurtRank) << "the ranking went out before the game was taken back";
+}
+
 TEST_F(Boss, TheTimeRunsOutWithoutGoingNegative) {
     enterFight();
     event.setFightTime(WorldBoss::kFightSeconds + 5);

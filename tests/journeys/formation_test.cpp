@@ -3,6 +3,7 @@
 #include "tags/formation.h"
 
 #include "gamemain/logic/hero/combat_power.h"
+#include "gamemain/net/packet_dispatcher.h"
 #include "gamemain/ui/text_colour.h"
 #include "gamemain/ui/widgets/card_button.h"
 #include "gamemain/windows/common/item_records.h"
@@ -24,6 +25,22 @@ constexpr int kFarmhand = 1, kTeaGirl = 2, kWillow = 14;
 constexpr int kIronSword = 1001, kGuardSpear = 1004, kHempRobe = 1101, kHorseStance = 2001;
 
 struct Formation : Journey {
+    int reloads() const { return server.count(qk::kMsgGetMineInfo); }
+    /// A pick whose answer is lost with the link, while the server refuses to bring the bags again so many
+    /// times; the reloads asked before the link ended.
+    int loseAPickWhileReloadsAreRefused(int refusals) {
+        player.level = 15;
+        player.cards = {{.id = kFarmhand}, {.id = kWillow}};
+        openFormation();
+        tap(PWN_CARD_INFO, info::kSlot2);
+        server.ignoreNext(qk::kMsgReplaceHero);
+        tapCell(PWN_CHOICE_CARD, "Willow Yun");
+        const int before = reloads();
+        for (int i = 0; i < refusals; ++i) server.refuseNext(qk::kMsgGetMineInfo, sandbox::kNotYet);
+        takeTheWayOut();
+        pass(2s);
+        return before;
+    }
     void openFormation() {
         withoutPictures([this] {
             enterGame();
@@ -96,19 +113,8 @@ TEST_F(Formation, AnEmptySlotIsFilledFromThePicker) {
 
 TEST_F(Formation, APickOnStaleBagsWaitsInThePickerForTheirReload) {
     skipGallery();
-    player.level = 15;
-    player.cards = {{.id = kFarmhand}, {.id = kWillow}};
-    openFormation();
-    const auto reloads = [&] { return server.count(qk::kMsgGetMineInfo); };
-    tap(PWN_CARD_INFO, info::kSlot2);
-    server.ignoreNext(qk::kMsgReplaceHero);
-    tapCell(PWN_CHOICE_CARD, "Willow Yun");
-    // Its answer is lost with the link, and the server refuses to bring the bags again for a while.
-    const int before = reloads();
-    for (int i = 0; i < 3; ++i) server.refuseNext(qk::kMsgGetMineInfo, sandbox::kNotYet);
-    takeTheWayOut();
-    pass(2s);
-    EXPECT_EQ(reloads(), before + 1) << "a refused reload is not asked again by itself";
+    const int before = loseAPickWhileReloadsAreRefused(3);
+    EXPECT_EQ(reloads(), before + 1) << "a refused reload is not asked again at once";
     server.forgetOrders();
     const int refused = reloads();
 
@@ -127,6 +133,19 @@ TEST_F(Formation, APickOnStaleBagsWaitsInThePickerForTheirReload) {
     EXPECT_FALSE(isOpen(PWN_CHOICE_CARD));
     tap(PWN_CARD_INFO, info::kSlot2);
     EXPECT_EQ(text(PWN_CARD_INFO, info::kName), "Willow Yun");
+}
+
+// So that the bars come right without a tap: asked again after 10 s, and refused again, without a second tip.
+TEST_F(Formation, ARefusedReloadIsAskedAgainByItselfAfterAWhile) {
+    const int before = loseAPickWhileReloadsAreRefused(2);
+    ASSERT_EQ(reloads(), before + 1);
+    waitClosed(PWN_MSG_TIP);
+    pass(10s);
+    EXPECT_EQ(reloads(), before + 2);
+    EXPECT_FALSE(isOpen(PWN_MSG_TIP)) << "a refusal of what the player did not ask says nothing";
+    pass(10s);
+    EXPECT_EQ(reloads(), before + 3);
+    EXPECT_EQ(dispatcher().requestsInFlight().stale(), 0) << "the holdings are fresh";
 }
 
 TEST_F(Formation, WhatIsLockedSaysWhatOpensIt) {

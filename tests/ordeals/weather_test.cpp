@@ -122,6 +122,11 @@ const std::set<int> kLoginSteps = {qk::kMsgLogin, qk::kMsgRelogin, qk::kMsgCreat
 const std::set<int> kUnanswered = {qk::kMsgSetClientData, qk::kMsgFullBlood, qk::kMsgGetTalkDownInfo,
                                    qk::kMsgClearEscape};
 
+/// Requests that a screen asks on its own clock while it is open, and how often: the boss's ranking every 3 s
+/// while the battlefield stands. Without a tap such a request goes out once a period, and once more when a
+/// want waited for the answer before; never again while the one before is unanswered.
+const std::map<int, uint64_t> kPolledUs = {{qk::kMsgGetGBHurtRank, 3'000 * kUsPerMs}};
+
 /// Windows that open by themselves when the client has something to say: tips, boxes, the busy overlay.
 const std::set<WindowId> kNoticeWindows = {PWN_MSG_TIP, PWN_MSG_BOX, PWN_LOADING, PWN_LOAD, PWN_NOTIFY_MSG};
 
@@ -435,6 +440,9 @@ struct WeatherMonkey : Ordeal {
         const auto tapBetween = [this](uint64_t from, uint64_t to) {
             return std::ranges::any_of(m_inputs, [&](uint64_t input) { return input >= from && input < to; });
         };
+        const auto polled = kPolledUs.find(request.id);
+        const int mostAsks = polled == kPolledUs.end() ? kMostAsksWithoutTap
+                                                       : static_cast<int>(kRepeatSpanUs / polled->second) + 2;
         int asks = 1;
         for (size_t earlier = index; earlier-- > 0;) {
             const sandbox::Exchange& before = exchanges[earlier];
@@ -457,7 +465,7 @@ struct WeatherMonkey : Ordeal {
                     fmt::format("request {} is sent again without a tap while the one of {} ms before is "
                                 "unanswered",
                                 request.id, (request.arrivedUs - before.arrivedUs) / kUsPerMs));
-            if (++asks > kMostAsksWithoutTap)
+            if (++asks > mostAsks)
                 return report(Check::kRepeats, request.id,
                               fmt::format("request {} is sent {} times in {} ms without a tap", request.id,
                                           asks, (request.arrivedUs - before.arrivedUs) / kUsPerMs));
@@ -711,8 +719,11 @@ struct WeatherMonkey : Ordeal {
     /// Waits without a tap until the weather has drained and nothing is in flight, and compares the holdings.
     void quietMoment() {
         ++figures.quietMoments;
+        // In the game, holdings whose reload was refused are asked again within a while.
         const auto isQuiet = [this] {
-            return server.isWeatherDrained() && m_answeredUpTo == server.exchanges().size();
+            const bool isStale = gameApp().getGameState() == GAME_STATE_IN_GAME &&
+                                 dispatcher().requestsInFlight().stale() != 0;
+            return server.isWeatherDrained() && m_answeredUpTo == server.exchanges().size() && !isStale;
         };
         const bool wasQuiet = runUntilQuiet(isQuiet);
         if (!client.isRunning() || !wasQuiet) return;

@@ -8,6 +8,7 @@
 #include "engine/platform/clock.h"
 #include "engine/render/texture_cache.h"
 #include "engine/scene/sprite.h"
+#include "gamemain/app/game_app.h"
 #include "gamemain/data/hero.h"
 #include "gamemain/logic/combat/combat_logic.h"
 #include "gamemain/shared/logger.h"
@@ -82,7 +83,9 @@ float lifeShare() {
 
 void UpdateRankScheduleFunc(float seconds) {
     logInfo("--------UpdateRankScheduleFunc(dt = %f)-----------", seconds);
-    boss().sendRankingAndBossInfoReq();
+    // Only in the game: without a link each ask would bring its tip, and on a new link it would go out before
+    // the game is taken back there, and wait for an answer that never comes.
+    if (gameApp().getGameState() == GAME_STATE_IN_GAME) boss().sendRankingAndBossInfoReq();
 }
 
 }  // namespace

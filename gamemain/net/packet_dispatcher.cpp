@@ -54,6 +54,9 @@ bool PacketDispatcher::send(qk::ByteSpan frame, qk::MsgId id, Asked asked) {
     case Admission::Stale:
         logInfo(".. msgid:%d waits: the holdings are taken again from the server first", id);
         if (m_reloadHoldings) m_reloadHoldings(true);
+        // The player waits for the reload under the busy overlay; where it cannot go out, he is told that.
+        showWhetherBusy();
+        if (!m_inFlight.isBusy()) tellUnreachable(true);
         return false;
     }
     return false;
@@ -63,17 +66,21 @@ bool PacketDispatcher::sendFrame(qk::ByteSpan frame, qk::MsgId id, const Asked& 
     logTrace(".. send msg conn:%d len:%d msgid:%d", getListenConnId(), frame.size(), id);
     if (!netService().connSendData(getListenConnId(), frame)) {
         logInfo(".. msgid:%d cannot go out: there is no link", id);
-        const uint32_t now = engine::tickCount();
-        if (m_errorPresenter.showUnreachable &&
-            (!m_unreachableShownAt || now - m_unreachableShownAt >= kUnreachableRetoldMs)) {
-            m_unreachableShownAt = now;
-            m_errorPresenter.showUnreachable();
-        }
+        tellUnreachable(m_inFlight.isWaitedFor(id, asked));
         return false;
     }
     m_inFlight.sent(id, asked, getListenConnId(), engine::tickCount());
     showWhetherBusy();
     return true;
+}
+
+void PacketDispatcher::tellUnreachable(bool playerWaits) {
+    // What the player waits for is told every time; the refreshes that go out by themselves only now and
+    // then.
+    const uint32_t now = engine::tickCount();
+    if (!playerWaits && m_unreachableShownAt && now - m_unreachableShownAt < kUnreachableRetoldMs) return;
+    m_unreachableShownAt = now;
+    if (m_errorPresenter.showUnreachable) m_errorPresenter.showUnreachable();
 }
 
 void PacketDispatcher::sendReady() {

@@ -159,6 +159,8 @@ private:
 
     bool send(qk::ByteSpan frame, qk::MsgId id, Asked asked);
     bool sendFrame(qk::ByteSpan frame, qk::MsgId id, const Asked& asked);
+    /// Tells the player that a request cannot go out for want of a link.
+    void tellUnreachable(bool playerWaits);
     /// Sends what waited in the queue and may go now.
     void sendReady();
     /// Opens or closes the busy overlay as the player begins or ends to wait.

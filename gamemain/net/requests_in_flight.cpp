@@ -42,6 +42,13 @@ bool RequestsInFlight::mustWait(qk::MsgId id, const Asked& asked, uint32_t now, 
     });
 }
 
+bool RequestsInFlight::isWaitedFor(qk::MsgId id, const Asked& asked) const {
+    const auto followed = m_rules.find(id);
+    if (followed == m_rules.end()) return asked.waitedFor;
+    const AnswerRule& rule = followed->second.rule;
+    return asked.waitedFor || (rule.holds | asked.holds) != 0 || !rule.refresh;
+}
+
 void RequestsInFlight::sent(qk::MsgId id, const Asked& asked, int link, uint32_t now) {
     const auto followed = m_rules.find(id);
     if (followed == m_rules.end()) return;

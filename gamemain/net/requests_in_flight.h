@@ -114,6 +114,9 @@ public:
         m_rules[id] = {rule, answerNamesSubject};
     }
     bool follows(qk::MsgId id) const { return m_rules.contains(id); }
+    /// Whether the player waits for such a request once it goes out: it holds, is waited for, or is an
+    /// action.
+    bool isWaitedFor(qk::MsgId id, const Asked& asked) const;
 
     /// Whether a request of that id, sent for that, may go out now.
     Admission admit(qk::MsgId id, const Asked& asked, uint32_t now) const;

@@ -32,8 +32,8 @@ int GameLogic_Hero::getShopCardByIdx(int index) const {
 }
 
 void GameLogic_Hero::sendShopCardListReq(bool playerWaits) {
-    m_shopCards.clear();
-    dispatcher().sendMsg(qk::CReqInExChangeHero(), {.waitedFor = playerWaits});
+    // The list that is shown stays until a new one is on its way.
+    if (dispatcher().sendMsg(qk::CReqInExChangeHero(), {.waitedFor = playerWaits})) m_shopCards.clear();
 }
 
 void GameLogic_Hero::recvShopCardListAns(const qk::CAnsInExChangeHero& answer) {

@@ -36,6 +36,7 @@ protected:
         packets.setErrorPresenter({
             .closeBusyOverlay = [this] { events.emplace_back("overlay closed"); },
             .showError = [this](const qk::CErrorAns& answer) { note("shown", answer.m_stResult.iResultID); },
+            .showUnreachable = [this] { events.emplace_back("unreachable"); },
         });
     }
 
@@ -47,7 +48,9 @@ protected:
     }
     void onLoginRefused(const qk::CErrorAns& answer) { note("module", answer.m_stResult.iResultID); }
     void onServerData(const qk::CAnsGetServerData&) { note("server data", 0); }
-    void followServerData() { packets.registerAnswerHandler(this, &Dispatcher::onServerData); }
+    void followServerData(AnswerRule rule = {}) {
+        packets.registerAnswerHandler(this, &Dispatcher::onServerData, rule);
+    }
     void note(const std::string& what, int number) { events.push_back(what + " " + std::to_string(number)); }
 
     /// Offers the frames in one piece, and takes what happened.
@@ -120,6 +123,20 @@ TEST_F(Dispatcher, ARequestAboveTheLimitIsNotHandedOn) {
 
     EXPECT_FALSE(packets.sendMsg(LongRequest{.text = longest})) << "there is no connection";
     EXPECT_EQ(host.countLogged(".. send msg conn:-1 len:16384 msgid:1062"), 1);
+}
+
+TEST_F(Dispatcher, ARequestThatCannotGoOutSaysSoEachTimeThePlayerWaitsForIt) {
+    // Without a link: a purchase, a refresh that a tap waits for, and a refresh that goes out by itself.
+    const NetService net;
+    followServerData({.holds = holding::kMoney});
+    for (int tap = 0; tap < 2; ++tap) EXPECT_FALSE(packets.sendMsg(qk::CReqGetServerData{}));
+    followServerData({.refresh = true});
+    for (int tap = 0; tap < 2; ++tap)
+        EXPECT_FALSE(packets.sendMsg(qk::CReqGetServerData{}, {.waitedFor = true}));
+    EXPECT_THAT(std::exchange(events, {}),
+                ElementsAre("unreachable", "unreachable", "unreachable", "unreachable"));
+    for (int ask = 0; ask < 3; ++ask) EXPECT_FALSE(packets.sendMsg(qk::CReqGetServerData{}));
+    EXPECT_THAT(events, IsEmpty()) << "told a moment ago";
 }
 
 }  // namespace

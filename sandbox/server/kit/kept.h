@@ -36,22 +36,11 @@ void fromValue(const Json::Value& json, auto& value);
 
 namespace detail {
 
-template <class T>
-struct IsMap : std::false_type {};
-template <class K, class V>
-struct IsMap<std::map<K, V>> : std::true_type {};
-template <class T>
-struct IsSet : std::false_type {};
-template <class V>
-struct IsSet<std::set<V>> : std::true_type {};
-template <class T>
-struct IsOptional : std::false_type {};
-template <class V>
-struct IsOptional<std::optional<V>> : std::true_type {};
-template <class T>
-struct IsPair : std::false_type {};
-template <class A, class B>
-struct IsPair<std::pair<A, B>> : std::true_type {};
+/// Whether `T` is made from a template of types, such as `std::map`.
+template <class T, template <class...> class Template>
+struct IsMadeFrom : std::false_type {};
+template <template <class...> class Template, class... Arguments>
+struct IsMadeFrom<Template<Arguments...>, Template> : std::true_type {};
 template <class T>
 struct IsSizeString : std::false_type {};
 template <int N>
@@ -142,18 +131,18 @@ Json::Value toValue(auto& value) {
         return Json::Int64{static_cast<int64_t>(value)};
     } else if constexpr (std::is_floating_point_v<T>) {
         return static_cast<double>(value);
-    } else if constexpr (IsOptional<T>::value) {
+    } else if constexpr (IsMadeFrom<T, std::optional>::value) {
         return value ? toValue(*value) : Json::Value();
-    } else if constexpr (IsPair<T>::value) {
+    } else if constexpr (IsMadeFrom<T, std::pair>::value) {
         Json::Value pair(Json::arrayValue);
         pair.append(toValue(value.first));
         pair.append(toValue(value.second));
         return pair;
-    } else if constexpr (IsMap<T>::value) {
+    } else if constexpr (IsMadeFrom<T, std::map>::value) {
         Json::Value object(Json::objectValue);
         for (auto& [key, each] : value) object[keyText(key)] = toValue(each);
         return object;
-    } else if constexpr (IsSet<T>::value) {
+    } else if constexpr (IsMadeFrom<T, std::set>::value) {
         Json::Value list(Json::arrayValue);
         for (auto each : value) list.append(toValue(each));
         return list;
@@ -198,7 +187,7 @@ void fromValue(const Json::Value& json, auto& value) {
     } else if constexpr (std::is_floating_point_v<T>) {
         require(json.isNumeric());
         value = static_cast<T>(json.asDouble());
-    } else if constexpr (IsOptional<T>::value) {
+    } else if constexpr (IsMadeFrom<T, std::optional>::value) {
         if (json.isNull()) {
             value.reset();
         } else {
@@ -206,16 +195,16 @@ void fromValue(const Json::Value& json, auto& value) {
             fromValue(json, inner);
             value = std::move(inner);
         }
-    } else if constexpr (IsPair<T>::value) {
+    } else if constexpr (IsMadeFrom<T, std::pair>::value) {
         require(json.isArray() && json.size() == 2);
         fromValue(json[0], value.first);
         fromValue(json[1], value.second);
-    } else if constexpr (IsMap<T>::value) {
+    } else if constexpr (IsMadeFrom<T, std::map>::value) {
         require(json.isObject());
         value.clear();
         for (const std::string& key : json.getMemberNames())
             fromValue(json[key], value[keyOf<typename T::key_type>(key)]);
-    } else if constexpr (IsSet<T>::value) {
+    } else if constexpr (IsMadeFrom<T, std::set>::value) {
         require(json.isArray());
         value.clear();
         for (const Json::Value& each : json) {

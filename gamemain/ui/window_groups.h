@@ -29,6 +29,16 @@ inline constexpr std::array kFullScreens{
     PWN_MAIN_BACK, PWN_KICKBACK, PWN_CARD_TRAIN, PWN_CARD_RANDOM, PWN_CARD_SOUL, PWN_SEAT,
 };
 
+/// Screens that stand beside the pages rather than being places of the game: the bars, the backdrop and the
+/// chat bubble. Where the player is does not change when they open or close.
+inline constexpr std::array kBesideThePages{
+    PWN_MAIN_BOTTOM, PWN_HERO_BAR, PWN_MAIN_BACK, PWN_MAIN_TOP_BAR, PWN_MAIN_BBS, PWN_DRAG_CHAT_LAYER,
+};
+
+/// Words about the player that may come anywhere, as tips do: where he is does not change for them, and an
+/// answer shows them wherever he has gone.
+inline constexpr std::array kNoticesAnywhere{PWN_LEVELUP_BOX};
+
 /// What shows the player's VIP level, or what it allows, besides the hero bar: refreshed when it changes.
 inline constexpr std::array kShowTheVipLevel{PWN_SHOP, PWN_HERO_STATE, PWN_PREPAY_VIP, PWN_GOLD_RECHARGE};
 

@@ -90,8 +90,10 @@ bool WindowManager::open(WindowId id, GameScene* scene, Args... args) {
         logInfo("WindowManager::openWindow not exist wnd:%d", id);
         return false;
     }
-    // Nor must an answer to what the player asked somewhere that he has left since.
-    if (!m_answerMayOpen && !window->isOpen() && (!window->belongsEverywhere() || id == PWN_MSG_BOX)) {
+    // Nor must an answer to what the player asked somewhere that he has left since. Tips, the busy overlay
+    // and the level-up box are words that come anywhere; a message box, the bars and the chat bubble go with
+    // the place that they are about.
+    if (!m_answerMayOpen && !window->isOpen() && (isPlace(id) || id == PWN_MSG_BOX || isBesideThePages(id))) {
         logInfo("WindowManager::openWindow wnd:%d: the player has left where he asked for it", id);
         return false;
     }
@@ -269,10 +271,26 @@ uint32_t WindowManager::markWhereabouts() {
     return m_lastMark;
 }
 
+bool WindowManager::isPlace(WindowId id) const {
+    const GameWindow* window = getWindow(id);
+    return window && !window->belongsEverywhere() && !isBesideThePages(id) &&
+           std::ranges::find(window_groups::kNoticesAnywhere, id) == window_groups::kNoticesAnywhere.end();
+}
+
+bool WindowManager::isBesideThePages(WindowId id) {
+    return std::ranges::find(window_groups::kBesideThePages, id) != window_groups::kBesideThePages.end();
+}
+
+std::vector<WindowId> WindowManager::openPlaces() const {
+    std::vector<WindowId> places;
+    for (const auto& [id, window] : m_windows)
+        if (window->isOpen() && isPlace(id)) places.push_back(id);
+    return places;
+}
+
 void WindowManager::settle(Whereabouts& whereabouts) const {
     whereabouts.isSettled = true;
-    for (const auto& [id, window] : m_windows)
-        if (window->isOpen() && !window->belongsEverywhere()) whereabouts.places.push_back(id);
+    whereabouts.places = openPlaces();
 }
 
 void WindowManager::answerFor(uint32_t mark) {
@@ -283,7 +301,8 @@ void WindowManager::answerFor(uint32_t mark) {
                      [mark](const Whereabouts& whereabouts) { return whereabouts.mark == mark; });
     if (found == m_whereabouts.end()) return;
     if (!found->isSettled) settle(*found);
-    m_answerMayOpen = std::ranges::all_of(found->places, [this](WindowId id) { return isOpenWindow(id); });
+    // Both in ascending order.
+    m_answerMayOpen = found->places == openPlaces();
 }
 
 void WindowManager::onBeforeFrame() {

@@ -119,13 +119,18 @@ public:
 
     void onBeforeFrame();
 
-    /// Marks where the player is as a request goes out: the places of the game (screens that do not belong
-    /// to every scene) that are open once the tap that sent it has been handled.
+    /// Marks where the player is as a request goes out: the places of the game that are open once the tap
+    /// that sent it has been handled. A place is what the player sees himself in: a page, a screen over it, a
+    /// box of a screen; not a tip, the busy overlay, a message box, the level-up box, the bars or the chat
+    /// bubble.
     uint32_t markWhereabouts();
-    /// While an answer or a refusal to a request marked so is handled, a screen that is not open yet opens
-    /// only if the player is still where he asked: every place that was open at the mark still is. A tip,
-    /// the busy overlay and the like still open. 0 ends it.
+    /// While an answer or a refusal to a request marked so is handled, a place, a message box, a bar or the
+    /// chat bubble that is not open yet opens only if the player is still where he asked: the places open now
+    /// are those open at the mark, none closed and none opened since. A tip, the busy overlay and the
+    /// level-up box still open. 0 ends it.
     void answerFor(uint32_t mark);
+    /// The places open, in ascending order.
+    std::vector<WindowId> openPlaces() const;
 
 private:
     void addWindow(WindowId id, std::unique_ptr<GameWindow> window, RecordTaker* taker);
@@ -153,6 +158,8 @@ private:
         std::vector<WindowId> places;
     };
     void settle(Whereabouts& whereabouts) const;
+    bool isPlace(WindowId id) const;
+    static bool isBesideThePages(WindowId id);
     /// The latest marks: a request that waits longer than so many marks may open what it likes.
     std::deque<Whereabouts> m_whereabouts;
     uint32_t m_lastMark = 0;

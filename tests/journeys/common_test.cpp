@@ -200,6 +200,18 @@ TEST_F(Common, TheBusyOverlaysWayOutCountsFromWhenThePlayerFirstSawIt) {
     pass(2500ms);
     EXPECT_TRUE(isVisible(PWN_LOADING, kBusyWayOut));
 
+    // However long the frame took, as while a phone lies idle: the answer that ends the one wait and the
+    // request that begins the next come in its handling, before the overlay's own frame.
+    windows().openWindowWith<PWN_LOADING>({.held = true, .heldSince = engine::tickCount()});
+    pass(3s);
+    clock.advance(500);
+    windows().updateWindow(PWN_LOADING);
+    windows().setWindowUserData<PWN_LOADING>({.held = false});
+    windows().closeWindow(PWN_LOADING);
+    windows().openWindowWith<PWN_LOADING>({.held = true, .heldSince = engine::tickCount()});
+    pass(2000ms);
+    EXPECT_TRUE(isVisible(PWN_LOADING, kBusyWayOut));
+
     // A wait that begins after the overlay has gone counts from its own beginning.
     windows().setWindowUserData<PWN_LOADING>({.held = false});
     windows().closeWindow(PWN_LOADING);

@@ -144,16 +144,12 @@ TEST_F(Guessing, TheDeadlineSendsOnePunchAndALostOneIsNoDeadEnd) {
     EXPECT_EQ(server.count(qk::kMsgGuessPunch), 0);
     picture(kGame, "countdown");
 
+    // The deadline punches for him once, and he sees that its result is awaited; a punch that the link lost
+    // has the way out of that link.
     server.ignoreNext(qk::kMsgGuessPunch);
     pass(12s);
-    tap(kGame, game::kCloth);
     EXPECT_EQ(server.count(qk::kMsgGuessPunch), 1);
-
-    // The next punch waits for the answer to the one before, with the way out of a link that lost it.
-    leaveAndUnload();
-    play();
-    punch(GuessingGame::kWon);
-    EXPECT_EQ(server.count(qk::kMsgGuessPunch), 1);
+    EXPECT_TRUE(isOpen(PWN_LOADING));
     takeTheWayOut();
     play();
     punch(GuessingGame::kWon);
@@ -163,10 +159,12 @@ TEST_F(Guessing, TheDeadlineSendsOnePunchAndALostOneIsNoDeadEnd) {
 TEST_F(Guessing, AnOpponentChosenAfterThePlayerLeftPunchesNothingForHim) {
     skipGallery();
     enterGame();
-    server.delayNext(qk::kMsgGetGuessNextHero, 5000);
+    server.delayNext(qk::kMsgGetGuessNextHero, 30000);
     play();
     waitUntil("the opponent is asked for", [this] { return server.count(qk::kMsgGetGuessNextHero) == 1; });
-    leaveAndUnload();
+    // He sees that his opponent is awaited, and leaves by the way out.
+    EXPECT_TRUE(isOpen(PWN_LOADING));
+    takeTheWayOut();
     fastForward(20s);
     play();
     pass(1s);

@@ -5,16 +5,20 @@
 // takes) plays another weather than `phone`. QORVEX_CONSOLE=LINES prints so many of the client's last console
 // lines with each failure that it prints, for a replay.
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <map>
 #include <optional>
+#include <ranges>
 #include <set>
 #include <string_view>
+#include <vector>
 
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
+#include "engine/controls/scroll_view.h"
 #include "engine/scene/director.h"
 #include "engine/scene/sprite.h"
 #include "engine/text/label.h"
@@ -26,6 +30,7 @@
 #include "gamemain/shared/parse_number.h"
 #include "gamemain/ui/busy_overlay.h"
 #include "gamemain/ui/game_window.h"
+#include "gamemain/windows/common/msg_tip.h"
 #include "hosts/desktop/window_view.h"
 #include "netpackets/message_ids.h"
 #include "netpackets/messages/player_status.h"
@@ -135,6 +140,25 @@ const std::set<WindowId> kNoticeWindows = {PWN_MSG_TIP, PWN_MSG_BOX, PWN_LOADING
 const std::set<WindowId> kBesideScreens = {PWN_MAIN_BOTTOM,  PWN_HERO_BAR, PWN_MAIN_BACK,
                                            PWN_MAIN_TOP_BAR, PWN_MAIN_BBS, PWN_DRAG_CHAT_LAYER,
                                            PWN_LEVELUP_BOX};
+
+/// Windows that are not places of the game: where the player is does not change when they open or close. Of
+/// the notices, the mailbox is a place that he opens himself.
+const std::set<WindowId> kNotPlaces = [] {
+    std::set<WindowId> windows = {PWN_MSG_TIP,     PWN_MSG_BOX,       PWN_LOADING,       PWN_LOAD,
+                                  PWN_PLEASE_WAIT, PWN_EXIT_GAME_BOX, PWN_UPDATE_MSG_BOX};
+    windows.insert(kBesideScreens.begin(), kBesideScreens.end());
+    return windows;
+}();
+
+int asInt(WindowId window) {
+    return static_cast<int>(window);
+}
+
+std::vector<WindowId> placesAmong(std::vector<WindowId> windows) {
+    std::erase_if(windows, [](WindowId window) { return kNotPlaces.contains(window); });
+    std::ranges::sort(windows);
+    return windows;
+}
 
 /// Buttons that only sound, as their screens mean them to: the award pictures of the level and login-day
 /// awards, the card pictures of the training list, the player's picture and the line-up's cards on the won
@@ -358,6 +382,7 @@ struct WeatherMonkey : Ordeal {
                 kSessionRequests.contains(request.id) || isCaused(request.arrivedUs) || isAskedAgain(m_seen);
             m_asked.push_back(isAsked);
             m_askedFrom.push_back(frontScreen());
+            m_placesAsked.push_back(placesAmong(desktop::openWindows()));
             m_latest[request.id] = {m_seen, request.link, false};
             checkPositions(m_seen);
             checkRepeats(m_seen);
@@ -514,11 +539,13 @@ struct WeatherMonkey : Ordeal {
                 m_opened.push_back(window);
     }
 
-    /// An answer opens a window only while the screen in front when its request went out is still in front.
-    /// A box that a refusal opens is a word, which may come anywhere, and so is the one about a lost link.
+    /// An answer opens a window only where the player still is: the places of the game open before it are
+    /// those open when its request went out, none closed and none opened since. A box that a refusal opens is
+    /// a word, which may come anywhere, and so is the one about a lost link.
     void checkLeft(WindowId window, uint64_t now, std::optional<WindowId> frontBefore) {
         const auto within = [now](uint64_t at, uint64_t span) { return at <= now && now - at <= span; };
-        if (!frontBefore || (window == PWN_MSG_BOX && !m_wasOnline) ||
+        const std::vector<WindowId> placesBefore = placesAmong(m_open);
+        if ((window == PWN_MSG_BOX && !m_wasOnline) ||
             std::ranges::any_of(m_inputs, [&](uint64_t at) { return within(at, kTapsOwnUs); }))
             return;
         // The client takes an answer in the frame after the server sent it, which may be a long one of a
@@ -536,16 +563,18 @@ struct WeatherMonkey : Ordeal {
             if (!m_asked[index] || kUnanswered.contains(request.id) ||
                 (window == PWN_MSG_BOX && request.isRefused))
                 continue;
-            // Where nothing was in front, as while a page is asked for, the answer may open the page.
-            if (!m_askedFrom[index] || m_askedFrom[index] == frontBefore) return;
+            if (m_placesAsked[index] == placesBefore) return;
             stray = index;
         }
         if (!stray) return;
         report(Check::kLeft, window,
-               fmt::format("window {} opens over {} on the answer to request {}, which went out from {}; {}",
-                           static_cast<int>(window), static_cast<int>(*frontBefore), exchanges[*stray].id,
-                           m_askedFrom[*stray] ? static_cast<int>(*m_askedFrom[*stray]) : 0,
-                           recentTraffic(now)));
+               fmt::format(
+                   "window {} opens over {} on the answer to request {}, which went out from {} (places "
+                   "{}, now {}); {}",
+                   static_cast<int>(window), frontBefore ? static_cast<int>(*frontBefore) : 0,
+                   exchanges[*stray].id, m_askedFrom[*stray] ? static_cast<int>(*m_askedFrom[*stray]) : 0,
+                   fmt::join(m_placesAsked[*stray] | std::views::transform(asInt), " "),
+                   fmt::join(placesBefore | std::views::transform(asInt), " "), recentTraffic(now)));
     }
 
     // Taps and words
@@ -618,13 +647,16 @@ struct WeatherMonkey : Ordeal {
     }
 
     /// What the player sees of the open windows, but for where things are and how they fade, which
-    /// animations change on their own.
+    /// animations change on their own. A tip shown again while it stands, with the same text, is a word as
+    /// well: it stands on for its time. A list's scroll is seen, as the arrows beside a list move it.
     static size_t shownNow() {
         size_t sum = 0;
         for (const WindowId id : desktop::openWindows()) {
             mix(sum, std::hash<int>()(static_cast<int>(id)));
-            if (const GameWindow* window = windows().getWindow(id))
-                if (const engine::Node* root = window->root().get()) mixShown(*root, sum);
+            const GameWindow* window = windows().getWindow(id);
+            if (const auto* tip = dynamic_cast<const GWindowMsgTip*>(window))
+                mix(sum, std::hash<uint32_t>()(tip->openedAt()));
+            if (const engine::Node* root = window ? window->root().get() : nullptr) mixShown(*root, sum);
         }
         return sum;
     }
@@ -641,6 +673,10 @@ struct WeatherMonkey : Ordeal {
         if (const auto* sprite = dynamic_cast<const engine::Sprite*>(&node); sprite && sprite->texture())
             mix(sum, std::hash<std::string>()(sprite->texture()->name()));
         mix(sum, std::hash<int>()(static_cast<int>(node.scaleX() * 100)));
+        if (const auto* list = dynamic_cast<const engine::ScrollView*>(&node)) {
+            mix(sum, std::hash<int>()(static_cast<int>(list->offset().x)));
+            mix(sum, std::hash<int>()(static_cast<int>(list->offset().y)));
+        }
         for (const engine::NodePtr& child : node.children()) mixShown(*child, sum);
     }
 
@@ -918,6 +954,7 @@ struct WeatherMonkey : Ordeal {
             m_seen = m_answeredUpTo = 0;
             m_asked.clear();
             m_askedFrom.clear();
+            m_placesAsked.clear();
             for (auto& [id, latest] : m_latest) latest.index = SIZE_MAX;
             m_answerSeen.clear();
             keepConsoleTail(kConsoleKept);
@@ -984,6 +1021,8 @@ private:
     std::vector<bool> m_asked;
     /// The screen in front when each request came.
     std::vector<std::optional<WindowId>> m_askedFrom;
+    /// The places of the game open as each request came.
+    std::vector<std::vector<WindowId>> m_placesAsked;
     std::set<size_t> m_answerSeen;
     /// The windows open but tips, boxes and overlays, in the order they opened.
     std::vector<WindowId> m_opened;

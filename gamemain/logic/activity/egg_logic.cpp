@@ -33,9 +33,10 @@ GameLogic_ActiveEgg::GameLogic_ActiveEgg() {
         }));
 }
 
-bool GameLogic_ActiveEgg::sendGetEggListReq(int16_t list) {
+bool GameLogic_ActiveEgg::sendGetEggListReq(int16_t list, bool playerWaits) {
     mJustExchanged = false;
-    return dispatcher().sendMsg(qk::CReqEggGetCurHaveList{.m_ListType = list}, {.subject = list});
+    return dispatcher().sendMsg(qk::CReqEggGetCurHaveList{.m_ListType = list},
+                                {.subject = list, .waitedFor = playerWaits});
 }
 
 // The answer does not name its list: each entry's item tells where it belongs.

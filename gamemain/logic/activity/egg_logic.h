@@ -38,7 +38,8 @@ public:
     GameLogic_ActiveEgg();
     void onEnterGameScene() override;
 
-    bool sendGetEggListReq(int16_t list);
+    /// `playerWaits`: a tab that he chose shows nothing before the answer.
+    bool sendGetEggListReq(int16_t list, bool playerWaits = false);
     bool sendGetExchangeReq(int16_t list, int32_t count);
 
     const EggActiveInfo& getActiveInfo() const { return mEggInfo; }

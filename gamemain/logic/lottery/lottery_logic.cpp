@@ -164,7 +164,7 @@ const GuessNpc* GameLogic_Lottery::getGuessNpcByIdx(unsigned index) const {
 }
 
 void GameLogic_Lottery::sendGuessNextNpcIdReq() {
-    dispatcher().sendMsg(qk::CReqGetGuessNextHero{});
+    dispatcher().sendMsg(qk::CReqGetGuessNextHero{}, {.waitedFor = true});
 }
 
 void GameLogic_Lottery::recvGuessNextNpcIdAns(const qk::CAnsGetGuessNextHero& answer) {
@@ -195,7 +195,8 @@ void GameLogic_Lottery::dropStalledGuessNpc() {
 void GameLogic_Lottery::sendGuessPunchReq(int punch) {
     if (!m_punchAwaitedSince) return;
     m_punchAwaitedSince.reset();
-    dispatcher().sendMsg(qk::CReqGuessPunch{.m_PunchType = static_cast<int16_t>(punch)});
+    // Its result is what the player waits for.
+    dispatcher().sendMsg(qk::CReqGuessPunch{.m_PunchType = static_cast<int16_t>(punch)}, {.waitedFor = true});
 }
 
 void GameLogic_Lottery::recvGuessPunchAns(const qk::CAnsGuessPunch& answer) {

@@ -55,6 +55,7 @@ public:
 
     void sendGuessStatusReq();
     void sendGuessNpcListReq();
+    /// The player waits for his next opponent: his punches do nothing before it is chosen.
     void sendGuessNextNpcIdReq();
     /// Sends one punch for each time that an opponent was chosen, and drops the rest.
     void sendGuessPunchReq(int punch);

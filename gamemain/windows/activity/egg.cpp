@@ -81,7 +81,7 @@ void GWindowActiveEgg::onLoad() {
 
 void GWindowActiveEgg::chooseTab(EggList list) {
     mTab = list;
-    eggs().sendGetEggListReq(list);
+    eggs().sendGetEggListReq(list, true);
 }
 
 void GWindowActiveEgg::UpdateWindowContent() const {

@@ -28,8 +28,8 @@ constexpr float kSlowTextBelowCenter = 220;
 constexpr float kWayOutBelowCenter = 310;
 constexpr engine::Size kWayOutSize{280, 72};
 constexpr uint32_t kTimeoutMs = 5000;
-/// A frame.
-constexpr uint32_t kStandsOnWithinMs = 25;
+/// Closed so long, it no longer takes frames.
+constexpr uint32_t kStandsOnWithinMs = 100;
 constexpr auto kFramesToCrossScreen = static_cast<float>(5 * GAME_FPS);
 constexpr engine::Size kScreen = GameStage::getCurrStandardScreenSize();
 
@@ -84,10 +84,19 @@ NodeHandle GWindowLoading::addStrip(const std::string& picture) const {
     return root().add(strip).setY(kScreen.center().y);
 }
 
+bool GWindowLoading::close() {
+    if (isOpen()) m_closedAt = engine::tickCount();
+    return Screen::close();
+}
+
 void GWindowLoading::fill() {
     m_openedAt = engine::tickCount();
-    const bool standsOn = m_seenAt && m_openedAt - *m_seenAt <= kStandsOnWithinMs;
-    m_seenAt = m_openedAt;
+    // A frame that came while it was closed saw it gone; one that is not run while it is closed, since it
+    // has been gone so long that it takes no frames, did not.
+    const bool standsOn =
+        m_shownAtLastFrame && (!m_closedAt || m_openedAt - *m_closedAt <= kStandsOnWithinMs);
+    m_shownAtLastFrame = true;
+    m_closedAt.reset();
     if (standsOn) return;
     m_standingSince = m_openedAt;
     m_wayOut.setVisible(false);
@@ -99,11 +108,12 @@ void GWindowLoading::fill() {
 void GWindowLoading::onBeforeFrame() {
     const BusyOverlay& busy = getUserData();
     const uint32_t now = engine::tickCount();
+    m_shownAtLastFrame = isOpen();
+    if (!m_shownAtLastFrame) return;
     if (!busy.held && now - m_openedAt > kTimeoutMs) {
         close();
         return;
     }
-    if (isOpen()) m_seenAt = now;
     // The way out is owed once the player has waited so long, also when the wait that holds the overlay now
     // began after it showed.
     const bool offersWayOut =

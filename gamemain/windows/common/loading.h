@@ -17,6 +17,7 @@ private:
     void onLoad() override;
     void fill() override;
     void onBeforeFrame() override;
+    bool close() override;
     NodeHandle addStrip(const std::string& picture) const;
     void addWayOut(const std::string& folder);
     void scrollStrips() const;
@@ -28,8 +29,11 @@ private:
     NodeHandle m_wayOut;
     NodeHandle m_slowText;
     uint32_t m_openedAt = 0;  ///< on the tick
-    /// Since when the player has seen it without a break: closed and opened again within a frame, as one
-    /// wait ends and the next begins, it stands on.
+    /// Since when the player has seen it without a break: closed and opened again with no frame between, as
+    /// one wait ends and the next begins, or refreshed while it shows, it stands on, however long the last
+    /// frame took.
     uint32_t m_standingSince = 0;
-    std::optional<uint32_t> m_seenAt;
+    /// Whether it showed at the last frame, and when it was closed since, on the tick.
+    bool m_shownAtLastFrame = false;
+    std::optional<uint32_t> m_closedAt;
 };

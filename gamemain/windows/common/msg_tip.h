@@ -12,6 +12,9 @@ public:
 
     using Screen::open;
     bool open(int mode, GameScene* scene) override;
+    /// When it was last shown, also where it was shown again while it stood, as a second tap that earns the
+    /// same word shows it.
+    uint32_t openedAt() const { return m_openedAt; }
 
 private:
     void onLoad() override;

@@ -38,5 +38,7 @@ bool GWindowGuessStart::open(GameScene* scene) {
 
 void GWindowGuessStart::fill() {
     const int left = logic<GameLogic_Lottery>().getGuessRemainTimes();
+    // With no guesses left Start does nothing, and looks it.
+    button(kStart).setEnabled(left > 0);
     if (left >= 0 && left <= kLargestDigit) sprite(kGuessesLeft).setPicture(smallDigitPicture(left));
 }

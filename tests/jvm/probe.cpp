@@ -124,8 +124,9 @@ JNIEXPORT jstring JNICALL Java_com_qorvex_test_Probe_receivedLogins(JNIEnv* env,
 }
 
 JNIEXPORT void JNICALL Java_com_qorvex_test_Probe_sayGoldIsShort(JNIEnv*, jclass, jlong handle) {
-    // A request that the client sends as the main scene is entered, and that has no refusal of its own.
-    sandboxOf(handle).game.refuseNext(qk::kMsgGetFirstRechargeStatus, sandbox::kGoldShort);
+    // A request that the client sends once the home page stands, and that has no refusal of its own: its
+    // refusal's box opens only where the player still is.
+    sandboxOf(handle).game.refuseNext(qk::kMsgGetExchangeList, sandbox::kGoldShort);
 }
 
 JNIEXPORT void JNICALL Java_com_qorvex_test_Probe_stopSandbox(JNIEnv*, jclass, jlong handle) {

@@ -554,16 +554,30 @@ struct WeatherMonkey : Ordeal {
             return at < now && at + kAnswersOwnUs >= std::min(m_lastFrameUs + kFrameUs, now);
         };
         const std::vector<sandbox::Exchange>& exchanges = server.exchanges();
+        // Answers of one question that stood together may come in either order, and the client takes the
+        // first for the one that it asked first: an answer is also that of the same question asked beside it.
+        const auto isAskedHereBeside = [&](size_t index) {
+            const sandbox::Exchange& request = exchanges[index];
+            for (size_t other = 0; other < exchanges.size(); ++other) {
+                const sandbox::Exchange& beside = exchanges[other];
+                const bool stoodTogether = beside.arrivedUs <= *request.answeredUs &&
+                                           !(beside.answeredUs && *beside.answeredUs < request.arrivedUs);
+                if (m_asked[other] && beside.id == request.id && beside.body == request.body &&
+                    beside.link == request.link && stoodTogether && m_placesAsked[other] == placesBefore)
+                    return true;
+            }
+            return false;
+        };
         std::optional<size_t> stray;
         for (size_t index = 0; index < exchanges.size(); ++index) {
             const sandbox::Exchange& request = exchanges[index];
             if (!request.answeredUs || !isTakenLately(*request.answeredUs)) continue;
             // A new session reopens what the player had.
             if (kSessionRequests.contains(request.id) || request.link != m_link) return;
-            if (!m_asked[index] || kUnanswered.contains(request.id) ||
-                (window == PWN_MSG_BOX && request.isRefused))
-                continue;
-            if (m_placesAsked[index] == placesBefore) return;
+            // The box is the refusal's word, whatever else was answered in the frame.
+            if (window == PWN_MSG_BOX && request.isRefused && m_asked[index]) return;
+            if (!m_asked[index] || kUnanswered.contains(request.id)) continue;
+            if (isAskedHereBeside(index)) return;
             stray = index;
         }
         if (!stray) return;

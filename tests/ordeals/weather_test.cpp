@@ -548,6 +548,9 @@ struct WeatherMonkey : Ordeal {
         if ((window == PWN_MSG_BOX && !m_wasOnline) ||
             std::ranges::any_of(m_inputs, [&](uint64_t at) { return within(at, kTapsOwnUs); }))
             return;
+        // A new session opens what the player has as the login's loading screen gives way to the game,
+        // however long after the session's last answer the loading took.
+        if (std::ranges::find(m_open, PWN_LOAD) != m_open.end() && !isOpen(PWN_LOAD)) return;
         // The client takes an answer in the frame after the server sent it, which may be a long one of a
         // wait.
         const auto isTakenLately = [&](uint64_t at) {

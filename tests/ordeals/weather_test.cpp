@@ -50,10 +50,9 @@ constexpr const char* kCheckNames[] = {"holdings", "positions", "windows", "repe
                                        "screens",  "shown",     "left",    "taps",    "busy"};
 
 /// The checks that today's client still fails on a phone's network, with the mends of its requests under way
-/// (a request stands until its answer or its link, with a way out of "One moment...", and an answer opens a
-/// window only where the player still is). They print and count their failures, but fail a run only under
+/// (every tap gets its effect or a word). They print and count their failures, but fail a run only under
 /// QORVEX_STRICT=1, which tools/weather-ordeal sets; empty this once the client passes them.
-const std::set<Check> kAwaitingMends = {Check::kLeft, Check::kTaps, Check::kBusy};
+const std::set<Check> kAwaitingMends = {Check::kTaps};
 
 bool isStrict() {
     const char* strict = std::getenv("QORVEX_STRICT");

@@ -212,6 +212,21 @@ TEST_F(Common, TheBusyOverlaysWayOutCountsFromWhenThePlayerFirstSawIt) {
     pass(2000ms);
     EXPECT_TRUE(isVisible(PWN_LOADING, kBusyWayOut));
 
+    // The overlay's own frame finds it closed, but the next wait begins later in that frame, before it is
+    // drawn.
+    windows().setWindowUserData<PWN_LOADING>({.held = false});
+    windows().closeWindow(PWN_LOADING);
+    pass(100ms);
+    windows().openWindowWith<PWN_LOADING>({.held = true, .heldSince = engine::tickCount()});
+    pass(3s);
+    EXPECT_FALSE(isVisible(PWN_LOADING, kBusyWayOut));
+    windows().setWindowUserData<PWN_LOADING>({.held = false});
+    windows().closeWindow(PWN_LOADING);
+    windows().onBeforeFrame();
+    windows().openWindowWith<PWN_LOADING>({.held = true, .heldSince = engine::tickCount()});
+    pass(2500ms);
+    EXPECT_TRUE(isVisible(PWN_LOADING, kBusyWayOut));
+
     // A wait that begins after the overlay has gone counts from its own beginning.
     windows().setWindowUserData<PWN_LOADING>({.held = false});
     windows().closeWindow(PWN_LOADING);

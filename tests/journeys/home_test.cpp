@@ -377,6 +377,22 @@ TEST_F(Home, TheTickerKeepsUpWithTheNewestMessage) {
     EXPECT_TRUE(newestShown);
 }
 
+TEST_F(Home, TheStorysContinueButtonIsWhereThePlayerIsOnlyWithItsBars) {
+    // The bars' layout enables the button as the login loads it: that takes the player nowhere, so that what
+    // he asked while the game loaded still opens where he is.
+    enterGame();
+    windows().getWindow(PWN_MAIN_MISSION_INFO)->unload();
+    windows().loadBaseWindows(2);
+    windows().closeWindow(PWN_LOAD);
+    EXPECT_FALSE(windows().isOpenWindow(PWN_MISSION_DO_NEXT));
+    EXPECT_EQ(std::ranges::count(windows().openPlaces(), PWN_MISSION_DO_NEXT), 0);
+    windows().openWindow(PWN_MAIN_MISSION_INFO);
+    windows().openWindow(PWN_MISSION_DO_NEXT);
+    EXPECT_TRUE(windows().isOpenWindow(PWN_MISSION_DO_NEXT));
+    windows().closeWindow(PWN_MAIN_MISSION_INFO);
+    EXPECT_FALSE(windows().isOpenWindow(PWN_MISSION_DO_NEXT));
+}
+
 TEST_F(Home, TheStorysBarsRunOnAndItsBackdropPassesBy) {
     namespace info = tags::mainmissioninfo;
     server.player().exp = 120;

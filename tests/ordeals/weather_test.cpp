@@ -50,10 +50,9 @@ constexpr const char* kCheckNames[] = {"holdings", "positions", "windows", "repe
                                        "screens",  "shown",     "left",    "taps",    "busy"};
 
 /// The checks that today's client still fails on a phone's network, with the mends of its requests under way
-/// (a request stands until its answer or its link, with a way out of "One moment...", and an answer opens a
-/// window only where the player still is). They print and count their failures, but fail a run only under
+/// (every tap gets its effect or a word). They print and count their failures, but fail a run only under
 /// QORVEX_STRICT=1, which tools/weather-ordeal sets; empty this once the client passes them.
-const std::set<Check> kAwaitingMends = {Check::kLeft, Check::kTaps, Check::kBusy};
+const std::set<Check> kAwaitingMends = {Check::kTaps};
 
 bool isStrict() {
     const char* strict = std::getenv("QORVEX_STRICT");
@@ -548,22 +547,39 @@ struct WeatherMonkey : Ordeal {
         if ((window == PWN_MSG_BOX && !m_wasOnline) ||
             std::ranges::any_of(m_inputs, [&](uint64_t at) { return within(at, kTapsOwnUs); }))
             return;
+        // A new session opens what the player has as the login's loading screen gives way to the game,
+        // however long after the session's last answer the loading took.
+        if (std::ranges::find(m_open, PWN_LOAD) != m_open.end() && !isOpen(PWN_LOAD)) return;
         // The client takes an answer in the frame after the server sent it, which may be a long one of a
         // wait.
         const auto isTakenLately = [&](uint64_t at) {
             return at < now && at + kAnswersOwnUs >= std::min(m_lastFrameUs + kFrameUs, now);
         };
         const std::vector<sandbox::Exchange>& exchanges = server.exchanges();
+        // Answers of one question that stood together may come in either order, and the client takes the
+        // first for the one that it asked first: an answer is also that of the same question asked beside it.
+        const auto isAskedHereBeside = [&](size_t index) {
+            const sandbox::Exchange& request = exchanges[index];
+            for (size_t other = 0; other < exchanges.size(); ++other) {
+                const sandbox::Exchange& beside = exchanges[other];
+                const bool stoodTogether = beside.arrivedUs <= *request.answeredUs &&
+                                           !(beside.answeredUs && *beside.answeredUs < request.arrivedUs);
+                if (m_asked[other] && beside.id == request.id && beside.body == request.body &&
+                    beside.link == request.link && stoodTogether && m_placesAsked[other] == placesBefore)
+                    return true;
+            }
+            return false;
+        };
         std::optional<size_t> stray;
         for (size_t index = 0; index < exchanges.size(); ++index) {
             const sandbox::Exchange& request = exchanges[index];
             if (!request.answeredUs || !isTakenLately(*request.answeredUs)) continue;
             // A new session reopens what the player had.
             if (kSessionRequests.contains(request.id) || request.link != m_link) return;
-            if (!m_asked[index] || kUnanswered.contains(request.id) ||
-                (window == PWN_MSG_BOX && request.isRefused))
-                continue;
-            if (m_placesAsked[index] == placesBefore) return;
+            // The box is the refusal's word, whatever else was answered in the frame.
+            if (window == PWN_MSG_BOX && request.isRefused && m_asked[index]) return;
+            if (!m_asked[index] || kUnanswered.contains(request.id)) continue;
+            if (isAskedHereBeside(index)) return;
             stray = index;
         }
         if (!stray) return;

@@ -91,10 +91,10 @@ bool GWindowLoading::close() {
 
 void GWindowLoading::fill() {
     m_openedAt = engine::tickCount();
-    // A frame that came while it was closed saw it gone; one that is not run while it is closed, since it
-    // has been gone so long that it takes no frames, did not.
-    const bool standsOn =
-        m_shownAtLastFrame && (!m_closedAt || m_openedAt - *m_closedAt <= kStandsOnWithinMs);
+    // A frame that came while it was closed saw it gone, unless it opens again before that frame ends; one
+    // that is not run while it is closed, since it has been gone so long that it takes no frames, did not.
+    const bool seenWithoutBreak = m_shownAtLastFrame || m_goneAtFrame == m_openedAt;
+    const bool standsOn = seenWithoutBreak && (!m_closedAt || m_openedAt - *m_closedAt <= kStandsOnWithinMs);
     m_shownAtLastFrame = true;
     m_closedAt.reset();
     if (standsOn) return;
@@ -108,8 +108,12 @@ void GWindowLoading::fill() {
 void GWindowLoading::onBeforeFrame() {
     const BusyOverlay& busy = getUserData();
     const uint32_t now = engine::tickCount();
-    m_shownAtLastFrame = isOpen();
-    if (!m_shownAtLastFrame) return;
+    if (!isOpen()) {
+        if (m_shownAtLastFrame) m_goneAtFrame = now;
+        m_shownAtLastFrame = false;
+        return;
+    }
+    m_shownAtLastFrame = true;
     if (!busy.held && now - m_openedAt > kTimeoutMs) {
         close();
         return;

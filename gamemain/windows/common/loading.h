@@ -36,4 +36,7 @@ private:
     /// Whether it showed at the last frame, and when it was closed since, on the tick.
     bool m_shownAtLastFrame = false;
     std::optional<uint32_t> m_closedAt;
+    /// The tick of the first frame that found it closed, which draws it gone only if it does not open again
+    /// before that frame ends, as when a request that goes out later in the frame holds it.
+    std::optional<uint32_t> m_goneAtFrame;
 };

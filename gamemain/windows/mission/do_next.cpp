@@ -32,6 +32,10 @@ bool GWindowMissionDoNext::open(GameScene*) {
     return isInited();
 }
 
+bool GWindowMissionDoNext::isOpen() const {
+    return getUserData().isEnabled() && windows().isOpenWindow(PWN_MAIN_MISSION_INFO);
+}
+
 bool GWindowMissionDoNext::close() {
     getUserData().setEnabled(false).hide();
     return isInited();

@@ -9,7 +9,8 @@ struct GWMissionDoNext_EventListener : UIEventListener {
     TapSound doNextCallback(engine::Node& sender);
 };
 
-/// The continue button of the mission status bars, as a window: it is open while that button is enabled.
+/// The continue button of the mission status bars, as a window: it is open while that button is enabled and
+/// the bars show. Their layout enables it, so it is not open before they are, however early it was loaded.
 class GWindowMissionDoNext : public Screen<GWMissionDoNext_EventListener>, public TakesRecord<ButtonHandle> {
 public:
     GWindowMissionDoNext()
@@ -21,6 +22,6 @@ public:
 
     bool open(GameScene* scene) override;
     bool close() override;
-    bool isOpen() const override { return getUserData().isEnabled(); }
+    bool isOpen() const override;
     bool isWork() const override { return isOpen(); }
 };

@@ -170,6 +170,9 @@ TEST_F(Growth, TheCountIsHeldWithinStockLevelAndMoney) {
     EXPECT_TRUE(shows(PWN_MSG_TIP, "that many stones"));
     tap(PWN_INTENSIFY, forge::kGrade0);
     EXPECT_EQ(stones(), "7") << "what the player asked for is remembered";
+    waitClosed(PWN_MSG_TIP);
+    tap(PWN_INTENSIFY, forge::kLargest);
+    EXPECT_TRUE(shows(PWN_MSG_TIP, "silver")) << "the largest count already chosen says why";
 
     tapText(PWN_INTENSIFY, "Rain Sword");
     tap(PWN_INTENSIFY, forge::kLargest);

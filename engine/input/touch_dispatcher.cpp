@@ -63,13 +63,10 @@ void TouchDispatcher::noteRulesFor(const std::shared_ptr<Node>& root) {
     m_subtreeRules[root] = m_rules;
 }
 
-const TouchRules& TouchDispatcher::rulesFor(const TouchHandler& handler, int ownPriority) const {
+const TouchRules& TouchDispatcher::rulesFor(const TouchHandler& handler) const {
     for (auto* node = dynamic_cast<const Node*>(&handler); node; node = node->parent()) {
         const auto noted = m_subtreeRules.find(node->weak_from_this());
-        if (noted == m_subtreeRules.end()) continue;
-        const bool isModal = noted->second.effectivePriority(ownPriority) <= kLastModalPriority ||
-                             m_rules.effectivePriority(ownPriority) <= kLastModalPriority;
-        return isModal ? noted->second : m_rules;
+        if (noted != m_subtreeRules.end()) return noted->second;
     }
     return m_rules;
 }
@@ -77,7 +74,7 @@ const TouchRules& TouchDispatcher::rulesFor(const TouchHandler& handler, int own
 void TouchDispatcher::add(TouchHandler& handler, int priority, bool swallows) {
     remove(handler);
     handler.m_everRegistered = true;
-    const TouchRules& rules = rulesFor(handler, priority);
+    const TouchRules& rules = rulesFor(handler);
     const int effective = rules.effectivePriority(priority);
     Entry entry{&handler, effective, swallows, false, {}, effective, rules.overlay};
     if (m_lockDepth > 0) {

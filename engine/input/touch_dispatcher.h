@@ -56,8 +56,8 @@ public:
 
     const TouchRules& rules() const { return m_rules; }
     void setRules(const TouchRules& rules) { m_rules = rules; }
-    /// Notes the present rules for a subtree. A control that joins it later registers under them when they or
-    /// the rules of that moment make it modal, so a modal window keeps its level.
+    /// Notes the present rules for a subtree. A control that joins it later registers under them, so a modal
+    /// window keeps its level and a plain one its place among the plain ones.
     void noteRulesFor(const std::shared_ptr<Node>& root);
     /// True raises the valve's count by one, false sets it to 0. Returns whether it is open.
     bool setPriorityValveEnable(bool enable);
@@ -96,7 +96,7 @@ private:
     enum class Claim { Keep, Release };
 
     /// The rules that a handler registers under: the present ones, or those noted for its subtree.
-    const TouchRules& rulesFor(const TouchHandler& handler, int ownPriority) const;
+    const TouchRules& rulesFor(const TouchHandler& handler) const;
     void forget(const TouchHandler& handler);
     void insert(Entry entry);
     void continueTouch(int id, Point location, TouchCallback callback, Claim claim);

@@ -73,14 +73,15 @@ bool GameWindow::open(GameScene* scene) {
 
     // A screen left behind in another scene is still refreshed, but must not take touches unseen.
     const bool takesTouches = !isInOtherScene();
-    // A refreshed modal window registers again under the rules noted at its opening, where it is.
-    const bool keepsItsLevel = m_refreshing && m_info.modal && m_openedModal && m_root->isRunning();
-    if (takesTouches && !keepsItsLevel) switchTouchRules();
-    if (!keepsItsLevel) m_openedModal = m_info.modal;
+    // A refreshed window registers again under the rules noted at its opening, where it is: a modal one keeps
+    // its level, and a plain one comes no nearer than the screens opened after it, which the player is on.
+    const bool keepsItsPlace = m_refreshing && m_info.modal == m_openedModal && m_root->isRunning();
+    if (takesTouches && !keepsItsPlace) switchTouchRules();
+    if (!keepsItsPlace) m_openedModal = m_info.modal;
     m_root->setVisible(true);
     // Leaving and entering again registers the controls under the new rules.
     m_root->exit();
-    if (scene && !keepsItsLevel)
+    if (scene && !keepsItsPlace)
         scene->addChildNodeUIWindow(m_root, m_info.zOrder + sm_zOrder + (m_info.modal ? kModalZOffset : 0));
     if (takesTouches)
         m_root->enter();

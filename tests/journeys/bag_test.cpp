@@ -197,11 +197,16 @@ TEST_F(Bag, UsingByCount) {
     tapCell(PWN_INV_ITEM, "Coin Purse");
     tap(PWN_ITEM_DETAIL, tags::itemdetail::kUse);
     const auto shown = [this] { return text(PWN_USE_ITEM_CONFIRM, kCount); };
-    tap(PWN_USE_ITEM_CONFIRM, kMinus);
+    // A step that would change nothing is disabled.
     EXPECT_EQ(shown(), "1");
-    tap(PWN_USE_ITEM_CONFIRM, kLargest);
+    EXPECT_FALSE(isEnabled(PWN_USE_ITEM_CONFIRM, kMinus));
     tap(PWN_USE_ITEM_CONFIRM, kPlus);
+    tap(PWN_USE_ITEM_CONFIRM, kMinus);
+    EXPECT_FALSE(isEnabled(PWN_USE_ITEM_CONFIRM, kMinus));
+    tap(PWN_USE_ITEM_CONFIRM, kLargest);
     EXPECT_EQ(shown(), "12");
+    EXPECT_FALSE(isEnabled(PWN_USE_ITEM_CONFIRM, kPlus));
+    EXPECT_FALSE(isEnabled(PWN_USE_ITEM_CONFIRM, kLargest));
     typeInto(PWN_USE_ITEM_CONFIRM, kCount, "0");
     tap(PWN_USE_ITEM_CONFIRM, kConfirm);
     EXPECT_TRUE(shows(PWN_MSG_TIP, "at least one"));

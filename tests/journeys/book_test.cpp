@@ -191,9 +191,9 @@ TEST_F(Book, IdleBooksComeFirstAndTheBestFinishedOneChoosesThePage) {
     EXPECT_THAT(texts(PWN_BOOK_COMPOSE, compose::kName), ElementsAre("Tide Sword"));
     EXPECT_EQ(server.count(qk::kMsgGetComposeList), asked);
 
+    // Nobody can be robbed of a five-star book's fragments: they take no tap.
     tap(PWN_BOOK_COMPOSE, compose::kStars5);
-    tap(PWN_BOOK_COMPOSE, compose::kFragment0);
-    EXPECT_FALSE(isOpen(PWN_BOOK_ROB));
+    EXPECT_FALSE(isEnabled(PWN_BOOK_COMPOSE, compose::kFragment0));
 }
 
 TEST_F(Book, AFragmentLeadsToItsBooksRow) {
@@ -218,6 +218,22 @@ TEST_F(Book, AFragmentLeadsToItsBooksRow) {
     windows().openWindow(PWN_BOOK_COMPOSE, kCraneWing);  // as the fragment's Compose does
     settle();
     EXPECT_THAT(texts(PWN_BOOK_COMPOSE, compose::kName), ElementsAre("Crane Wing"));
+}
+
+TEST_F(Book, TheNextPageOfTargetsIsAwaitedInSight) {
+    server.makeVeteran();
+    openLibrary();
+    tapInRow("Pine Breath", compose::kFragment1);
+    const std::vector<std::string> firstPage = texts(PWN_BOOK_ROB, rob::kNick);
+    server.delayNext(qk::kMsgGetRobList, 12'000);
+    tap(PWN_BOOK_ROB, rob::kNextPage);
+    pass(1s);
+    EXPECT_TRUE(isOpen(PWN_LOADING));
+    EXPECT_EQ(texts(PWN_BOOK_ROB, rob::kNick), firstPage);
+    pass(12s);
+    settle();
+    EXPECT_FALSE(isOpen(PWN_LOADING));
+    EXPECT_NE(texts(PWN_BOOK_ROB, rob::kNick), firstPage);
 }
 
 TEST_F(Book, TargetsArePagedAndNeverListedForAnotherFragment) {

@@ -170,6 +170,9 @@ TEST_F(Growth, TheCountIsHeldWithinStockLevelAndMoney) {
     EXPECT_TRUE(shows(PWN_MSG_TIP, "that many stones"));
     tap(PWN_INTENSIFY, forge::kGrade0);
     EXPECT_EQ(stones(), "7") << "what the player asked for is remembered";
+    waitClosed(PWN_MSG_TIP);
+    tap(PWN_INTENSIFY, forge::kLargest);
+    EXPECT_TRUE(shows(PWN_MSG_TIP, "silver")) << "the largest count already chosen says why";
 
     tapText(PWN_INTENSIFY, "Rain Sword");
     tap(PWN_INTENSIFY, forge::kLargest);
@@ -232,30 +235,30 @@ TEST_F(Growth, ACardInheritsFromAnother) {
     EXPECT_FALSE(isOpen(PWN_INHERIT));
 }
 
-TEST_F(Growth, AnInheritancePriceIsOfferedForItsOwnPairAndOnlyWhileThePlayerIsThere) {
+TEST_F(Growth, AnInheritancePriceIsAwaitedInSightAndOfferedOnlyWhileThePlayerIsThere) {
     openInheritWithFourCards();
     tapText(PWN_INHERIT, "Lv 10");
-    tapText(PWN_INHERIT, "Lv 2", inside(inherit::kTargets));
+    tapText(PWN_INHERIT, "Lv 1", inside(inherit::kTargets));
     server.delayNext(qk::kMsgGetPassHeroCost, 12'000);
     tap(PWN_INHERIT, inherit::kPayMoney);
-    tapText(PWN_INHERIT, "Lv 1", inside(inherit::kTargets));
-    tap(PWN_INHERIT, inherit::kPayMoney);
-    EXPECT_TRUE(isOpen(PWN_LOADING)) << "the second price waits for the first";
-    pass(13s);
+    pass(1s);
+    EXPECT_TRUE(isOpen(PWN_LOADING)) << "the player sees that he waits for the price";
+    EXPECT_FALSE(tryTap(PWN_INHERIT, inherit::kPayMoney));
+    pass(12s);
     waitFor(PWN_MSG_BOX);
+    EXPECT_FALSE(isOpen(PWN_LOADING));
     EXPECT_TRUE(shows(PWN_MSG_BOX, itemTable().getItemName(1)));
-    EXPECT_FALSE(shows(PWN_MSG_BOX, itemTable().getItemName(31))) << "the first pair";
-    EXPECT_EQ(server.last<qk::CReqGetPassHeroCost>().m_DestHeroID, 1);
+    EXPECT_EQ(server.count(qk::kMsgGetPassHeroCost), 1);
     tap(PWN_MSG_BOX, kInheritBoxOk);
     EXPECT_EQ(server.last<qk::CReqPassHero>().m_DestHeroID, 1);
     tap(PWN_CULTIVATE_RESULT, cardResult::kGoOn);
 
-    // The player leaves before the price comes.
+    // The player is taken off the screen before the price comes.
     tapText(PWN_INHERIT, "Lv 9", inside(inherit::kSources));
     tapText(PWN_INHERIT, "Lv 1", inside(inherit::kTargets));
     server.delayNext(qk::kMsgGetPassHeroCost, 12'000);
     tap(PWN_INHERIT, inherit::kPayMoney);
-    tap(PWN_INHERIT, inherit::kBack);
+    windows().closeWindow(PWN_INHERIT);
     pass(13s);
     settle();
     EXPECT_FALSE(isOpen(PWN_MSG_BOX));
@@ -281,8 +284,14 @@ TEST_F(Growth, APriceThatArrivesUnderTheFingerDoesNotLockTheGame) {
     server.makeVeteran();
     openInherit();
     server.delayNext(qk::CReqGetPassHeroCost::kId, 1000);
+    // A second finger rests on a card as the price is asked for, and lifts after it has come.
+    constexpr int kSecondFinger = 1;
+    const engine::Point card = desktop::centreOf(node(PWN_INHERIT, inherit::kSourceTap, nth(1)));
+    client.engine().touchBegan(kSecondFinger, card);
     tap(PWN_INHERIT, inherit::kPayMoney);
-    hold(PWN_INHERIT, inherit::kSourceTap, 1500ms, nth(1));
+    pass(1500ms);
+    client.engine().touchEnded(kSecondFinger, card);
+    settle();
     tapText(PWN_MSG_BOX, "Cancel");
     tap(PWN_INHERIT, inherit::kBack);
     EXPECT_FALSE(isOpen(PWN_INHERIT));

@@ -1,5 +1,6 @@
 // The window framework and the driver, on small screens of their own.
 
+#include <algorithm>
 #include <sstream>
 
 #include <fmt/format.h>
@@ -25,6 +26,7 @@ using testing::ThrowsMessage;
 
 // Ids that the game has no screen for. The memory watchdog may unload both.
 constexpr WindowId kPage = PWN_TAX;
+constexpr WindowId kOtherPage = PWN_JIUGUAN_LOTT_LOSE;
 constexpr WindowId kDialog = PWN_JIUGUAN_RULE;
 constexpr WindowId kCoveringDialog = PWN_JIUGUAN_NO_BET;
 
@@ -106,6 +108,7 @@ struct Windows : Journey {
         overrideFile("layout/xhdpi/covering.layout.xml",
                      "<Layout>" + element("TextButton", kField, "0,0", "720,1280") + button + "</Layout>");
         addScreen<kPage, Page>();
+        addScreen<kOtherPage, Page>();
         addScreen<kDialog, Dialog>();
         addScreen<kCoveringDialog, CoveringDialog>();
         skipGallery();
@@ -135,6 +138,31 @@ TEST_F(Windows, AModalWindowBlocksWhatLiesBelowUntilShortlyAfterItCloses) {
     EXPECT_EQ(text(kPage, kStatus), "0") << "the second half of a double tap fell through";
     tapAt(button);
     EXPECT_EQ(text(kPage, kStatus), "1");
+}
+
+TEST_F(Windows, ARefreshLeavesAPageBehindThePageOpenedAfterIt) {
+    // The two pages hold their button at the same place: the player is on the one opened last.
+    windows().openWindow(kOtherPage);
+    windows().openWindow(kPage);
+    const auto drawnBefore = [](WindowId front, WindowId behind) {
+        const engine::Node* page = windows().getWindow(front)->root().get();
+        const auto& drawn = page->parent()->children();
+        const auto place = [&](WindowId id) {
+            return std::ranges::find(drawn, windows().getWindow(id)->root().get(), &engine::NodePtr::get);
+        };
+        return place(behind) < place(front);
+    };
+    windows().updateWindow(kOtherPage);
+    tap(kPage, kButton);
+    windows().updateAllWindow();  // as a relogin does, in the order of the ids
+    tap(kPage, kButton);
+    EXPECT_EQ(text(kPage, kStatus), "2");
+    EXPECT_EQ(text(kOtherPage, kStatus), "0");
+    EXPECT_TRUE(drawnBefore(kPage, kOtherPage));
+
+    windows().openWindow(kOtherPage);
+    tap(kOtherPage, kButton);
+    EXPECT_EQ(text(kOtherPage, kStatus), "1") << "a page opened again comes in front";
 }
 
 TEST_F(Windows, AControlThatJoinsLaterIsModalOnlyIfItsWindowIs) {

@@ -19,6 +19,7 @@
 #include <fmt/ranges.h>
 
 #include "engine/controls/scroll_view.h"
+#include "engine/input/touch_dispatcher.h"
 #include "engine/scene/director.h"
 #include "engine/scene/sprite.h"
 #include "engine/text/label.h"
@@ -602,7 +603,8 @@ struct WeatherMonkey : Ordeal {
         if (!isButtonChosen() || !isPlaying() || isOpen(PWN_LOADING)) return std::nullopt;
         const std::optional<WindowId> owner = ownerOf(chosenNode());
         const bool isInFront = owner && (owner == frontScreen() || kNoticeWindows.contains(*owner));
-        if (!isInFront || *owner == PWN_LOADING || kInertButtons.contains({*owner, chosenTag()}))
+        if (!isInFront || *owner == PWN_LOADING || kInertButtons.contains({*owner, chosenTag()}) ||
+            isBarredByAClosedWindow(*chosenNode()))
             return std::nullopt;
         return PendingTap{engine::tickMicroseconds(), shownNow(), false, chosenTag(), owner};
     }
@@ -629,6 +631,22 @@ struct WeatherMonkey : Ordeal {
             if (root && desktop::isBelow(*node, *root)) return id;
         }
         return std::nullopt;
+    }
+
+    /// Whether a tap on the node is kept from it by a window that closed less than 100 ms ago: such a window
+    /// keeps its controls so long, so that the second tap of a double tap does not fall through it, and a tap
+    /// then is the closed window's.
+    static bool isBarredByAClosedWindow(const engine::Node& node) {
+        const auto* handler = dynamic_cast<const engine::TouchHandler*>(&node);
+        const std::optional<int> priority = handler ? engine::touches().priorityOf(*handler) : std::nullopt;
+        const engine::Point at =
+            node.worldBoundingBox().intersection({{}, engine::director().screenSize()}).center();
+        if (!priority || engine::touches().reaches(*handler, at, *priority)) return false;
+        for (int id = 0; id <= PWN_SEAT; ++id) {
+            const GameWindow* window = windows().getWindow(static_cast<WindowId>(id));
+            if (window && window->isWork() && !window->isOpen()) return true;
+        }
+        return false;
     }
 
     void onTouchEnded() override {

@@ -126,9 +126,9 @@ void GameLogic_Book::checkRefreshrobTargetFirstTime(int materialId) {
     sendRefreshRobTargetListReq(materialId);
 }
 
-void GameLogic_Book::sendRefreshRobTargetListReq(int materialId) {
+void GameLogic_Book::sendRefreshRobTargetListReq(int materialId, bool isWaitedFor) {
     if (!dispatcher().sendMsg(qk::CReqGetRobList{.m_MateriaID = materialId, .m_Page = m_robPage + 1},
-                              {.subject = materialId}))
+                              {.subject = materialId, .waitedFor = isWaitedFor}))
         return;
     ++m_robPage;
     m_robMaterialId = materialId;

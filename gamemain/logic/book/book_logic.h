@@ -77,8 +77,8 @@ public:
 
     // Robbing
 
-    /// Asks for the next page of targets.
-    void sendRefreshRobTargetListReq(int materialId);
+    /// Asks for the next page of targets; `isWaitedFor` where the player's tap shows nothing before it comes.
+    void sendRefreshRobTargetListReq(int materialId, bool isWaitedFor = false);
     /// Asks for the first page, unless this fragment's list is fresh.
     void checkRefreshrobTargetFirstTime(int materialId);
     /// Ends the player's own truce.

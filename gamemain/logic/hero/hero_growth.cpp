@@ -46,21 +46,27 @@ int32_t placeType(ItemPlace piece) {
 }
 
 template <class Request>
-void sendCardInheritance(std::string_view sender, int sourceId, int targetId, int payMode) {
+void sendCardInheritance(std::string_view sender, int sourceId, int targetId, int payMode, Asked asked = {}) {
     logInfo("---------%s(%d,%d,%d)---------", sender, sourceId, targetId, payMode);
-    dispatcher().sendMsg(Request{{.m_SrcHeroID = sourceId, .m_DestHeroID = targetId, .m_Pay = payMode}});
+    dispatcher().sendMsg(Request{{.m_SrcHeroID = sourceId, .m_DestHeroID = targetId, .m_Pay = payMode}},
+                         asked);
 }
 
 template <class Request>
-void sendEquipInheritance(std::string_view sender, ItemPlace source, ItemPlace target, int payMode) {
+void sendEquipInheritance(std::string_view sender, ItemPlace source, ItemPlace target, int payMode,
+                          Asked asked = {}) {
     logInfo("---------%s(%d,%d,%d,%d,%d)---------", sender, placeType(source), source.position,
             placeType(target), target.position, payMode);
     dispatcher().sendMsg(Request{{.m_SrcType = placeType(source),
                                   .m_SrcIndex = source.position,
                                   .m_DestType = placeType(target),
                                   .m_DestIndex = target.position,
-                                  .m_Pay = payMode}});
+                                  .m_Pay = payMode}},
+                         asked);
 }
+
+/// The price box that a price's answer opens is all that the player's tap shows.
+constexpr Asked kPriceAsked{.waitedFor = true};
 
 template <class Request>
 void sendTraining(int unifiedIndex, bool withGold) {
@@ -142,7 +148,7 @@ void GameLogic_Hero::recvFeedCardErr(const qk::CErrorAns& error) {
 }
 
 void GameLogic_Hero::sendHeroInheritCostReq(int sourceCardId, int targetCardId, int payMode) {
-    sendCardInheritance<qk::CReqGetPassHeroCost>(__func__, sourceCardId, targetCardId, payMode);
+    sendCardInheritance<qk::CReqGetPassHeroCost>(__func__, sourceCardId, targetCardId, payMode, kPriceAsked);
 }
 
 void GameLogic_Hero::sendHeroInheritReq(int sourceCardId, int targetCardId, int payMode) {
@@ -150,7 +156,7 @@ void GameLogic_Hero::sendHeroInheritReq(int sourceCardId, int targetCardId, int 
 }
 
 void GameLogic_Hero::sendEquipInheritCostReq(ItemPlace source, ItemPlace target, int payMode) {
-    sendEquipInheritance<qk::CReqGetPassEquipCost>(__func__, source, target, payMode);
+    sendEquipInheritance<qk::CReqGetPassEquipCost>(__func__, source, target, payMode, kPriceAsked);
 }
 
 void GameLogic_Hero::sendEquipInheritReq(ItemPlace source, ItemPlace target, int payMode) {

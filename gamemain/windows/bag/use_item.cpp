@@ -38,9 +38,13 @@ bool GWindowUseItemConfirm::close() {
 void GWindowUseItemConfirm::onLoad() {
     with<TouchTextFieldTTF>(kCount, [](TouchTextFieldTTF& field) { field.setNumberOnly(true); });
     m_count.attach(textField(kCount).setMaxLength(kCountDigits),
-                   {.largest = [this] { return largestCount(); }});
+                   {.largest = [this] { return largestCount(); },
+                    .fewer = button(kMinus),
+                    .more = button(kPlus),
+                    .most = button(kLargest),
+                    .least = 1});
     onTap(kPlus, [this] { m_count.increase(); });
-    onTap(kMinus, [this] { m_count.decrease(1); });
+    onTap(kMinus, [this] { m_count.decrease(); });
     onTap(kLargest, [this] { m_count.setLargest(); });
     onTap(kConfirm, &Listener::btnOKCallback);
     onTap(kCancel, [this] { close(); });

@@ -129,7 +129,6 @@ void GWBookCompose_EventListener::btnSkipComposeCallback(int bookId) {
 }
 
 void GWBookCompose_EventListener::btnRobMaterailCallback(int fragmentId) {
-    if (window().m_page == kLastPage) return;
     if (truceLeft() > 0)
         MsgBox(MSGBOX_BOOK_ROB_MATERIAL, localized(kRobEndsTruce), fragmentId);
     else
@@ -275,7 +274,11 @@ void GWindowBookCompose::showFragments(const NodeHandle& row, const EquipPropert
         counted->setTouchPriority(kFragmentPriority);
         const ButtonHandle fragment = replaceNode(placeholder, counted).asButton().setSwallowsTouches(false);
         showItemIcon(fragment, owned > 0 ? fragmentId : item::kNone);
-        onClick(fragment, &Listener::btnRobMaterailCallback, fragmentId);
+        // Nobody can be robbed of these: the fragment only shows its count.
+        if (book.star == kLastPage)
+            fragment.setEnabled(false);
+        else
+            onClick(fragment, &Listener::btnRobMaterailCallback, fragmentId);
     }
 }
 

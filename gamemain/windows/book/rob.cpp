@@ -70,7 +70,8 @@ void GWindowBookRob::onLoad() {
     detachTemplate(kRow);
     scrollView(kList).setVertical();
     onTap(kBack, [this] { close(); });
-    onTap(kNextPage, [this] { logic<GameLogic_Book>().sendRefreshRobTargetListReq(openArgument()); });
+    // The page shown stays until the next one comes.
+    onTap(kNextPage, [this] { logic<GameLogic_Book>().sendRefreshRobTargetListReq(openArgument(), true); });
 }
 
 void GWindowBookRob::fill() {

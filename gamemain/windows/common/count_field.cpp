@@ -28,11 +28,21 @@ int CountField::value() const {
 
 void CountField::set(int count) {
     m_field.setText(std::to_string(count));
+    showSteps();
     if (m_rules.onChange) m_rules.onChange();
 }
 
-void CountField::decrease(int least) {
-    set(value() > least ? value() - 1 : least);
+void CountField::decrease() {
+    set(value() > m_rules.least ? value() - 1 : m_rules.least);
+}
+
+void CountField::showSteps() const {
+    if (!m_rules.largest) return;
+    const int count = value();
+    const int largest = m_rules.largest();
+    m_rules.fewer.setEnabled(count > m_rules.least);
+    m_rules.more.setEnabled(count < largest);
+    m_rules.most.setEnabled(count != largest);
 }
 
 bool CountField::increase() {
@@ -55,7 +65,9 @@ bool CountField::onTextFieldTextInsertCheck(TouchTextFieldTTF& field, std::strin
 
 void CountField::updateCallback(TouchTextFieldTTF& field) {
     logInfo("-----%s----", field.getRealText());
-    if (!cutDown(field.getRealText()) && m_rules.onChange) m_rules.onChange();
+    if (cutDown(field.getRealText())) return;
+    showSteps();
+    if (m_rules.onChange) m_rules.onChange();
 }
 
 bool CountField::cutDown(std::string_view typed) {

@@ -9,7 +9,8 @@
 /// a tip, or silently by a field that is set to digits only. Make it a member of the screen:
 ///
 ///     m_count.attach(textField(kCount), {.largest = [this] { return stock(); },
-///                                        .onChange = [this] { showPrice(); }});
+///                                        .onChange = [this] { showPrice(); },
+///                                        .more = button(kPlus)});
 ///     onTap(kPlus, [this] { m_count.increase(); });
 class CountField : private TouchTextFieldCheckDelete {
 public:
@@ -19,6 +20,13 @@ public:
         std::function<void()> onChange = {};
         /// Hears that a typed count was too large and has become the largest.
         std::function<void()> onTypedTooMuch = {};
+        /// The buttons that step the count, which the screen binds: each is disabled while its step would
+        /// change nothing, so that no tap on it goes unanswered.
+        ButtonHandle fewer = {};
+        ButtonHandle more = {};
+        ButtonHandle most = {};
+        /// The fewest that a step down leaves.
+        int least = 0;
     };
 
     /// Call it after each load of the layout.
@@ -28,7 +36,7 @@ public:
     int value() const;
     /// Takes any count, whatever the bound.
     void set(int count);
-    void decrease(int least = 0);
+    void decrease();
     /// False when one more would be too many; the count is the largest then.
     bool increase();
     void setLargest() { set(m_rules.largest()); }
@@ -38,6 +46,7 @@ private:
     void updateCallback(TouchTextFieldTTF& field) override;
     /// True when the typed count was too large and has been replaced.
     bool cutDown(std::string_view typed);
+    void showSteps() const;
 
     TextFieldHandle m_field;
     Rules m_rules;

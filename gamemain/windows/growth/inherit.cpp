@@ -102,9 +102,9 @@ void GWInherit_EventListener::btnInheritObjectCallback(InheritSide side, const S
         screen.m_pInheritObj = card;
         screen.m_targetHeight = screen.node(kTargets[ListTags::kMarker]).position().y +
                                 screen.scrollView(kTargets.view).offset().y;
+        // Rows built while a box is open register as the rest of the screen, not as the box: see
+        // `TouchDispatcher::noteRulesFor`.
         screen.listTargets();
-        // A box may have opened under the finger; rows that registered as modal with it would lock the game.
-        screen.GameWindow::open(screen.currentScene());
     }
 }
 

@@ -137,8 +137,10 @@ TapSound GWIntensify_EventListener::btnNumAddCallback() {
 }
 
 TapSound GWIntensify_EventListener::btnNumMaxCallback() {
+    const int before = window().m_count.value();
     window().m_count.setLargest();
-    if (window().m_count.value() == 0) window().explainLimit();
+    // What keeps the count from growing is told where the tap changes nothing.
+    if (window().m_count.value() == 0 || window().m_count.value() == before) window().explainLimit();
     playButtonClickSound();
     logic<GameLogic_Guide>().forceStepNext();
     return TapSound::None;

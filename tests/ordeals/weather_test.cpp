@@ -19,6 +19,7 @@
 #include <fmt/ranges.h>
 
 #include "engine/controls/scroll_view.h"
+#include "engine/input/touch_dispatcher.h"
 #include "engine/scene/director.h"
 #include "engine/scene/sprite.h"
 #include "engine/text/label.h"
@@ -586,9 +587,45 @@ struct WeatherMonkey : Ordeal {
         if (!isButtonChosen() || !isPlaying() || isOpen(PWN_LOADING)) return std::nullopt;
         const std::optional<WindowId> owner = ownerOf(chosenNode());
         const bool isInFront = owner && (owner == frontScreen() || kNoticeWindows.contains(*owner));
-        if (!isInFront || *owner == PWN_LOADING || kInertButtons.contains({*owner, chosenTag()}))
+        if (!isInFront || *owner == PWN_LOADING || kInertButtons.contains({*owner, chosenTag()}) ||
+            isCoveredByWindowInFront(*chosenNode(), *owner))
             return std::nullopt;
         return PendingTap{engine::tickMicroseconds(), shownNow(), false, chosenTag(), owner};
+    }
+
+    /// Whether the touch misses the control because a window drawn in front of its own takes it: a box over a
+    /// modal dialog, the mailbox's sheet over the home page. The player taps what lies beneath a box, which
+    /// the client keeps from him by design. A control that no such window covers and that still misses the
+    /// touch is followed, since a layer that swallows it unseen is a fault.
+    static bool isCoveredByWindowInFront(const engine::Node& control, WindowId owner) {
+        const auto* handler = dynamic_cast<const engine::TouchHandler*>(&control);
+        const std::optional<int> priority = handler ? engine::touches().priorityOf(*handler) : std::nullopt;
+        const engine::Rect shown =
+            control.worldBoundingBox().intersection({{}, engine::director().screenSize()});
+        if (!priority || shown.empty() || engine::touches().reaches(*handler, shown.center(), *priority))
+            return false;
+        return std::ranges::any_of(desktop::openWindows(), [owner](WindowId window) {
+            return window != owner && window != PWN_MSG_TIP && !kBesideScreens.contains(window) &&
+                   isDrawnInFrontOf(window, owner);
+        });
+    }
+
+    static bool isDrawnInFrontOf(WindowId window, WindowId other) {
+        const auto rootOf = [](WindowId id) {
+            const GameWindow* found = windows().getWindow(id);
+            return found ? found->root().get() : nullptr;
+        };
+        const engine::Node* front = rootOf(window);
+        const engine::Node* back = rootOf(other);
+        if (!front || !back || front->parent() != back->parent() || !front->parent()) return false;
+        if (front->zOrder() != back->zOrder()) return front->zOrder() > back->zOrder();
+        // Equal z draws in the order of insertion.
+        const auto& siblings = front->parent()->children();
+        const auto placeOf = [&siblings](const engine::Node* node) {
+            return std::ranges::find_if(siblings,
+                                        [node](const engine::NodePtr& child) { return child.get() == node; });
+        };
+        return placeOf(front) > placeOf(back);
     }
 
     /// Follows a tap that is about to land.

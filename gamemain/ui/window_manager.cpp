@@ -98,8 +98,22 @@ bool WindowManager::open(WindowId id, GameScene* scene, Args... args) {
         return false;
     }
     if (!window->open(args..., scene)) return false;
+    raiseTopmostAbove(*window);
     tellGuide(id);
     return true;
+}
+
+void WindowManager::raiseTopmostAbove(const GameWindow& opened) {
+    // A modal screen takes touches above those opened before it, but a topmost box (leaving the game) is
+    // still drawn in front of it: the box that the player sees in front must be the one that takes his taps.
+    std::vector<GameWindow*> inFront;
+    for (const auto& [id, window] : m_windows) {
+        if (window->isTopmost() && window->isDrawnInFrontOf(opened)) inFront.push_back(window.get());
+    }
+    std::ranges::sort(inFront, [](const GameWindow* back, const GameWindow* front) {
+        return front->isDrawnInFrontOf(*back);
+    });
+    for (GameWindow* window : inFront) window->raiseTouches();
 }
 
 bool WindowManager::openWindow(WindowId id) {

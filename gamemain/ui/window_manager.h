@@ -143,6 +143,7 @@ private:
     GameWindow* ifInited(WindowId id) const;
     template <class... Args>
     bool open(WindowId id, GameScene* scene, Args... args);
+    void raiseTopmostAbove(const GameWindow& opened);
     void closeWindows(std::span<const WindowId> ids);
     RecordTaker* recordTakerOf(WindowId id);
 

@@ -267,6 +267,16 @@ void TouchDispatcher::wheel(Point location, float distance) {
     offer([&](Entry& entry, const NodePtr&) { return entry.handler->onWheel(location, distance); });
 }
 
+bool TouchDispatcher::isHeldWithin(const Node& root) const {
+    return std::any_of(m_entries.begin(), m_entries.end(), [&root](const Entry& entry) {
+        if (!entry.handler || entry.claimedIds.empty()) return false;
+        for (const Node* node = dynamic_cast<const Node*>(entry.handler); node; node = node->parent()) {
+            if (node == &root) return true;
+        }
+        return false;
+    });
+}
+
 std::vector<NodePtr> TouchDispatcher::lastClaimants() const {
     std::vector<NodePtr> nodes;
     for (const auto& claimant : m_lastClaimants) {

@@ -75,6 +75,8 @@ public:
 
     /// The nodes that claimed the latest new touch and still exist, in the order of their claims.
     std::vector<std::shared_ptr<Node>> lastClaimants() const;
+    /// Whether a touch that has not ended is held by a handler in the node's subtree.
+    bool isHeldWithin(const Node& root) const;
 
 private:
     friend class TouchHandler;

@@ -156,6 +156,26 @@ bool GameWindow::update() {
     return opened;
 }
 
+bool GameWindow::isDrawnInFrontOf(const GameWindow& other) const {
+    if (!isOpen() || !other.isOpen() || &other == this) return false;
+    const engine::Node* parent = m_root->parent();
+    if (parent != other.m_root->parent()) return false;
+    if (m_root->zOrder() != other.m_root->zOrder()) return m_root->zOrder() > other.m_root->zOrder();
+    // Equal z draws in the order of insertion.
+    const auto& siblings = parent->children();
+    const auto placeOf = [&siblings](const engine::NodePtr& root) {
+        return std::ranges::find(siblings, root);
+    };
+    return placeOf(m_root) > placeOf(other.m_root);
+}
+
+void GameWindow::raiseTouches() {
+    if (!m_openedModal || !isOpen() || isInOtherScene()) return;
+    switchTouchRules();
+    m_root->exit();
+    m_root->enter();
+}
+
 bool GameWindow::isOpen() const {
     return m_root && m_root->parent() && m_root->isVisible();
 }

@@ -23,6 +23,8 @@ struct WindowInfo {
     bool modal = false;
     /// A modal window that blocks only the plain screens: the modal ones below it keep their touches.
     bool overlay = false;
+    /// Drawn in front of every screen, also of those opened after it; a modal one takes their touches too.
+    bool topmost = false;
     /// Moves its controls into a fixed band of touch priorities; 0 for none.
     int touchPriorityBase = 0;
     /// The game's scenes that it belongs to; the manager refuses to open it into another.
@@ -69,6 +71,12 @@ public:
     virtual bool isOpen() const;
     /// Open, or closed less than 100 ms ago. Only such screens get frames and keyboard notices.
     virtual bool isWork() const;
+    bool isTopmost() const { return m_info.topmost; }
+    /// Whether this screen's root is drawn in front of the other one's.
+    bool isDrawnInFrontOf(const GameWindow& other) const;
+    /// Registers an open modal screen's controls anew above every modal one, so that a box opened since but
+    /// drawn behind it does not take its touches.
+    void raiseTouches();
 
     /// One frame of a working screen: the deferred exit when it is due, then `onBeforeFrame`.
     void runFrame();
@@ -83,6 +91,7 @@ public:
     void setSpecialTouchPriorityBase(int base) { m_info.touchPriorityBase = base; }
     int getSpecialTouchPriorityBase() const { return m_info.touchPriorityBase; }
     void setZOrder(int zOrder) { m_info.zOrder = zOrder; }
+    void setTopmost(bool topmost) { m_info.topmost = topmost; }
 
     NodeHandle root() const { return NodeHandle(m_root.get()); }
     /// Null when absent, which is no miss. Screens use the handles of `NodeLookup`.

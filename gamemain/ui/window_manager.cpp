@@ -98,8 +98,22 @@ bool WindowManager::open(WindowId id, GameScene* scene, Args... args) {
         return false;
     }
     if (!window->open(args..., scene)) return false;
+    raiseTopmostAbove(*window);
     tellGuide(id);
     return true;
+}
+
+void WindowManager::raiseTopmostAbove(const GameWindow& opened) {
+    // A modal screen takes touches above those opened before it, but a topmost box (leaving the game) is
+    // still drawn in front of it: the box that the player sees in front must be the one that takes his taps.
+    std::vector<GameWindow*> inFront;
+    for (const auto& [id, window] : m_windows) {
+        if (window->isTopmost() && window->isDrawnInFrontOf(opened)) inFront.push_back(window.get());
+    }
+    std::ranges::sort(inFront, [](const GameWindow* back, const GameWindow* front) {
+        return front->isDrawnInFrontOf(*back);
+    });
+    for (GameWindow* window : inFront) window->raiseTouches();
 }
 
 bool WindowManager::openWindow(WindowId id) {
@@ -126,9 +140,33 @@ bool WindowManager::closeWindow(WindowId id) {
 bool WindowManager::updateWindow(WindowId id) {
     GameWindow* window = ifInited(id);
     if (!window) return false;
+    // A refresh registers the screen's controls anew, or builds its rows again, which drops the touch of a
+    // finger that is down on one: the tap would do nothing and say nothing. It waits for the finger to lift.
+    if (isTouchedNow(*window)) {
+        m_refreshesAfterTouch.insert(id);
+        return true;
+    }
     window->update();
     tellGuide(id);
     return true;
+}
+
+bool WindowManager::isTouchedNow(const GameWindow& window) {
+    const engine::Node* root = window.root().get();
+    return window.isOpen() && root && engine::touches().isHeldWithin(*root);
+}
+
+void WindowManager::runRefreshesAfterTouch() {
+    for (auto waiting = m_refreshesAfterTouch.begin(); waiting != m_refreshesAfterTouch.end();) {
+        const WindowId id = *waiting;
+        const GameWindow* window = ifInited(id);
+        if (window && isTouchedNow(*window)) {
+            ++waiting;
+            continue;
+        }
+        waiting = m_refreshesAfterTouch.erase(waiting);
+        updateWindow(id);
+    }
 }
 
 bool WindowManager::isOpenWindow(WindowId id) const {
@@ -309,6 +347,7 @@ void WindowManager::onBeforeFrame() {
     // What a tap or the last frame opened and closed is done: the marks made meanwhile say where it left the
     // player.
     if (!m_whereabouts.empty() && !m_whereabouts.back().isSettled) settle(m_whereabouts.back());
+    runRefreshesAfterTouch();
     for (const auto& [id, window] : m_windows) {
         if (window->isWork()) window->runFrame();
     }

@@ -143,10 +143,15 @@ private:
     GameWindow* ifInited(WindowId id) const;
     template <class... Args>
     bool open(WindowId id, GameScene* scene, Args... args);
+    void raiseTopmostAbove(const GameWindow& opened);
+    static bool isTouchedNow(const GameWindow& window);
+    void runRefreshesAfterTouch();
     void closeWindows(std::span<const WindowId> ids);
     RecordTaker* recordTakerOf(WindowId id);
 
     std::map<WindowId, std::unique_ptr<GameWindow>> m_windows;
+    /// Refreshes wanted while a finger was down on the screen, run once it lifts.
+    std::set<WindowId> m_refreshesAfterTouch;
     std::map<WindowId, RecordTaker*> m_recordTakers;
     /// Base screens whose layout could not be loaded; the login does not try them again.
     std::set<WindowId> m_failedToLoad;

@@ -140,7 +140,8 @@ layout("active", page("Tasks", scroll(TASK).tag(list=10020)))
 
 # Gift codes. The client takes a code's length from the start of the hint.
 
-texts({2161: "12 digits. Try 888800001111.", 2162: "A code has %d digits.", 2163: "The gift is yours."})
+texts({2161: "12 digits. Try 888800001111.", 2162: "A code has %d digits.", 2163: "The gift is yours.",
+       2164: "There is no code to paste: copy one first."})
 
 Table("sandbox/gift_codes.csv", "id code gifts").add(
     1, "888800001111", _gifts(("Gold Ingots", 88), ("Red Packet", 2)))

@@ -21,6 +21,7 @@ texts({
     620: "You have no disciples yet.",
     621: "That player is no longer your disciple.",
     624: "Tap here to find a rival to beat.",
+    629: "Type a name to search for.",
     12071: "That player is not your disciple.",
     12910: "There is no such player.",
     12911: "You cannot take more disciples.",

@@ -230,8 +230,15 @@ TEST_F(ActivityGifts, AGiftCodeIsCheckedRedeemedOnceAndNeverLogged) {
     tap(PWN_SYSTEM_SET, tags::systemset::kGiftCode);
     typeInto(PWN_ACTIVE_CODE, code::kCode, "12345678901");
     type("x");
-    tap(PWN_ACTIVE_CODE, code::kOk);
-    EXPECT_EQ(text(PWN_ACTIVE_CODE, code::kMessage), "A code has 12 digits.");
+    // A word on what the player typed or copied comes again at each tap.
+    for (int tap = 0; tap < 2; ++tap) {
+        this->tap(PWN_ACTIVE_CODE, code::kOk);
+        EXPECT_TRUE(shows(PWN_MSG_TIP, "A code has 12 digits.")) << tap;
+        windows().closeWindow(PWN_MSG_TIP);
+        paste("");
+        EXPECT_TRUE(shows(PWN_MSG_TIP, "no code to paste")) << tap;
+        windows().closeWindow(PWN_MSG_TIP);
+    }
     EXPECT_EQ(server.count(qk::kMsgActivationCodeExchange), 0);
 
     typeInto(PWN_ACTIVE_CODE, code::kCode, "123456789012");

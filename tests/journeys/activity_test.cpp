@@ -147,21 +147,24 @@ TEST_F(ActivityBar, PagesAndKeepsTheSelectionInView) {
     server.ignoreNext(qk::kMsgGetAllActive);
     enterGame();
     windows().openWindow(PWN_ACTIVE_BAR);
-    tap(PWN_ACTIVE_BAR, tags::activebar::kRight);
-    tap(PWN_ACTIVE_BAR, tags::activebar::kLeft);
-    EXPECT_EQ(offset(), 0);
+    settle();
+    // With nothing to page to, an arrow would be a tap that moves nothing.
+    EXPECT_FALSE(isVisible(PWN_ACTIVE_BAR, tags::activebar::kRight));
+    EXPECT_FALSE(isVisible(PWN_ACTIVE_BAR, tags::activebar::kLeft));
     tap(PWN_MAIN_BOTTOM, tags::mainbottom::kHome);
     pass(10s);  // the lost list is given up, so that the next opening asks again
 
     openWith({entry(kMarket, 1, "Market", 0), entry(26, 2, "First Gift", 0), entry(39, 3, "Archery", 0),
               entry(41, 4, "Lucky Card", 0), entry(42, 5, "Rebate", 0)});
     EXPECT_THAT(cutNames(), IsEmpty());
+    EXPECT_FALSE(isVisible(PWN_ACTIVE_BAR, tags::activebar::kLeft)) << "at the start";
     tap(PWN_ACTIVE_BAR, tags::activebar::kRight);
     EXPECT_NEAR(offset(), -129.28, 0.01);
     EXPECT_THAT(cutNames(), IsEmpty());
-    tap(PWN_ACTIVE_BAR, tags::activebar::kLeft);
+    EXPECT_FALSE(isVisible(PWN_ACTIVE_BAR, tags::activebar::kRight)) << "at the end";
     tap(PWN_ACTIVE_BAR, tags::activebar::kLeft);
     EXPECT_EQ(offset(), 0);
+    EXPECT_TRUE(isVisible(PWN_ACTIVE_BAR, tags::activebar::kRight));
     drag(PWN_ACTIVE_BAR, tags::activebar::kStrip, {-50, 0});
     pass(2s);
     EXPECT_THAT(cutNames(), IsEmpty()) << "a drag that stops between items";

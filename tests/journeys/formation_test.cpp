@@ -95,6 +95,9 @@ TEST_F(Formation, AnEmptySlotIsFilledFromThePicker) {
     tap(PWN_CHOICE_CARD, tags::choicecard::kBack);
     EXPECT_FALSE(isVisible(PWN_CARD_INFO, info::kName)) << "the empty slot is the selected one";
     picture(PWN_CARD_INFO, "empty");
+    tap(PWN_CARD_INFO, info::kDetail);
+    EXPECT_TRUE(isOpen(PWN_CHOICE_CARD)) << "the empty card's place picks one too";
+    tap(PWN_CHOICE_CARD, tags::choicecard::kBack);
 
     tap(PWN_CARD_INFO, info::kSlot2);
     drag(PWN_CHOICE_CARD, support::cellTag(PWN_CHOICE_CARD, "Willow Yun"), {0, 30});

@@ -63,7 +63,7 @@ TEST_F(Guessing, BeatingTheChainPaysTheTotal) {
     enterGame();
     const uint64_t silver = hero().getMoney();
     play();
-    tap(kGame, game::kStone);  // during the roulette
+    EXPECT_FALSE(isEnabled(kGame, game::kStone)) << "during the roulette";
     EXPECT_EQ(server.count(qk::kMsgGuessPunch), 0);
 
     punch(GuessingGame::kDrawn);

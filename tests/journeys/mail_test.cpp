@@ -129,7 +129,8 @@ TEST_F(Mailbox, AnAttachmentIsTakenOnceUnlessThatIsRefused) {
     EXPECT_EQ(count(PWN_NOTIFY_MSG, box::kTake), 0u);
     EXPECT_TRUE(isVisible(PWN_NOTIFY_MSG, box::kSystemMarker));
     picture(PWN_NOTIFY_MSG, "taken");
-    tap(PWN_NOTIFY_MSG, box::kTaken);
+    // Taken is no button to tap: a tap on it would change nothing and say nothing.
+    EXPECT_FALSE(isEnabled(PWN_NOTIFY_MSG, box::kTaken));
     EXPECT_EQ(server.count(qk::kMsgGetNoticeAttachment), 2);
 }
 

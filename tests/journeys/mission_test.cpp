@@ -282,6 +282,10 @@ TEST_F(Mission, TooLittleEnergyAsksForNoStepsUntilARefillIsUsed) {
     enterAt(1, 4);
     tap(kScenarios, kCurrentChallenge);
     EXPECT_EQ(server.count(qk::kMsgGetTaskStageInfo), 0);
+    // A pick soon after another is no tap to swallow: it says again what it lacks.
+    tap(PWN_NEED_HEALTH_TIP, tags::needhealthtip::kClose);
+    tap(kScenarios, kCurrentChallenge);
+    EXPECT_TRUE(isOpen(PWN_NEED_HEALTH_TIP));
     tap(PWN_NEED_HEALTH_TIP, tags::needhealthtip::kBuy);
     tap(PWN_SHOP_BUY_TIP, tags::shopbuytip::kBuy);
     tap(PWN_NEED_HEALTH_TIP, tags::needhealthtip::kUse);

@@ -43,7 +43,13 @@ TEST_F(Settings, TheExitBoxLiesAboveEveryOtherBox) {
     tap(PWN_SYSTEM_SET, settings::kExit);
     tap(PWN_EXIT_GAME_BOX, tags::exitgamebox::kCancel);
 
+    // A box that opens while the exit box stands, as an answer's does, is drawn beneath it and leaves it its
+    // taps.
+    back();
     MsgBox("Something else");
+    tap(PWN_EXIT_GAME_BOX, tags::exitgamebox::kCancel);
+    EXPECT_TRUE(isOpen(PWN_MSG_BOX));
+
     back();
     tap(PWN_EXIT_GAME_BOX, tags::exitgamebox::kOk);
     EXPECT_FALSE(client.isRunning());

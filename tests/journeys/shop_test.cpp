@@ -317,4 +317,15 @@ TEST_F(Shop, TheStaminaPromptCountsDownAndSellsItsOwnRefill) {
     EXPECT_EQ(hero().countInvItem(item::kStaminaRefill), 1);
 }
 
+TEST_F(Shop, AListThatComesWhileAFingerIsOnBuyLeavesTheTapItsEffect) {
+    server.player().gold = 95;
+    enterShop();
+    // The list asked again after a purchase comes while the next Buy is pressed.
+    server.delayNext(qk::kMsgGetMallInfo, 200);
+    gold().sendGetShopGoodsReq();
+    hold(PWN_SHOP, shop::kBuy, 600ms, inRowOf("Gift Box"));
+    EXPECT_TRUE(isOpen(PWN_SHOP_BUY_TIP));
+    EXPECT_EQ(server.count(qk::kMsgGetMallInfo), 2) << "and the list was shown";
+}
+
 }  // namespace

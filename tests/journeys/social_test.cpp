@@ -104,8 +104,10 @@ TEST_F(Social, TheBottomOfTheRecommendationsBringsTheNextPageUpToTheFifth) {
     pass(1s);
     EXPECT_THAT(askedPages(), ElementsAre(1, 2, 3, 4, 5));
 
+    server.delayNext(qk::kMsgGetPVPRecommendList, 2000);
     tap(PWN_PVP_MAIN, finder::kMore);
     EXPECT_EQ(askedPages().back(), 1);
+    EXPECT_TRUE(isOpen(PWN_LOADING)) << "nothing of the new list shows before its answer";
     pass(3s);
     EXPECT_EQ(askedPages().size(), 6U) << "the short first page asked for no more";
     const std::string first = texts(PWN_PVP_MAIN, finder::kRecommendName).front();
@@ -415,6 +417,9 @@ TEST_F(Social, AnOwnersSlavesAreShownOnlyForHim) {
 
 TEST_F(Social, TheFinderListsOnlyThePlayersOfTheNameSearched) {
     enterSearch();
+    tap(PWN_PVP_MAIN, finder::kSubmit);
+    EXPECT_TRUE(shows(PWN_MSG_TIP, "Type a name")) << "a search for no name says what it lacks";
+    EXPECT_EQ(server.count(qk::kMsgGetPVPListByFuzzyNickName), 0);
     search("la");
     EXPECT_TRUE(shows(PWN_PVP_MAIN, "Lazy Tiger"));
     server.delayNext(qk::kMsgGetPVPListByFuzzyNickName, 12'000);

@@ -604,9 +604,54 @@ struct WeatherMonkey : Ordeal {
         const std::optional<WindowId> owner = ownerOf(chosenNode());
         const bool isInFront = owner && (owner == frontScreen() || kNoticeWindows.contains(*owner));
         if (!isInFront || *owner == PWN_LOADING || kInertButtons.contains({*owner, chosenTag()}) ||
-            isBarredByAClosedWindow(*chosenNode()))
+            isKeptFromTheTouch(*chosenNode(), *owner))
             return std::nullopt;
         return PendingTap{engine::tickMicroseconds(), shownNow(), false, chosenTag(), owner};
+    }
+
+    /// Whether a tap on the control is kept from it by design: by a window drawn in front of its own (a box
+    /// over a modal dialog, the mailbox's sheet over the home page), which the player taps beneath, or by a
+    /// window that closed less than 100 ms ago, which keeps its controls so long that the second tap of a
+    /// double tap does not fall through it. A control that nothing so covers and that still misses the touch
+    /// is followed, since a layer that swallows it unseen is a fault.
+    static bool isKeptFromTheTouch(const engine::Node& control, WindowId owner) {
+        const auto* handler = dynamic_cast<const engine::TouchHandler*>(&control);
+        const std::optional<int> priority = handler ? engine::touches().priorityOf(*handler) : std::nullopt;
+        const engine::Rect shown =
+            control.worldBoundingBox().intersection({{}, engine::director().screenSize()});
+        if (!priority || shown.empty() || engine::touches().reaches(*handler, shown.center(), *priority))
+            return false;
+        const bool isCovered = std::ranges::any_of(desktop::openWindows(), [owner](WindowId window) {
+            return window != owner && window != PWN_MSG_TIP && !kBesideScreens.contains(window) &&
+                   isDrawnInFrontOf(window, owner);
+        });
+        return isCovered || isAClosedWindowAtWork();
+    }
+
+    static bool isAClosedWindowAtWork() {
+        for (int id = 0; id <= PWN_SEAT; ++id) {
+            const GameWindow* window = windows().getWindow(static_cast<WindowId>(id));
+            if (window && window->isWork() && !window->isOpen()) return true;
+        }
+        return false;
+    }
+
+    static bool isDrawnInFrontOf(WindowId window, WindowId other) {
+        const auto rootOf = [](WindowId id) {
+            const GameWindow* found = windows().getWindow(id);
+            return found ? found->root().get() : nullptr;
+        };
+        const engine::Node* front = rootOf(window);
+        const engine::Node* back = rootOf(other);
+        if (!front || !back || front->parent() != back->parent() || !front->parent()) return false;
+        if (front->zOrder() != back->zOrder()) return front->zOrder() > back->zOrder();
+        // Equal z draws in the order of insertion.
+        const auto& siblings = front->parent()->children();
+        const auto placeOf = [&siblings](const engine::Node* node) {
+            return std::ranges::find_if(siblings,
+                                        [node](const engine::NodePtr& child) { return child.get() == node; });
+        };
+        return placeOf(front) > placeOf(back);
     }
 
     /// Follows a tap that is about to land.
@@ -631,22 +676,6 @@ struct WeatherMonkey : Ordeal {
             if (root && desktop::isBelow(*node, *root)) return id;
         }
         return std::nullopt;
-    }
-
-    /// Whether a tap on the node is kept from it by a window that closed less than 100 ms ago: such a window
-    /// keeps its controls so long, so that the second tap of a double tap does not fall through it, and a tap
-    /// then is the closed window's.
-    static bool isBarredByAClosedWindow(const engine::Node& node) {
-        const auto* handler = dynamic_cast<const engine::TouchHandler*>(&node);
-        const std::optional<int> priority = handler ? engine::touches().priorityOf(*handler) : std::nullopt;
-        const engine::Point at =
-            node.worldBoundingBox().intersection({{}, engine::director().screenSize()}).center();
-        if (!priority || engine::touches().reaches(*handler, at, *priority)) return false;
-        for (int id = 0; id <= PWN_SEAT; ++id) {
-            const GameWindow* window = windows().getWindow(static_cast<WindowId>(id));
-            if (window && window->isWork() && !window->isOpen()) return true;
-        }
-        return false;
     }
 
     void onTouchEnded() override {

@@ -72,10 +72,10 @@ SocialState GameLogic_Social::servSStatusToClient(int32_t status) {
 
 // Recommendations and the search
 
-void GameLogic_Social::refreshPVPRecommendList() {
+void GameLogic_Social::refreshPVPRecommendList(bool waited) {
     m_recommendPages = 0;
     m_recommended.clear();
-    sendPVPRecommendListReq(1);
+    sendPVPRecommendListReq(1, waited);
 }
 
 void GameLogic_Social::reqPVPRecommendListNextPage() {
@@ -84,11 +84,12 @@ void GameLogic_Social::reqPVPRecommendListNextPage() {
     sendPVPRecommendListReq(m_recommendPages + 1);
 }
 
-void GameLogic_Social::sendPVPRecommendListReq(int page) {
+void GameLogic_Social::sendPVPRecommendListReq(int page, bool waited) {
     logInfo("sendPVPRecommendListReq page: %d", page);
     if (page > kLastRecommendPage) return;
     const bool forGuide = logic<GameLogic_Guide>().isOnGuideStep() && m_guideRequests.pass();
-    if (dispatcher().sendMsg(qk::CReqGetPVPRecommendList{.m_Page = page, .m_IsNewGuide = forGuide}))
+    if (dispatcher().sendMsg(qk::CReqGetPVPRecommendList{.m_Page = page, .m_IsNewGuide = forGuide},
+                             {.waitedFor = waited}))
         ++m_recommendPages;
 }
 

@@ -67,7 +67,8 @@ public:
 
     // Player lists
 
-    void refreshPVPRecommendList();
+    /// `waited`: the player asked for it and sees nothing of it before its answer.
+    void refreshPVPRecommendList(bool waited = false);
     /// Each page replaces the list; there are five.
     void reqPVPRecommendListNextPage();
     void sendPVPSearchPlayerByName(std::string_view name);
@@ -175,7 +176,7 @@ private:
     };
 
     void registerPlayerHandlers();
-    void sendPVPRecommendListReq(int page);
+    void sendPVPRecommendListReq(int page, bool waited = false);
     void handlePVPRecommendListAns(const qk::CAnsGetPVPRecommendList& answer);
     void handlePVPSearchPlayerByNameAns(const qk::CAnsGetPVPListByFuzzyNickName& answer);
     void handleFollowListAns(const qk::CAnsGetAttentionUsers& answer);

@@ -22,6 +22,7 @@ GWindowExitGameBox::GWindowExitGameBox()
               .layout = "exitgamebox.layout.xml",
               .zOrder = kTopmostZ,
               .modal = true,
+              .topmost = true,
               .scenes = SceneSet::every()}) {}
 
 void GWindowExitGameBox::onLoad() {

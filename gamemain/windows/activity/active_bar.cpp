@@ -175,11 +175,21 @@ bool GWindowActiveBar::close() {
 }
 
 void GWindowActiveBar::onBeforeFrame() {
+    showArrows();
     // A drag may leave the strip anywhere; once it rests, it moves to show whole items again.
     if (m_strip.isMoving()) return;
     const engine::Point offset = m_strip.offset();
     const float whole = wholeItemsAt(offset.x);
     if (std::abs(whole - offset.x) > kRestingTolerance) m_strip.setOffset({whole, offset.y});
+}
+
+void GWindowActiveBar::showArrows() const {
+    // An arrow shows only where there is more to see, so that none is a tap that moves nothing.
+    // The strip rests on whole items, so its end is the last offset that shows only whole ones.
+    const float offset = m_strip.offset().x;
+    const float lastWhole = wholeItemsAt(m_strip.viewSize().width - m_strip.scrolledSize().width);
+    node(kLeft).setVisible(!m_items.empty() && offset < -kRestingTolerance);
+    node(kRight).setVisible(!m_items.empty() && offset > lastWhole + kRestingTolerance);
 }
 
 void GWindowActiveBar::UpdateContent() {
@@ -197,6 +207,7 @@ void GWindowActiveBar::UpdateContent() {
     for (int i = 0; i < list.getActivesSize(); ++i) width = setActiveUnit(*list.getActiveByIndex(i), width);
     m_strip.setScrolledSize({width + kEndGap * m_template.size().width, m_strip.viewSize().height});
     m_strip.setOffset({wholeItemsAt(offsetShowingSelection(offset.x)), offset.y});
+    showArrows();
     armRefreshTimer();
 }
 

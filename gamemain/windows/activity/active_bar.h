@@ -36,6 +36,7 @@ private:
     void onLoad() override;
     void fill() override;
     void onBeforeFrame() override;
+    void showArrows() const;
 
     void UpdateContent();
     /// Adds an entry's item after the strip's width so far, and returns the new width.

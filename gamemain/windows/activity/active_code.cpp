@@ -8,6 +8,7 @@
 #include "gamemain/shared/misc_utils.h"
 #include "gamemain/shared/parse_number.h"
 #include "gamemain/ui/text_colour.h"
+#include "gamemain/ui/tips.h"
 #include "gamemain/ui/widgets/touch_text_field.h"
 
 namespace {
@@ -24,6 +25,7 @@ enum Tag {
 
 constexpr TextId kHintText{2161};
 constexpr TextId kTooShort{2162};
+constexpr TextId kNothingToPaste{2164};
 constexpr engine::Color kHintColor{168, 228, 121};
 
 }  // namespace
@@ -31,15 +33,18 @@ constexpr engine::Color kHintColor{168, 228, 121};
 void GWActiveCode_EventListener::btnOkCallback() {
     logInfo("GWActiveCode_EventListener,start send active code");
     const std::string code = window().textField(kCode).text();
-    if (code.size() < window().m_codeLength)
-        window().label(kMessage).setText(localized(kTooShort, window().m_codeLength));
-    else
+    // A word on what the player typed is a tip, which shows again at each tap; the label keeps the server's.
+    if (code.size() < window().m_codeLength) {
+        window().label(kMessage).setText("");
+        ShowTip(kTooShort, window().m_codeLength);
+    } else
         logic<GameLogic_ActiveCode>().sendConvertActiveCodeReq(code);
 }
 
 void GWActiveCode_EventListener::btnPasteCallback() {
     const std::string copied = MiscUtils::getSystemClipText();
-    if (copied.empty() || copied.find_first_not_of("0123456789") != std::string::npos) return;
+    if (copied.empty() || copied.find_first_not_of("0123456789") != std::string::npos)
+        return ShowTip(kNothingToPaste);
     window().textField(kCode).setText(copied.substr(0, window().m_codeLength));
 }
 

@@ -131,7 +131,12 @@ void GWindowNotifyMsg::addSVPlayerRow(RowList& list, const SysNotifyMsg& notice,
 
     row.addCopy(model.node(kTitle)).setZOrder(kTitleZ).asLabel().setText(notice.title);
     const Tag action = buttonOf(notice);
-    onTap(row.addCopy(model.node(action)),
-          action == kReply ? &Listener::btnReplyCallback : &Listener::btnCheckOpenCallback, index);
+    const NodeHandle button = row.addCopy(model.node(action));
+    // What is taken, or on its way, is not offered again: its button says so and takes no tap.
+    if (action == kTaken)
+        button.asButton().setEnabled(false);
+    else
+        onTap(button, action == kReply ? &Listener::btnReplyCallback : &Listener::btnCheckOpenCallback,
+              index);
     if (action == kTake || action == kTaken) row.addCopy(model.node(kAttachment)).setZOrder(0);
 }

@@ -53,6 +53,7 @@ bool GWindowMsgBox::open(GameScene* scene) {
     // Before the base open: a touch layer registers only if it is visible when it enters.
     showKind();
     setZOrder(kind() == MSGBOX_TOPMOST_NOTICE ? kTopmostZOrder : kZOrder);
+    setTopmost(kind() == MSGBOX_TOPMOST_NOTICE);
     return Screen::open(scene);
 }
 

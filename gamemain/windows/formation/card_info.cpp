@@ -91,6 +91,8 @@ void GWCardInfo_EventListener::btnCardDetailCallback() {
     const int slot = window().mCurrCardIdx;
     if (holdsCard(slot))
         windows().openWindow(PWN_CARD_DETAIL, Hero::convert2ItemUnifiedIndex(HERO_FIELD_COMBAT_CARD, slot));
+    else  // An empty slot's place is filled, as a tap on the slot does.
+        windows().openWindow(PWN_CHOICE_CARD, slot);
 }
 
 GWindowCardInfo::GWindowCardInfo() : Screen({.name = "GWindowCardInfo", .layout = "cardinfo.layout.xml"}) {}

@@ -241,6 +241,9 @@ void GWindowGuessMain::showGamePassAward() {
 
 void GWindowGuessMain::onBeforeFrame() {
     if (!isOpen()) return;
+    // While the roulette turns or a result plays, a punch would be no tap at all: the hands say so.
+    const bool canPunch = !isAnimating();
+    for (const int hand : {kStone, kScissors, kCloth}) button(hand).setEnabled(canPunch);
     if (const auto left = lottery().getGuessSecondsLeft(); std::exchange(m_secondsLeft, left) != left)
         runCountdown();
     if (m_roulette) runRoulette();

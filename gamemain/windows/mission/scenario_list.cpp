@@ -94,7 +94,7 @@ void GWMissionScenarioList_EventListener::btnBackCallback() {
 }
 
 TapSound GWMissionScenarioList_EventListener::btnChallengeCallback(engine::Node& sender) {
-    if (!window().m_challenges.pass()) return TapSound::None;
+    // A second pick while the first stands waits under "One moment...", as a fight does: no tap is swallowed.
     const int key = sender.tag() == kCurrentChallenge ? keyOf(passedPosition()) : sender.tag();
     logic<GameLogic_Mission>().execScenario(key / kKeysPerChapter, key % kKeysPerChapter);
     window().m_lastChallengeKey = key;

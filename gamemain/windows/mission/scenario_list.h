@@ -3,7 +3,6 @@
 #include <optional>
 
 #include "gamemain/ui/screen.h"
-#include "gamemain/ui/timing.h"
 
 struct MissionProperty;
 
@@ -24,7 +23,6 @@ public:
 
 private:
     friend Listener;
-    static constexpr uint32_t kChallengeIntervalMs = 500;
 
     void onLoad() override;
     void fill() override;
@@ -34,7 +32,6 @@ private:
 
     int shownChapter() const { return openArgument(); }
 
-    Throttle m_challenges{kChallengeIntervalMs};
     int m_lastChallengeKey = 0;
     std::optional<int> m_listedChapter;
 };

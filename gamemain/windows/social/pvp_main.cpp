@@ -4,6 +4,7 @@
 
 #include "gamemain/shared/logger.h"
 #include "gamemain/stage/game_stage.h"
+#include "gamemain/ui/tips.h"
 #include "gamemain/ui/window_manager.h"
 #include "gamemain/windows/social/social_pieces.h"
 
@@ -32,6 +33,8 @@ constexpr GWPVPPage::Tags kTags{.root = 300, .list = 30020, .row = 300200, .firs
 enum Tag { kRecommendTab = 30000, kSearchTab = 30002 };
 }  // namespace follow
 
+constexpr TextId kTypeAName{629};
+
 /// Counted from the row's first tag.
 enum RowTag { kOwnerMark = 4, kSlaveMark = 5, kFreeMark = 6, kSword = 8, kTapArea = 9 };
 
@@ -56,12 +59,13 @@ void GWPVPMain_EventListener::btnFollowCallback() {
 }
 
 void GWPVPMain_EventListener::btnRecommendMoreCallback() {
-    social().refreshPVPRecommendList();
+    social().refreshPVPRecommendList(true);
 }
 
 void GWPVPMain_EventListener::btnSearchSubmitCallback() {
     const std::string name = window().textField(search::kInput).text();
-    if (!name.empty()) social().sendPVPSearchPlayerByName(name);
+    if (name.empty()) return ShowTip(kTypeAName);
+    social().sendPVPSearchPlayerByName(name);
 }
 
 void GWPVPMain_EventListener::recommendItemCallback(const PVPPlayerListUnit& player) {

@@ -350,6 +350,7 @@ struct WeatherMonkey : Ordeal {
         followFront();
         followExchanges();
         watchLink(now);
+        watchLevel(now);
         watchWindows(now, frontBefore);
         watchLogin(now);
         watchTaps(now);
@@ -410,18 +411,23 @@ struct WeatherMonkey : Ordeal {
     }
 
     /// Whether the request repeats one that the player asked and that still stands on its link, as a refresh
-    /// goes out again beside one that has stood for long.
+    /// goes out again beside one that has stood for long. The client takes an answer that names nothing for
+    /// the oldest of its requests, so when one of them is lost, the one that it sees standing is the latest,
+    /// though the server answered that one: as long as fewer answers came than requests went out, the latest
+    /// stands for it.
     bool isAskedAgain(size_t index) const {
         const std::vector<sandbox::Exchange>& exchanges = server.exchanges();
         const sandbox::Exchange& request = exchanges[index];
+        std::optional<size_t> latest;
+        int standing = 0;
         for (size_t earlier = index; earlier-- > 0;) {
             const sandbox::Exchange& before = exchanges[earlier];
-            const bool stands = !(before.answeredUs && *before.answeredUs <= request.arrivedUs);
-            if (before.id == request.id && before.body == request.body && before.link == request.link &&
-                stands)
-                return m_asked[earlier];
+            if (before.id != request.id || before.body != request.body || before.link != request.link)
+                continue;
+            if (!latest) latest = earlier;
+            standing += before.answeredUs && *before.answeredUs <= request.arrivedUs ? 0 : 1;
         }
-        return false;
+        return latest && standing > 0 && m_asked[*latest];
     }
 
     /// Whether a tap, a new link, or the answer to what a player asked came within the moment before.
@@ -750,6 +756,15 @@ struct WeatherMonkey : Ordeal {
         }
     }
 
+    /// A level-up is a notice: the server tells of it as it moves the player on, also where it handles a
+    /// fight late, on a link that has ended, and tells of what that changed on the next one. Its box may then
+    /// open anywhere.
+    void watchLevel(uint64_t now) {
+        const int level = isPlaying() ? hero().getRoleLevel() : 0;
+        if (m_level > 0 && level > m_level) m_causes.push_back(now);
+        m_level = level;
+    }
+
     // Quiet moments
 
     /// Waits without a tap until the weather has drained and nothing is in flight, and compares the holdings.
@@ -1042,6 +1057,8 @@ private:
     int m_link = 0;
     std::vector<WindowId> m_open;
     bool m_wasOnline = false;
+    /// The role's level at the last frame in the game, or 0.
+    int m_level = 0;
     /// Since when a login step waits: since the last new link or answer to a session request.
     std::optional<uint64_t> m_loginStepSince;
     /// When the last request of a login step came that is not answered yet.

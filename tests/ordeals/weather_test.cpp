@@ -413,13 +413,17 @@ struct WeatherMonkey : Ordeal {
     /// Whether the request repeats one that the player asked and that still stands on its link, as a refresh
     /// goes out again beside one that has stood for long. The client takes an answer that names nothing for
     /// the oldest of its requests, so when one of them is lost, the one that it sees standing is the latest,
-    /// though the server answered that one: as long as fewer answers came than requests went out, the latest
-    /// stands for it.
+    /// though the server answered that one: as long as fewer answers came than requests went out, also lost
+    /// ones that were forgotten since, the latest stands for it.
     bool isAskedAgain(size_t index) const {
         const std::vector<sandbox::Exchange>& exchanges = server.exchanges();
         const sandbox::Exchange& request = exchanges[index];
         std::optional<size_t> latest;
         int standing = 0;
+        if (request.link == m_lostLink) {
+            const auto lost = m_lostOnLink.find({request.id, request.body});
+            if (lost != m_lostOnLink.end()) standing = lost->second;
+        }
         for (size_t earlier = index; earlier-- > 0;) {
             const sandbox::Exchange& before = exchanges[earlier];
             if (before.id != request.id || before.body != request.body || before.link != request.link)
@@ -960,10 +964,13 @@ struct WeatherMonkey : Ordeal {
         std::erase_if(m_inputs, isOld);
         std::erase_if(m_causes, isOld);
         if (m_answeredUpTo == m_seen && m_seen > 0 && server.isWeatherDrained()) {
+            if (m_lostLink != m_link) m_lostOnLink.clear();
+            m_lostLink = m_link;
             for (const sandbox::Exchange& exchange : server.exchanges()) {
                 heard.push_back(exchange.body);
                 figures.requests += exchange.id != qk::kMsgHeartbeat;
                 figures.heartbeats += exchange.id == qk::kMsgHeartbeat;
+                if (exchange.isLost && exchange.link == m_link) ++m_lostOnLink[{exchange.id, exchange.body}];
             }
             server.forgetRequests();
             m_seen = m_answeredUpTo = 0;
@@ -1059,6 +1066,10 @@ private:
     bool m_wasOnline = false;
     /// The role's level at the last frame in the game, or 0.
     int m_level = 0;
+    /// Of the requests forgotten, those of the present link that were lost, by id and body: the client sees
+    /// them standing until the link ends.
+    std::map<std::pair<int, qk::Bytes>, int> m_lostOnLink;
+    int m_lostLink = 0;
     /// Since when a login step waits: since the last new link or answer to a session request.
     std::optional<uint64_t> m_loginStepSince;
     /// When the last request of a login step came that is not answered yet.

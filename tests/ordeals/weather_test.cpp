@@ -491,9 +491,10 @@ struct WeatherMonkey : Ordeal {
             if (request.arrivedUs - before.arrivedUs < kFrameUs) continue;
             // A request without an answer is never unanswered, but it is not sent on and on either. One that
             // the weather lost stands for the client as long as one that is late.
-            const bool isOpen = !kUnanswered.contains(request.id) && before.link == request.link &&
-                                request.arrivedUs - before.arrivedUs < kPresumedLostUs &&
-                                !(before.answeredUs && *before.answeredUs < request.arrivedUs);
+            const bool isOpen =
+                !kUnanswered.contains(request.id) && before.link == request.link &&
+                request.arrivedUs - before.arrivedUs + connectWaitOf(earlier) < kPresumedLostUs &&
+                !(before.answeredUs && *before.answeredUs < request.arrivedUs);
             if (isOpen && isSame && asks == 1)
                 return report(
                     Check::kRepeats, request.id,
@@ -505,6 +506,17 @@ struct WeatherMonkey : Ordeal {
                               fmt::format("request {} is sent {} times in {} ms without a tap", request.id,
                                           asks, (request.arrivedUs - before.arrivedUs) / kUsPerMs));
         }
+    }
+
+    /// How much earlier than it came a request may have gone out: one that the client wrote before a slow
+    /// connect was taken up comes with the link's first, as late as the connect was.
+    uint64_t connectWaitOf(size_t index) const {
+        const std::vector<sandbox::Exchange>& exchanges = server.exchanges();
+        const sandbox::Exchange& request = exchanges[index];
+        const auto first = std::ranges::find(exchanges, request.link, &sandbox::Exchange::link);
+        const bool isWithTheFirst =
+            kSessionRequests.contains(first->id) && request.arrivedUs - first->arrivedUs < kFrameUs;
+        return isWithTheFirst ? m_weather.longestConnectMs * kUsPerMs : 0;
     }
 
     /// A window opens because of a tap, a notice, a new link, or the answer to what the player asked.

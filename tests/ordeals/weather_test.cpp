@@ -350,6 +350,7 @@ struct WeatherMonkey : Ordeal {
         followFront();
         followExchanges();
         watchLink(now);
+        watchLevel(now);
         watchWindows(now, frontBefore);
         watchLogin(now);
         watchTaps(now);
@@ -410,18 +411,27 @@ struct WeatherMonkey : Ordeal {
     }
 
     /// Whether the request repeats one that the player asked and that still stands on its link, as a refresh
-    /// goes out again beside one that has stood for long.
+    /// goes out again beside one that has stood for long. The client takes an answer that names nothing for
+    /// the oldest of its requests, so when one of them is lost, the one that it sees standing is the latest,
+    /// though the server answered that one: as long as fewer answers came than requests went out, also lost
+    /// ones that were forgotten since, the latest stands for it.
     bool isAskedAgain(size_t index) const {
         const std::vector<sandbox::Exchange>& exchanges = server.exchanges();
         const sandbox::Exchange& request = exchanges[index];
+        std::optional<size_t> latest;
+        int standing = 0;
+        if (request.link == m_lostLink) {
+            const auto lost = m_lostOnLink.find({request.id, request.body});
+            if (lost != m_lostOnLink.end()) standing = lost->second;
+        }
         for (size_t earlier = index; earlier-- > 0;) {
             const sandbox::Exchange& before = exchanges[earlier];
-            const bool stands = !(before.answeredUs && *before.answeredUs <= request.arrivedUs);
-            if (before.id == request.id && before.body == request.body && before.link == request.link &&
-                stands)
-                return m_asked[earlier];
+            if (before.id != request.id || before.body != request.body || before.link != request.link)
+                continue;
+            if (!latest) latest = earlier;
+            standing += before.answeredUs && *before.answeredUs <= request.arrivedUs ? 0 : 1;
         }
-        return false;
+        return latest && standing > 0 && m_asked[*latest];
     }
 
     /// Whether a tap, a new link, or the answer to what a player asked came within the moment before.
@@ -481,9 +491,10 @@ struct WeatherMonkey : Ordeal {
             if (request.arrivedUs - before.arrivedUs < kFrameUs) continue;
             // A request without an answer is never unanswered, but it is not sent on and on either. One that
             // the weather lost stands for the client as long as one that is late.
-            const bool isOpen = !kUnanswered.contains(request.id) && before.link == request.link &&
-                                request.arrivedUs - before.arrivedUs < kPresumedLostUs &&
-                                !(before.answeredUs && *before.answeredUs < request.arrivedUs);
+            const bool isOpen =
+                !kUnanswered.contains(request.id) && before.link == request.link &&
+                request.arrivedUs - before.arrivedUs + connectWaitOf(earlier) < kPresumedLostUs &&
+                !(before.answeredUs && *before.answeredUs < request.arrivedUs);
             if (isOpen && isSame && asks == 1)
                 return report(
                     Check::kRepeats, request.id,
@@ -495,6 +506,17 @@ struct WeatherMonkey : Ordeal {
                               fmt::format("request {} is sent {} times in {} ms without a tap", request.id,
                                           asks, (request.arrivedUs - before.arrivedUs) / kUsPerMs));
         }
+    }
+
+    /// How much earlier than it came a request may have gone out: one that the client wrote before a slow
+    /// connect was taken up comes with the link's first, as late as the connect was.
+    uint64_t connectWaitOf(size_t index) const {
+        const std::vector<sandbox::Exchange>& exchanges = server.exchanges();
+        const sandbox::Exchange& request = exchanges[index];
+        const auto first = std::ranges::find(exchanges, request.link, &sandbox::Exchange::link);
+        const bool isWithTheFirst =
+            kSessionRequests.contains(first->id) && request.arrivedUs - first->arrivedUs < kFrameUs;
+        return isWithTheFirst ? m_weather.longestConnectMs * kUsPerMs : 0;
     }
 
     /// A window opens because of a tap, a notice, a new link, or the answer to what the player asked.
@@ -813,6 +835,15 @@ struct WeatherMonkey : Ordeal {
         }
     }
 
+    /// A level-up is a notice: the server tells of it as it moves the player on, also where it handles a
+    /// fight late, on a link that has ended, and tells of what that changed on the next one. Its box may then
+    /// open anywhere.
+    void watchLevel(uint64_t now) {
+        const int level = isPlaying() ? hero().getRoleLevel() : 0;
+        if (m_level > 0 && level > m_level) m_causes.push_back(now);
+        m_level = level;
+    }
+
     // Quiet moments
 
     /// Waits without a tap until the weather has drained and nothing is in flight, and compares the holdings.
@@ -1008,10 +1039,13 @@ struct WeatherMonkey : Ordeal {
         std::erase_if(m_inputs, isOld);
         std::erase_if(m_causes, isOld);
         if (m_answeredUpTo == m_seen && m_seen > 0 && server.isWeatherDrained()) {
+            if (m_lostLink != m_link) m_lostOnLink.clear();
+            m_lostLink = m_link;
             for (const sandbox::Exchange& exchange : server.exchanges()) {
                 heard.push_back(exchange.body);
                 figures.requests += exchange.id != qk::kMsgHeartbeat;
                 figures.heartbeats += exchange.id == qk::kMsgHeartbeat;
+                if (exchange.isLost && exchange.link == m_link) ++m_lostOnLink[{exchange.id, exchange.body}];
             }
             server.forgetRequests();
             m_seen = m_answeredUpTo = 0;
@@ -1105,6 +1139,12 @@ private:
     int m_link = 0;
     std::vector<WindowId> m_open;
     bool m_wasOnline = false;
+    /// The role's level at the last frame in the game, or 0.
+    int m_level = 0;
+    /// Of the requests forgotten, those of the present link that were lost, by id and body: the client sees
+    /// them standing until the link ends.
+    std::map<std::pair<int, qk::Bytes>, int> m_lostOnLink;
+    int m_lostLink = 0;
     /// Since when a login step waits: since the last new link or answer to a session request.
     std::optional<uint64_t> m_loginStepSince;
     /// When the last request of a login step came that is not answered yet.

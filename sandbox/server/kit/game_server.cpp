@@ -286,7 +286,9 @@ void GameServer::State::reportChanges() {
         levelUp = settle(content, player);
         settled = player;
     }
-    if (!isPlaying || !known || player == *known) return;
+    // What is sent on a silent link never arrives: what changed meanwhile, such as by a request of an earlier
+    // link that was handled late, is told on the next link, once it resumes the game.
+    if (!isPlaying || !known || player == *known || isLinkSilent()) return;
     for (const qk::Bytes& frame : changeNotices(content, *known, player)) send(frame);
     if (levelUp) send(qk::encodeFrame(*levelUp));
     known = player;

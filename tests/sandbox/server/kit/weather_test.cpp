@@ -5,6 +5,8 @@
 #include "engine/platform/clock.h"
 #include "netpackets/messages/connection.h"
 #include "netpackets/messages/item.h"
+#include "netpackets/messages/login.h"
+#include "netpackets/messages/player_data.h"
 #include "netpackets/messages/shop.h"
 #include "sandbox/server/kit/game_server.h"
 #include "tests/support/paths.h"
@@ -163,6 +165,30 @@ TEST_F(WeatherOnTheLink, ASilentLinkStaysUpAndAnswersNothingUntilTheClientMakesA
     link.send(qk::CReqHeartbeat());
     link.pass(200);
     EXPECT_EQ(link.answers(), std::vector<int>{qk::kMsgHeartbeat});
+}
+
+TEST_F(WeatherOnTheLink, WhatChangesWhileTheLinkIsSilentIsToldOnTheNextLink) {
+    server.player().gold = 500;
+    link.send(qk::CReqLogin{.m_OpenID = "id-wanderer"});
+    link.send(qk::CReqGetMineInfo());
+    link.pass(100);
+    // A purchase that the server handles late, after the link has fallen silent.
+    server.setWeather({.slowPercent = 100});
+    link.send(qk::CReqBuyItem{.m_ItemID = 101, .m_Count = 1});
+    link.pass(25);
+    server.setWeather({.silentPercent = 100});
+    link.send(qk::CReqHeartbeat());
+    link.pass(40'100);
+    ASSERT_LT(server.player().gold, 500);
+    EXPECT_THAT(link.answers(), testing::Not(testing::Contains(qk::kMsgPushUserChangeInfo)));
+
+    server.setWeather({});
+    link.received.clear();
+    link.connect();
+    link.send(qk::CReqRelogin{.m_Uid = server.player().uid, .m_ReloginKey = "relogin-key-1"});
+    link.pass(100);
+    EXPECT_THAT(link.answers(), testing::Contains(qk::kMsgPushUserChangeInfo))
+        << "the game resumed on the new link is not told of the purchase";
 }
 
 TEST_F(WeatherOnTheLink, ASlowConnectIsTakenUpOnlyAfterItsDelay) {

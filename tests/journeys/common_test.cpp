@@ -192,46 +192,49 @@ TEST_F(Common, TheBusyOverlayGivesUpAfterFiveSecondsWhereverTheWallClockMoves) {
 // One wait may end and the next begin in a frame, as a queued request goes out after the answer before it:
 // the player has seen "One moment..." since the first.
 TEST_F(Common, TheBusyOverlaysWayOutCountsFromWhenThePlayerFirstSawIt) {
-    windows().openWindowWith<PWN_LOADING>({.held = true, .heldSince = engine::tickCount()});
+    // As a request that the player waits for goes out, and as its answer comes.
+    const auto beginWait = [] {
+        windows().openWindowWith<PWN_LOADING>({.held = true, .heldSince = engine::tickCount()});
+    };
+    const auto endWait = [] {
+        windows().setWindowUserData<PWN_LOADING>({.held = false});
+        windows().closeWindow(PWN_LOADING);
+    };
+    beginWait();
     pass(3s);
-    windows().setWindowUserData<PWN_LOADING>({.held = false});
-    windows().closeWindow(PWN_LOADING);
-    windows().openWindowWith<PWN_LOADING>({.held = true, .heldSince = engine::tickCount()});
+    endWait();
+    beginWait();
     pass(2500ms);
     EXPECT_TRUE(isVisible(PWN_LOADING, kBusyWayOut));
 
     // However long the frame took, as while a phone lies idle: the answer that ends the one wait and the
     // request that begins the next come in its handling, before the overlay's own frame.
-    windows().openWindowWith<PWN_LOADING>({.held = true, .heldSince = engine::tickCount()});
+    beginWait();
     pass(3s);
     clock.advance(500);
     windows().updateWindow(PWN_LOADING);
-    windows().setWindowUserData<PWN_LOADING>({.held = false});
-    windows().closeWindow(PWN_LOADING);
-    windows().openWindowWith<PWN_LOADING>({.held = true, .heldSince = engine::tickCount()});
+    endWait();
+    beginWait();
     pass(2000ms);
     EXPECT_TRUE(isVisible(PWN_LOADING, kBusyWayOut));
 
     // The overlay's own frame finds it closed, but the next wait begins later in that frame, before it is
     // drawn.
-    windows().setWindowUserData<PWN_LOADING>({.held = false});
-    windows().closeWindow(PWN_LOADING);
+    endWait();
     pass(100ms);
-    windows().openWindowWith<PWN_LOADING>({.held = true, .heldSince = engine::tickCount()});
+    beginWait();
     pass(3s);
     EXPECT_FALSE(isVisible(PWN_LOADING, kBusyWayOut));
-    windows().setWindowUserData<PWN_LOADING>({.held = false});
-    windows().closeWindow(PWN_LOADING);
+    endWait();
     windows().onBeforeFrame();
-    windows().openWindowWith<PWN_LOADING>({.held = true, .heldSince = engine::tickCount()});
+    beginWait();
     pass(2500ms);
     EXPECT_TRUE(isVisible(PWN_LOADING, kBusyWayOut));
 
     // A wait that begins after the overlay has gone counts from its own beginning.
-    windows().setWindowUserData<PWN_LOADING>({.held = false});
-    windows().closeWindow(PWN_LOADING);
+    endWait();
     pass(100ms);
-    windows().openWindowWith<PWN_LOADING>({.held = true, .heldSince = engine::tickCount()});
+    beginWait();
     pass(2500ms);
     EXPECT_FALSE(isVisible(PWN_LOADING, kBusyWayOut));
     windows().setWindowUserData<PWN_LOADING>({.held = false});

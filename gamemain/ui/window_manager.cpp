@@ -318,15 +318,18 @@ void WindowManager::settle(Whereabouts& whereabouts) const {
 }
 
 void WindowManager::answerFor(uint32_t mark) {
-    m_answerMayOpen = true;
-    if (mark == 0) return;
+    m_answerMayOpen = isStillWhere(mark);
+}
+
+bool WindowManager::isStillWhere(uint32_t mark) {
+    if (mark == 0) return true;
     const auto found =
         std::find_if(m_whereabouts.begin(), m_whereabouts.end(),
                      [mark](const Whereabouts& whereabouts) { return whereabouts.mark == mark; });
-    if (found == m_whereabouts.end()) return;
+    if (found == m_whereabouts.end()) return true;
     if (!found->isSettled) settle(*found);
     // Both in ascending order.
-    m_answerMayOpen = found->places == openPlaces();
+    return found->places == openPlaces();
 }
 
 void WindowManager::onBeforeFrame() {

@@ -191,6 +191,35 @@ bool TouchDispatcher::reaches(const TouchHandler& handler, Point world, int prio
     return priority <= (isModalServed ? kLastModalPriority : kLastServedPriority);
 }
 
+std::vector<const TouchHandler*> TouchDispatcher::claimantsAfter(const TouchHandler& handler,
+                                                                 Point world) const {
+    std::vector<const TouchHandler*> claimants;
+    const Entry* target = findEntry(m_entries, handler);
+    if (!target) return claimants;
+    // The levels, order and cut-off of `offer`.
+    int topLevel = 0;
+    for (const Entry& entry : m_entries) {
+        if (entry.handler && entry.isLevelled()) topLevel = std::max(topLevel, modalLevel(entry.priority));
+    }
+    int cutOff = kLastServedPriority;
+    bool isAfterTarget = false;
+    for (const Entry& entry : m_entries) {
+        if (entry.priority <= kLastModalPriority) cutOff = kLastModalPriority;
+        if (entry.priority > cutOff) break;
+        if (&entry == target) {
+            isAfterTarget = true;
+            continue;
+        }
+        if (!isAfterTarget || !entry.handler || entry.leaving) continue;
+        if (entry.isLevelled() && modalLevel(entry.priority) != 0 && modalLevel(entry.priority) < topLevel)
+            continue;
+        if (!entry.handler->wouldClaim(world)) continue;
+        claimants.push_back(entry.handler);
+        if (entry.swallows) break;
+    }
+    return claimants;
+}
+
 // Events
 
 /// Shows the visitor each entry that may take new input, until it returns true.

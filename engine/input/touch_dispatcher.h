@@ -53,6 +53,9 @@ public:
     /// Whether a new touch at this world point would be offered to the registered handler if it had this
     /// priority, with no handler served before it claiming and swallowing the touch.
     bool reaches(const TouchHandler& handler, Point world, int priority) const;
+    /// The handlers that a new touch at this world point would be offered to after this one, if it claimed
+    /// none, and that would claim it: in the order of service, up to the first that swallows it.
+    std::vector<const TouchHandler*> claimantsAfter(const TouchHandler& handler, Point world) const;
 
     const TouchRules& rules() const { return m_rules; }
     void setRules(const TouchRules& rules) { m_rules = rules; }

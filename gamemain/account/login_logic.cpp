@@ -368,7 +368,10 @@ void GameLogic_Login::sendGetRandName() {
     qk::CReqGetRandName request;
     request.m_Sex = m_roleSex;
     request.m_PlatformID = static_cast<int16_t>(m_platformId);
-    if (dispatcher().sendMsg(request, {.subject = m_roleSex})) m_nameAskedAt = engine::tickCount();
+    // A suggestion serves only the screen that asked for it: once the player has left it, one that waits
+    // behind another goes nowhere, and a late one names nothing.
+    if (dispatcher().sendMsg(request, {.subject = m_roleSex, .onlyWhereAsked = true}))
+        m_nameAskedAt = engine::tickCount();
     logInfo("send  get rand name request...");
 }
 
@@ -378,6 +381,10 @@ bool GameLogic_Login::isSuggestingName() const {
 
 void GameLogic_Login::handleGetRandNameAns(const qk::CAnsGetRandName& answer) {
     m_nameAskedAt.reset();
+    if (!windows().isAnswerWhereAsked()) {
+        logInfo("recv  rand name after the player left where he asked for it");
+        return;
+    }
     setRoleName(answer.m_RoleName);
     logInfo("recv  rand name (%s)...", m_roleName);
     windows().setWindowUserData<PWN_CREATE_ROLE>(m_roleName);

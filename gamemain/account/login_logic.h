@@ -66,6 +66,8 @@ public:
 
     void setRoleSex(RoleSex sex) { m_roleSex = sex; }
     void setRoleName(std::string_view name);
+    /// The name that the role is created with.
+    const std::string& getRoleName() const { return m_roleName; }
     void sendGetRandName();
     /// Whether a name suggestion is on its way: asked for, not answered, and not yet overdue.
     bool isSuggestingName() const;

@@ -32,6 +32,9 @@ bool PacketDispatcher::send(qk::ByteSpan frame, qk::MsgId id, Asked asked) {
         logError(".. msgid:%d is larger than a request may be", id);
         return false;
     }
+    // What a handler asks as it takes an answer or a refusal that came after the player left follows from
+    // that request: its own answer opens nothing either, unless he has come back to where he asked.
+    if (!asked.whereabouts && m_answeredElsewhere) asked.whereabouts = m_answered.whereabouts;
     if (!asked.whereabouts && m_errorPresenter.markWhereabouts)
         asked.whereabouts = m_errorPresenter.markWhereabouts();
     const uint32_t now = engine::tickCount();
@@ -84,8 +87,14 @@ void PacketDispatcher::tellUnreachable(bool playerWaits) {
 }
 
 void PacketDispatcher::sendReady() {
-    for (const Queued& queued : m_inFlight.takeReady(engine::tickCount()))
+    for (const Queued& queued : m_inFlight.takeReady(engine::tickCount())) {
+        if (queued.asked.onlyWhereAsked && m_errorPresenter.isStillWhere &&
+            !m_errorPresenter.isStillWhere(queued.asked.whereabouts)) {
+            logInfo(".. msgid:%d is not sent: the player has left where he asked for it", queued.id);
+            continue;
+        }
         sendFrame(queued.frame, queued.id, queued.asked);
+    }
     showWhetherBusy();
 }
 
@@ -162,10 +171,14 @@ void PacketDispatcher::dispatchAnswer(qk::MsgId id, const qk::CCodeObject& answe
 bool PacketDispatcher::callFor(const Asked& asked, const HandlerMap& handlers, qk::MsgId id,
                                const qk::CCodeObject& message) {
     const Asked outer = std::exchange(m_answered, asked);
+    const bool outerElsewhere =
+        std::exchange(m_answeredElsewhere,
+                      m_errorPresenter.isStillWhere && !m_errorPresenter.isStillWhere(asked.whereabouts));
     if (m_errorPresenter.answerFor) m_errorPresenter.answerFor(asked.whereabouts);
     const bool called = call(handlers, id, message);
     if (m_errorPresenter.answerFor) m_errorPresenter.answerFor(outer.whereabouts);
     m_answered = outer;
+    m_answeredElsewhere = outerElsewhere;
     return called;
 }
 

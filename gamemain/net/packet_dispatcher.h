@@ -29,6 +29,8 @@ struct ServerErrorPresenter {
     /// Runs before the handler of an answer or a refusal with what its request was marked with, and after it
     /// with 0: the screens that it opens open only where the player still is.
     std::function<void(uint32_t whereabouts)> answerFor;
+    /// Whether the player is still where a request marked so was asked.
+    std::function<bool(uint32_t whereabouts)> isStillWhere;
 };
 
 /// The bridge between the game connection and the modules: it frames their requests, and hands each
@@ -180,6 +182,8 @@ private:
     /// What a followed answer names, for the ids that have a subject.
     std::map<qk::MsgId, std::function<int64_t(const qk::CCodeObject&)>> m_subjects;
     Asked m_answered;
+    /// The answer or refusal being handled came after the player left where he asked for it.
+    bool m_answeredElsewhere = false;
     bool m_shownBusy = false;
     uint32_t m_unreachableShownAt = 0;
     std::function<void(bool playerWaits)> m_reloadHoldings;

@@ -64,6 +64,9 @@ struct Asked {
     /// The player waits for its answer, though it holds nothing, because his tap shows nothing before it (a
     /// page or list that the answer opens): the busy overlay stands for it, with its way out.
     bool waitedFor = false;
+    /// Its answer serves only the place where the player asked, as a suggestion for a field does: once he has
+    /// left it, one that still waits in the queue does not go out.
+    bool onlyWhereAsked = false;
 
     /// Two requests of one id that ask the same are interchangeable: either answer serves either.
     bool asksTheSame(const Asked& other) const {

@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
+#include <limits>
 #include <utility>
 
 #include "engine/controls/scroll_view.h"
 #include "engine/input/touch_dispatcher.h"
 #include "engine/platform/clock.h"
 #include "engine/scene/director.h"
+#include "engine/scene/layer.h"
 #include "gamemain/app/runtime_profiler.h"
 #include "gamemain/shared/logger.h"
 #include "gamemain/stage/game_scene.h"
@@ -41,6 +44,28 @@ void setOverlay(bool overlay) {
     engine::touches().setRules(rules);
 }
 
+/// Served after every control of its screen and before those of the screens opened earlier, it takes the taps
+/// that its screen hides from what lies beneath.
+class TapCatcher : public engine::Layer {
+public:
+    /// Below the next screen's band of plain priorities, above every control's own.
+    static constexpr int kTouchPriority = engine::TouchRules{}.extraPriority - 1;
+
+    using Test = std::function<bool(engine::Point, const engine::TouchHandler&)>;
+
+    explicit TapCatcher(Test hides) : m_hides(std::move(hides)) {
+        setTouchPriority(kTouchPriority);
+        setSwallowsTouches(true);
+        setTouchEnabled(true);
+    }
+
+    bool wouldClaim(engine::Point world) const override { return isVisible() && m_hides(world, *this); }
+    bool onTouchBegan(const engine::Touch& touch) override { return wouldClaim(touch.location); }
+
+private:
+    Test m_hides;
+};
+
 }  // namespace
 
 GameWindow::~GameWindow() = default;
@@ -49,7 +74,23 @@ bool GameWindow::init() {
     if (!m_info.layout.empty() && !loadLayoutFromFile(WindowManager::getLayoutPath().append(m_info.layout)))
         return false;
     onLoad();
+    if (m_keepsTapsFromBeneath && m_root) {
+        m_root->addChild(
+            std::make_shared<TapCatcher>([this](engine::Point world, const engine::TouchHandler& self) {
+                return hidesTapAt(world, self);
+            }),
+            std::numeric_limits<int>::min());
+    }
     return true;
+}
+
+bool GameWindow::hidesTapAt(engine::Point world, const engine::TouchHandler& catcher) const {
+    if (!isOpen() || m_openedModal || isInOtherScene()) return false;
+    return std::ranges::any_of(engine::touches().claimantsAfter(catcher, world),
+                               [this](const auto* claimant) {
+                                   const auto* node = dynamic_cast<const engine::Node*>(claimant);
+                                   return node && windows().liesBeneath(*node, *this);
+                               });
 }
 
 bool GameWindow::loadLayoutFromFile(const std::string& path) {

@@ -10,6 +10,10 @@
 #include "gamemain/stage/game_stage.h"
 #include "gamemain/ui/node_handle.h"
 
+namespace engine {
+class TouchHandler;
+}
+
 class GameScene;
 
 /// What a screen says about itself. The texts must be literals.
@@ -92,6 +96,10 @@ public:
     int getSpecialTouchPriorityBase() const { return m_info.touchPriorityBase; }
     void setZOrder(int zOrder) { m_info.zOrder = zOrder; }
     void setTopmost(bool topmost) { m_info.topmost = topmost; }
+    /// Makes a screen that is not modal keep from the places drawn beneath it the taps that none of its own
+    /// controls takes, as a page that hides them must; the bars and the words beside it keep theirs. From the
+    /// next load of its layout on.
+    void keepTapsFromBeneath() { m_keepsTapsFromBeneath = true; }
 
     NodeHandle root() const { return NodeHandle(m_root.get()); }
     /// Null when absent, which is no miss. Screens use the handles of `NodeLookup`.
@@ -159,6 +167,10 @@ private:
     bool m_refreshing = false;
     /// Whether the latest open that was not a refresh was modal.
     bool m_openedModal = false;
+    /// Whether a tap at this world point that none of the screen's controls took would reach a place beneath.
+    bool hidesTapAt(engine::Point world, const engine::TouchHandler& catcher) const;
+
+    bool m_keepsTapsFromBeneath = false;
     /// The tick of the close whose exit has not run yet.
     std::optional<uint32_t> m_closedAt;
 };

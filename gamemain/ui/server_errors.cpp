@@ -62,6 +62,7 @@ void presentServerErrors() {
         .showUnreachable = [] { ShowTip(kConnectionLost); },
         .markWhereabouts = [] { return windows().markWhereabouts(); },
         .answerFor = [](uint32_t whereabouts) { windows().answerFor(whereabouts); },
+        .isStillWhere = [](uint32_t whereabouts) { return windows().isStillWhere(whereabouts); },
     });
 }
 

@@ -29,6 +29,9 @@ inline constexpr std::array kFullScreens{
     PWN_MAIN_BACK, PWN_KICKBACK, PWN_CARD_TRAIN, PWN_CARD_RANDOM, PWN_CARD_SOUL, PWN_SEAT,
 };
 
+/// Full screens that show a strip of the screen, or nothing of their own: what lies beside them keeps its taps.
+inline constexpr std::array kPartialScreens{PWN_ACTIVE_BAR, PWN_MISSION_DO_NEXT};
+
 /// Screens that stand beside the pages rather than being places of the game: the bars, the backdrop and the
 /// chat bubble. Where the player is does not change when they open or close.
 inline constexpr std::array kBesideThePages{

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/input/touch_dispatcher.h"
+#include "engine/scene/node.h"
 #include "gamemain/logic/guide/guide_logic.h"
 #include "gamemain/shared/logger.h"
 #include "gamemain/stage/game_stage.h"
@@ -52,6 +53,9 @@ void WindowManager::destoryWindowAll() {
 
 void WindowManager::addWindow(WindowId id, std::unique_ptr<GameWindow> window, RecordTaker* taker) {
     if (GameWindow* replaced = getWindow(id)) replaced->unload();
+    const auto isIn = [id](const auto& group) { return std::ranges::find(group, id) != group.end(); };
+    if (isIn(window_groups::kFullScreens) && !isBesideThePages(id) && !isIn(window_groups::kPartialScreens))
+        window->keepTapsFromBeneath();
     m_windows[id] = std::move(window);
     m_recordTakers[id] = taker;
 }
@@ -319,6 +323,26 @@ bool WindowManager::isBesideThePages(WindowId id) {
     return std::ranges::find(window_groups::kBesideThePages, id) != window_groups::kBesideThePages.end();
 }
 
+bool WindowManager::liesBeneath(const engine::Node& node, const GameWindow& screen) const {
+    const engine::Node* front = screen.root().get();
+    for (const engine::Node* up = &node; up; up = up->parent()) {
+        const auto owner = std::ranges::find_if(
+            m_windows, [up](const auto& entry) { return entry.second->root().get() == up; });
+        if (owner == m_windows.end()) continue;
+        const GameWindow& window = *owner->second;
+        if (&window == &screen || !window.isOpen() || !isPlace(owner->first) || !front ||
+            up->parent() != front->parent())
+            return false;
+        if (up->zOrder() != front->zOrder()) return up->zOrder() < front->zOrder();
+        const auto& drawn = front->parent()->children();
+        const auto place = [&drawn](const engine::Node* root) {
+            return std::ranges::find(drawn, root, &engine::NodePtr::get);
+        };
+        return place(up) < place(front);
+    }
+    return false;
+}
+
 std::vector<WindowId> WindowManager::openPlaces() const {
     std::vector<WindowId> places;
     for (const auto& [id, window] : m_windows)
@@ -332,15 +356,18 @@ void WindowManager::settle(Whereabouts& whereabouts) const {
 }
 
 void WindowManager::answerFor(uint32_t mark) {
-    m_answerMayOpen = true;
-    if (mark == 0) return;
+    m_answerMayOpen = isStillWhere(mark);
+}
+
+bool WindowManager::isStillWhere(uint32_t mark) {
+    if (mark == 0) return true;
     const auto found =
         std::find_if(m_whereabouts.begin(), m_whereabouts.end(),
                      [mark](const Whereabouts& whereabouts) { return whereabouts.mark == mark; });
-    if (found == m_whereabouts.end()) return;
+    if (found == m_whereabouts.end()) return true;
     if (!found->isSettled) settle(*found);
     // Both in ascending order.
-    m_answerMayOpen = found->places == openPlaces();
+    return found->places == openPlaces();
 }
 
 void WindowManager::onBeforeFrame() {

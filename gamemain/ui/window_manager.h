@@ -15,6 +15,10 @@
 #include "gamemain/ui/window_ids.h"
 #include "gamemain/ui/window_record.h"
 
+namespace engine {
+class Node;
+}
+
 class GameScene;
 class GameWindow;
 class SystemSoftPadListener;
@@ -129,6 +133,13 @@ public:
     /// are those open at the mark, none closed and none opened since. A tip, the busy overlay and the
     /// level-up box still open. 0 ends it.
     void answerFor(uint32_t mark);
+    /// Whether the places open now are those open at the mark; true for 0 and for a mark too old to be kept.
+    bool isStillWhere(uint32_t mark);
+    /// Inside the handling of an answer or a refusal: whether the player is still where he asked for it. What
+    /// the answer brings for that place alone (a suggestion for a field) is taken only then.
+    bool isAnswerWhereAsked() const { return m_answerMayOpen; }
+    /// Whether the node is of a place that is open and drawn beneath the screen, which hides it.
+    bool liesBeneath(const engine::Node& node, const GameWindow& screen) const;
     /// The places open, in ascending order.
     std::vector<WindowId> openPlaces() const;
 

@@ -463,6 +463,23 @@ TEST_F(Account, ALateSuggestionLeavesATypedNameAndARefusedOneLetsTheDiceAskAgain
     EXPECT_EQ(server.last<qk::CReqCreateRole>().m_RoleName, "Mei");
 }
 
+TEST_F(Account, ASuggestionThatComesOrWaitsUntilTheRoleIsCreatedNamesNothing) {
+    openRoleCreation();
+    server.delayNext(qk::kMsgGetRandName, 12'000);
+    server.answerNext(qk::CAnsGetRandName{.m_RoleName = "Gu Lan"});
+    tap(PWN_CREATE_ROLE, role::kRandom);
+    tap(PWN_CREATE_ROLE, role::kWoman);  // waits for the late one
+    const int asked = server.count(qk::kMsgGetRandName);
+    typeInto(PWN_CREATE_ROLE, role::kName, "Mei");
+    tap(PWN_CREATE_ROLE, role::kJoin);
+    waitUntilInGame();
+    pass(13s);
+    EXPECT_EQ(server.last<qk::CReqCreateRole>().m_RoleName, "Mei");
+    EXPECT_EQ(logic<GameLogic_Login>().getRoleName(), "Mei") << "the late suggestion renamed the role";
+    EXPECT_EQ(server.count(qk::kMsgGetRandName), asked)
+        << "a suggestion went out for a screen that has closed";
+}
+
 // A suggestion that is lost keeps the dice waiting only for as long as it may still come.
 TEST_F(Account, AfterALostSuggestionTheDiceSaysItWaitsAndThenAsksAgain) {
     openRoleCreation();

@@ -294,6 +294,17 @@ TEST_F(Bag, AFullBagBuildsOnlyWhatIsNearAndKeepsItsPlaceUnlessItShrinks) {
     EXPECT_NEAR(distanceFromTop(PWN_INV_EQUIP), 0, 0.1);
 }
 
+TEST_F(Bag, ATapBesideTheResolveScreensControlsDoesNothingOnTheHomePageThatItHides) {
+    namespace home = tags::homepage;
+    enterGame();
+    windows().openWindow(PWN_RESOLVE, HERO_FIELD_EQUIP);
+    for (const int tag : {home::kInstances, home::kBooks, home::kArena, home::kStory, home::kActivities})
+        EXPECT_FALSE(windows().canTouchWindowChildNode(PWN_HOME_PAGE, tag)) << tag;
+    tapAt(windows().getWindow(PWN_HOME_PAGE)->getNodeByID(home::kBooks)->worldBoundingBox().center());
+    settle();
+    EXPECT_THAT(windows().openPlaces(), ElementsAre(PWN_HOME_PAGE, PWN_RESOLVE));
+}
+
 TEST_F(Bag, ResolvingSendsThePicksOnce) {
     using namespace tags::resolveequip;
     player.equipment = {{kIronSword}, {kEmberPalm}, {kOakStaff}, {kFrostMoon}};

@@ -196,6 +196,28 @@ TEST_F(Mission, AWinWhileTheEntrysAdvanceIsLateMovesTheStoryOn) {
     EXPECT_TRUE(isVisible(kScenarios, list::kCurrent, inRowOf("Hemp Robe")));
 }
 
+TEST_F(Mission, AnAdvanceThatWaitedAndIsRefusedAfterThePlayerLeftOpensNothingWhereHeIs) {
+    server.delayNext(qk::kMsgPlayerAdvance, 30'000);
+    enterAt(1, 2);
+    tap(kScenarios, kCurrentChallenge);
+    skipDialogue();
+    tap(PWN_COMBAT_WIN, tags::combatwin::kOk);
+    waitFor(PWN_COMBAT_WIN_EX, 60s);
+    tap(PWN_COMBAT_WIN_EX, tags::combatwinex::kNext);
+    server.refuseNext(qk::kMsgPlayerAdvance, 2025);  // the scenario is not over: its steps are asked next
+    tap(PWN_COMBAT_WIN, tags::combatwin::kOk);
+    EXPECT_TRUE(logged(".. msgid:1020 waits for the answer of the one before it"));
+    const int stepsAsked = server.count(qk::kMsgGetTaskStageInfo);
+    tap(PWN_MAIN_BOTTOM, tags::mainbottom::kShop);
+    ASSERT_TRUE(isOpen(PWN_SHOP));
+    pass(31s);
+    settle();
+    EXPECT_EQ(server.count(qk::kMsgGetTaskStageInfo), stepsAsked + 1) << "the refusal asks for the steps";
+    EXPECT_TRUE(isOpen(PWN_SHOP));
+    EXPECT_FALSE(isOpen(PWN_MAIN_BACK)) << "the story's backdrop opened over the shop";
+    EXPECT_FALSE(isOpen(kScenarios));
+}
+
 TEST_F(Mission, AFightAnsweredLateIsPlayedItsAwardsShownAndTheStoryMovesOn) {
     enterAt(1, 2);
     tap(kScenarios, kCurrentChallenge);

@@ -29,6 +29,9 @@ constexpr WindowId kPage = PWN_TAX;
 constexpr WindowId kOtherPage = PWN_JIUGUAN_LOTT_LOSE;
 constexpr WindowId kDialog = PWN_JIUGUAN_RULE;
 constexpr WindowId kCoveringDialog = PWN_JIUGUAN_NO_BET;
+// A full screen, and a bar that stands beside the pages.
+constexpr WindowId kSheet = PWN_RESOLVE;
+constexpr WindowId kBar = PWN_MAIN_BBS;
 
 enum Tag { kButton = 1, kStatus = 2, kField = 3, kList = 10, kRow = 11, kRowName = 12, kRowButton = 13 };
 
@@ -100,6 +103,19 @@ private:
     }
 };
 
+/// A full screen that shows nothing where the pages hold their button.
+class Sheet : public Screen<> {
+public:
+    Sheet() : Screen({.name = "Sheet", .layout = "sheet.layout.xml"}) {}
+
+    int taps = 0;
+
+private:
+    void onLoad() override {
+        onTap(kButton, [this] { ++taps; });
+    }
+};
+
 struct Windows : Journey {
     void SetUp() override {
         const std::string button = element("TextButton", kButton, "480,1120", "200,80");
@@ -111,6 +127,9 @@ struct Windows : Journey {
         addScreen<kOtherPage, Page>();
         addScreen<kDialog, Dialog>();
         addScreen<kCoveringDialog, CoveringDialog>();
+        overrideFile("layout/xhdpi/sheet.layout.xml", "<Layout>" + button + "</Layout>");
+        addScreen<kSheet, Sheet>();
+        addScreen<kBar, Page>();
         skipGallery();
         launchBare();
         windows().openWindow(kPage);
@@ -163,6 +182,30 @@ TEST_F(Windows, ARefreshLeavesAPageBehindThePageOpenedAfterIt) {
     windows().openWindow(kOtherPage);
     tap(kOtherPage, kButton);
     EXPECT_EQ(text(kOtherPage, kStatus), "1") << "a page opened again comes in front";
+}
+
+TEST_F(Windows, AFullScreenKeepsTheTapsThatNoneOfItsControlsTakesFromThePlacesBeneath) {
+    const engine::Point besideTheSheetsButton = desktop::centreOf(node(kPage, kButton));
+    windows().closeWindow(kPage);
+    pass(200ms);
+    windows().openWindow(kBar);
+    windows().openWindow(kSheet);
+    tapAt(besideTheSheetsButton);
+    EXPECT_EQ(text(kBar, kStatus), "1") << "a bar beside the pages keeps its taps";
+
+    windows().closeWindow(kBar);
+    windows().openWindow(kOtherPage);
+    windows().openWindow(kSheet);
+    tapAt(besideTheSheetsButton);
+    EXPECT_EQ(text(kOtherPage, kStatus), "0") << "the tap fell through the sheet to the page that it hides";
+    EXPECT_FALSE(tryTap(kOtherPage, kButton));
+    tap(kSheet, kButton);
+    EXPECT_EQ(dynamic_cast<Sheet&>(*windows().getWindow(kSheet)).taps, 1);
+
+    windows().closeWindow(kSheet);
+    pass(200ms);
+    tap(kOtherPage, kButton);
+    EXPECT_EQ(text(kOtherPage, kStatus), "1");
 }
 
 TEST_F(Windows, AControlThatJoinsLaterIsModalOnlyIfItsWindowIs) {

@@ -551,6 +551,9 @@ struct WeatherMonkey : Ordeal {
         // A new session opens what the player has as the login's loading screen gives way to the game,
         // however long after the session's last answer the loading took.
         if (std::ranges::find(m_open, PWN_LOAD) != m_open.end() && !isOpen(PWN_LOAD)) return;
+        // A fight's playback that ends opens its result, which was asked where its fight went out, whatever
+        // other answer is taken in that frame.
+        if (std::ranges::find(m_open, PWN_COMBAT) != m_open.end() && !isOpen(PWN_COMBAT)) return;
         // The client takes an answer in the frame after the server sent it, which may be a long one of a
         // wait.
         const auto isTakenLately = [&](uint64_t at) {

@@ -410,15 +410,18 @@ struct WeatherMonkey : Ordeal {
     }
 
     /// Whether the request repeats one that the player asked and that still stands on its link, as a refresh
-    /// goes out again beside one that has stood for long.
+    /// goes out again beside one that has stood for long. Another question of that id, wanted while that one
+    /// stood, waited for it in the client's queue and goes out beside it once it has stood as long, however
+    /// long ago the player's tap or answer wanted it.
     bool isAskedAgain(size_t index) const {
         const std::vector<sandbox::Exchange>& exchanges = server.exchanges();
         const sandbox::Exchange& request = exchanges[index];
         for (size_t earlier = index; earlier-- > 0;) {
             const sandbox::Exchange& before = exchanges[earlier];
             const bool stands = !(before.answeredUs && *before.answeredUs <= request.arrivedUs);
-            if (before.id == request.id && before.body == request.body && before.link == request.link &&
-                stands)
+            const bool isBeside =
+                before.body == request.body || request.arrivedUs - before.arrivedUs >= kPresumedLostUs;
+            if (before.id == request.id && isBeside && before.link == request.link && stands)
                 return m_asked[earlier];
         }
         return false;

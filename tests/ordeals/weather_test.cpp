@@ -182,6 +182,26 @@ const std::set<std::pair<WindowId, int>> kInertButtons = [] {
     return buttons;
 }();
 
+/// Buttons that show by a mark of their own that they are chosen already, as a chosen tab does, so that a tap
+/// on one rightly changes nothing: the formation's slots, of which the screen shows the chosen one's card. A
+/// slot that its mark does not show chosen is followed.
+const std::map<std::pair<WindowId, int>, int> kChosenMarks = [] {
+    std::map<std::pair<WindowId, int>, int> marks;
+    constexpr int kFirstSlot = 40000, kSlotStride = 10, kSlots = 5;
+    for (int slot = 0; slot < kSlots; ++slot) {
+        const int button = kFirstSlot + kSlotStride * slot;
+        marks[{PWN_CARD_INFO, button}] = button + 1;
+    }
+    return marks;
+}();
+
+bool isChosenAlready(WindowId window, int tag) {
+    const auto mark = kChosenMarks.find({window, tag});
+    return mark != kChosenMarks.end() &&
+           std::ranges::any_of(desktop::WindowView(window).withTag(mark->second),
+                               [](const engine::Node* node) { return node->isVisible(); });
+}
+
 /// What an open screen shows of the sandbox's records, read off its nodes.
 struct ShownRecord {
     WindowId window;
@@ -610,7 +630,7 @@ struct WeatherMonkey : Ordeal {
         const std::optional<WindowId> owner = ownerOf(chosenNode());
         const bool isInFront = owner && (owner == frontScreen() || kNoticeWindows.contains(*owner));
         if (!isInFront || *owner == PWN_LOADING || kInertButtons.contains({*owner, chosenTag()}) ||
-            isKeptFromTheTouch(*chosenNode(), *owner))
+            isChosenAlready(*owner, chosenTag()) || isKeptFromTheTouch(*chosenNode(), *owner))
             return std::nullopt;
         return PendingTap{engine::tickMicroseconds(), shownNow(), false, chosenTag(), owner};
     }

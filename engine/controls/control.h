@@ -31,6 +31,7 @@ public:
         m_listeners.add(events, std::move(listener));
     }
     ListenerTable& listeners() { return m_listeners; }
+    const ListenerTable& listeners() const { return m_listeners; }
     void sendEvents(unsigned events) { m_listeners.send(*this, events); }
 
     bool isEnabled() const { return m_enabled; }

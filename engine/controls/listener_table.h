@@ -22,6 +22,8 @@ public:
     /// table and may remove the sender, which stays alive until the last one has returned.
     void send(Node& sender, unsigned events) const;
 
+    bool isEmpty() const { return m_bindings.empty(); }
+
 private:
     struct Binding {
         unsigned events;

@@ -682,4 +682,17 @@ TEST_F(Taxes, WorshipIsLimitedForEachDay) {
     EXPECT_TRUE(shows(PWN_TAX, "0 of 2"));
 }
 
+TEST_F(Social, TheSearchTakesTapsAfterRecommendationsThatCameUnderOneMoment) {
+    enterGame();
+    openFinder();
+    // The list is rebuilt while the player waits for it under the busy overlay.
+    server.delayNext(qk::kMsgGetPVPRecommendList, 6000);
+    tap(PWN_PVP_MAIN, finder::kMore);
+    pass(7s);
+    settle();
+    tap(PWN_PVP_MAIN, finder::kRecommendToSearch);
+    search("la");
+    EXPECT_TRUE(shows(PWN_PVP_MAIN, "Lazy Tiger"));
+}
+
 }  // namespace

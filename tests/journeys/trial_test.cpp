@@ -227,6 +227,19 @@ TEST_F(Trial, OneTapOnAttackStartsOneFightWhateverRefreshesMeanwhile) {
     EXPECT_EQ(server.count(qk::kMsgBloodyCombat), 1);
 }
 
+TEST_F(Trial, ARefusedAttackOffersTheAttackAgain) {
+    server.makeVeteran();
+    openGate();
+    tap(PWN_FIGHT, gate::kBegin);
+    server.refuseNext(qk::kMsgBloodyCombat, sandbox::kNotYet);
+    tap(PWN_FIGHT_CHALLENGE, challenge::kAttack);
+    waitFor(PWN_MSG_TIP);
+    settle();
+    EXPECT_TRUE(isVisible(PWN_FIGHT_CHALLENGE, challenge::kAttack)) << "the guardian was not fought";
+    fight(true);
+    EXPECT_EQ(server.count(qk::kMsgBloodyCombat), 2);
+}
+
 TEST_F(Trial, TheGuardianBeatenWhileAListIsLateMakesWayForTheNext) {
     server.makeVeteran();
     openGate();

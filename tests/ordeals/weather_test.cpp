@@ -182,6 +182,26 @@ const std::set<std::pair<WindowId, int>> kInertButtons = [] {
     return buttons;
 }();
 
+/// Buttons that show by a mark of their own that they are chosen already, as a chosen tab does, so that a tap
+/// on one rightly changes nothing: the formation's slots, of which the screen shows the chosen one's card. A
+/// slot that its mark does not show chosen is followed.
+const std::map<std::pair<WindowId, int>, int> kChosenMarks = [] {
+    std::map<std::pair<WindowId, int>, int> marks;
+    constexpr int kFirstSlot = 40000, kSlotStride = 10, kSlots = 5;
+    for (int slot = 0; slot < kSlots; ++slot) {
+        const int button = kFirstSlot + kSlotStride * slot;
+        marks[{PWN_CARD_INFO, button}] = button + 1;
+    }
+    return marks;
+}();
+
+bool isChosenAlready(WindowId window, int tag) {
+    const auto mark = kChosenMarks.find({window, tag});
+    return mark != kChosenMarks.end() &&
+           std::ranges::any_of(desktop::WindowView(window).withTag(mark->second),
+                               [](const engine::Node* node) { return node->isVisible(); });
+}
+
 /// What an open screen shows of the sandbox's records, read off its nodes.
 struct ShownRecord {
     WindowId window;
@@ -414,7 +434,9 @@ struct WeatherMonkey : Ordeal {
     /// goes out again beside one that has stood for long. The client takes an answer that names nothing for
     /// the oldest of its requests, so when one of them is lost, the one that it sees standing is the latest,
     /// though the server answered that one: as long as fewer answers came than requests went out, also lost
-    /// ones that were forgotten since, the latest stands for it.
+    /// ones that were forgotten since, the latest stands for it. Another question of that id, wanted while an
+    /// asked one stood, waited for it in the client's queue and goes out beside it once it has stood as long,
+    /// however long ago the player's tap or answer wanted it.
     bool isAskedAgain(size_t index) const {
         const std::vector<sandbox::Exchange>& exchanges = server.exchanges();
         const sandbox::Exchange& request = exchanges[index];
@@ -426,10 +448,15 @@ struct WeatherMonkey : Ordeal {
         }
         for (size_t earlier = index; earlier-- > 0;) {
             const sandbox::Exchange& before = exchanges[earlier];
-            if (before.id != request.id || before.body != request.body || before.link != request.link)
+            if (before.id != request.id || before.link != request.link) continue;
+            const bool stands = !(before.answeredUs && *before.answeredUs <= request.arrivedUs);
+            if (before.body != request.body) {
+                if (stands && request.arrivedUs - before.arrivedUs >= kPresumedLostUs && m_asked[earlier])
+                    return true;
                 continue;
+            }
             if (!latest) latest = earlier;
-            standing += before.answeredUs && *before.answeredUs <= request.arrivedUs ? 0 : 1;
+            standing += stands ? 1 : 0;
         }
         return latest && standing > 0 && m_asked[*latest];
     }
@@ -573,6 +600,9 @@ struct WeatherMonkey : Ordeal {
         // A new session opens what the player has as the login's loading screen gives way to the game,
         // however long after the session's last answer the loading took.
         if (std::ranges::find(m_open, PWN_LOAD) != m_open.end() && !isOpen(PWN_LOAD)) return;
+        // A fight's playback that ends opens its result, which was asked where its fight went out, whatever
+        // other answer is taken in that frame.
+        if (std::ranges::find(m_open, PWN_COMBAT) != m_open.end() && !isOpen(PWN_COMBAT)) return;
         // The client takes an answer in the frame after the server sent it, which may be a long one of a
         // wait.
         const auto isTakenLately = [&](uint64_t at) {
@@ -626,7 +656,7 @@ struct WeatherMonkey : Ordeal {
         const std::optional<WindowId> owner = ownerOf(chosenNode());
         const bool isInFront = owner && (owner == frontScreen() || kNoticeWindows.contains(*owner));
         if (!isInFront || *owner == PWN_LOADING || kInertButtons.contains({*owner, chosenTag()}) ||
-            isKeptFromTheTouch(*chosenNode(), *owner))
+            isChosenAlready(*owner, chosenTag()) || isKeptFromTheTouch(*chosenNode(), *owner))
             return std::nullopt;
         return PendingTap{engine::tickMicroseconds(), shownNow(), false, chosenTag(), owner};
     }

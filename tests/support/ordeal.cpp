@@ -35,9 +35,12 @@ void collectControls(const engine::Node& node, std::vector<Control>& controls) {
         const engine::Rect shown =
             node.worldBoundingBox().intersection({{}, engine::director().screenSize()});
         const auto* button = dynamic_cast<const engine::Button*>(&node);
+        // An untagged button that nothing listens to is no control: it is the blank guard that keeps
+        // touches from the screens below a page, and a tap on it rightly does nothing.
+        const bool isGuard = button && node.tag() == -1 && button->listeners().isEmpty();
         if (!shown.empty())
             controls.push_back({shown.center(), node.tag(), *priority <= kHighestModalPriority,
-                                button && button->isEnabled(), &node});
+                                button && button->isEnabled() && !isGuard, &node});
     }
     for (const engine::NodePtr& child : node.children()) collectControls(*child, controls);
 }

@@ -56,6 +56,7 @@ GameLogic_Fight::GameLogic_Fight() {
     net.registerAnswerHandler(this, &Self::recvRankTableAns);
     net.registerErrorMsgHandler(qk::kMsgGetBloodyRankList, this, &Self::recvRankTableErr);
     net.registerAnswerHandler(this, &Self::recvBloodyCombatAns, {.holds = kAll});
+    net.registerErrorMsgHandler(qk::kMsgBloodyCombat, this, &Self::recvBloodyCombatErr);
     logInfo("GameLogic_Fight init..ok");
 }
 
@@ -189,8 +190,14 @@ void GameLogic_Fight::recvRankTableErr(const qk::CErrorAns& refusal) {
     showServerError(refusal.m_stResult.iResultID);
 }
 
-void GameLogic_Fight::sendBloodyCombatReq(int selection) {
-    dispatcher().sendMsg(qk::CReqBloodyCombat{.m_Select = static_cast<uint8_t>(selection)});
+bool GameLogic_Fight::sendBloodyCombatReq(int selection) {
+    return dispatcher().sendMsg(qk::CReqBloodyCombat{.m_Select = static_cast<uint8_t>(selection)});
+}
+
+void GameLogic_Fight::recvBloodyCombatErr(const qk::CErrorAns& refusal) {
+    // The guardian was not fought: the screen offers the attack again.
+    windows().updateWindow(PWN_FIGHT_CHALLENGE);
+    showServerError(refusal.m_stResult.iResultID);
 }
 
 void GameLogic_Fight::recvBloodyCombatAns(const qk::CAnsBloodyCombat& answer) {

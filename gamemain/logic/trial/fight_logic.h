@@ -59,7 +59,8 @@ public:
     void sendBuffListReq();
     /// Sends the first nine.
     void sendSetBuffReq(std::span<const int> types);
-    void sendBloodyCombatReq(int selection);
+    /// False when the attack could not go out; the dispatcher has said why.
+    bool sendBloodyCombatReq(int selection);
     /// Sections count from 1. The list that was asked for last is not asked for again within two minutes.
     void sendRankTableReq(int section, bool yesterday);
 
@@ -107,6 +108,7 @@ private:
     void recvRankTableAns(const qk::CAnsGetBloodyRankList& answer);
     void recvRankTableErr(const qk::CErrorAns& refusal);
     void recvBloodyCombatAns(const qk::CAnsBloodyCombat& answer);
+    void recvBloodyCombatErr(const qk::CErrorAns& refusal);
 
     bool m_infoKnown = false;  ///< the counters came since the login
     int m_remainTimes = 0;

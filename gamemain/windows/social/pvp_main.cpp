@@ -123,6 +123,13 @@ RowList GWPVPPage::listPlayers(std::vector<PVPPlayerListUnit> players, void (Lis
     return list;
 }
 
+bool GWPVPPage::close() {
+    // A hidden page takes no touch. Its controls keep the priority under which they last registered, which
+    // may be a modal one, and a modal control that stays registered keeps every plain one from the touch.
+    if (engine::Node* page = root().get()) page->exit();
+    return GameWindow::close();
+}
+
 // Recommended opponents
 
 void GWPVPRecommPageScrViewDelegate::onScroll(const ScrollHandle& view) {

@@ -33,6 +33,7 @@ public:
     void _init(const NodeLookup& finder);
     using Screen::open;
     bool open(GameScene* scene) override;
+    bool close() override;
     /// Asks the server for what the page shows.
     virtual void refreshList() {}
 

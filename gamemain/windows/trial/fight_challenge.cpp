@@ -14,8 +14,8 @@ constexpr int kSelection = 3;
 }  // namespace
 
 void GWFightChallenge_EventListener::btnAttackCallback() {
-    logic<GameLogic_Fight>().sendBloodyCombatReq(kSelection);
-    window().m_attack.hide();
+    // Hidden until the next guardian is known; a refusal shows it again.
+    if (logic<GameLogic_Fight>().sendBloodyCombatReq(kSelection)) window().m_attack.hide();
 }
 
 GWindowFightChallenge::GWindowFightChallenge()

@@ -191,7 +191,10 @@ TEST_F(Growth, ThePanelTakesTapsOnceItHasSlidOut) {
     // As a tap on a row opens it: a button that slid away from under the finger would take the tap unseen.
     windows().openWindow(PWN_INTENSIFY, GWindowIntensify::kAfresh);
     EXPECT_FALSE(isEnabled(PWN_INTENSIFY, forge::kLargest));
+    windows().openWindow(PWN_INTENSIFY, GWindowIntensify::kPanel);  // as the stock's answer does meanwhile
+    EXPECT_FALSE(isEnabled(PWN_INTENSIFY, forge::kIntensify));
     pass(300ms);
+    EXPECT_TRUE(isEnabled(PWN_INTENSIFY, forge::kIntensify));
     EXPECT_TRUE(isEnabled(PWN_INTENSIFY, forge::kLargest));
     tap(PWN_INTENSIFY, forge::kMinus);
     EXPECT_FALSE(isEnabled(PWN_INTENSIFY, forge::kIntensify)) << "greyed without stones, as before the slide";

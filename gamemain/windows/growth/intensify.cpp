@@ -192,6 +192,7 @@ void GWindowIntensify::onLoad() {
     detachTemplate(kRow);
     detachTemplate(kOffer);
     m_panel = detachTemplate(kPanelLayer);
+    m_panelSliding = false;
 }
 
 void GWindowIntensify::setUserData(const ItemObject& piece) {
@@ -254,8 +255,10 @@ void GWindowIntensify::openExpandByItem(float rowY) {
     }
     // A button that slid away under the finger would take the tap and do nothing: the panel's buttons take
     // taps once it rests.
+    m_panelSliding = true;
     enableButtonsBelow(*m_panel.get(), false);
     m_panel.run(engine::sequence(engine::delay(kSlideSeconds), engine::call([this] {
+                                     m_panelSliding = false;
                                      if (const engine::Node* panel = m_panel.get())
                                          enableButtonsBelow(*panel, true);
                                      showCost();
@@ -290,7 +293,7 @@ void GWindowIntensify::showCost() {
     label(kCost).setNumber(
         GameLogic_Hero::getIntensifyCostMoney(selectedPiece(), m_count.value(), m_iSelectUseType));
     // Greyed while it would only say that no stone is chosen, so that the guide does not hold a player to it.
-    button(kIntensify).setEnabled(m_count.value() > 0);
+    button(kIntensify).setEnabled(!m_panelSliding && m_count.value() > 0);
 }
 
 void GWindowIntensify::showBuyPanel() {

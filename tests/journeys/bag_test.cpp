@@ -227,6 +227,7 @@ TEST_F(Bag, SellingPartOfAStack) {
     tapCell(PWN_INV_ITEM, "Wild Ginseng");
     tap(PWN_ITEM_DETAIL, tags::itemdetail::kSell);
     EXPECT_EQ(text(PWN_SELL_ITEM, kPrice), "2100");
+    EXPECT_FALSE(isEnabled(PWN_SELL_ITEM, kPlus)) << "the whole stack is offered: one more would do nothing";
     typeInto(PWN_SELL_ITEM, kCount, "99999999999999999999999");
     EXPECT_EQ(text(PWN_SELL_ITEM, kCount), "7");
     typeInto(PWN_SELL_ITEM, kCount, "3x");
@@ -235,6 +236,7 @@ TEST_F(Bag, SellingPartOfAStack) {
     type("3");
     tap(PWN_SELL_ITEM, kMinus);
     EXPECT_EQ(text(PWN_SELL_ITEM, kPrice), "600");
+    EXPECT_TRUE(isEnabled(PWN_SELL_ITEM, kPlus));
     tap(PWN_SELL_ITEM, kSell);
     EXPECT_EQ(server.last<qk::CReqSoldItem>().m_GridID, 2);
     EXPECT_EQ(hero().countInvItem(kGinseng), 5);

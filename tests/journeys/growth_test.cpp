@@ -8,6 +8,7 @@
 #include "gamemain/ui/game_window.h"
 #include "gamemain/windows/common/item_records.h"
 #include "gamemain/windows/growth/growth_playback.h"
+#include "gamemain/windows/growth/intensify.h"
 #include "netpackets/messages/card.h"
 #include "netpackets/messages/equipment.h"
 #include "tags/formation.h"
@@ -180,6 +181,23 @@ TEST_F(Growth, TheCountIsHeldWithinStockLevelAndMoney) {
     tap(PWN_INTENSIFY, forge::kMinus);
     EXPECT_FALSE(tryTap(PWN_INTENSIFY, forge::kIntensify)) << "greyed without stones";
     EXPECT_EQ(server.count(qk::CReqUpEquip::kId), 0);
+}
+
+TEST_F(Growth, ThePanelTakesTapsOnceItHasSlidOut) {
+    player.level = 20;
+    player.equipment = {{kIronSword}, {kRainSword, 20}};
+    giveStones(5, 0, 0);
+    openIntensify();
+    // As a tap on a row opens it: a button that slid away from under the finger would take the tap unseen.
+    windows().openWindow(PWN_INTENSIFY, GWindowIntensify::kAfresh);
+    EXPECT_FALSE(isEnabled(PWN_INTENSIFY, forge::kLargest));
+    windows().openWindow(PWN_INTENSIFY, GWindowIntensify::kPanel);  // as the stock's answer does meanwhile
+    EXPECT_FALSE(isEnabled(PWN_INTENSIFY, forge::kIntensify));
+    pass(300ms);
+    EXPECT_TRUE(isEnabled(PWN_INTENSIFY, forge::kIntensify));
+    EXPECT_TRUE(isEnabled(PWN_INTENSIFY, forge::kLargest));
+    tap(PWN_INTENSIFY, forge::kMinus);
+    EXPECT_FALSE(isEnabled(PWN_INTENSIFY, forge::kIntensify)) << "greyed without stones, as before the slide";
 }
 
 TEST_F(Growth, WithoutStonesThePanelSellsSome) {

@@ -156,6 +156,22 @@ TEST_F(Guessing, TheDeadlineSendsOnePunchAndALostOneIsNoDeadEnd) {
     EXPECT_EQ(text(kGame, game::kTotal), "500 Silver");
 }
 
+TEST_F(Guessing, AfterARefusedPunchAHandAsksForTheOpponentAfresh) {
+    enterGame();
+    play();
+    waitForOpponent();
+    server.refuseNext(qk::kMsgGuessPunch, sandbox::kNotYet);
+    tap(kGame, game::kScissors);
+    waitClosed(PWN_MSG_TIP);
+    const int asked = server.count(qk::kMsgGetGuessNextHero);
+    server.delayNext(qk::kMsgGetGuessNextHero, 5000);
+    tap(kGame, game::kStone);
+    EXPECT_TRUE(isOpen(PWN_LOADING)) << "he sees that he waits for his opponent";
+    EXPECT_EQ(server.count(qk::kMsgGetGuessNextHero), asked + 1);
+    punch(GuessingGame::kWon);
+    EXPECT_EQ(text(kGame, game::kTotal), "500 Silver");
+}
+
 TEST_F(Guessing, AnOpponentChosenAfterThePlayerLeftPunchesNothingForHim) {
     skipGallery();
     enterGame();

@@ -62,8 +62,10 @@ void GWindowSellItem::setUserData(const ItemObject& entry) {
 }
 
 void GWindowSellItem::onLoad() {
-    m_count.attach(textField(kCount),
-                   {.largest = [this] { return getUserData().count; }, .onChange = [this] { showPrice(); }});
+    m_count.attach(textField(kCount), {.largest = [this] { return getUserData().count; },
+                                       .onChange = [this] { showPrice(); },
+                                       .fewer = button(kMinus),
+                                       .more = button(kPlus)});
     onTap(kSellGoods, &Listener::btnOKCallback);
     onTap(kSellCard, &Listener::btnOKCallback);
     onTap(kCancel, [this] { close(); });
@@ -81,6 +83,7 @@ void GWindowSellItem::fill() {
     if (kind == ITEM_TYPE_INVALID) return;
     label(kTitle).setText(localized(kind == ITEM_TYPE_ROLE_CARD ? kSellThisCard : kSellThisPiece));
     label(kPriceCaption).setText(localized(kSilver));
+    m_count.showSteps();
     showPrice();
 }
 

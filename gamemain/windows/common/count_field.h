@@ -40,13 +40,15 @@ public:
     /// False when one more would be too many; the count is the largest then.
     bool increase();
     void setLargest() { set(m_rules.largest()); }
+    /// Enables the step buttons as the count and the bound now allow; the methods above call it. Call it as a
+    /// screen fills, where the count was set before `attach`.
+    void showSteps() const;
 
 private:
     bool onTextFieldTextInsertCheck(TouchTextFieldTTF& field, std::string_view inserted) override;
     void updateCallback(TouchTextFieldTTF& field) override;
     /// True when the typed count was too large and has been replaced.
     bool cutDown(std::string_view typed);
-    void showSteps() const;
 
     TextFieldHandle m_field;
     Rules m_rules;

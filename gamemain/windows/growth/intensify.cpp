@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/actions/actions.h"
+#include "engine/controls/button.h"
 #include "gamemain/data/item_table.h"
 #include "gamemain/data/level_tables.h"
 #include "gamemain/data/shop_tables.h"
@@ -72,6 +73,13 @@ std::optional<eVitalityType> firstGradeInStock() {
     for (const eVitalityType grade : kGrades)
         if (hero().getStoneNum(grade) > 0) return grade;
     return std::nullopt;
+}
+
+void enableButtonsBelow(const engine::Node& node, bool enabled) {
+    for (const engine::NodePtr& child : node.children()) {
+        if (auto* button = dynamic_cast<engine::Button*>(child.get())) button->setEnabled(enabled);
+        enableButtonsBelow(*child, enabled);
+    }
 }
 
 std::string expToNextLevel(const ItemObject& piece) {
@@ -184,6 +192,7 @@ void GWindowIntensify::onLoad() {
     detachTemplate(kRow);
     detachTemplate(kOffer);
     m_panel = detachTemplate(kPanelLayer);
+    m_panelSliding = false;
 }
 
 void GWindowIntensify::setUserData(const ItemObject& piece) {
@@ -238,12 +247,22 @@ void GWindowIntensify::setSubData(const NodeHandle& row, const ListedPiece& list
 void GWindowIntensify::openExpandByItem(float rowY) {
     if (!m_panel) return;
     const float distance = m_panel.size().height;
-    m_panel.setY(rowY - distance);
+    m_panel.stopActions().setY(rowY - distance);
     for (const engine::NodePtr& child : m_panel.parent().get()->children()) {
         const NodeHandle part(child.get());
         if (const float y = part.position().y; y < rowY - distance / 2)
             part.setY(y + distance).run(engine::moveBy(kSlideSeconds, {0, -distance}));
     }
+    // A button that slid away under the finger would take the tap and do nothing: the panel's buttons take
+    // taps once it rests.
+    m_panelSliding = true;
+    enableButtonsBelow(*m_panel.get(), false);
+    m_panel.run(engine::sequence(engine::delay(kSlideSeconds), engine::call([this] {
+                                     m_panelSliding = false;
+                                     if (const engine::Node* panel = m_panel.get())
+                                         enableButtonsBelow(*panel, true);
+                                     showCost();
+                                 })));
 }
 
 void GWindowIntensify::updateExpandLayer() {
@@ -274,7 +293,7 @@ void GWindowIntensify::showCost() {
     label(kCost).setNumber(
         GameLogic_Hero::getIntensifyCostMoney(selectedPiece(), m_count.value(), m_iSelectUseType));
     // Greyed while it would only say that no stone is chosen, so that the guide does not hold a player to it.
-    button(kIntensify).setEnabled(m_count.value() > 0);
+    button(kIntensify).setEnabled(!m_panelSliding && m_count.value() > 0);
 }
 
 void GWindowIntensify::showBuyPanel() {

@@ -61,5 +61,7 @@ private:
     int m_wantedCount = 1;
     GWindowIntensify_TextFieldListener m_count;
     NodeHandle m_panel;
+    /// While the panel slides out, its buttons take no tap.
+    bool m_panelSliding = false;
     std::vector<NodeHandle> m_offers;
 };

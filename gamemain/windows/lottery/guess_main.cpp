@@ -99,6 +99,9 @@ engine::Action nextOpponentAfterRoulette() {
 
 void GWGuessMain_EventListener::btnPunchCallback(GuessPunch punch) {
     if (window().isAnimating()) return;
+    // An opponent whose punch was refused can be punched no more: the tap asks for him afresh, and the
+    // player sees that it waits.
+    lottery().dropStalledGuessNpc();
     checkReviveBeforePunch();
     lottery().sendGuessPunchReq(punch);
 }

@@ -150,8 +150,11 @@ const std::set<WindowId> kNotPlaces = [] {
     return windows;
 }();
 
-int asInt(WindowId window) {
-    return static_cast<int>(window);
+/// The windows' numbers, for a failure to name.
+std::string numbersOf(const std::vector<WindowId>& windows) {
+    std::vector<int> numbers;
+    for (const WindowId window : windows) numbers.push_back(static_cast<int>(window));
+    return fmt::format("{}", fmt::join(numbers, " "));
 }
 
 std::vector<WindowId> placesAmong(std::vector<WindowId> windows) {
@@ -642,8 +645,7 @@ struct WeatherMonkey : Ordeal {
                    "{}, now {}); {}",
                    static_cast<int>(window), frontBefore ? static_cast<int>(*frontBefore) : 0,
                    exchanges[*stray].id, m_askedFrom[*stray] ? static_cast<int>(*m_askedFrom[*stray]) : 0,
-                   fmt::join(m_placesAsked[*stray] | std::views::transform(asInt), " "),
-                   fmt::join(placesBefore | std::views::transform(asInt), " "), recentTraffic(now)));
+                   numbersOf(m_placesAsked[*stray]), numbersOf(placesBefore), recentTraffic(now)));
     }
 
     // Taps and words

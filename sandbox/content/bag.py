@@ -13,7 +13,7 @@ texts({
     175: "You have no spare equipment to break down.",
     176: "You have no spare heroes to send away.",
     177: "You can pick 12 at a time.",
-    401: "Use at least one.",
+    401: "Use at least one.", 409: "Pick at least one first.",
     406: "%s: %s", 407: "%s: %s, %s",
 })
 texts({201 + index: f"{name} " for index, name in enumerate(ATTRIBUTE_NAMES)})

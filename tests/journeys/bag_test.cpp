@@ -357,6 +357,9 @@ TEST_F(Bag, TwelveCanBePickedAlsoAcrossARefresh) {
     waitClosed(PWN_MSG_TIP);
     tap(PWN_RESOLVE, kSelectOneStar, inside(10'000'000));
     EXPECT_EQ(count(PWN_RESOLVE, kPickMark), 0u);
+    tap(PWN_RESOLVE, tags::resolveequip::kResolve);
+    EXPECT_TRUE(shows(PWN_MSG_TIP, "Pick at least one"))
+        << "with nothing picked, Resolve says why it does nothing";
 
     windows().openWindow(PWN_RESOLVE, HERO_FIELD_EQUIP);
     EXPECT_TRUE(shows(PWN_RESOLVE, "no spare equipment"));

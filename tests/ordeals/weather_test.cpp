@@ -18,6 +18,7 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
+#include "engine/controls/control.h"
 #include "engine/controls/scroll_view.h"
 #include "engine/input/touch_dispatcher.h"
 #include "engine/scene/director.h"
@@ -675,8 +676,15 @@ struct WeatherMonkey : Ordeal {
             control.worldBoundingBox().intersection({{}, engine::director().screenSize()});
         if (!priority || shown.empty() || engine::touches().reaches(*handler, shown.center(), *priority))
             return false;
-        const bool isCovered = std::ranges::any_of(desktop::openWindows(), [owner](WindowId window) {
-            return window != owner && window != PWN_MSG_TIP && !kBesideScreens.contains(window) &&
+        // The level-up box stands beside the screens, yet it is a modal box drawn over them while it shows.
+        const auto covers = [](WindowId window) {
+            if (window != PWN_LEVELUP_BOX) return !kBesideScreens.contains(window);
+            const GameWindow* box = windows().getWindow(window);
+            const engine::Node* root = box ? box->root().get() : nullptr;
+            return root && root->isVisible();
+        };
+        const bool isCovered = std::ranges::any_of(desktop::openWindows(), [owner, &covers](WindowId window) {
+            return window != owner && window != PWN_MSG_TIP && covers(window) &&
                    isDrawnInFrontOf(window, owner);
         });
         return isCovered || isAClosedWindowAtWork();
@@ -790,6 +798,10 @@ struct WeatherMonkey : Ordeal {
         if (const auto* sprite = dynamic_cast<const engine::Sprite*>(&node); sprite && sprite->texture())
             mix(sum, std::hash<std::string>()(sprite->texture()->name()));
         mix(sum, std::hash<int>()(static_cast<int>(node.scaleX() * 100)));
+        // A control greys while it does not work, as Continue does for a moment after a skip; its background
+        // shows the change, but a background has no texture of its own to be seen by.
+        if (const auto* control = dynamic_cast<const engine::Control*>(&node))
+            mix(sum, std::hash<bool>()(control->isEnabled()));
         if (const auto* list = dynamic_cast<const engine::ScrollView*>(&node)) {
             mix(sum, std::hash<int>()(static_cast<int>(list->offset().x)));
             mix(sum, std::hash<int>()(static_cast<int>(list->offset().y)));

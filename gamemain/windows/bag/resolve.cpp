@@ -25,6 +25,7 @@ enum ResultTag { kContinue = 50000, kLowStones = 100002, kNormalStones = 200002,
 constexpr TextId kNoEquipment{175};
 constexpr TextId kNoCards{176};
 constexpr TextId kTooManyPicks{177};
+constexpr TextId kNothingPicked{409};
 
 constexpr int kInnLevel = 14;
 constexpr int kInnMode = 1;
@@ -53,7 +54,9 @@ void GWResolve_EventListener::btnResolveCallback() {
         logInfo("btnResolveCallback(pos = %d,type = %d,id = %d", position, bag, picked.itemId);
         if (position >= 0) order.entries.push_back({.index = position});
     }
-    if (!order.entries.empty()) MsgBoxWith(MSGBOX_RESOLVE_EQUIP, {.detail = std::move(order)});
+    // Picks that have left the bag since are no picks either.
+    if (order.entries.empty()) return ShowTip(kNothingPicked);
+    MsgBoxWith(MSGBOX_RESOLVE_EQUIP, {.detail = std::move(order)});
 }
 
 void GWResolve_EventListener::btnSkipCallback() {

@@ -53,6 +53,18 @@ struct Mission : Journey {
         server.forgetRequests();
     }
 
+    /// Wins scenario 2 of chapter 1, whose advance asked at the entry is late, and goes on to the win's
+    /// second page, whose OK asks for the next advance.
+    void winWhileTheEntrysAdvanceIsLate() {
+        server.delayNext(qk::kMsgPlayerAdvance, 30'000);
+        enterAt(1, 2);
+        tap(kScenarios, kCurrentChallenge);
+        skipDialogue();
+        tap(PWN_COMBAT_WIN, tags::combatwin::kOk);
+        waitFor(PWN_COMBAT_WIN_EX, 60s);
+        tap(PWN_COMBAT_WIN_EX, tags::combatwinex::kNext);
+    }
+
     /// Plays these steps in place of the current scenario's.
     void play(std::initializer_list<qk::CArray<int32_t, 2>> steps) {
         server.answerNext(qk::CAnsGetTaskStageInfo{.m_TaskStage = steps, .m_NotReached = 1});
@@ -179,13 +191,7 @@ TEST_F(Mission, AScenarioPlaysItsDialogueTreasureAndFightThenAdvances) {
 }
 
 TEST_F(Mission, AWinWhileTheEntrysAdvanceIsLateMovesTheStoryOn) {
-    server.delayNext(qk::kMsgPlayerAdvance, 30'000);
-    enterAt(1, 2);
-    tap(kScenarios, kCurrentChallenge);
-    skipDialogue();
-    tap(PWN_COMBAT_WIN, tags::combatwin::kOk);
-    waitFor(PWN_COMBAT_WIN_EX, 60s);
-    tap(PWN_COMBAT_WIN_EX, tags::combatwinex::kNext);
+    winWhileTheEntrysAdvanceIsLate();
     tap(PWN_COMBAT_WIN, tags::combatwin::kOk);
     pass(30s);
     settle();
@@ -197,13 +203,7 @@ TEST_F(Mission, AWinWhileTheEntrysAdvanceIsLateMovesTheStoryOn) {
 }
 
 TEST_F(Mission, AnAdvanceThatWaitedAndIsRefusedAfterThePlayerLeftOpensNothingWhereHeIs) {
-    server.delayNext(qk::kMsgPlayerAdvance, 30'000);
-    enterAt(1, 2);
-    tap(kScenarios, kCurrentChallenge);
-    skipDialogue();
-    tap(PWN_COMBAT_WIN, tags::combatwin::kOk);
-    waitFor(PWN_COMBAT_WIN_EX, 60s);
-    tap(PWN_COMBAT_WIN_EX, tags::combatwinex::kNext);
+    winWhileTheEntrysAdvanceIsLate();
     server.refuseNext(qk::kMsgPlayerAdvance, 2025);  // the scenario is not over: its steps are asked next
     tap(PWN_COMBAT_WIN, tags::combatwin::kOk);
     EXPECT_TRUE(logged(".. msgid:1020 waits for the answer of the one before it"));

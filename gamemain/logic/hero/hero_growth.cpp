@@ -45,24 +45,25 @@ int32_t placeType(ItemPlace piece) {
     return piece.field == HERO_FIELD_COMBAT_EQUIP ? 1 : 0;
 }
 
+/// Whether it went out; where it cannot, the dispatcher tells the player why.
 template <class Request>
-void sendCardInheritance(std::string_view sender, int sourceId, int targetId, int payMode, Asked asked = {}) {
+bool sendCardInheritance(std::string_view sender, int sourceId, int targetId, int payMode, Asked asked = {}) {
     logInfo("---------%s(%d,%d,%d)---------", sender, sourceId, targetId, payMode);
-    dispatcher().sendMsg(Request{{.m_SrcHeroID = sourceId, .m_DestHeroID = targetId, .m_Pay = payMode}},
-                         asked);
+    return dispatcher().sendMsg(
+        Request{{.m_SrcHeroID = sourceId, .m_DestHeroID = targetId, .m_Pay = payMode}}, asked);
 }
 
 template <class Request>
-void sendEquipInheritance(std::string_view sender, ItemPlace source, ItemPlace target, int payMode,
+bool sendEquipInheritance(std::string_view sender, ItemPlace source, ItemPlace target, int payMode,
                           Asked asked = {}) {
     logInfo("---------%s(%d,%d,%d,%d,%d)---------", sender, placeType(source), source.position,
             placeType(target), target.position, payMode);
-    dispatcher().sendMsg(Request{{.m_SrcType = placeType(source),
-                                  .m_SrcIndex = source.position,
-                                  .m_DestType = placeType(target),
-                                  .m_DestIndex = target.position,
-                                  .m_Pay = payMode}},
-                         asked);
+    return dispatcher().sendMsg(Request{{.m_SrcType = placeType(source),
+                                         .m_SrcIndex = source.position,
+                                         .m_DestType = placeType(target),
+                                         .m_DestIndex = target.position,
+                                         .m_Pay = payMode}},
+                                asked);
 }
 
 /// The price box that a price's answer opens is all that the player's tap shows.
@@ -147,20 +148,21 @@ void GameLogic_Hero::recvFeedCardErr(const qk::CErrorAns& error) {
     showRefusal(error, kFeedRefusals);
 }
 
-void GameLogic_Hero::sendHeroInheritCostReq(int sourceCardId, int targetCardId, int payMode) {
-    sendCardInheritance<qk::CReqGetPassHeroCost>(__func__, sourceCardId, targetCardId, payMode, kPriceAsked);
+bool GameLogic_Hero::sendHeroInheritCostReq(int sourceCardId, int targetCardId, int payMode) {
+    return sendCardInheritance<qk::CReqGetPassHeroCost>(__func__, sourceCardId, targetCardId, payMode,
+                                                        kPriceAsked);
 }
 
-void GameLogic_Hero::sendHeroInheritReq(int sourceCardId, int targetCardId, int payMode) {
-    sendCardInheritance<qk::CReqPassHero>(__func__, sourceCardId, targetCardId, payMode);
+bool GameLogic_Hero::sendHeroInheritReq(int sourceCardId, int targetCardId, int payMode) {
+    return sendCardInheritance<qk::CReqPassHero>(__func__, sourceCardId, targetCardId, payMode);
 }
 
-void GameLogic_Hero::sendEquipInheritCostReq(ItemPlace source, ItemPlace target, int payMode) {
-    sendEquipInheritance<qk::CReqGetPassEquipCost>(__func__, source, target, payMode, kPriceAsked);
+bool GameLogic_Hero::sendEquipInheritCostReq(ItemPlace source, ItemPlace target, int payMode) {
+    return sendEquipInheritance<qk::CReqGetPassEquipCost>(__func__, source, target, payMode, kPriceAsked);
 }
 
-void GameLogic_Hero::sendEquipInheritReq(ItemPlace source, ItemPlace target, int payMode) {
-    sendEquipInheritance<qk::CReqPassEquip>(__func__, source, target, payMode);
+bool GameLogic_Hero::sendEquipInheritReq(ItemPlace source, ItemPlace target, int payMode) {
+    return sendEquipInheritance<qk::CReqPassEquip>(__func__, source, target, payMode);
 }
 
 void GameLogic_Hero::recvHeroInheritCostAns(const qk::CAnsGetPassHeroCost& answer) {

@@ -150,10 +150,10 @@ public:
     void sendVitalityNumReq();
     void sendFeedCard(int cardId, eVitalityType grade, int pills);
     /// `payMode` is 0 for money and 1 for gold. The answer to a cost request opens the inheritance box.
-    void sendHeroInheritCostReq(int sourceCardId, int targetCardId, int payMode);
-    void sendHeroInheritReq(int sourceCardId, int targetCardId, int payMode);
-    void sendEquipInheritCostReq(ItemPlace source, ItemPlace target, int payMode);
-    void sendEquipInheritReq(ItemPlace source, ItemPlace target, int payMode);
+    bool sendHeroInheritCostReq(int sourceCardId, int targetCardId, int payMode);
+    bool sendHeroInheritReq(int sourceCardId, int targetCardId, int payMode);
+    bool sendEquipInheritCostReq(ItemPlace source, ItemPlace target, int payMode);
+    bool sendEquipInheritReq(ItemPlace source, ItemPlace target, int payMode);
     void sendCardTrainTestReq(int unifiedIndex, bool withGold);
     void sendCardTrainConfirmReq(int unifiedIndex, bool withGold);
     void sendDiceRandomCardReq(bool withGold);

@@ -163,8 +163,8 @@ const GuessNpc* GameLogic_Lottery::getGuessNpcByIdx(unsigned index) const {
     return index < m_npcs.size() ? &m_npcs[index] : nullptr;
 }
 
-void GameLogic_Lottery::sendGuessNextNpcIdReq() {
-    dispatcher().sendMsg(qk::CReqGetGuessNextHero{}, {.waitedFor = true});
+bool GameLogic_Lottery::sendGuessNextNpcIdReq() {
+    return dispatcher().sendMsg(qk::CReqGetGuessNextHero{}, {.waitedFor = true});
 }
 
 void GameLogic_Lottery::recvGuessNextNpcIdAns(const qk::CAnsGetGuessNextHero& answer) {
@@ -194,9 +194,12 @@ void GameLogic_Lottery::dropStalledGuessNpc() {
 
 void GameLogic_Lottery::sendGuessPunchReq(int punch) {
     if (!m_punchAwaitedSince) return;
-    m_punchAwaitedSince.reset();
-    // Its result is what the player waits for.
-    dispatcher().sendMsg(qk::CReqGuessPunch{.m_PunchType = static_cast<int16_t>(punch)}, {.waitedFor = true});
+    const auto awaitedSince = std::exchange(m_punchAwaitedSince, std::nullopt);
+    // Its result is what the player waits for. One that cannot go out, of which the dispatcher tells him,
+    // leaves the punch awaited, so that his next tap or the deadline sends it.
+    if (!dispatcher().sendMsg(qk::CReqGuessPunch{.m_PunchType = static_cast<int16_t>(punch)},
+                              {.waitedFor = true}))
+        m_punchAwaitedSince = awaitedSince;
 }
 
 void GameLogic_Lottery::recvGuessPunchAns(const qk::CAnsGuessPunch& answer) {

@@ -56,7 +56,8 @@ public:
     void sendGuessStatusReq();
     void sendGuessNpcListReq();
     /// The player waits for his next opponent: his punches do nothing before it is chosen.
-    void sendGuessNextNpcIdReq();
+    /// Whether it went out; where it cannot, the dispatcher tells the player, and a hand asks again.
+    bool sendGuessNextNpcIdReq();
     /// Sends one punch for each time that an opponent was chosen, and drops the rest.
     void sendGuessPunchReq(int punch);
     /// With `thenNext`, the answer asks for the next opponent.

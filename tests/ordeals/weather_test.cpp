@@ -462,7 +462,8 @@ struct WeatherMonkey : Ordeal {
             if (!latest) latest = earlier;
             standing += stands ? 1 : 0;
         }
-        return latest && standing > 0 && m_asked[*latest];
+        // A lost one that was forgotten since was asked, or it would not be counted.
+        return standing > 0 && (!latest || m_asked[*latest]);
     }
 
     /// Whether a tap, a new link, or the answer to what a player asked came within the moment before.
@@ -1085,11 +1086,14 @@ struct WeatherMonkey : Ordeal {
         if (m_answeredUpTo == m_seen && m_seen > 0 && server.isWeatherDrained()) {
             if (m_lostLink != m_link) m_lostOnLink.clear();
             m_lostLink = m_link;
-            for (const sandbox::Exchange& exchange : server.exchanges()) {
+            const std::vector<sandbox::Exchange>& exchanges = server.exchanges();
+            for (size_t index = 0; index < exchanges.size(); ++index) {
+                const sandbox::Exchange& exchange = exchanges[index];
                 heard.push_back(exchange.body);
                 figures.requests += exchange.id != qk::kMsgHeartbeat;
                 figures.heartbeats += exchange.id == qk::kMsgHeartbeat;
-                if (exchange.isLost && exchange.link == m_link) ++m_lostOnLink[{exchange.id, exchange.body}];
+                if (exchange.isLost && exchange.link == m_link && m_asked[index])
+                    ++m_lostOnLink[{exchange.id, exchange.body}];
             }
             server.forgetRequests();
             m_seen = m_answeredUpTo = 0;
@@ -1185,8 +1189,8 @@ private:
     bool m_wasOnline = false;
     /// The role's level at the last frame in the game, or 0.
     int m_level = 0;
-    /// Of the requests forgotten, those of the present link that were lost, by id and body: the client sees
-    /// them standing until the link ends.
+    /// Of the requests forgotten, those of the present link that the player asked and that were lost, by id
+    /// and body: the client sees them standing until the link ends, and may ask them again beside.
     std::map<std::pair<int, qk::Bytes>, int> m_lostOnLink;
     int m_lostLink = 0;
     /// Since when a login step waits: since the last new link or answer to a session request.

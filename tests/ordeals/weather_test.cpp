@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <ranges>
@@ -408,6 +409,7 @@ struct WeatherMonkey : Ordeal {
             m_asked.push_back(isAsked);
             m_askedFrom.push_back(frontScreen());
             m_placesAsked.push_back(placesAmong(desktop::openWindows()));
+            m_placesCarried.push_back(placesCarried(m_seen));
             m_latest[request.id] = {m_seen, request.link, false};
             checkPositions(m_seen);
             checkRepeats(m_seen);
@@ -464,6 +466,26 @@ struct WeatherMonkey : Ordeal {
         }
         // A lost one that was forgotten since was asked, or it would not be counted.
         return standing > 0 && (!latest || m_asked[*latest]);
+    }
+
+    /// What a request sent as the client took an answer that came after the player left carries that answer's
+    /// places, and its answer opens what it shows where he asked for the first: the places of the answers
+    /// taken just before it came, where they differ from those open now, and what those carried in turn.
+    std::vector<std::vector<WindowId>> placesCarried(size_t index) const {
+        const std::vector<sandbox::Exchange>& exchanges = server.exchanges();
+        const sandbox::Exchange& request = exchanges[index];
+        std::vector<std::vector<WindowId>> carried;
+        for (size_t earlier = 0; earlier < index; ++earlier) {
+            const sandbox::Exchange& answered = exchanges[earlier];
+            if (!m_asked[earlier] || answered.link != request.link || !answered.answeredUs ||
+                *answered.answeredUs > request.arrivedUs ||
+                request.arrivedUs - *answered.answeredUs > kAnswersOwnUs ||
+                m_placesAsked[earlier] == m_placesAsked[index])
+                continue;
+            carried.push_back(m_placesAsked[earlier]);
+            std::ranges::copy(m_placesCarried[earlier], std::back_inserter(carried));
+        }
+        return carried;
     }
 
     /// Whether a tap, a new link, or the answer to what a player asked came within the moment before.
@@ -637,7 +659,9 @@ struct WeatherMonkey : Ordeal {
             // The box is the refusal's word, whatever else was answered in the frame.
             if (window == PWN_MSG_BOX && request.isRefused && m_asked[index]) return;
             if (!m_asked[index] || kUnanswered.contains(request.id)) continue;
-            if (isAskedHereBeside(index)) return;
+            if (isAskedHereBeside(index) ||
+                std::ranges::find(m_placesCarried[index], placesBefore) != m_placesCarried[index].end())
+                return;
             stray = index;
         }
         if (!stray) return;
@@ -1100,6 +1124,7 @@ struct WeatherMonkey : Ordeal {
             m_asked.clear();
             m_askedFrom.clear();
             m_placesAsked.clear();
+            m_placesCarried.clear();
             for (auto& [id, latest] : m_latest) latest.index = SIZE_MAX;
             m_answerSeen.clear();
             keepConsoleTail(kConsoleKept);
@@ -1168,6 +1193,8 @@ private:
     std::vector<std::optional<WindowId>> m_askedFrom;
     /// The places of the game open as each request came.
     std::vector<std::vector<WindowId>> m_placesAsked;
+    /// By request, where it may carry the player's places from: see `placesCarried`.
+    std::vector<std::vector<std::vector<WindowId>>> m_placesCarried;
     std::set<size_t> m_answerSeen;
     /// The windows open but tips, boxes and overlays, in the order they opened.
     std::vector<WindowId> m_opened;

@@ -167,17 +167,17 @@ std::vector<WindowId> placesAmong(std::vector<WindowId> windows) {
 
 /// Buttons that only sound, as their screens mean them to: the award pictures of the level and login-day
 /// awards, the card pictures of the training list, the player's picture and the line-up's cards on the won
-/// fight's page, which only show whom the fight's gains went to, and the eggs that the egg exchange shows
-/// with their counts. Also buttons whose tap may rightly change nothing: the steppers of a count, which stop
-/// at its bounds with the count shown, and the inheritance's only kind, chosen already, which only clears the
-/// picks.
+/// fight's page, which only show whom the fight's gains went to, the eggs that the egg exchange shows
+/// with their counts, and the refill's item on the energy and stamina tip, which shows how many he owns. Also
+/// buttons whose tap may rightly change nothing: the steppers of a count, which stop at its bounds with the
+/// count shown, and the inheritance's only kind, chosen already, which only clears the picks.
 const std::set<std::pair<WindowId, int>> kInertButtons = [] {
     std::set<std::pair<WindowId, int>> buttons = {
         {PWN_LEVEL_AWARD, 500200},     {PWN_LEVEL_AWARD, 500210},     {PWN_LEVEL_AWARD, 500220},
         {PWN_LOGIN_DAY_AWARD, 500200}, {PWN_LOGIN_DAY_AWARD, 500210}, {PWN_LOGIN_DAY_AWARD, 500220},
         {PWN_CARD_TRAIN, 1000011},     {PWN_COMBAT_WIN_EX, 3000},     {PWN_COMBAT_WIN_EX, 3001},
         {PWN_SHOP_BUY_TIP, 1004},      {PWN_SHOP_BUY_TIP, 1007},      {PWN_SHOP_BUY_TIP, 1008},
-        {PWN_INTENSIFY, 8808},         {PWN_INHERIT, 1000},
+        {PWN_INTENSIFY, 8808},         {PWN_INHERIT, 1000},           {PWN_NEED_HEALTH_TIP, 30005},
     };
     constexpr int kFirstFormationCard = 7000, kFormationCardStep = 4000, kFormationSlots = 5;
     for (int slot = 0; slot < kFormationSlots; ++slot)

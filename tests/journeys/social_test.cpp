@@ -151,6 +151,27 @@ TEST_F(Social, ASlaveListAsksForTheDetailOfWhoLeftItOnceWhileItIsUnanswered) {
     EXPECT_EQ(server.last<qk::CReqGetPVPDetail>().m_Uid, uidOf("Moon Mirror"));
 }
 
+TEST_F(Social, ACardAsksForThePlayersDetailOnceForEachOpeningOnASlowServer) {
+    enterSearch();
+    const int before = server.count(qk::kMsgGetPVPDetail);
+    // An owner and a slave, whose rows lack the slaves and the owner that their cards show.
+    for (const std::string_view name : {"Night Orchid", "Ferry Boss"}) {
+        server.delayNext(qk::kMsgGetPVPDetail, 3000);
+        openCardOf(name);
+        pass(12s);
+        settle();
+        tap(PWN_PLAYER_DETAIL, card::kClose);
+    }
+    EXPECT_EQ(server.count(qk::kMsgGetPVPDetail) - before, 2) << "an answer asks nothing again";
+    openCardOf("Night Orchid");
+    settle();
+    EXPECT_EQ(text(PWN_PLAYER_DETAIL, card::kSlaveCount), "2");
+    tap(PWN_PLAYER_DETAIL, card::kClose);
+    openCardOf("Ferry Boss");
+    settle();
+    EXPECT_EQ(text(PWN_PLAYER_DETAIL, card::kOwnerName), "Willow Whip");
+}
+
 TEST_F(Social, APlayerIsFoundByNameFollowedAndUnfollowed) {
     enterSearch();
     tap(PWN_PVP_MAIN, finder::kSubmit);

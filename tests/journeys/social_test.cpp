@@ -716,4 +716,16 @@ TEST_F(Social, TheSearchTakesTapsAfterRecommendationsThatCameUnderOneMoment) {
     EXPECT_TRUE(shows(PWN_PVP_MAIN, "Lazy Tiger"));
 }
 
+TEST_F(Social, TheBarsTakeTapsAfterAFinderPageWasRebuiltUnderOneMoment) {
+    enterGame();
+    openFinder();
+    // The page registers its controls anew as the list comes, while the busy overlay still stands.
+    server.delayNext(qk::kMsgGetPVPRecommendList, 6000);
+    tap(PWN_PVP_MAIN, finder::kMore);
+    pass(7s);
+    settle();
+    tap(PWN_MAIN_BOTTOM, tags::mainbottom::kHome);
+    EXPECT_FALSE(isOpen(PWN_PVP_MAIN));
+}
+
 }  // namespace

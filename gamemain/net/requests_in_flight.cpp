@@ -78,20 +78,29 @@ void RequestsInFlight::queue(Queued request) {
 }
 
 std::vector<Queued> RequestsInFlight::takeReady(uint32_t now) {
-    std::vector<Queued> ready;
-    for (size_t i = 0; i < m_queue.size();) {
-        const Queued& queued = m_queue[i];
+    std::erase_if(m_queue, [this](const Queued& queued) {
         const Followed& followed = m_rules.at(queued.id);
-        const Holdings holds = followed.rule.holds | queued.asked.holds;
-        if (holds & m_stale & ~followed.rule.refreshes) {
-            m_queue.erase(m_queue.begin() + static_cast<ptrdiff_t>(i));
-        } else if ((holds & held()) || mustWait(queued.id, queued.asked, now, i)) {
-            ++i;
-        } else {
-            ready.push_back(std::move(m_queue[i]));
-            m_queue.erase(m_queue.begin() + static_cast<ptrdiff_t>(i));
-        }
+        return ((followed.rule.holds | queued.asked.holds) & m_stale & ~followed.rule.refreshes) != 0;
+    });
+    // One that goes out stands once it is sent: it stays in the queue until the end of the pass, so that
+    // those behind it that must wait for it still do, and its holdings count as held.
+    std::vector<bool> goes(m_queue.size());
+    Holdings going = 0;
+    for (size_t i = 0; i < m_queue.size(); ++i) {
+        const Queued& queued = m_queue[i];
+        const Holdings holds = m_rules.at(queued.id).rule.holds | queued.asked.holds;
+        goes[i] = !(holds & (held() | going)) && !mustWait(queued.id, queued.asked, now, i);
+        if (goes[i]) going |= holds;
     }
+    std::vector<Queued> ready;
+    std::deque<Queued> waiting;
+    for (size_t i = 0; i < m_queue.size(); ++i) {
+        if (goes[i])
+            ready.push_back(std::move(m_queue[i]));
+        else
+            waiting.push_back(std::move(m_queue[i]));
+    }
+    m_queue = std::move(waiting);
     return ready;
 }
 

@@ -143,6 +143,9 @@ bool GameWindow::openInPlace() {
     m_root->setVisible(true);
     switchToPlainTouchRules();
     setOverlay(false);
+    // Its own base, not the one of the screen that opened last: the busy overlay's lies among the modal
+    // priorities, and a page's control that took it would keep every plain control from the touch.
+    engine::touches().setSpecialPriorityBase(m_info.touchPriorityBase);
     engine::touches().noteRulesFor(m_root);
     m_root->enter();
     m_closedAt.reset();

@@ -151,6 +151,27 @@ TEST_F(Social, ASlaveListAsksForTheDetailOfWhoLeftItOnceWhileItIsUnanswered) {
     EXPECT_EQ(server.last<qk::CReqGetPVPDetail>().m_Uid, uidOf("Moon Mirror"));
 }
 
+TEST_F(Social, ACardAsksForThePlayersDetailOnceForEachOpeningOnASlowServer) {
+    enterSearch();
+    const int before = server.count(qk::kMsgGetPVPDetail);
+    // An owner and a slave, whose rows lack the slaves and the owner that their cards show.
+    for (const std::string_view name : {"Night Orchid", "Ferry Boss"}) {
+        server.delayNext(qk::kMsgGetPVPDetail, 3000);
+        openCardOf(name);
+        pass(12s);
+        settle();
+        tap(PWN_PLAYER_DETAIL, card::kClose);
+    }
+    EXPECT_EQ(server.count(qk::kMsgGetPVPDetail) - before, 2) << "an answer asks nothing again";
+    openCardOf("Night Orchid");
+    settle();
+    EXPECT_EQ(text(PWN_PLAYER_DETAIL, card::kSlaveCount), "2");
+    tap(PWN_PLAYER_DETAIL, card::kClose);
+    openCardOf("Ferry Boss");
+    settle();
+    EXPECT_EQ(text(PWN_PLAYER_DETAIL, card::kOwnerName), "Willow Whip");
+}
+
 TEST_F(Social, APlayerIsFoundByNameFollowedAndUnfollowed) {
     enterSearch();
     tap(PWN_PVP_MAIN, finder::kSubmit);
@@ -693,6 +714,18 @@ TEST_F(Social, TheSearchTakesTapsAfterRecommendationsThatCameUnderOneMoment) {
     tap(PWN_PVP_MAIN, finder::kRecommendToSearch);
     search("la");
     EXPECT_TRUE(shows(PWN_PVP_MAIN, "Lazy Tiger"));
+}
+
+TEST_F(Social, TheBarsTakeTapsAfterAFinderPageWasRebuiltUnderOneMoment) {
+    enterGame();
+    openFinder();
+    // The page registers its controls anew as the list comes, while the busy overlay still stands.
+    server.delayNext(qk::kMsgGetPVPRecommendList, 6000);
+    tap(PWN_PVP_MAIN, finder::kMore);
+    pass(7s);
+    settle();
+    tap(PWN_MAIN_BOTTOM, tags::mainbottom::kHome);
+    EXPECT_FALSE(isOpen(PWN_PVP_MAIN));
 }
 
 }  // namespace

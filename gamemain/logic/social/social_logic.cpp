@@ -38,7 +38,6 @@ void applyDetail(PVPPlayerListUnit& unit, const qk::CAnsGetPVPDetail& detail) {
         unit.owner.uid = 0;
     unit.relation = GameLogic_Social::servSStatusToClient(detail.m_BaseData.m_Status);
     unit.vipLevel = detail.m_BaseData.m_Reserved1;  // the detail answer carries the VIP level there
-    unit.detailTick = engine::tickCount();
 }
 
 }  // namespace

@@ -29,7 +29,6 @@ struct PVPPlayerListUnit : PlayerProfile {
     int32_t slaveCount = 0;  ///< -1 when the detail named none.
     PlayerProfile owner = {};
     int32_t vipLevel = 0;
-    uint32_t detailTick = 0;
 };
 
 /// One of the player's own slaves.

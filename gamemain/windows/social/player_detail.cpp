@@ -1,6 +1,5 @@
 #include "gamemain/windows/social/player_detail.h"
 
-#include "engine/platform/clock.h"
 #include "gamemain/logic/combat/combat_logic.h"
 #include "gamemain/shared/logger.h"
 #include "gamemain/ui/window_manager.h"
@@ -19,14 +18,6 @@ enum Tag {
     kRob = 101004,
     kSave = 101006,
 };
-constexpr uint32_t kDetailLifeMs = 1000;
-
-bool needsFreshDetail(const PVPPlayerListUnit& player) {
-    const bool incomplete = player.relation == SOCIAL_STATE_OWNER ||
-                            (player.relation == SOCIAL_STATE_SLAVE && player.owner.uid == 0);
-    return incomplete && engine::tickCount() - player.detailTick > kDetailLifeMs;
-}
-
 }  // namespace
 
 ChatTargetData GWPlayerDetail_EventListener::shownPlayer() const {
@@ -58,13 +49,12 @@ void GWPlayerDetail_EventListener::btnSaveFromOwnerCallback() {
 GWindowPlayerDetail::GWindowPlayerDetail()
     : Screen({.name = "GWindowPlayerDetail", .layout = "playerdetail.layout.xml", .modal = true}) {}
 
+// The card asks for nothing itself: whoever opens it has asked for the detail that fills in the slaves and
+// the owner, and each answer to that comes here. Asking again at each record would send a second request
+// after every answer.
 void GWindowPlayerDetail::setUserData(const PVPPlayerListUnit& player) {
     TakesRecord::setUserData(player);
     m_displayType = player.relation;
-    if (needsFreshDetail(player)) {
-        social().sendPVPGetPlayerDetail(player.uid);
-        logInfo(".. GWindowPlayerDetail::setUserData req playerdetail:%d", player.uid);
-    }
     logInfo(".. GWindowPlayerDetail::setUserData type:%d uid:%d name:%s level:%d,mSlaveCount:%d",
             m_displayType, player.uid, player.name, player.level, player.slaveCount);
 }

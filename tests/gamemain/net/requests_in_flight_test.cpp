@@ -130,6 +130,13 @@ TEST(RequestsInFlight, AnAnswerIsTakenOnlyForTheRequestThatItAnswers) {
         {"where every request counts, each goes out after the answer before it",
          [](Trial& t) { t.send(kEach), t.send(kEach), t.answer(kEach), t.answer(kEach), t.answer(kEach); },
          {"sent", "queued", "taken 1", "out 2", "taken 2", "dropped"}},
+        {"of several that wait for an answer that names nothing, one goes out after each answer, so that no "
+         "answer is taken for another's request",
+         [](Trial& t) {
+             t.send(kEach, 7), t.send(kEach, 8), t.send(kEach, 9);
+             t.answer(kEach), t.answer(kEach), t.answer(kEach);
+         },
+         {"sent", "queued", "queued", "taken 1", "out 2", "taken 2", "out 3", "taken 3"}},
         {"a refresh wanted again while it stands goes out once after its answer",
          [](Trial& t) { t.send(kList), t.send(kList), t.send(kList), t.answer(kList), t.answer(kList); },
          {"sent", "queued", "queued", "taken 1", "out 2", "taken 2"}},

@@ -518,6 +518,28 @@ TEST_F(Mission, TheSameScenarioPickedAgainWhileItsFightStartsIsPlayedOnce) {
     EXPECT_EQ(server.count(qk::kMsgCombatTaskStage), 1);
 }
 
+// The player picks another scenario while the steps of the one picked first are late: that answer is for a
+// list that the new pick cleared, so it opens nothing, and the new pick's steps are played once.
+TEST_F(Mission, StepsAskedForAnEarlierPickOpenNothingAndTheNewPickIsPlayedOnce) {
+    enterAt(1, 4);
+    constexpr std::string_view kStepsTaken = "recv curr Scenario info:";
+    const size_t stepsTaken = loggedLines(kStepsTaken).size();
+    server.delayNext(qk::kMsgGetTaskStageInfo, 3000);
+    server.delayNext(qk::kMsgGetTaskStageInfo, 3000);
+    missions().execScenario(1, 3);
+    pass(200ms);
+    ASSERT_EQ(server.count(qk::kMsgGetTaskStageInfo), 1);
+    missions().execScenario(1, 2);
+    pass(3s);
+    EXPECT_TRUE(logged("the steps asked for an earlier pick are dropped"));
+    EXPECT_FALSE(isOpen(PWN_MISSION_DIALOG)) << "the earlier pick's answer started the story";
+    waitFor(PWN_MISSION_DIALOG);
+    EXPECT_TRUE(shows(PWN_MISSION_DIALOG, "fallen off the cart"));
+    settle();
+    EXPECT_EQ(server.count(qk::kMsgGetTaskStageInfo), 2);
+    EXPECT_EQ(loggedLines(kStepsTaken).size(), stepsTaken + 1) << "the steps were added twice";
+}
+
 // The player waits for his fight's line-up, however late, and cannot start another scenario meanwhile.
 TEST_F(Mission, ALateLineUpKeepsThePlayerWaitingForItsFight) {
     enterAt(1, 4);

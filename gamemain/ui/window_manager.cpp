@@ -101,6 +101,13 @@ bool WindowManager::open(WindowId id, GameScene* scene, Args... args) {
         logInfo("WindowManager::openWindow wnd:%d: the player has left where he asked for it", id);
         return false;
     }
+    // Opening an open screen again registers its controls anew, as a refresh does, which would drop the touch
+    // of a finger that is down on one: the tap would do nothing and say nothing. It waits for the finger too.
+    if (window->isOpen() && isTouchedNow(*window)) {
+        m_reopensAfterTouch[id] = [this, id, scene, args...] { open(id, scene, args...); };
+        return true;
+    }
+    m_reopensAfterTouch.erase(id);
     if (!window->open(args..., scene)) return false;
     raiseTopmostAbove(*window);
     tellGuide(id);
@@ -161,6 +168,17 @@ bool WindowManager::isTouchedNow(const GameWindow& window) {
 }
 
 void WindowManager::runRefreshesAfterTouch() {
+    for (auto waiting = m_reopensAfterTouch.begin(); waiting != m_reopensAfterTouch.end();) {
+        const GameWindow* window = ifInited(waiting->first);
+        if (window && isTouchedNow(*window)) {
+            ++waiting;
+            continue;
+        }
+        const std::function<void()> reopen = std::move(waiting->second);
+        waiting = m_reopensAfterTouch.erase(waiting);
+        // Closed meanwhile, by the tap or otherwise: the player has left it.
+        if (window && window->isOpen()) reopen();
+    }
     for (auto waiting = m_refreshesAfterTouch.begin(); waiting != m_refreshesAfterTouch.end();) {
         const WindowId id = *waiting;
         const GameWindow* window = ifInited(id);

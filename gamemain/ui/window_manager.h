@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -163,6 +164,9 @@ private:
     std::map<WindowId, std::unique_ptr<GameWindow>> m_windows;
     /// Refreshes wanted while a finger was down on the screen, run once it lifts.
     std::set<WindowId> m_refreshesAfterTouch;
+    /// Openings again of an open screen wanted while a finger was down on it, the latest of each, run once it
+    /// lifts if the screen is still open.
+    std::map<WindowId, std::function<void()>> m_reopensAfterTouch;
     std::map<WindowId, RecordTaker*> m_recordTakers;
     /// Base screens whose layout could not be loaded; the login does not try them again.
     std::set<WindowId> m_failedToLoad;

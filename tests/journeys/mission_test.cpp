@@ -270,6 +270,21 @@ TEST_F(Mission, ATapOnTheChatBubbleThatADialogueHidesOpensNoChat) {
     EXPECT_TRUE(isOpen(PWN_MISSION_DIALOG));
 }
 
+// The list is opened again, as the answer with a scenario's steps does, while a finger is down on its Claim:
+// the opening waits for the finger to lift, so the tap still has its effect.
+TEST_F(Mission, ATapOnTheListAsAnAnswerOpensItAgainHasItsEffect) {
+    enterAt(1, 4);
+    const engine::Point claim = centreOf(kScenarios, list::kClaim);
+    client.engine().touchBegan(0, claim);
+    pass(25ms);
+    windows().openWindow(kScenarios, 1);
+    pass(25ms);
+    client.engine().touchEnded(0, claim);
+    settle();
+    EXPECT_EQ(server.count(qk::kMsgTaskGetExAward), 1) << "the tap did nothing";
+    EXPECT_TRUE(isOpen(kScenarios));
+}
+
 TEST_F(Mission, AStoryWhosePlayerWentToTheChatMeanwhileWaitsForHim) {
     enterAt(1, 2);
     server.delayNext(qk::kMsgGetTaskStageInfo, 1000);

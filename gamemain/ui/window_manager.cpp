@@ -323,12 +323,25 @@ std::string WindowManager::getImagePath() {
 }
 
 uint32_t WindowManager::markWhereabouts() {
-    if (!m_whereabouts.empty() && !m_whereabouts.back().isSettled) return m_whereabouts.back().mark;
+    if (!m_whereabouts.empty() && !m_whereabouts.back().isSettled) return m_whereabouts.back().lastMark;
     if (m_whereabouts.size() == kWhereaboutsKept) m_whereabouts.pop_front();
     // 0 stands for anywhere.
     if (++m_lastMark == 0) ++m_lastMark;
-    m_whereabouts.push_back({.mark = m_lastMark});
+    m_whereabouts.push_back({.mark = m_lastMark, .lastMark = m_lastMark});
     return m_lastMark;
+}
+
+void WindowManager::settleLatest() {
+    if (m_whereabouts.empty() || m_whereabouts.back().isSettled) return;
+    settle(m_whereabouts.back());
+    if (m_whereabouts.size() < 2) return;
+    Whereabouts& before = m_whereabouts[m_whereabouts.size() - 2];
+    const Whereabouts& latest = m_whereabouts.back();
+    // Marks follow one another, also where they wrap past 0, which marks nothing.
+    if (before.isSettled && before.places == latest.places && latest.mark - before.lastMark <= 2) {
+        before.lastMark = latest.lastMark;
+        m_whereabouts.pop_back();
+    }
 }
 
 bool WindowManager::isPlace(WindowId id) const {
@@ -381,8 +394,9 @@ bool WindowManager::isStillWhere(uint32_t mark) {
     if (mark == 0) return true;
     const auto found =
         std::find_if(m_whereabouts.begin(), m_whereabouts.end(),
-                     [mark](const Whereabouts& whereabouts) { return whereabouts.mark == mark; });
-    if (found == m_whereabouts.end()) return true;
+                     [mark](const Whereabouts& at) { return mark - at.mark <= at.lastMark - at.mark; });
+    // So many places have come since that the player has surely left it.
+    if (found == m_whereabouts.end()) return false;
     if (!found->isSettled) settle(*found);
     // Both in ascending order.
     return found->places == openPlaces();
@@ -391,7 +405,7 @@ bool WindowManager::isStillWhere(uint32_t mark) {
 void WindowManager::onBeforeFrame() {
     // What a tap or the last frame opened and closed is done: the marks made meanwhile say where it left the
     // player.
-    if (!m_whereabouts.empty() && !m_whereabouts.back().isSettled) settle(m_whereabouts.back());
+    settleLatest();
     runRefreshesAfterTouch();
     for (const auto& [id, window] : m_windows) {
         if (window->isWork()) window->runFrame();

@@ -101,6 +101,13 @@ bool WindowManager::open(WindowId id, GameScene* scene, Args... args) {
         logInfo("WindowManager::openWindow wnd:%d: the player has left where he asked for it", id);
         return false;
     }
+    // Opening an open screen again registers its controls anew, as a refresh does, which would drop the touch
+    // of a finger that is down on one: the tap would do nothing and say nothing. It waits for the finger too.
+    if (window->isOpen() && isTouchedNow(*window)) {
+        m_reopensAfterTouch[id] = [this, id, scene, args...] { open(id, scene, args...); };
+        return true;
+    }
+    m_reopensAfterTouch.erase(id);
     if (!window->open(args..., scene)) return false;
     raiseTopmostAbove(*window);
     tellGuide(id);
@@ -161,6 +168,17 @@ bool WindowManager::isTouchedNow(const GameWindow& window) {
 }
 
 void WindowManager::runRefreshesAfterTouch() {
+    for (auto waiting = m_reopensAfterTouch.begin(); waiting != m_reopensAfterTouch.end();) {
+        const GameWindow* window = ifInited(waiting->first);
+        if (window && isTouchedNow(*window)) {
+            ++waiting;
+            continue;
+        }
+        const std::function<void()> reopen = std::move(waiting->second);
+        waiting = m_reopensAfterTouch.erase(waiting);
+        // Closed meanwhile, by the tap or otherwise: the player has left it.
+        if (window && window->isOpen()) reopen();
+    }
     for (auto waiting = m_refreshesAfterTouch.begin(); waiting != m_refreshesAfterTouch.end();) {
         const WindowId id = *waiting;
         const GameWindow* window = ifInited(id);
@@ -305,12 +323,25 @@ std::string WindowManager::getImagePath() {
 }
 
 uint32_t WindowManager::markWhereabouts() {
-    if (!m_whereabouts.empty() && !m_whereabouts.back().isSettled) return m_whereabouts.back().mark;
+    if (!m_whereabouts.empty() && !m_whereabouts.back().isSettled) return m_whereabouts.back().lastMark;
     if (m_whereabouts.size() == kWhereaboutsKept) m_whereabouts.pop_front();
     // 0 stands for anywhere.
     if (++m_lastMark == 0) ++m_lastMark;
-    m_whereabouts.push_back({.mark = m_lastMark});
+    m_whereabouts.push_back({.mark = m_lastMark, .lastMark = m_lastMark});
     return m_lastMark;
+}
+
+void WindowManager::settleLatest() {
+    if (m_whereabouts.empty() || m_whereabouts.back().isSettled) return;
+    settle(m_whereabouts.back());
+    if (m_whereabouts.size() < 2) return;
+    Whereabouts& before = m_whereabouts[m_whereabouts.size() - 2];
+    const Whereabouts& latest = m_whereabouts.back();
+    // Marks follow one another, also where they wrap past 0, which marks nothing.
+    if (before.isSettled && before.places == latest.places && latest.mark - before.lastMark <= 2) {
+        before.lastMark = latest.lastMark;
+        m_whereabouts.pop_back();
+    }
 }
 
 bool WindowManager::isPlace(WindowId id) const {
@@ -363,8 +394,9 @@ bool WindowManager::isStillWhere(uint32_t mark) {
     if (mark == 0) return true;
     const auto found =
         std::find_if(m_whereabouts.begin(), m_whereabouts.end(),
-                     [mark](const Whereabouts& whereabouts) { return whereabouts.mark == mark; });
-    if (found == m_whereabouts.end()) return true;
+                     [mark](const Whereabouts& at) { return mark - at.mark <= at.lastMark - at.mark; });
+    // So many places have come since that the player has surely left it.
+    if (found == m_whereabouts.end()) return false;
     if (!found->isSettled) settle(*found);
     // Both in ascending order.
     return found->places == openPlaces();
@@ -373,7 +405,7 @@ bool WindowManager::isStillWhere(uint32_t mark) {
 void WindowManager::onBeforeFrame() {
     // What a tap or the last frame opened and closed is done: the marks made meanwhile say where it left the
     // player.
-    if (!m_whereabouts.empty() && !m_whereabouts.back().isSettled) settle(m_whereabouts.back());
+    settleLatest();
     runRefreshesAfterTouch();
     for (const auto& [id, window] : m_windows) {
         if (window->isWork()) window->runFrame();

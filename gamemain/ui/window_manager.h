@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -133,7 +134,8 @@ public:
     /// are those open at the mark, none closed and none opened since. A tip, the busy overlay and the
     /// level-up box still open. 0 ends it.
     void answerFor(uint32_t mark);
-    /// Whether the places open now are those open at the mark; true for 0 and for a mark too old to be kept.
+    /// Whether the places open now are those open at the mark; true for 0, false for a mark too old to be
+    /// kept.
     bool isStillWhere(uint32_t mark);
     /// Inside the handling of an answer or a refusal: whether the player is still where he asked for it. What
     /// the answer brings for that place alone (a suggestion for a field) is taken only then.
@@ -163,20 +165,30 @@ private:
     std::map<WindowId, std::unique_ptr<GameWindow>> m_windows;
     /// Refreshes wanted while a finger was down on the screen, run once it lifts.
     std::set<WindowId> m_refreshesAfterTouch;
+    /// Openings again of an open screen wanted while a finger was down on it, the latest of each, run once it
+    /// lifts if the screen is still open.
+    std::map<WindowId, std::function<void()>> m_reopensAfterTouch;
     std::map<WindowId, RecordTaker*> m_recordTakers;
     /// Base screens whose layout could not be loaded; the login does not try them again.
     std::set<WindowId> m_failedToLoad;
     std::unique_ptr<SystemSoftPadListener> m_softPadListener;
 
+    /// The marks from `mark` to `lastMark`, which were made one after another at the same places.
     struct Whereabouts {
         uint32_t mark = 0;
+        uint32_t lastMark = 0;
         bool isSettled = false;
         std::vector<WindowId> places;
     };
     void settle(Whereabouts& whereabouts) const;
+    /// Settles the latest mark, and joins it to the one before where both are of the same places: only the
+    /// places count, so a request that stands long keeps its mark however many are made after it while the
+    /// player stays.
+    void settleLatest();
     bool isPlace(WindowId id) const;
     static bool isBesideThePages(WindowId id);
-    /// The latest marks: a request that waits longer than so many marks may open what it likes.
+    /// The latest marks: an answer to a request that stood while the player went to so many other places
+    /// opens nothing.
     std::deque<Whereabouts> m_whereabouts;
     uint32_t m_lastMark = 0;
     /// False while an answer is handled that came after the player left where he asked.

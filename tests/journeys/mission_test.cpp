@@ -270,6 +270,21 @@ TEST_F(Mission, ATapOnTheChatBubbleThatADialogueHidesOpensNoChat) {
     EXPECT_TRUE(isOpen(PWN_MISSION_DIALOG));
 }
 
+// The list is opened again, as the answer with a scenario's steps does, while a finger is down on its Claim:
+// the opening waits for the finger to lift, so the tap still has its effect.
+TEST_F(Mission, ATapOnTheListAsAnAnswerOpensItAgainHasItsEffect) {
+    enterAt(1, 4);
+    const engine::Point claim = centreOf(kScenarios, list::kClaim);
+    client.engine().touchBegan(0, claim);
+    pass(25ms);
+    windows().openWindow(kScenarios, 1);
+    pass(25ms);
+    client.engine().touchEnded(0, claim);
+    settle();
+    EXPECT_EQ(server.count(qk::kMsgTaskGetExAward), 1) << "the tap did nothing";
+    EXPECT_TRUE(isOpen(kScenarios));
+}
+
 TEST_F(Mission, AStoryWhosePlayerWentToTheChatMeanwhileWaitsForHim) {
     enterAt(1, 2);
     server.delayNext(qk::kMsgGetTaskStageInfo, 1000);
@@ -516,6 +531,28 @@ TEST_F(Mission, TheSameScenarioPickedAgainWhileItsFightStartsIsPlayedOnce) {
     EXPECT_EQ(server.count(qk::kMsgSetUserTaskInfo), 2);
     EXPECT_EQ(server.count(qk::kMsgGetCompareList), 1);
     EXPECT_EQ(server.count(qk::kMsgCombatTaskStage), 1);
+}
+
+// The player picks another scenario while the steps of the one picked first are late: that answer is for a
+// list that the new pick cleared, so it opens nothing, and the new pick's steps are played once.
+TEST_F(Mission, StepsAskedForAnEarlierPickOpenNothingAndTheNewPickIsPlayedOnce) {
+    enterAt(1, 4);
+    constexpr std::string_view kStepsTaken = "recv curr Scenario info:";
+    const size_t stepsTaken = loggedLines(kStepsTaken).size();
+    server.delayNext(qk::kMsgGetTaskStageInfo, 3000);
+    server.delayNext(qk::kMsgGetTaskStageInfo, 3000);
+    missions().execScenario(1, 3);
+    pass(200ms);
+    ASSERT_EQ(server.count(qk::kMsgGetTaskStageInfo), 1);
+    missions().execScenario(1, 2);
+    pass(3s);
+    EXPECT_TRUE(logged("the steps asked for an earlier pick are dropped"));
+    EXPECT_FALSE(isOpen(PWN_MISSION_DIALOG)) << "the earlier pick's answer started the story";
+    waitFor(PWN_MISSION_DIALOG);
+    EXPECT_TRUE(shows(PWN_MISSION_DIALOG, "fallen off the cart"));
+    settle();
+    EXPECT_EQ(server.count(qk::kMsgGetTaskStageInfo), 2);
+    EXPECT_EQ(loggedLines(kStepsTaken).size(), stepsTaken + 1) << "the steps were added twice";
 }
 
 // The player waits for his fight's line-up, however late, and cannot start another scenario meanwhile.

@@ -567,6 +567,29 @@ TEST_F(Social, TheGuideMarksItsRequestsAndLeavesOnlyTheChallenge) {
     EXPECT_EQ(server.count(qk::kMsgAddSlave), 1);
 }
 
+// The player goes home while his enslavement's fight is late, and the game goes on sending requests
+// meanwhile, each marking where he is then: the fight's answer still knows where it was asked, and plays
+// nothing over the home page.
+TEST_F(Social, AnEnslavementAnsweredLongAfterThePlayerWentHomePlaysNoFightThere) {
+    enterSearch();
+    openCardOf("Lazy Tiger");
+    server.delayNext(qk::kMsgAddSlave, 30'000);
+    const engine::Point enslave = desktop::centreOf(node(PWN_PLAYER_DETAIL, card::kEnslave));
+    client.engine().touchBegan(0, enslave);
+    client.engine().touchEnded(0, enslave);
+    waitUntil("the fight is asked for", [this] { return server.count(qk::kMsgAddSlave) == 1; });
+    windows().closeAllFullScreenWindow();
+    windows().openWindow(PWN_HOME_PAGE);
+    for (int frame = 0; frame < 1000; ++frame) {
+        windows().markWhereabouts();
+        pass(25ms);
+    }
+    pass(10s);
+    EXPECT_TRUE(logged("wnd:15: the player has left where he asked for it"));
+    EXPECT_FALSE(logged("GWindowCombat open ok")) << "the fight was played over the home page";
+    EXPECT_TRUE(isOpen(PWN_HOME_PAGE));
+}
+
 struct Taxes : Social {
     Taxes() {
         own("Tea Girl Lan");  // level 5

@@ -63,10 +63,16 @@ const MissionProperty* GameLogic_Mission::findChapter(int chapter) const {
 }
 
 template <class Request>
-void GameLogic_Mission::sendWithModel() const {
+void GameLogic_Mission::sendWithModel(const Asked& asked) const {
     Request request;
     request.m_Model = static_cast<uint8_t>(wireModel());
-    dispatcher().sendMsg(request);
+    dispatcher().sendMsg(request, asked);
+}
+
+bool GameLogic_Mission::isForThisStepList() const {
+    // 0 is asked for whichever list stands.
+    const int asked = dispatcher().answered().purpose;
+    return asked == 0 || asked == m_stepListNo;
 }
 
 // Entering and leaving
@@ -148,10 +154,12 @@ bool GameLogic_Mission::hasEnergyForScenario() const {
 void GameLogic_Mission::sendGetCurrScenarioInfo() {
     logInfo("-----------sendGetCurrScenarioInfo(req.m_Model = %d)---------------", wireModel());
     logInfo("send get curr Scenario info chaper : %d Scenario : %d ", mExecChapterNo, mExecScenarioNo);
-    sendWithModel<qk::CReqGetTaskStageInfo>();
+    sendWithModel<qk::CReqGetTaskStageInfo>({.purpose = m_stepListNo});
 }
 
 void GameLogic_Mission::handleGetCurrScenarioInfo(const qk::CAnsGetTaskStageInfo& answer) {
+    // The steps of a scenario picked before the last pick: the new pick's own come with the next answer.
+    if (!isForThisStepList()) return logInfo("the steps asked for an earlier pick are dropped");
     for (const auto& step : answer.m_TaskStage) addMissionStep(step[0], step[1]);
     m_bReachCurrStepServ = answer.m_NotReached == 0;
     logInfo("recv curr Scenario info:%d . perform direct:%d", answer.m_TaskStage.size(), m_bPerformDirect);
@@ -159,7 +167,7 @@ void GameLogic_Mission::handleGetCurrScenarioInfo(const qk::CAnsGetTaskStageInfo
 }
 
 void GameLogic_Mission::handleGetCurrScenarioInfoError(const qk::CErrorAns& refusal) {
-    addMissionStep(MStep_Null, 0);
+    if (isForThisStepList()) addMissionStep(MStep_Null, 0);
     ShowTip(errorText(refusal.m_stResult.iResultID));
 }
 
@@ -177,12 +185,15 @@ void GameLogic_Mission::sendGoNextScenario(bool openWindow) {
     m_bOpenWindow = openWindow;
     logInfo("-----------sendGoNextScenario(req.m_Model = %d)---------------", wireModel());
     logWarn("send get next Scenario info . curr step %d %d", mExecChapterNo, mExecScenarioNo);
-    sendWithModel<qk::CReqPlayerAdvance>();
+    sendWithModel<qk::CReqPlayerAdvance>({.purpose = m_stepListNo});
 }
 
 void GameLogic_Mission::handleGoNextScenario(const qk::CAnsPlayerAdvance& answer) {
+    // An advance asked before a scenario was picked since still tells how far the story is, but its steps and
+    // what was to follow them belong to the list that the pick cleared.
+    const bool isStale = !isForThisStepList();
     m_bReachCurrStepServ = false;
-    const bool positionOnly = std::exchange(m_bPassInfoOnly, false);
+    const bool positionOnly = isStale || std::exchange(m_bPassInfoOnly, false);
     const int chapter = answer.m_TaskPos;
     const int scenario = answer.m_TaskSubPos;
     if (std::pair(chapter, scenario) >
@@ -195,12 +206,13 @@ void GameLogic_Mission::handleGoNextScenario(const qk::CAnsPlayerAdvance& answer
     }
     logInfo("recv next Scenario info %d: %d bgid:%d add cnt:%d", chapter, scenario, answer.m_TaskBackgroundID,
             answer.m_TaskStage.size());
+    if (isStale) return;
     windows().closeWindow(PWN_MAIN_BACK);
     continueAfterStepList();
 }
 
 void GameLogic_Mission::handleGoNextScenarioError(const qk::CErrorAns& refusal) {
-    if (m_bPassInfoOnly) return;
+    if (m_bPassInfoOnly || !isForThisStepList()) return;
     const int error = refusal.m_stResult.iResultID;
     if (error == kErrorScenarioUnfinished) return sendGetCurrScenarioInfo();
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "gamemain/logic/game_logic.h"
+#include "gamemain/net/requests_in_flight.h"
 #include "gamemain/ui/window_ids.h"
 
 class Npc;
@@ -108,7 +109,10 @@ private:
 
     // mission_logic.cpp: requests, and the answers that bring steps.
     template <class Request>
-    void sendWithModel() const;
+    void sendWithModel(const Asked& asked = {}) const;
+    /// Whether the answer being handled was asked for the step list that stands now, not for one cleared
+    /// since.
+    bool isForThisStepList() const;
     int wireModel() const { return mCurDifficultModel + 1; }
     bool hasEnergyForScenario() const;
     void sendGetCurrScenarioInfo();
@@ -173,6 +177,9 @@ private:
     int mDialogMissionChapNo = 0;  ///< the chapter just passed
     /// The scenario picked last whose steps were started, as chapter * 100 + scenario.
     int m_startedPick = 0;
+    /// Counts the step lists: each clearing begins a new one. The steps and advances are asked with it, so
+    /// that an answer asked for a list cleared since (a scenario picked before the last pick) adds nothing.
+    int m_stepListNo = 0;
 
     bool m_bStepRunning = false;
     bool m_bAutoRunStepList = false;  ///< a step's end starts the next

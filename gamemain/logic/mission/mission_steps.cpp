@@ -49,6 +49,7 @@ void GameLogic_Mission::finishStep(MStepType type) {
 }
 
 void GameLogic_Mission::clearStepLists() {
+    if (++m_stepListNo == 0) ++m_stepListNo;
     mCurrSteps.clear();
     mSavedSteps.clear();
 }

@@ -109,10 +109,15 @@ bool WindowManager::open(WindowId id, GameScene* scene, Args... args) {
 
 void WindowManager::raiseTopmostAbove(const GameWindow& opened) {
     // A modal screen takes touches above those opened before it, but a topmost box (leaving the game) is
-    // still drawn in front of it: the box that the player sees in front must be the one that takes his taps.
+    // still drawn in front of it, and so is the message box over a modal screen that opens after it (the
+    // announcements at a login): the box that the player sees in front must be the one that takes his taps.
+    // The screens that are drawn high for their own sake (a fight's result, the guide's talk, which lets a
+    // box beneath it take its taps) keep their levels.
     std::vector<GameWindow*> inFront;
     for (const auto& [id, window] : m_windows) {
-        if (window->isTopmost() && window->isDrawnInFrontOf(opened)) inFront.push_back(window.get());
+        const bool isBoxOverModal = id == PWN_MSG_BOX && opened.isOpenedModal();
+        if ((window->isTopmost() || isBoxOverModal) && window->isDrawnInFrontOf(opened))
+            inFront.push_back(window.get());
     }
     std::ranges::sort(inFront, [](const GameWindow* back, const GameWindow* front) {
         return front->isDrawnInFrontOf(*back);

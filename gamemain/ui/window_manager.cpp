@@ -1,6 +1,7 @@
 #include "gamemain/ui/window_manager.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/input/touch_dispatcher.h"
 #include "engine/scene/node.h"
@@ -101,6 +102,13 @@ bool WindowManager::open(WindowId id, GameScene* scene, Args... args) {
         logInfo("WindowManager::openWindow wnd:%d: the player has left where he asked for it", id);
         return false;
     }
+    // Opening an open screen again registers its controls anew, or builds its rows again, which drops the
+    // touch of a finger that is down on one, as a refresh would: an answer's or a timer's waits for the
+    // finger to lift. What the touch itself opens, opens at once.
+    if (window->isOpen() && isTouchedNow(*window) && !engine::touches().isDispatching()) {
+        m_opensAfterTouch.emplace_back(id, [this, id, scene, args...] { open(id, scene, args...); });
+        return true;
+    }
     if (!window->open(args..., scene)) return false;
     raiseTopmostAbove(*window);
     tellGuide(id);
@@ -175,6 +183,15 @@ void WindowManager::runRefreshesAfterTouch() {
         }
         waiting = m_refreshesAfterTouch.erase(waiting);
         updateWindow(id);
+    }
+    // A screen that was closed meanwhile stays closed; the openings run in their order.
+    for (auto& [id, reopen] : std::exchange(m_opensAfterTouch, {})) {
+        const GameWindow* window = ifInited(id);
+        if (!window || !window->isOpen()) continue;
+        if (isTouchedNow(*window))
+            m_opensAfterTouch.emplace_back(id, std::move(reopen));
+        else
+            reopen();
     }
 }
 

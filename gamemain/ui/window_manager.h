@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -163,6 +164,8 @@ private:
     std::map<WindowId, std::unique_ptr<GameWindow>> m_windows;
     /// Refreshes wanted while a finger was down on the screen, run once it lifts.
     std::set<WindowId> m_refreshesAfterTouch;
+    /// Openings of screens that were open already and under a finger, in their order, run once it lifts.
+    std::vector<std::pair<WindowId, std::function<void()>>> m_opensAfterTouch;
     std::map<WindowId, RecordTaker*> m_recordTakers;
     /// Base screens whose layout could not be loaded; the login does not try them again.
     std::set<WindowId> m_failedToLoad;

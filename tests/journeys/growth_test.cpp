@@ -232,6 +232,19 @@ TEST_F(Growth, TheStockThatComesUnderTheFingerLeavesTheTapItsBuy) {
     EXPECT_EQ(text(PWN_INTENSIFY, forge::kStock0), "1");
 }
 
+TEST_F(Growth, TheOffersWaitForThePanelToRestAsItSlidesOpen) {
+    player.level = 20;
+    player.equipment = {{kIronSword}, {kOakStaff}};
+    server.delayNext(qk::kMsgGetUpEquipInfo, 20'000);
+    openIntensify();
+    tapText(PWN_INTENSIFY, "Oak Staff");
+    // Buy slides away under a finger that comes down at once: it is greyed until the panel rests.
+    EXPECT_FALSE(isEnabled(PWN_INTENSIFY, forge::kBuy, nth(1)));
+    pass(300ms);
+    tap(PWN_INTENSIFY, forge::kBuy, nth(1));
+    EXPECT_TRUE(isOpen(PWN_SHOP_BUY_TIP));
+}
+
 TEST_F(Growth, APieceThatHasShiftedIsNotIntensified) {
     player.level = 20;
     player.equipment = {{kIronSword}, {kOakStaff}, {kRainSword}};

@@ -80,6 +80,8 @@ public:
     std::vector<std::shared_ptr<Node>> lastClaimants() const;
     /// Whether a touch that has not ended is held by a handler in the node's subtree.
     bool isHeldWithin(const Node& root) const;
+    /// Whether the handlers are being told of a touch now, so that what runs is a touch's own doing.
+    bool isDispatching() const { return m_lockDepth > 0; }
 
 private:
     friend class TouchHandler;

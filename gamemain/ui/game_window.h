@@ -76,10 +76,12 @@ public:
     /// Open, or closed less than 100 ms ago. Only such screens get frames and keyboard notices.
     virtual bool isWork() const;
     bool isTopmost() const { return m_info.topmost; }
+    /// Whether its controls took touches as a modal screen's when it last opened.
+    bool isOpenedModal() const { return isOpen() && m_openedModal; }
     /// Whether this screen's root is drawn in front of the other one's.
     bool isDrawnInFrontOf(const GameWindow& other) const;
-    /// Registers an open modal screen's controls anew above every modal one, so that a box opened since but
-    /// drawn behind it does not take its touches.
+    /// Registers an open modal screen's controls anew above every modal one, so that a screen or box opened
+    /// since but drawn behind it does not take its touches.
     void raiseTouches();
 
     /// One frame of a working screen: the deferred exit when it is due, then `onBeforeFrame`.

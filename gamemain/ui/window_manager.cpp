@@ -1,6 +1,7 @@
 #include "gamemain/ui/window_manager.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/input/touch_dispatcher.h"
 #include "engine/scene/node.h"
@@ -101,9 +102,11 @@ bool WindowManager::open(WindowId id, GameScene* scene, Args... args) {
         logInfo("WindowManager::openWindow wnd:%d: the player has left where he asked for it", id);
         return false;
     }
-    // Opening an open screen again registers its controls anew, as a refresh does, which would drop the touch
-    // of a finger that is down on one: the tap would do nothing and say nothing. It waits for the finger too.
-    if (window->isOpen() && isTouchedNow(*window)) {
+    // Opening an open screen again registers its controls anew, or builds its rows again, which drops the
+    // touch of a finger that is down on one, as a refresh would: the tap would do nothing and say nothing. An
+    // answer's or a timer's waits for the finger to lift, the latest of each screen; what the touch itself
+    // opens, opens at once.
+    if (window->isOpen() && isTouchedNow(*window) && !engine::touches().isDispatching()) {
         m_reopensAfterTouch[id] = [this, id, scene, args...] { open(id, scene, args...); };
         return true;
     }
@@ -116,10 +119,15 @@ bool WindowManager::open(WindowId id, GameScene* scene, Args... args) {
 
 void WindowManager::raiseTopmostAbove(const GameWindow& opened) {
     // A modal screen takes touches above those opened before it, but a topmost box (leaving the game) is
-    // still drawn in front of it: the box that the player sees in front must be the one that takes his taps.
+    // still drawn in front of it, and so is the message box over a modal screen that opens after it (the
+    // announcements at a login): the box that the player sees in front must be the one that takes his taps.
+    // The screens that are drawn high for their own sake (a fight's result, the guide's talk, which lets a
+    // box beneath it take its taps) keep their levels.
     std::vector<GameWindow*> inFront;
     for (const auto& [id, window] : m_windows) {
-        if (window->isTopmost() && window->isDrawnInFrontOf(opened)) inFront.push_back(window.get());
+        const bool isBoxOverModal = id == PWN_MSG_BOX && opened.isOpenedModal();
+        if ((window->isTopmost() || isBoxOverModal) && window->isDrawnInFrontOf(opened))
+            inFront.push_back(window.get());
     }
     std::ranges::sort(inFront, [](const GameWindow* back, const GameWindow* front) {
         return front->isDrawnInFrontOf(*back);
@@ -168,16 +176,15 @@ bool WindowManager::isTouchedNow(const GameWindow& window) {
 }
 
 void WindowManager::runRefreshesAfterTouch() {
-    for (auto waiting = m_reopensAfterTouch.begin(); waiting != m_reopensAfterTouch.end();) {
-        const GameWindow* window = ifInited(waiting->first);
-        if (window && isTouchedNow(*window)) {
-            ++waiting;
-            continue;
-        }
-        const std::function<void()> reopen = std::move(waiting->second);
-        waiting = m_reopensAfterTouch.erase(waiting);
-        // Closed meanwhile, by the tap or otherwise: the player has left it.
-        if (window && window->isOpen()) reopen();
+    // A screen closed meanwhile, by the tap or otherwise, stays closed: the player has left it. What a
+    // reopening opens in turn may want another, which waits for the next frame.
+    for (auto& [id, reopen] : std::exchange(m_reopensAfterTouch, {})) {
+        const GameWindow* window = ifInited(id);
+        if (!window || !window->isOpen()) continue;
+        if (isTouchedNow(*window))
+            m_reopensAfterTouch.emplace(id, std::move(reopen));
+        else
+            reopen();
     }
     for (auto waiting = m_refreshesAfterTouch.begin(); waiting != m_refreshesAfterTouch.end();) {
         const WindowId id = *waiting;

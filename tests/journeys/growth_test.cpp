@@ -215,6 +215,36 @@ TEST_F(Growth, WithoutStonesThePanelSellsSome) {
     EXPECT_EQ(stones(), "0");
 }
 
+TEST_F(Growth, TheStockThatComesUnderTheFingerLeavesTheTapItsBuy) {
+    player.level = 20;
+    player.equipment = {{kIronSword}};
+    server.delayNext(qk::kMsgGetUpEquipInfo, 1000);
+    openIntensify();
+    // The stock comes while a finger rests on Buy, and shows the panel again under it.
+    const engine::Point buy = desktop::centreOf(node(PWN_INTENSIFY, forge::kBuy, nth(1)));
+    client.engine().touchBegan(0, buy);
+    pass(1500ms);
+    client.engine().touchEnded(0, buy);
+    settle();
+    EXPECT_TRUE(isOpen(PWN_SHOP_BUY_TIP));
+    tapText(PWN_SHOP_BUY_TIP, "Buy", nth(1));
+    tapText(PWN_COMBAT_WIN, "OK");
+    EXPECT_EQ(text(PWN_INTENSIFY, forge::kStock0), "1");
+}
+
+TEST_F(Growth, TheOffersWaitForThePanelToRestAsItSlidesOpen) {
+    player.level = 20;
+    player.equipment = {{kIronSword}, {kOakStaff}};
+    server.delayNext(qk::kMsgGetUpEquipInfo, 20'000);
+    openIntensify();
+    tapText(PWN_INTENSIFY, "Oak Staff");
+    // Buy slides away under a finger that comes down at once: it is greyed until the panel rests.
+    EXPECT_FALSE(isEnabled(PWN_INTENSIFY, forge::kBuy, nth(1)));
+    pass(300ms);
+    tap(PWN_INTENSIFY, forge::kBuy, nth(1));
+    EXPECT_TRUE(isOpen(PWN_SHOP_BUY_TIP));
+}
+
 TEST_F(Growth, APieceThatHasShiftedIsNotIntensified) {
     player.level = 20;
     player.equipment = {{kIronSword}, {kOakStaff}, {kRainSword}};

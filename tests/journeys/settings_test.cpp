@@ -6,6 +6,7 @@
 #include "sandbox/server/announcements.h"
 #include "tags/account.h"
 #include "tags/activity.h"
+#include "tags/common.h"
 #include "tags/home.h"
 #include "tests/support/journey.h"
 
@@ -89,6 +90,16 @@ TEST_F(Settings, AnnouncementsOpenInTheirOrderButNotForANewPlayer) {
     EXPECT_THAT(texts(PWN_SYSTEM_MESSAGE, tags::systemmessage::kTitle),
                 testing::ElementsAre("Lantern festival", "Snow Peak is closed"));
     tap(PWN_SYSTEM_MESSAGE, tags::systemmessage::kOk);
+
+    // A box that stands as the news come, as a refusal's does at a login, stays drawn in front of them and
+    // keeps the player's taps; the news take them once it is gone.
+    MsgBox(MSGBOX_GOTO_GOLD_RECHARGE);
+    announce({repairs});
+    ASSERT_TRUE(isOpen(PWN_SYSTEM_MESSAGE));
+    tap(PWN_MSG_BOX, tags::msgbox::kGoldCancel);
+    EXPECT_FALSE(isOpen(PWN_MSG_BOX));
+    tap(PWN_SYSTEM_MESSAGE, tags::systemmessage::kOk);
+    EXPECT_FALSE(isOpen(PWN_SYSTEM_MESSAGE));
 
     hero().setIsNew(true);
     announce({festival});

@@ -310,7 +310,8 @@ void GWindowIntensify::showBuyPanel() {
         offer.label(kOfferText).setText(unit->description);
         offer.showOnly(goods->priceType == PRICE_GOLD ? kGoldSign : kMoneySign, {kGoldSign, kMoneySign});
         offer.label(kPrice).setNumber(goods->price);
-        onTap(offer.button(kBuy), &GWShop_EventListener::btnBuyCallback, *goods);
+        // One built while the panel slides waits for it to rest, as the panel's other buttons do.
+        onTap(offer.button(kBuy).setEnabled(!m_panelSliding), &GWShop_EventListener::btnBuyCallback, *goods);
     }
 }
 

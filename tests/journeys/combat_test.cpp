@@ -344,6 +344,17 @@ TEST_F(Combat, ShortcutsOfADefeatOpenFromTheirLevel) {
     }
 }
 
+TEST_F(Combat, TheDefeatsShortcutArrowsAreGreyedWhileTheShortcutsFit) {
+    namespace lose = tags::combatlose;
+    enterGame();
+    fight(COMBAT_TYPE_ARENA, false);
+    const engine::Node& shortcuts = node(PWN_COMBAT_LOSE, lose::kShortcuts);
+    ASSERT_LE(shortcuts.contentSize().width, shortcuts.frameSize().width);
+    EXPECT_FALSE(isEnabled(PWN_COMBAT_LOSE, lose::kScrollLeft));
+    EXPECT_FALSE(isEnabled(PWN_COMBAT_LOSE, lose::kScrollRight));
+    picture(PWN_COMBAT_LOSE, "arrows");
+}
+
 TEST_F(Combat, TheForgeShortcutWaitsForTheStory) {
     enterGame();
     fight(COMBAT_TYPE_ARENA, false);
@@ -375,11 +386,15 @@ TEST_F(Combat, AwardsStandInSlotsOrScrollWithinTheirStrip) {
     picture(PWN_COMBAT_WIN, "strip");
     EXPECT_THAT(texts(PWN_COMBAT_WIN, list::kCount), ElementsAre("*1", "*1", "*12", "*2"));
     const float start = centreX(list::kIcon);
-    tap(PWN_COMBAT_WIN, list::kScrollLeft);
-    EXPECT_EQ(centreX(list::kIcon), start);
-    for (int times = 0; times < 5; ++times) tap(PWN_COMBAT_WIN, list::kScrollRight);
+    // An arrow with nothing more to show on its side is greyed.
+    EXPECT_FALSE(isEnabled(PWN_COMBAT_WIN, list::kScrollLeft));
+    for (int times = 0; times < 5 && isEnabled(PWN_COMBAT_WIN, list::kScrollRight); ++times)
+        tap(PWN_COMBAT_WIN, list::kScrollRight);
     const engine::Node& strip = node(PWN_COMBAT_WIN, list::kStrip);
     EXPECT_NEAR(start - centreX(list::kIcon), strip.contentSize().width - strip.frameSize().width, 0.01);
+    EXPECT_FALSE(isEnabled(PWN_COMBAT_WIN, list::kScrollRight));
+    EXPECT_TRUE(isEnabled(PWN_COMBAT_WIN, list::kScrollLeft));
+    picture(PWN_COMBAT_WIN, "strip-at-its-end");
 
     tapAt({20, 200});
     EXPECT_FALSE(isOpen(PWN_COMBAT_WIN));

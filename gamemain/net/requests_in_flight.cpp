@@ -66,11 +66,19 @@ void RequestsInFlight::queue(Queued request) {
                (!followed.answerNamesSubject || asksFor(queued.asked, request.asked.subject));
     };
     if (followed.rule.refresh) {
-        // A refresh asked again brings what the one queued before would have brought.
-        if (std::any_of(m_queue.begin(), m_queue.end(), [&](const Queued& queued) {
-                return same(queued) && queued.asked.asksTheSame(request.asked);
-            }))
+        // A refresh asked again brings what the one queued before would have brought. Where the player waits
+        // for it now (a tab that he tapped) and nobody waited for the one queued before, the queued one keeps
+        // him waiting from now on, so that his tap shows "One moment..." as it would have alone.
+        const auto before = std::find_if(m_queue.begin(), m_queue.end(), [&](const Queued& queued) {
+            return same(queued) && queued.asked.asksTheSame(request.asked);
+        });
+        if (before != m_queue.end()) {
+            if (request.asked.waitedFor && !before->asked.waitedFor) {
+                before->asked.waitedFor = true;
+                before->wantedAt = request.wantedAt;
+            }
             return;
+        }
     } else if (!followed.rule.each) {
         std::erase_if(m_queue, same);
     }

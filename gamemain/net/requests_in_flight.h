@@ -126,7 +126,8 @@ public:
     /// Notes a request that went out on `link`.
     void sent(qk::MsgId id, const Asked& asked, int link, uint32_t now);
     /// Keeps a request that must wait, as far as its rule wants it: a refresh once, the latest of an id whose
-    /// latest counts in place of the one queued before, and every one where each counts.
+    /// latest counts in place of the one queued before, and every one where each counts. A refresh that the
+    /// player waits for keeps him waiting also where the same one queued before stands in for it.
     void queue(Queued request);
     /// Takes from the queue, in the order wanted, the requests that may go out now. Those whose holdings
     /// went stale meanwhile are dropped: they named what the reload may change.

@@ -245,6 +245,25 @@ TEST_F(ActivityFestivals, AllCompleteSetsOfEggsAreExchangedAtOnce) {
     EXPECT_EQ(server.count(qk::kMsgEggGetCurHaveList), 3);
 }
 
+// A tab tapped while its list is on its way, and the screen has asked for it again behind that one (after an
+// exchange, at the opening): the player sees that he waits, and the list's answer shows the tab.
+TEST_F(ActivityFestivals, ATabTappedWhileItsListIsLateShowsThatThePlayerWaits) {
+    server.player().gain(award::goods(item::kLastChristmasEgg + 2, 1));
+    enterGame();
+    openActivity("Eggs");
+    EXPECT_FALSE(isVisible(PWN_ACTIVE_EGG, eggs::kEgg13));
+
+    server.delayNext(qk::kMsgEggGetCurHaveList, 4000);
+    logic<GameLogic_ActiveEgg>().sendGetEggListReq(EGG_LIST_NEW_YEAR);
+    logic<GameLogic_ActiveEgg>().sendGetEggListReq(EGG_LIST_NEW_YEAR);
+    pass(100ms);
+    ASSERT_FALSE(isOpen(PWN_LOADING)) << "nobody waits for a refresh by itself";
+    tap(PWN_ACTIVE_EGG, eggs::kTab2);
+    EXPECT_TRUE(isOpen(PWN_LOADING)) << "the player sees that he waits";
+    waitClosed(PWN_LOADING, 10s);
+    EXPECT_TRUE(isVisible(PWN_ACTIVE_EGG, eggs::kEgg13));
+}
+
 TEST_F(ActivityFestivals, ExtraExperienceIsToldOneTipAtATimeWhenNothingIsInTheWay) {
     server.makeVeteran();
     enterGame();

@@ -210,6 +210,22 @@ TEST(RequestsInFlight, APageThatThePlayerWaitsForKeepsHimWaitingButHoldsNothing)
     ASSERT_EQ(requests.takeReady(102).size(), 1u);
     EXPECT_FALSE(requests.isBusy());
 
+    // A tab tapped while the same list stands and is queued again by the screen itself: the queued one
+    // stands in for the tap's, and he waits for it from the tap on.
+    requests.sent(kList, {}, kLink, 150);
+    requests.queue({.id = kList, .wantedAt = 151, .link = kLink});
+    EXPECT_FALSE(requests.isBusy());
+    ASSERT_EQ(requests.admit(kList, page, 152), Admission::Queue);
+    requests.queue({.id = kList, .asked = page, .wantedAt = 152, .link = kLink});
+    EXPECT_EQ(requests.playerWaitsSince(), 152u);
+    ASSERT_TRUE(requests.answer(kList, std::nullopt));
+    const std::vector<Queued> ready = requests.takeReady(153);
+    ASSERT_EQ(ready.size(), 1u) << "the list goes out once";
+    requests.sent(kList, ready[0].asked, kLink, 153);
+    EXPECT_EQ(requests.playerWaitsSince(), 153u);
+    ASSERT_TRUE(requests.answer(kList, std::nullopt));
+    EXPECT_FALSE(requests.isBusy());
+
     // Asked again beside one that was lost, the first answer ends his wait, and the second is still taken.
     requests.sent(kList, page, kLink, 200);
     requests.sent(kList, page, kLink, 200 + RequestsInFlight::kPresumedLostMs);

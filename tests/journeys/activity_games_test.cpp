@@ -78,9 +78,11 @@ TEST_F(SevenCards, TheCardsAreGreyedWhileTheyTakeNoTap) {
     tap(PWN_SEVEN_DAY, tags::sevenday::kShuffle);
     pass(300ms);
     EXPECT_FALSE(isEnabled(PWN_SEVEN_DAY, tags::sevenday::kCard1 + 2)) << "the cards are gathered";
+    EXPECT_FALSE(isEnabled(PWN_SEVEN_DAY, tags::sevenday::kShuffle));
     // Back in their places, they hold taps back a moment longer.
     pass(2100ms);
     EXPECT_FALSE(isEnabled(PWN_SEVEN_DAY, tags::sevenday::kCard1 + 2));
+    EXPECT_TRUE(isEnabled(PWN_SEVEN_DAY, tags::sevenday::kShuffle)) << "a shuffle may start again";
     picture(PWN_SEVEN_DAY, "resting");
     pass(700ms);
     EXPECT_TRUE(isEnabled(PWN_SEVEN_DAY, tags::sevenday::kCard1 + 2));

@@ -169,6 +169,8 @@ void GWindowSevenDay::runShuffle() {
     const NodeHandle first = m_cards[0].button;
     if (!first.isVisible() || m_cards[0].isMoving()) return;
     const float wait = std::ranges::any_of(m_cards, &Card::isOpen) ? kFlipSeconds : 0;
+    // A second shuffle waits for the cards to come back.
+    button(kShuffle).setEnabled(false);
     const float halfWidth = first.size().width / 2;
     const engine::Point leftPile = first.position() + engine::Point{halfWidth, -kPileDrop};
     const engine::Point rightPile{m_cards[2].button.position().x - halfWidth, leftPile.y};
@@ -219,6 +221,7 @@ void GWindowSevenDay::_RestroeAniEndCallback(int index) {
             unit.award.itemId, unit.award.count, unit.turned);
     const Card& card = m_cards[index];
     card.turn(unit.turned);
+    button(kShuffle).setEnabled(true);
     if (engine::Node* moved = card.button.get())
         moved->run(
             engine::sequence(engine::delay(kGuardSeconds), engine::call([&card] { card.takeTaps(true); })),

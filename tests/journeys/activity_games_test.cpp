@@ -71,6 +71,25 @@ TEST_F(SevenCards, TheCardsAskForWhatTheLoginLost) {
     EXPECT_EQ(text(PWN_SEVEN_DAY, tags::sevenday::kPeriod), "2024.05.01 - 2024.11.07");
 }
 
+TEST_F(SevenCards, TheCardsAreGreyedWhileTheyTakeNoTap) {
+    enterGame();
+    openActivity("Lucky Card");
+    EXPECT_TRUE(isEnabled(PWN_SEVEN_DAY, tags::sevenday::kCard1 + 2));
+    tap(PWN_SEVEN_DAY, tags::sevenday::kShuffle);
+    pass(300ms);
+    EXPECT_FALSE(isEnabled(PWN_SEVEN_DAY, tags::sevenday::kCard1 + 2)) << "the cards are gathered";
+    EXPECT_FALSE(isEnabled(PWN_SEVEN_DAY, tags::sevenday::kShuffle));
+    // Back in their places, they hold taps back a moment longer.
+    pass(2100ms);
+    EXPECT_FALSE(isEnabled(PWN_SEVEN_DAY, tags::sevenday::kCard1 + 2));
+    EXPECT_TRUE(isEnabled(PWN_SEVEN_DAY, tags::sevenday::kShuffle)) << "a shuffle may start again";
+    picture(PWN_SEVEN_DAY, "resting");
+    pass(700ms);
+    EXPECT_TRUE(isEnabled(PWN_SEVEN_DAY, tags::sevenday::kCard1 + 2));
+    touchCard(3);
+    EXPECT_EQ(server.count(qk::kMsgSevenDaysGetAward), 1);
+}
+
 TEST_F(SevenCards, OneCardADayIsTurnedEvenAfterARefusal) {
     enterGame();
     openActivity("Lucky Card");

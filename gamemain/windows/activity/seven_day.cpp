@@ -4,7 +4,6 @@
 
 #include "engine/actions/actions.h"
 #include "engine/actions/animate.h"
-#include "engine/platform/clock.h"
 #include "engine/scene/sprite.h"
 #include "gamemain/data/item_table.h"
 #include "gamemain/logic/activity/all_active_logic.h"
@@ -38,7 +37,9 @@ constexpr int kTenThousand = 10'000;
 constexpr float kFlipSeconds = 0.6f;
 constexpr float kMoveSeconds = 0.3f;
 constexpr float kRestSeconds = 0.15f;
-constexpr uint32_t kGuardMs = 600;
+constexpr float kGuardSeconds = 0.6f;
+/// The action that holds a card's taps back for a moment after it came back from a shuffle.
+constexpr int kGuardAction = 1;
 constexpr int kRiffles = 3;
 constexpr int kCardsInLeftPile = 4;
 constexpr float kPileDrop = 50;
@@ -96,7 +97,15 @@ bool GWindowSevenDay::Card::isOpen() const {
 }
 
 bool GWindowSevenDay::Card::isMoving() const {
-    return button && button.get()->runningActionCount() > 0;
+    const engine::Node* moved = button.get();
+    return moved && moved->runningActionCount() > (moved->isRunningAction(kGuardAction) ? 1 : 0);
+}
+
+// A card that would not take a tap is greyed, so that a tap on it is not lost with no word.
+void GWindowSevenDay::Card::takeTaps(bool takes) const {
+    ButtonHandle(button.get()).setEnabled(takes);
+    sides.sprite(kCover).setGray(!takes);
+    sides.sprite(kFace).setGray(!takes);
 }
 
 void GWindowSevenDay::Card::turn(bool faceUp) const {
@@ -150,9 +159,9 @@ void GWindowSevenDay::showCards() const {
     }
 }
 
+// While its answer is awaited, "One moment..." stands over the cards.
 bool GWindowSevenDay::ignoresTouchOn(const Card& card) const {
-    return m_awaitsTurnAnswer || card.isMoving() ||
-           (m_restoredAt && engine::tickCount() - *m_restoredAt < kGuardMs);
+    return m_awaitsTurnAnswer || !ButtonHandle(card.button.get()).isEnabled();
 }
 
 // The cards are turned down and gathered into two piles, which an animation riffles in their place.
@@ -160,6 +169,8 @@ void GWindowSevenDay::runShuffle() {
     const NodeHandle first = m_cards[0].button;
     if (!first.isVisible() || m_cards[0].isMoving()) return;
     const float wait = std::ranges::any_of(m_cards, &Card::isOpen) ? kFlipSeconds : 0;
+    // A second shuffle waits for the cards to come back.
+    button(kShuffle).setEnabled(false);
     const float halfWidth = first.size().width / 2;
     const engine::Point leftPile = first.position() + engine::Point{halfWidth, -kPileDrop};
     const engine::Point rightPile{m_cards[2].button.position().x - halfWidth, leftPile.y};
@@ -168,6 +179,8 @@ void GWindowSevenDay::runShuffle() {
         const engine::Point pile = index < kCardsInLeftPile ? leftPile : rightPile;
         const engine::Point raised{0, kCardThickness * static_cast<float>(index % kCardsInLeftPile)};
         m_cards[index].turn(false);
+        m_cards[index].takeTaps(false);
+        if (engine::Node* moved = m_cards[index].button.get()) moved->stopAction(kGuardAction);
         m_cards[index].button.run(engine::sequence(engine::delay(wait),
                                                    engine::moveTo(kMoveSeconds, pile + raised),
                                                    engine::delay(kRestSeconds), engine::hide()));
@@ -179,6 +192,8 @@ void GWindowSevenDay::runShuffle() {
 void GWindowSevenDay::addShuffleEffect(engine::Point place, float wait) {
     const auto effect = std::make_shared<engine::Sprite>();
     effect->setIgnoreAnchor(true);
+    // The riffled cards are greyed as the gathered ones are: none takes a tap.
+    effect->setProgram(engine::ShaderProgram::Gray);
     const engine::Action riffle = engine::animate(animationMgr().findAnimation(kShuffleAnimation));
     const NodeHandle beside = m_cards[kCardsInLeftPile].button;
     beside.parent()
@@ -204,6 +219,11 @@ void GWindowSevenDay::_RestroeAniEndCallback(int index) {
     const sTurnCardUnit unit = known ? *known : sTurnCardUnit{};
     logInfo("-------------_RestroeAniEndCallback(id = %d,cout = %d,bTurned = %d)------------",
             unit.award.itemId, unit.award.count, unit.turned);
-    m_cards[index].turn(unit.turned);
-    m_restoredAt = engine::tickCount();
+    const Card& card = m_cards[index];
+    card.turn(unit.turned);
+    button(kShuffle).setEnabled(true);
+    if (engine::Node* moved = card.button.get())
+        moved->run(
+            engine::sequence(engine::delay(kGuardSeconds), engine::call([&card] { card.takeTaps(true); })),
+            kGuardAction);
 }

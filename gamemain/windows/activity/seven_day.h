@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <optional>
 
 #include "gamemain/logic/activity/activity_records.h"
 #include "gamemain/ui/screen.h"
@@ -27,6 +26,7 @@ private:
         bool isOpen() const;
         bool isMoving() const;
         void turn(bool faceUp) const;
+        void takeTaps(bool takes) const;
         void setAward(const sItemData& award, bool marked) const;
 
         NodeHandle button;
@@ -44,7 +44,5 @@ private:
     bool ignoresTouchOn(const Card& card) const;
 
     std::array<Card, kCards> m_cards;
-    /// The tick at which the cards last came back from a shuffle.
-    std::optional<uint32_t> m_restoredAt;
     bool m_awaitsTurnAnswer = false;
 };

@@ -726,10 +726,11 @@ TEST_F(Taxes, WorshipIsLimitedForEachDay) {
     EXPECT_TRUE(shows(PWN_TAX, "0 of 2"));
 }
 
-TEST_F(Social, TheSearchTakesTapsAfterRecommendationsThatCameUnderOneMoment) {
+// The page registers its controls anew as the list comes, while the busy overlay still stands: under their
+// own priorities, so that the page and the bars beside it take taps afterwards.
+TEST_F(Social, TheFinderAndTheBarsTakeTapsAfterRecommendationsThatCameUnderOneMoment) {
     enterGame();
     openFinder();
-    // The list is rebuilt while the player waits for it under the busy overlay.
     server.delayNext(qk::kMsgGetPVPRecommendList, 6000);
     tap(PWN_PVP_MAIN, finder::kMore);
     pass(7s);
@@ -737,16 +738,6 @@ TEST_F(Social, TheSearchTakesTapsAfterRecommendationsThatCameUnderOneMoment) {
     tap(PWN_PVP_MAIN, finder::kRecommendToSearch);
     search("la");
     EXPECT_TRUE(shows(PWN_PVP_MAIN, "Lazy Tiger"));
-}
-
-TEST_F(Social, TheBarsTakeTapsAfterAFinderPageWasRebuiltUnderOneMoment) {
-    enterGame();
-    openFinder();
-    // The page registers its controls anew as the list comes, while the busy overlay still stands.
-    server.delayNext(qk::kMsgGetPVPRecommendList, 6000);
-    tap(PWN_PVP_MAIN, finder::kMore);
-    pass(7s);
-    settle();
     tap(PWN_MAIN_BOTTOM, tags::mainbottom::kHome);
     EXPECT_FALSE(isOpen(PWN_PVP_MAIN));
 }

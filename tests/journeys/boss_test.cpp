@@ -221,6 +221,18 @@ TEST_F(Boss, TheTimeRunsOutWithoutGoingNegative) {
     EXPECT_THAT(text(kGate, gate::kCountdown), StartsWith("Opens in 00:01:5"));
 }
 
+TEST_F(Boss, TheEndOfTheFightIsToldOnTheFieldOnceThePlayerHasReadTheAwards) {
+    enterFight();
+    tap(kField, field::kAwards);
+    event.setFightTime(WorldBoss::kFightSeconds + 5);
+    module().sendBeginTimeReq();
+    waitUntil("the fight is over", [] { return module().getActiveStatus() == EBS_END; });
+    pass(1s);
+    EXPECT_FALSE(isOpen(PWN_MSG_BOX)) << "the box opens over the awards that the player reads";
+    tap(PWN_BOSS_GET_AWARD, tags::bossgetaward::kOk);
+    waitForText(PWN_MSG_BOX, "The time is up");
+}
+
 TEST_F(Boss, TheLifeBarBlinksAtAFifthAndGetsNoShorter) {
     enterFight();
     server.setSilent(true);

@@ -125,7 +125,10 @@ void GameLogic_Boss::announceEnd(TextId notice) {
     const std::string text = localized(notice);
     windows().setWindowUserData<PWN_MSG_BOX>(
         {.text = std::string(engine::utf8::cutToBytes(text, kMaxNoticeBytes))});
-    if (!windows().isOpenWindow(PWN_COMBAT_WIN)) MsgBox(MSGBOX_NOTICE);
+    // A fight's award list, or the list of what the event awards, that stands over the field shows the notice
+    // as the player closes it: the end is told where the fight was.
+    if (!windows().isOpenWindow(PWN_COMBAT_WIN) && !windows().isOpenWindow(PWN_BOSS_GET_AWARD))
+        MsgBox(MSGBOX_NOTICE);
 }
 
 // The fight

@@ -3,8 +3,11 @@
 #include "gamemain/data/event_tables.h"
 #include "gamemain/data/format.h"
 #include "gamemain/data/item_table.h"
+#include "gamemain/logic/boss/boss_logic.h"
 #include "gamemain/shared/logger.h"
+#include "gamemain/ui/msg_box.h"
 #include "gamemain/ui/row_list.h"
+#include "gamemain/ui/window_manager.h"
 #include "gamemain/windows/common/award_cell.h"
 
 namespace {
@@ -25,6 +28,9 @@ void setBossAwardListUnit(const NodeHandle& row, size_t index) {
 
 void GWBossGetAward_EventListener::btnOkCallback() {
     window().close();
+    // The notice of a fight that ended while the player read the awards over the field is waiting in the box.
+    if (windows().isOpenWindow(PWN_BOSS_MAIN) && logic<GameLogic_Boss>().getActiveStatus() == EBS_END)
+        MsgBox(MSGBOX_NOTICE);
 }
 
 GWindowBossGetAward::GWindowBossGetAward()

@@ -79,7 +79,18 @@ void RequestsInFlight::queue(Queued request) {
             }
             return;
         }
-    } else if (!followed.rule.each) {
+    }
+    // Otherwise only the latest counts, a refresh asked for another purpose too (the story's steps for the
+    // latest pick): those queued before would each go out and bring an answer that is stale by then. A player
+    // who waited for one of them waits for the latest.
+    if (!followed.rule.each) {
+        const auto waited = std::find_if(m_queue.begin(), m_queue.end(), [&](const Queued& queued) {
+            return same(queued) && queued.asked.waitedFor;
+        });
+        if (waited != m_queue.end() && !request.asked.waitedFor) {
+            request.asked.waitedFor = true;
+            request.wantedAt = waited->wantedAt;
+        }
         std::erase_if(m_queue, same);
     }
     m_queue.push_back(std::move(request));

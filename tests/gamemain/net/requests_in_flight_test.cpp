@@ -140,6 +140,12 @@ TEST(RequestsInFlight, AnAnswerIsTakenOnlyForTheRequestThatItAnswers) {
         {"a refresh wanted again while it stands goes out once after its answer",
          [](Trial& t) { t.send(kList), t.send(kList), t.send(kList), t.answer(kList), t.answer(kList); },
          {"sent", "queued", "queued", "taken 1", "out 2", "taken 2"}},
+        {"of a refresh asked for several subjects that its answer does not name, only the latest waits: the "
+         "others' answers would be stale by the time they came",
+         [](Trial& t) {
+             t.send(kList, 7), t.send(kList, 8), t.send(kList, 9), t.answer(kList), t.answer(kList);
+         },
+         {"sent", "queued", "queued", "taken 1", "out 3", "taken 3"}},
         {"a refresh that the server also sends unasked takes its notices",
          [](Trial& t) { t.answer(kPushed), t.send(kPushed), t.answer(kPushed), t.answer(kPushed); },
          {"taken 0", "sent", "taken 1", "taken 0"}},

@@ -244,6 +244,24 @@ TEST_F(Connection, AKickOffEndsTheGameAndTheLoad) {
     expectAFreshLoginToWork();
 }
 
+// The chat closes as the game gives up its resumption, and with the game gone it leaves no bubble open
+// behind.
+TEST_F(Connection, AChatOpenWhenTheGameIsGivenUpOpensNoBubbleAsItCloses) {
+    enterGame();
+    tap(PWN_DRAG_CHAT_LAYER, tags::dragchat::kBubble);
+    ASSERT_TRUE(isOpen(PWN_CHAT));
+    // The relogin is refused, and the fresh login that follows is never answered.
+    server.refuseNext(qk::kMsgRelogin, 1005);
+    server.ignoreNext(qk::kMsgLogin);
+    server.dropLink();
+    tapReconnect();
+    fastForward(19s);
+    waitForText(PWN_MSG_TIP, "The login failed", 5s);
+    expectOfflineAtLogin();
+    EXPECT_FALSE(isOpen(PWN_CHAT));
+    EXPECT_FALSE(isOpen(PWN_DRAG_CHAT_LAYER));
+}
+
 TEST_F(Connection, AfterAKickOffTheGamesScreensStayInTheGame) {
     enterGame();
     server.push(qk::CNotifyKickoff{});

@@ -1,5 +1,6 @@
 #include "gamemain/windows/chat/chat_window.h"
 
+#include "gamemain/app/game_app.h"
 #include "gamemain/data/hero.h"
 #include "gamemain/logic/chat/contact_logic.h"
 #include "gamemain/logic/social/social_logic.h"
@@ -136,7 +137,9 @@ bool GWindowChat::close() {
     // where nothing can close it.
     for (const WindowId dialog : {PWN_CHAT_TARGET_NAME, PWN_CHAT_TARGET_CONTENT})
         windows().closeWindow(dialog);
-    windows().openWindow(PWN_DRAG_CHAT_LAYER);
+    // The bubble comes back where the game goes on; a game given up closes the chat on its way to the login
+    // screen, and the game's next entry brings the bubble with its page.
+    if (gameApp().getGameState() == GAME_STATE_IN_GAME) windows().openWindow(PWN_DRAG_CHAT_LAYER);
     return Screen::close();
 }
 

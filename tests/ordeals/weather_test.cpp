@@ -853,7 +853,10 @@ struct WeatherMonkey : Ordeal {
     /// client's time began when it sent the request, a frame before the server's, or before the server took
     /// up a slow connection.
     bool hasLoginStepWaitedItsTime(uint64_t now) const {
-        return m_loginStepAt && now - *m_loginStepAt + kFrameUs + m_weather.longestConnectMs * kUsPerMs >=
+        // The client counts from when it wrote the step, which a slow connect brings to the server as late as
+        // the connect was taken up: the longest connect, and the frames before the server saw it waiting.
+        constexpr uint64_t kAcceptLagUs = 500 * kUsPerMs;
+        return m_loginStepAt && now - *m_loginStepAt + kAcceptLagUs + m_weather.longestConnectMs * kUsPerMs >=
                                     GameLogic_Login::kAnswerTimeoutMs * kUsPerMs;
     }
 

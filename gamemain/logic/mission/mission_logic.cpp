@@ -63,10 +63,10 @@ const MissionProperty* GameLogic_Mission::findChapter(int chapter) const {
 }
 
 template <class Request>
-void GameLogic_Mission::sendWithModel(const Asked& asked) const {
+bool GameLogic_Mission::sendWithModel(const Asked& asked) const {
     Request request;
     request.m_Model = static_cast<uint8_t>(wireModel());
-    dispatcher().sendMsg(request, asked);
+    return dispatcher().sendMsg(request, asked);
 }
 
 bool GameLogic_Mission::isForThisStepList() const {
@@ -120,7 +120,8 @@ void GameLogic_Mission::clearMissionStep() {
 
 void GameLogic_Mission::sendGetMissionInfoReq() {
     logInfo("-----------sendGetMissionInfoReq(req.m_Model = %d)---------------", wireModel());
-    sendWithModel<qk::CReqGetTaskInfo>();
+    // The dispatcher tells the player why it cannot go out; the next entry of the story asks again.
+    static_cast<void>(sendWithModel<qk::CReqGetTaskInfo>());
 }
 
 // The current scenario
@@ -138,7 +139,8 @@ void GameLogic_Mission::playerDoNext() {
         m_bPassInfoOnly = false;
         m_bPerformDirect = true;
         m_bAutoRunStepList = true;
-        sendGetCurrScenarioInfo();
+        // The continue button stays for another tap.
+        if (!sendGetCurrScenarioInfo()) return;
     } else {
         windows().openWindow(PWN_NEED_HEALTH_TIP, REFILL_HEALTH);
         return;
@@ -151,10 +153,10 @@ bool GameLogic_Mission::hasEnergyForScenario() const {
     return !chapter || hero().getHealth() >= chapter->scenarioEnergy(mExecScenarioNo);
 }
 
-void GameLogic_Mission::sendGetCurrScenarioInfo() {
+bool GameLogic_Mission::sendGetCurrScenarioInfo() {
     logInfo("-----------sendGetCurrScenarioInfo(req.m_Model = %d)---------------", wireModel());
     logInfo("send get curr Scenario info chaper : %d Scenario : %d ", mExecChapterNo, mExecScenarioNo);
-    sendWithModel<qk::CReqGetTaskStageInfo>({.purpose = m_stepListNo});
+    return sendWithModel<qk::CReqGetTaskStageInfo>({.purpose = m_stepListNo});
 }
 
 void GameLogic_Mission::handleGetCurrScenarioInfo(const qk::CAnsGetTaskStageInfo& answer) {
@@ -185,7 +187,8 @@ void GameLogic_Mission::sendGoNextScenario(bool openWindow) {
     m_bOpenWindow = openWindow;
     logInfo("-----------sendGoNextScenario(req.m_Model = %d)---------------", wireModel());
     logWarn("send get next Scenario info . curr step %d %d", mExecChapterNo, mExecScenarioNo);
-    sendWithModel<qk::CReqPlayerAdvance>({.purpose = m_stepListNo});
+    // The dispatcher tells the player why it cannot go out; the next entry of the story asks again.
+    static_cast<void>(sendWithModel<qk::CReqPlayerAdvance>({.purpose = m_stepListNo}));
 }
 
 void GameLogic_Mission::handleGoNextScenario(const qk::CAnsPlayerAdvance& answer) {
@@ -214,7 +217,10 @@ void GameLogic_Mission::handleGoNextScenario(const qk::CAnsPlayerAdvance& answer
 void GameLogic_Mission::handleGoNextScenarioError(const qk::CErrorAns& refusal) {
     if (m_bPassInfoOnly || !isForThisStepList()) return;
     const int error = refusal.m_stResult.iResultID;
-    if (error == kErrorScenarioUnfinished) return sendGetCurrScenarioInfo();
+    if (error == kErrorScenarioUnfinished) {
+        static_cast<void>(sendGetCurrScenarioInfo());
+        return;
+    }
 
     if (error == kErrorAdvanceBlocked) {
         m_bAdvanceBlocked = true;
@@ -227,7 +233,8 @@ void GameLogic_Mission::handleGoNextScenarioError(const qk::CErrorAns& refusal) 
 // The steps that the server takes part in
 
 void GameLogic_Mission::sendOpenTreasure() {
-    sendWithModel<qk::CReqOpenStageBox>();
+    // One that cannot go out ends the step as a refusal does, so that the story goes on.
+    if (!sendWithModel<qk::CReqOpenStageBox>()) finishStep(MStep_Treasure);
 }
 
 void GameLogic_Mission::handleOpenTreasure(const qk::CAnsOpenStageBox& answer) {
@@ -248,9 +255,10 @@ void GameLogic_Mission::handleOpenTreasureError(const qk::CErrorAns& refusal) {
 }
 
 void GameLogic_Mission::sendCombatReq_impl() {
-    if (runningStep(MStep_Combat))
-        sendWithModel<qk::CReqCombatTaskStage>();
-    else
+    // One that cannot go out ends the step as a refusal does, so that the story goes on.
+    if (runningStep(MStep_Combat)) {
+        if (!sendWithModel<qk::CReqCombatTaskStage>()) finishStep(MStep_Combat);
+    } else
         logInfo("GameLogic_Mission::sendCombatReq_impl fail. currstep num:%d", mCurrSteps.size());
 }
 
@@ -267,5 +275,6 @@ void GameLogic_Mission::handleCombatReqError(const qk::CErrorAns& refusal) {
 
 void GameLogic_Mission::sendNotifyDialogEnd() {
     logInfo("-----------sendNotifyDialogEnd(req.m_Model = %d)---------------", wireModel());
-    sendWithModel<qk::CReqGetTalkDownInfo>();
+    // The dispatcher tells the player why it cannot go out.
+    static_cast<void>(sendWithModel<qk::CReqGetTalkDownInfo>());
 }

@@ -108,14 +108,15 @@ private:
     };
 
     // mission_logic.cpp: requests, and the answers that bring steps.
+    /// False when it cannot go out; the dispatcher has told the player why.
     template <class Request>
-    void sendWithModel(const Asked& asked = {}) const;
+    [[nodiscard]] bool sendWithModel(const Asked& asked = {}) const;
     /// Whether the answer being handled was asked for the step list that stands now, not for one cleared
     /// since.
     bool isForThisStepList() const;
     int wireModel() const { return mCurDifficultModel + 1; }
     bool hasEnergyForScenario() const;
-    void sendGetCurrScenarioInfo();
+    bool sendGetCurrScenarioInfo();
     void handleGetCurrScenarioInfo(const qk::CAnsGetTaskStageInfo& answer);
     void handleGetCurrScenarioInfoError(const qk::CErrorAns& refusal);
     void sendGoNextScenario(bool openWindow);

@@ -533,6 +533,26 @@ TEST_F(Mission, TheSameScenarioPickedAgainWhileItsFightStartsIsPlayedOnce) {
     EXPECT_EQ(server.count(qk::kMsgCombatTaskStage), 1);
 }
 
+// An impatient player picks the scenario again while its steps are on the way, and they come first: the story
+// has begun on the dialogue when the second pick is answered, and that answer, which finds him no longer on
+// the list, starts nothing again under the dialogue that he reads.
+TEST_F(Mission, APickAnsweredAfterItsStoryBeganStartsNothingAgain) {
+    enterAt(1, 2);
+    server.delayNext(qk::kMsgGetTaskStageInfo, 1000);
+    tap(kScenarios, kCurrentChallenge);
+    ASSERT_EQ(server.count(qk::kMsgGetTaskStageInfo), 1);
+    server.delayNext(qk::kMsgSetUserTaskInfo, 2500);
+    tapAtOnce(kScenarios, kCurrentChallenge);
+    ASSERT_EQ(server.count(qk::kMsgSetUserTaskInfo), 2);
+    waitFor(PWN_MISSION_DIALOG);
+    pass(3s);
+    EXPECT_EQ(server.count(qk::kMsgGetTaskStageInfo), 1) << "the late pick asked for the steps again";
+    skipDialogue();
+    waitFor(PWN_COMBAT_WIN);
+    EXPECT_TRUE(shows(PWN_COMBAT_WIN, "Small Pill")) << "the story does not go on to its treasure";
+    EXPECT_EQ(server.count(qk::kMsgGetTaskStageInfo), 1);
+}
+
 // The player picks another scenario while the steps of the one picked first are late: that answer is for a
 // list that the new pick cleared, so it opens nothing, and the new pick's steps are played once.
 TEST_F(Mission, StepsAskedForAnEarlierPickOpenNothingAndTheNewPickIsPlayedOnce) {

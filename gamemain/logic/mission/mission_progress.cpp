@@ -120,6 +120,11 @@ void GameLogic_Mission::sendJumpToMissionPos(int chapter, int scenario) {
 }
 
 void GameLogic_Mission::recvJumpToMissionPos(const qk::CAnsSetUserTaskInfo&) {
+    // A pick answered after the player left the list where he made it, as a second pick of the scenario whose
+    // story has begun meanwhile, starts nothing: the server keeps the position, and what the pick would start
+    // is under way or was left.
+    if (!windows().isAnswerWhereAsked())
+        return logInfo("the pick is answered after the player left the list");
     const int pick = dispatcher().answered().purpose;
     // The same scenario picked again while its steps and line-up are still on their way: they serve this pick
     // too, and starting them again would ask for them twice.

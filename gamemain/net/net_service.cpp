@@ -38,16 +38,23 @@ bool NetService::connSendData(int id, std::span<const uint8_t> bytes) {
 }
 
 void NetService::networkProcessRead() {
-    // By index, as a callback may add a connection; that one joins the next pass.
+    // By index, as a callback may add a connection; that one joins the next pass. One destroyed before the
+    // pass, as where the player gave up a link whose answer was slow, is not read again.
     // NOLINTNEXTLINE(modernize-loop-convert)
-    for (size_t i = 0, count = m_connections.size(); i < count; ++i) m_connections[i]->processRead();
+    for (size_t i = 0, count = m_connections.size(); i < count; ++i)
+        if (!isMarked(m_connections[i]->getId())) m_connections[i]->processRead();
     checkClearDeadConn();
 }
 
 void NetService::networkProcessWrite() {
     // By index, as a failed send reports a loss, whose handler may add a connection.
     // NOLINTNEXTLINE(modernize-loop-convert)
-    for (size_t i = 0, count = m_connections.size(); i < count; ++i) m_connections[i]->processWrite();
+    for (size_t i = 0, count = m_connections.size(); i < count; ++i)
+        if (!isMarked(m_connections[i]->getId())) m_connections[i]->processWrite();
+}
+
+bool NetService::isMarked(int id) const {
+    return std::ranges::find(m_marked, id) != m_marked.end();
 }
 
 void NetService::checkClearDeadConn() {

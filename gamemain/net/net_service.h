@@ -18,7 +18,8 @@ public:
     /// Starts to connect and returns the connection's id. When that fails at once, the listener hears of it
     /// before `kNoConnection` is returned.
     int createConnection(const std::string& address, int port, NetConnListener& listener);
-    /// Marks the connection; the end of the next read pass closes it, as a loss, and deletes it.
+    /// Marks the connection; the end of the next read pass closes it, as a loss, and deletes it. Nothing is
+    /// read from it or written to it in that pass: what its peer sent after is not taken.
     bool destroyConnection(int id);
     bool bindConnectionListener(int id, NetConnListener& listener);
     NetConnection* findConnection(int id) const;
@@ -30,6 +31,7 @@ public:
 
 private:
     void checkClearDeadConn();
+    bool isMarked(int id) const;
 
     std::vector<std::unique_ptr<NetConnection>> m_connections;
     std::vector<int> m_marked;

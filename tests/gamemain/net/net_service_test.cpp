@@ -275,6 +275,17 @@ TEST_F(Transport, AHandlerMayDestroyItsConnectionAndTheLossMayMakeTheNext) {
     EXPECT_EQ(packets.getListenConnId(), next);
 }
 
+// The player gives up a link whose answer is slow, and its answer has reached the socket meanwhile: the link
+// is ended, and the answer is not taken.
+TEST_F(Transport, WhatReachesAConnectionDestroyedBetweenPassesIsNotTaken) {
+    connect();
+    peer.deliver(kickoff(1));
+    ASSERT_TRUE(net.destroyConnection(id));
+    net.networkProcessRead();
+    EXPECT_THAT(events, ElementsAre("lost"));
+    EXPECT_EQ(net.findConnection(id), nullptr);
+}
+
 TEST_F(Transport, AnImpossibleFrameLengthClosesTheConnection) {
     connect();
     peer.deliver(kickoff(1) + qk::Bytes{0, 0, 0, 4, 0} + kickoff(2));

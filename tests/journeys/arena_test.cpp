@@ -66,7 +66,7 @@ TEST_F(Arena, AWinTakesTheRankAndItsRestCanBeBoughtOff) {
     tap(PWN_ARENA, page::kChallenge, inRowOf("No. 3"));
     EXPECT_EQ(server.count(qk::kMsgGetCompareList), 1U);
     EXPECT_EQ(server.last<qk::CReqArenaAttack>().m_Uid, third);
-    tap(PWN_COMBAT, tags::combat::kSkip);
+    skipFight();
     tap(PWN_COMBAT_WIN_EX, tags::combatwinex::kNext);
     if (isOpen(PWN_COMBAT_WIN)) tap(PWN_COMBAT_WIN, tags::combatwin::kOk);
     EXPECT_EQ(text(PWN_ARENA, page::kRank), "3");
@@ -118,7 +118,7 @@ TEST_F(Arena, WhatIsAnsweredLateIsShownAsTheServerDidIt) {
     tap(PWN_ARENA, page::kChallenge, inRowOf("No. 3"));
     EXPECT_TRUE(isOpen(PWN_LOADING)) << "the player sees that he waits";
     waitFor(PWN_COMBAT, 30s);
-    tap(PWN_COMBAT, tags::combat::kSkip);
+    skipFight();
     tap(PWN_COMBAT_WIN_EX, tags::combatwinex::kNext);
     if (isOpen(PWN_COMBAT_WIN)) tap(PWN_COMBAT_WIN, tags::combatwin::kOk);
     EXPECT_EQ(server.last<qk::CReqArenaAttack>().m_Uid, third);

@@ -34,8 +34,7 @@ struct Boss : ActivityJourney {
     /// Up to the list of what the attack brought.
     void attack() {
         tap(kField, field::kAttack);
-        pass(2500ms);  // until the button has faded in
-        tap(PWN_COMBAT, tags::combat::kSkip);
+        skipFight();
         waitFor(PWN_COMBAT_WIN);
     }
 

@@ -264,13 +264,17 @@ TEST_F(Combat, ADuelAgainstAnEmptySlotPlaysOn) {
     EXPECT_FALSE(module().hasReadyCombat());
 }
 
-TEST_F(Combat, SkippingNeedsLevelFive) {
+TEST_F(Combat, SkipGreysUntilItHasFadedInAndNeedsLevelFive) {
     enterAtLevel(4);
     module().playCombat(receiveFight(false, {"Ox", {{.id = 3}}, 5000}), COMBAT_TYPE_MISSION);
+    EXPECT_FALSE(isEnabled(PWN_COMBAT, playback::kSkip)) << "an early tap is seen not to work";
     tapAt(desktop::centreOf(node(PWN_COMBAT, playback::kSkip)));
-    EXPECT_FALSE(isOpen(PWN_MSG_TIP)) << "the button has not faded in yet";
+    EXPECT_FALSE(isOpen(PWN_MSG_TIP));
 
-    pass(2100ms);
+    pass(1500ms);
+    EXPECT_FALSE(isEnabled(PWN_COMBAT, playback::kSkip));
+    pass(700ms);
+    EXPECT_TRUE(isEnabled(PWN_COMBAT, playback::kSkip)) << "it works once it has faded in";
     tap(PWN_COMBAT, playback::kSkip);
     EXPECT_TRUE(shows(PWN_MSG_TIP, "level 5"));
     EXPECT_TRUE(isOpen(PWN_COMBAT));

@@ -263,7 +263,7 @@ struct Route : Journey {
             EXPECT_FALSE(isOpen(PWN_GUIDE_INTRO)) << "the talk gives way to the dialogue";
         }
         readDialogue();
-        tap(PWN_COMBAT, tags::combat::kSkip);
+        skipFight();
         waitClosed(PWN_COMBAT);
     }
     /// Reads each result of the fight as a player does, and closes it by the button that it offers. The guide
@@ -393,7 +393,7 @@ TEST_F(Route, LeadsTheRoleOnToASecondCardTheForgeAndItsLastWord) {
 
     server.feature<sandbox::Combats>().forceOutcome(false);
     tap(PWN_MISSION_SCENARIO_LIST, kCurrentChallenge);
-    tap(PWN_COMBAT, tags::combat::kSkip);
+    skipFight();
     tap(PWN_COMBAT_LOSE, tags::combatlose::kOk);
     EXPECT_FALSE(isOpen(PWN_GUIDE_MASKINPUT)) << "a lost fight leaves the guide waiting";
     server.feature<sandbox::Combats>().forceOutcome(true);

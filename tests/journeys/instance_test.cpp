@@ -32,7 +32,7 @@ struct Instance : Journey {
     void take(int unit) {
         tap(kDetail, tile(unit));
         if (isOpen(PWN_COMBAT)) {
-            tap(PWN_COMBAT, tags::combat::kSkip);
+            skipFight();
             tap(PWN_COMBAT_WIN_EX, tags::combatwinex::kNext);
         }
         tap(PWN_COMBAT_WIN, tags::combatwin::kOk);
@@ -75,7 +75,7 @@ TEST_F(Instance, ALostFightKeepsTheUnit) {
     enterAtChapter(2);
     server.feature<sandbox::Combats>().forceOutcome(false);
     tap(kDetail, tile(1));
-    tap(PWN_COMBAT, tags::combat::kSkip);
+    skipFight();
     tap(PWN_COMBAT_LOSE, tags::combatlose::kOk);
     EXPECT_EQ(logic<GameLogic_Instance>().getCurFbStep(), 0);
     EXPECT_TRUE(isVisible(kDetail, detail::kLock2));
@@ -99,7 +99,7 @@ TEST_F(Instance, ADoubleTapFightsOnceAndARepeatedAnswerMovesNothing) {
     EXPECT_FALSE(tryTap(kDetail, tile(1)));
     waitFor(PWN_COMBAT);
     EXPECT_EQ(server.count(qk::kMsgGetFBRecommendList), 1);
-    tap(PWN_COMBAT, tags::combat::kSkip);
+    skipFight();
     tap(PWN_COMBAT_WIN_EX, tags::combatwinex::kNext);
     tap(PWN_COMBAT_WIN, tags::combatwin::kOk);
     ASSERT_EQ(logic<GameLogic_Instance>().getCurFbStep(), 1);

@@ -91,7 +91,7 @@ struct Mission : Journey {
     }
 
     void skipCombat() {
-        tap(PWN_COMBAT, tags::combat::kSkip);
+        skipFight();
         waitClosed(PWN_COMBAT);
     }
 

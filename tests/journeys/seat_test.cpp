@@ -26,7 +26,7 @@ TEST_F(Seats, ARobbedSeatYieldsUntilItIsGivenUp) {
     server.feature<sandbox::Combats>().forceOutcome(true);
     tap(PWN_SEAT, seats::kRob, inRowOf("Sword Saint"));
     EXPECT_EQ(server.last<qk::CReqSeatRob>().m_SeatNo, 1);
-    tap(PWN_COMBAT, tags::combat::kSkip);
+    skipFight();
     tap(PWN_COMBAT_WIN_EX, tags::combatwinex::kNext);
     EXPECT_THAT(
         texts(PWN_SEAT, inRowOf("Old Master")),
@@ -69,7 +69,7 @@ TEST_F(Seats, ASeatWonWhileTheTableIsLateShowsAsTheRoles) {
     server.delayNext(qk::kMsgSeatList, 12'000);
     logic<GameLogic_Hero>().sendSeatTableReq();
     tap(PWN_SEAT, seats::kRob, inRowOf("Sword Saint"));
-    tap(PWN_COMBAT, tags::combat::kSkip);
+    skipFight();
     tap(PWN_COMBAT_WIN_EX, tags::combatwinex::kNext);
     pass(13s);
     settle();

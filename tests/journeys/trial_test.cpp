@@ -27,8 +27,7 @@ struct Trial : Journey {
     void fight(bool won) {
         server.feature<sandbox::Combats>().forceOutcome(won);
         tap(PWN_FIGHT_CHALLENGE, challenge::kAttack);
-        pass(2200ms);
-        tap(PWN_COMBAT, tags::combat::kSkip);
+        skipFight();
         waitFor(PWN_FIGHT_RESULT);
     }
 };

@@ -16,6 +16,7 @@
 #include "gamemain/stage/user_native_data.h"
 #include "gamemain/ui/busy_overlay.h"
 #include "tags/account.h"
+#include "tags/combat.h"
 #include "tests/support/gallery.h"
 #include "tests/support/loopback.h"
 #include "tests/support/paths.h"
@@ -187,6 +188,13 @@ void Journey::takeTheWayOut() {
     waitUntil("the player is back in the game",
               [] { return gameApp().getGameState() == GAME_STATE_IN_GAME; });
     settle();
+}
+
+void Journey::skipFight() {
+    using tags::combat::kSkip;
+    waitUntil("the fight's Skip works",
+              [this] { return isVisible(PWN_COMBAT, kSkip) && isEnabled(PWN_COMBAT, kSkip); });
+    tap(PWN_COMBAT, kSkip);
 }
 
 void Journey::fastForward(Duration duration) {

@@ -72,6 +72,8 @@ protected:
     /// Waits until the busy overlay offers its way out, takes it, and waits until the game is back on a new
     /// link. The closed screens stay closed.
     void takeTheWayOut();
+    /// Waits, as a player does, until the fight's Skip has faded in and works, and taps it.
+    void skipFight();
     /// Lets a long time pass in frames of half a second.
     void fastForward(Duration duration);
     /// An HTTP request takes no game time unless this is switched off, to watch one that is under way.

@@ -29,7 +29,6 @@ constexpr uint32_t kEndingMs = 600;
 
 constexpr TextId kCannotSkipYet{610};
 constexpr int kSkipLevel = 5;
-constexpr uint8_t kSkipOpacity = 200;
 constexpr int kKeysPerInstance = 5;
 
 /// What the background table is asked with, beside the combat's type.
@@ -44,13 +43,11 @@ int backgroundKey(const CombatRecord& record) {
 
 }  // namespace
 
-TapSound GWCombat_EventListener::btnSkipCallback(engine::Node& button) {
-    if (button.opacity() < kSkipOpacity) return TapSound::None;
+void GWCombat_EventListener::btnSkipCallback() {
     if (hero().getRoleLevel() < kSkipLevel)
         ShowTip(kCannotSkipYet);
     else
         window().m_state = GWindowCombat::State::Ending;
-    return TapSound::Click;
 }
 
 GWindowCombat::GWindowCombat()
@@ -98,7 +95,10 @@ void GWindowCombat::showBackground() const {
 void GWindowCombat::startupAction() const {
     using namespace engine;
     const bool guided = logic<GameLogic_Guide>().isOnGuideStep();
-    node(kSkip).stopActions().setVisible(!guided).setOpacity(0).run(sequence(delay(2), fadeIn(0.1f)));
+    // Skip is greyed until it has faded in, so that an early tap is seen not to work.
+    const ButtonHandle skip = button(kSkip);
+    skip.stopActions().setVisible(!guided).setOpacity(0).setEnabled(false);
+    skip.run(sequence(delay(2), fadeIn(0.1f), call([skip] { skip.setEnabled(true); })));
     node(kBanner).stopActions().setOpacity(0).setScaleX(5).setScaleY(0.1f);
     node(kBanner).run(sequence(parallel(fadeIn(0.5f), scaleTo(0.2f, 1)), fadeOut(0.5f)));
     label(kSceneCounter).setText("  ");

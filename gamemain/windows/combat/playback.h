@@ -5,7 +5,7 @@
 #include "gamemain/windows/combat/camp_view.h"
 
 struct GWCombat_EventListener : ListenerOf<class GWindowCombat> {
-    TapSound btnSkipCallback(engine::Node& button);
+    void btnSkipCallback();
 };
 
 /// Plays a combat back, blow by blow, and then hands over to its result screen.

@@ -201,7 +201,8 @@ bool GameWindow::update() {
 }
 
 bool GameWindow::isDrawnInFrontOf(const GameWindow& other) const {
-    if (!isOpen() || !other.isOpen() || &other == this) return false;
+    // A window may stand for a control of another screen, open with no root of its own.
+    if (!m_root || !other.m_root || !isOpen() || !other.isOpen() || &other == this) return false;
     const engine::Node* parent = m_root->parent();
     if (parent != other.m_root->parent()) return false;
     if (m_root->zOrder() != other.m_root->zOrder()) return m_root->zOrder() > other.m_root->zOrder();
@@ -211,6 +212,14 @@ bool GameWindow::isDrawnInFrontOf(const GameWindow& other) const {
         return std::ranges::find(siblings, root);
     };
     return placeOf(m_root) > placeOf(other.m_root);
+}
+
+void GameWindow::drawInFrontOf(const GameWindow& other) {
+    if (!m_root || !other.m_root || !isOpen() || !other.isOpen() ||
+        m_root->parent() != other.m_root->parent() || isDrawnInFrontOf(other))
+        return;
+    // Setting a z moves the root behind its siblings of that z, so it is drawn after them.
+    m_root->setZOrder(std::max(m_root->zOrder(), other.m_root->zOrder()));
 }
 
 void GameWindow::raiseTouches() {

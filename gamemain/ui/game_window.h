@@ -78,8 +78,14 @@ public:
     bool isTopmost() const { return m_info.topmost; }
     /// Whether its controls took touches as a modal screen's when it last opened.
     bool isOpenedModal() const { return isOpen() && m_openedModal; }
+    /// Whether it took touches as a modal screen that is no overlay: it covers the modal screens opened
+    /// before it, and those opened after it cover it.
+    bool isOpenedCoveringModal() const { return isOpenedModal() && !m_info.overlay; }
     /// Whether this screen's root is drawn in front of the other one's.
     bool isDrawnInFrontOf(const GameWindow& other) const;
+    /// Draws an open screen in front of the other one, of the same scene, until it opens again: at the
+    /// other's z where its own is lower.
+    void drawInFrontOf(const GameWindow& other);
     /// Registers an open modal screen's controls anew above every modal one, so that a screen or box opened
     /// since but drawn behind it does not take its touches.
     void raiseTouches();

@@ -112,27 +112,37 @@ bool WindowManager::open(WindowId id, GameScene* scene, Args... args) {
     }
     m_reopensAfterTouch.erase(id);
     if (!window->open(args..., scene)) return false;
-    raiseTopmostAbove(*window);
+    putInFront(*window);
     tellGuide(id);
     return true;
 }
 
-void WindowManager::raiseTopmostAbove(const GameWindow& opened) {
+void WindowManager::putInFront(GameWindow& opened) {
     // A modal screen takes touches above those opened before it, but a topmost box (leaving the game) is
     // still drawn in front of it, and so is the message box over a modal screen that opens after it (the
-    // announcements at a login): the box that the player sees in front must be the one that takes his taps.
-    // The screens that are drawn high for their own sake (a fight's result, the guide's talk, which lets a
-    // box beneath it take its taps) keep their levels.
-    std::vector<GameWindow*> inFront;
+    // announcements at a login): those register again above it, since the box that the player sees in front
+    // must be the one that takes his taps.
+    std::vector<GameWindow*> keptInFront;
+    const GameWindow* covered = nullptr;
     for (const auto& [id, window] : m_windows) {
-        const bool isBoxOverModal = id == PWN_MSG_BOX && opened.isOpenedModal();
-        if ((window->isTopmost() || isBoxOverModal) && window->isDrawnInFrontOf(opened))
-            inFront.push_back(window.get());
+        if (!window->isDrawnInFrontOf(opened)) continue;
+        if (window->isTopmost() || (id == PWN_MSG_BOX && opened.isOpenedModal()))
+            keptInFront.push_back(window.get());
+        else if (window->isOpenedCoveringModal() && (!covered || window->isDrawnInFrontOf(*covered)))
+            covered = window.get();
     }
-    std::ranges::sort(inFront, [](const GameWindow* back, const GameWindow* front) {
+    // Any other modal screen drawn in front, high for its own sake (a fight's result, a level-up), loses its
+    // touches to the one that opens now, which must then be drawn in front of it too: a refusal's box over
+    // the awards, rather than a box unseen that takes the tap on their OK. An overlay (the guide's talk)
+    // keeps its touches, and its place in front.
+    if (covered && opened.isOpenedCoveringModal()) opened.drawInFrontOf(*covered);
+    std::ranges::sort(keptInFront, [](const GameWindow* back, const GameWindow* front) {
         return front->isDrawnInFrontOf(*back);
     });
-    for (GameWindow* window : inFront) window->raiseTouches();
+    for (GameWindow* window : keptInFront) {
+        window->drawInFrontOf(opened);
+        window->raiseTouches();
+    }
 }
 
 bool WindowManager::openWindow(WindowId id) {

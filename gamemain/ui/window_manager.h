@@ -156,7 +156,8 @@ private:
     GameWindow* ifInited(WindowId id) const;
     template <class... Args>
     bool open(WindowId id, GameScene* scene, Args... args);
-    void raiseTopmostAbove(const GameWindow& opened);
+    /// Orders what an opening leaves in front: a screen drawn in front takes the touches that it seems to.
+    void putInFront(GameWindow& opened);
     static bool isTouchedNow(const GameWindow& window);
     void runRefreshesAfterTouch();
     void closeWindows(std::span<const WindowId> ids);

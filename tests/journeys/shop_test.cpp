@@ -3,14 +3,17 @@
 #include "gamemain/data/item_ids.h"
 #include "gamemain/logic/hero/hero_logic.h"
 #include "gamemain/logic/shop/gold_logic.h"
+#include "gamemain/ui/game_window.h"
 #include "gamemain/ui/node_handle.h"
 #include "gamemain/ui/timing.h"
 #include "netpackets/messages/quality.h"
 #include "sandbox/server/kit/refusal.h"
 #include "tags/combat.h"
+#include "tags/common.h"
 #include "tags/home.h"
 #include "tags/shop.h"
 #include "tests/support/journey.h"
+#include "tests/support/on_screen.h"
 
 namespace {
 
@@ -147,6 +150,26 @@ TEST_F(Shop, ACopyOfAPurchasesAnswerIsNotTakenForTheNext) {
     waitFor(PWN_COMBAT_WIN);
     EXPECT_TRUE(shows(PWN_COMBAT_WIN, "Small Pill"));
     EXPECT_FALSE(shows(PWN_COMBAT_WIN, "Gift Box"));
+}
+
+TEST_F(Shop, ARefusalsBoxOverTheAwardsIsDrawnInFrontOfThemAndTakesTheTaps) {
+    enterShop();
+    choose("Gift Box");
+    tap(PWN_SHOP_BUY_TIP, buytip::kBuy);
+    ASSERT_TRUE(isOpen(PWN_COMBAT_WIN));
+    refuseWith(sandbox::kGoldShort);
+    ASSERT_TRUE(isOpen(PWN_MSG_BOX));
+    const auto rootOf = [](WindowId id) -> const engine::Node& {
+        return *windows().getWindow(id)->root().get();
+    };
+    EXPECT_TRUE(support::drawnAfter(rootOf(PWN_MSG_BOX), rootOf(PWN_COMBAT_WIN)))
+        << "the box that takes the taps stands unseen behind the awards";
+    picture(PWN_MSG_BOX, "over-awards");
+    EXPECT_FALSE(tryTap(PWN_COMBAT_WIN, tags::combatwin::kOk));
+    tap(PWN_MSG_BOX, tags::msgbox::kGoldCancel);
+    EXPECT_FALSE(isOpen(PWN_MSG_BOX));
+    closeAwards();
+    EXPECT_FALSE(isOpen(PWN_COMBAT_WIN));
 }
 
 TEST_F(Shop, TheShopAsksForTheListsThatTheLoginLost) {

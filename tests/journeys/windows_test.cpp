@@ -16,6 +16,7 @@
 #include "hosts/desktop/script.h"
 #include "tags/common.h"
 #include "tests/support/journey.h"
+#include "tests/support/on_screen.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -252,6 +253,28 @@ TEST_F(Windows, ABoxStaysInFrontOfTheDialogsThatItCoversWhenTheyAreRefreshed) {
     pass(200ms);
     tap(kCoveringDialog, kButton);
     EXPECT_EQ(dialog.taps, 1);
+}
+
+TEST_F(Windows, AModalWindowIsDrawnInFrontOfTheHighDialogsWhoseTapsItTakes) {
+    const auto drawnAfter = [](WindowId front, WindowId back) {
+        return support::drawnAfter(*windows().getWindow(front)->root().get(),
+                                   *windows().getWindow(back)->root().get());
+    };
+    auto& high = dynamic_cast<CoveringDialog&>(*windows().getWindow(kCoveringDialog));
+    high.setZOrder(10'000);  // as a fight's result is drawn
+    windows().openWindow(kCoveringDialog);
+    MsgBox("In front of the high dialog");
+    EXPECT_TRUE(drawnAfter(PWN_MSG_BOX, kCoveringDialog));
+
+    // A dialog that opens beneath the box takes the high one's taps too, and the box keeps its own in front.
+    windows().openWindow(kDialog);
+    EXPECT_TRUE(drawnAfter(kDialog, kCoveringDialog));
+    EXPECT_TRUE(drawnAfter(PWN_MSG_BOX, kDialog));
+    tap(PWN_MSG_BOX, tags::msgbox::kNoticeOk);
+    tap(kDialog, kButton);
+    pass(200ms);
+    tap(kCoveringDialog, kButton);
+    EXPECT_EQ(high.taps, 1);
 }
 
 TEST_F(Windows, ClosedWindowsUnloadUnderMemoryPressureAndOpenAgainWhole) {

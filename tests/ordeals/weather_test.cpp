@@ -470,7 +470,8 @@ struct WeatherMonkey : Ordeal {
 
     /// What a request sent as the client took an answer that came after the player left carries that answer's
     /// places, and its answer opens what it shows where he asked for the first: the places of the answers
-    /// taken just before it came, where they differ from those open now, and what those carried in turn.
+    /// taken just before it came, where they differ from those open now, and what those carried in turn, also
+    /// where they were taken where they were asked.
     std::vector<std::vector<WindowId>> placesCarried(size_t index) const {
         const std::vector<sandbox::Exchange>& exchanges = server.exchanges();
         const sandbox::Exchange& request = exchanges[index];
@@ -479,12 +480,18 @@ struct WeatherMonkey : Ordeal {
             const sandbox::Exchange& answered = exchanges[earlier];
             if (!m_asked[earlier] || answered.link != request.link || !answered.answeredUs ||
                 *answered.answeredUs > request.arrivedUs ||
-                request.arrivedUs - *answered.answeredUs > kAnswersOwnUs ||
-                m_placesAsked[earlier] == m_placesAsked[index])
+                request.arrivedUs - *answered.answeredUs > kAnswersOwnUs)
                 continue;
-            carried.push_back(m_placesAsked[earlier]);
+            if (m_placesAsked[earlier] != m_placesAsked[index]) carried.push_back(m_placesAsked[earlier]);
+            // An answer taken where its request went out passes on what that request carried: the story's
+            // fight, asked as the line-up came under an award list that opened while the steps were late,
+            // carries the list where the steps were asked.
             std::ranges::copy(m_placesCarried[earlier], std::back_inserter(carried));
         }
+        // A chain of answers passes the same places on many times.
+        std::ranges::sort(carried);
+        const auto [first, last] = std::ranges::unique(carried);
+        carried.erase(first, last);
         return carried;
     }
 

@@ -151,6 +151,30 @@ TEST_F(Social, ASlaveListAsksForTheDetailOfWhoLeftItOnceWhileItIsUnanswered) {
     EXPECT_EQ(server.last<qk::CReqGetPVPDetail>().m_Uid, uidOf("Moon Mirror"));
 }
 
+// Two slaves run free together: the details of both are asked at once, each answer naming its player, rather
+// than the second after the first's late answer.
+TEST_F(Social, TheDetailsOfTwoPlayersGoOutTogetherAndEachAnswerIsTakenForItsOwn) {
+    server.makeVeteran();
+    enterGame();
+    settle();
+    ASSERT_EQ(social().getSlaveCount(), 3);
+    server.delayNext(qk::kMsgGetPVPDetail, 5000);
+    server.delayNext(qk::kMsgGetPVPDetail, 2000);
+    const int asked = server.count(qk::kMsgGetPVPDetail);
+    for (const char* name : {"Moon Mirror", "Laughing Monk"})
+        slavery().ownSlave(uidOf(name)).releaseAt = static_cast<int>(engine::wallTime());
+    social().sendSlaveGetSlaveList();
+    pass(500ms);
+    ASSERT_EQ(social().getSlaveCount(), 1);
+    EXPECT_EQ(server.count(qk::kMsgGetPVPDetail) - asked, 2) << "the second detail waits for the first";
+    pass(6s);
+    for (const char* name : {"Moon Mirror", "Laughing Monk"}) {
+        const PVPPlayerListUnit* unit = social().findPlayerUnit(uidOf(name));
+        ASSERT_NE(unit, nullptr) << name;
+        EXPECT_EQ(unit->name, name);
+    }
+}
+
 TEST_F(Social, ACardAsksForThePlayersDetailOnceForEachOpeningOnASlowServer) {
     enterSearch();
     const int before = server.count(qk::kMsgGetPVPDetail);

@@ -60,8 +60,12 @@ void GameLogic_Social::registerPlayerHandlers() {
     net.registerAnswerHandler(this, &Self::handleFollowPlayerAns, {.each = true});
     net.registerAnswerHandler(this, &Self::handleUnfollowPlayerAns, {.each = true});
     // Details are asked for several players at a time, in the background too; several answers ask for the
-    // same player's, and one request for each player is enough.
-    net.registerAnswerHandler(this, &Self::handlePVPGetPlayerDetailAns, {.refresh = true, .each = true});
+    // same player's, and one request for each player is enough. A detail names its player, so those of
+    // different players stand together.
+    net.registerAnswerHandler(this, &Self::handlePVPGetPlayerDetailAns, {.refresh = true, .each = true},
+                              std::function([](const qk::CAnsGetPVPDetail& answer) {
+                                  return static_cast<int64_t>(answer.m_BaseData.m_Uid);
+                              }));
 }
 
 SocialState GameLogic_Social::servSStatusToClient(int32_t status) {

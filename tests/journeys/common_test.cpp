@@ -8,6 +8,7 @@
 #include "gamemain/net/packet_dispatcher.h"
 #include "gamemain/stage/user_native_data.h"
 #include "gamemain/ui/busy_overlay.h"
+#include "gamemain/ui/game_window.h"
 #include "gamemain/ui/msg_box_args.h"
 #include "gamemain/ui/tips.h"
 #include "gamemain/windows/common/msg_box_kinds.h"
@@ -238,6 +239,27 @@ TEST_F(Common, TheBusyOverlaysWayOutCountsFromWhenThePlayerFirstSawIt) {
     pass(2500ms);
     EXPECT_FALSE(isVisible(PWN_LOADING, kBusyWayOut));
     windows().setWindowUserData<PWN_LOADING>({.held = false});
+}
+
+// A box stands as the player comes to wait for an answer: "One moment..." is drawn in front of it, as it
+// takes the box's taps, so that he sees that he waits rather than an OK that does nothing; the box is his
+// once it has gone.
+TEST_F(Common, TheBusyOverlayIsDrawnInFrontOfTheBoxWhoseTapsItTakes) {
+    MsgBox("A box over which the player waits");
+    windows().openWindowWith<PWN_LOADING>({.held = true, .heldSince = engine::tickCount()});
+    pass(6s);
+    const auto rootOf = [](WindowId id) -> const engine::Node& {
+        return *windows().getWindow(id)->root().get();
+    };
+    EXPECT_TRUE(support::drawnAfter(rootOf(PWN_LOADING), rootOf(PWN_MSG_BOX)))
+        << "the box is seen in front of the overlay that takes its taps";
+    picture(PWN_LOADING, "over-a-box");
+    EXPECT_FALSE(tryTap(PWN_MSG_BOX, tags::msgbox::kNoticeOk));
+    windows().setWindowUserData<PWN_LOADING>({.held = false});
+    windows().closeWindow(PWN_LOADING);
+    pass(200ms);
+    tap(PWN_MSG_BOX, tags::msgbox::kNoticeOk);
+    EXPECT_FALSE(isOpen(PWN_MSG_BOX));
 }
 
 TEST_F(Common, TheWaitScreenGoesOnlyOnceTheGameIsBack) {

@@ -35,12 +35,16 @@ constexpr engine::Size kScreen = GameStage::getCurrStandardScreenSize();
 
 /// Below the control that the guide raises, so that a guided tap waits for the answer like any other.
 constexpr int kTouchPriorityBase = GUIDE_FOCUS_PRIORITY - 1000;
+/// In front of every screen whose taps it takes, the modal ones and a fight too, so that the player sees that
+/// he waits rather than a box whose buttons do nothing; behind the tips, the guide's introduction and the box
+/// to leave the game.
+constexpr int kZOrder = 500'000'000;
 
 }  // namespace
 
 GWindowLoading::GWindowLoading()
     : Screen({.name = "GWindowLoading",
-              .zOrder = 9'999'999,
+              .zOrder = kZOrder,
               .touchPriorityBase = kTouchPriorityBase,
               .scenes = SceneSet::every()}) {}
 

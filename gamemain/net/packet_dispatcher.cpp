@@ -164,6 +164,13 @@ void PacketDispatcher::dispatchAnswer(qk::MsgId id, const qk::CCodeObject& answe
         logInfo(".. dropped answer msgid:%d: no request waits for it", id);
         return;
     }
+    // A notice has no link of its own.
+    if (request->link >= 0) {
+        m_answeringLink = request->link;
+    } else if (m_answeringLink != getListenConnId()) {
+        logInfo(".. dropped answer msgid:%d: it comes unasked before the link answered anything", id);
+        return;
+    }
     callFor(request->asked, m_handlers, id, answer);
     sendReady();
 }

@@ -184,6 +184,9 @@ private:
     Asked m_answered;
     /// The answer or refusal being handled came after the player left where he asked for it.
     bool m_answeredElsewhere = false;
+    /// The latest link that brought the answer to one of its requests. Before that, what comes unasked on a
+    /// new link is what a relay gives again of the old one's last answers, and is not taken as a notice.
+    int m_answeringLink = -1;
     bool m_shownBusy = false;
     uint32_t m_unreachableShownAt = 0;
     std::function<void(bool playerWaits)> m_reloadHoldings;

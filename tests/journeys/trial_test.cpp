@@ -97,6 +97,31 @@ TEST_F(Trial, TheCountersDecideWhereTheGateLeads) {
     EXPECT_FALSE(isVisible(PWN_FIGHT_CHALLENGE, challenge::kAttack)) << "no card has that id";
 }
 
+// A relay gives again on the new link what the old one carried last, before the game is taken back: the
+// counters of a run that ended since lead nowhere, and those that come once the link answers still do.
+TEST_F(Trial, CountersThatARelayGivesAgainOnANewLinkLeadNowhere) {
+    openGate();
+    settle();
+    server.delayNext(qk::kMsgRelogin, 2000);
+    server.dropLink();
+    tapText(PWN_MSG_BOX, "Reconnect");
+    waitUntil("the relogin has come", [this] { return server.count(qk::kMsgRelogin) == 1; });
+    server.push(qk::CAnsBloodyGetInfo{.m_curStep = 2});
+    pass(500ms);
+    EXPECT_FALSE(isOpen(PWN_FIGHT_CHALLENGE)) << "old counters took the player to a run";
+    waitClosed(PWN_PLEASE_WAIT);
+    settle();
+    EXPECT_FALSE(isOpen(PWN_FIGHT_CHALLENGE));
+    // The game is taken back at home.
+    tap(PWN_HOME_PAGE, tags::homepage::kTrials);
+
+    server.answerNext(qk::CAnsGetBloodyEnemyData{.m_heroID = 990, .m_diffInfo = {{.m_star = 1}}});
+    server.answerNext(qk::CAnsGetBloodyCurBuff());
+    server.push(qk::CAnsBloodyGetInfo{.m_curStep = 2});
+    settle();
+    EXPECT_TRUE(isOpen(PWN_FIGHT_CHALLENGE));
+}
+
 // The ranking opens over the gate, which stays open below it.
 TEST_F(Trial, ARunUnderWayLeavesTheRankingThatThePlayerReads) {
     server.makeVeteran();

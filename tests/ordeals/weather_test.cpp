@@ -165,6 +165,9 @@ std::vector<WindowId> placesAmong(std::vector<WindowId> windows) {
     return windows;
 }
 
+/// The windows that a notice, which the server sends unasked, opens where the player is.
+const std::map<qk::MsgId, WindowId> kOpenedByNotices = {{qk::kMsgBloodyGetInfo, PWN_FIGHT_CHALLENGE}};
+
 /// Buttons that only sound, as their screens mean them to: the award pictures of the level and login-day
 /// awards, the card pictures of the training list, the player's picture and the line-up's cards on the won
 /// fight's page, which only show whom the fight's gains went to, the eggs that the egg exchange shows
@@ -642,6 +645,12 @@ struct WeatherMonkey : Ordeal {
         const auto isTakenLately = [&](uint64_t at) {
             return at < now && at + kAnswersOwnUs >= std::min(m_lastFrameUs + kFrameUs, now);
         };
+        // The trial's counters, which the server also sends unasked as a run starts or a try comes back, take
+        // the player from the gate to the run that the server has under way, whatever answer came with them.
+        for (const auto& [notice, opened] : kOpenedByNotices) {
+            const std::optional<uint64_t> pushed = server.lastPushedUs(notice);
+            if (window == opened && pushed && isTakenLately(*pushed)) return;
+        }
         const std::vector<sandbox::Exchange>& exchanges = server.exchanges();
         // Answers of one question that stood together may come in either order, and the client takes the
         // first for the one that it asked first: an answer is also that of the same question asked beside it.

@@ -102,6 +102,8 @@ struct GameServer::State {
     std::multimap<uint64_t, std::function<void()>> timers;  ///< By due time, in microseconds of the tick.
 
     std::vector<Exchange> requests;
+    /// When each id was last sent unasked.
+    std::map<qk::MsgId, uint64_t> pushedUs;
     size_t forgotten = 0;  ///< The exchanges that `forgetRequests` took from the front.
     int linkNumber = 0;
     std::map<qk::MsgId, std::deque<std::function<void(const Request&)>>> orders;
@@ -426,6 +428,16 @@ void GameServer::makeVeteran() {
 
 void GameServer::send(const qk::Bytes& frame) {
     m_state->send(frame);
+}
+
+void GameServer::notePushed(qk::MsgId id) {
+    if (!m_state->isMuted && !m_state->isLinkSilent() && m_state->link.hasClient())
+        m_state->pushedUs[id] = engine::tickMicroseconds();
+}
+
+std::optional<uint64_t> GameServer::lastPushedUs(qk::MsgId id) const {
+    const auto pushed = m_state->pushedUs.find(id);
+    return pushed == m_state->pushedUs.end() ? std::nullopt : std::optional(pushed->second);
 }
 
 void GameServer::later(uint32_t milliseconds, std::function<void()> action) {

@@ -69,9 +69,14 @@ public:
     /// Sends any message now; nothing happens without a client.
     template <class Message>
     void push(const Message& message) {
+        notePushed(Message::kId);
         send(qk::encodeFrame(message));
     }
+    /// When a message of that id was last sent unasked to a client that hears it, on the tick in
+    /// microseconds.
+    std::optional<uint64_t> lastPushedUs(qk::MsgId id) const;
     void send(const qk::Bytes& frame);
+    void notePushed(qk::MsgId id);
     /// Runs `action` in the first pump after that time. 0 is right after the answer being worked on.
     void later(uint32_t milliseconds, std::function<void()> action);
 

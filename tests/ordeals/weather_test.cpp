@@ -413,7 +413,7 @@ struct WeatherMonkey : Ordeal {
             m_askedFrom.push_back(frontScreen());
             m_placesAsked.push_back(placesAmong(desktop::openWindows()));
             m_placesCarried.push_back(placesCarried(m_seen));
-            m_latest[request.id] = {m_seen, request.link, false};
+            m_latest[request.id] = {.index = m_seen, .link = request.link, .arrivedUs = request.arrivedUs};
             checkPositions(m_seen);
             checkRepeats(m_seen);
         }
@@ -958,7 +958,27 @@ struct WeatherMonkey : Ordeal {
     bool isStandingOrRefused(int id) const {
         const auto latest = m_latest.find(id);
         if (latest == m_latest.end()) return false;
-        return latest->second.isRefused || (!latest->second.isAnswered && latest->second.link == m_link);
+        if (latest->second.isRefused || (!latest->second.isAnswered && latest->second.link == m_link))
+            return true;
+        // The client takes an answer that names nothing for the oldest request of its id, so once the weather
+        // lost one on this link, the latest stands for the client though the server answered it, and a
+        // refresh wanted meanwhile (the trial's tries after an attack) waits in its queue until that one has
+        // stood `kPresumedLostMs`.
+        return latest->second.link == m_link &&
+               engine::tickMicroseconds() - latest->second.arrivedUs < kPresumedLostUs && isLostOnLink(id);
+    }
+
+    /// Whether the weather lost a request of that id on the present link (of those forgotten since, the asked
+    /// ones).
+    bool isLostOnLink(int id) const {
+        if (m_lostLink == m_link &&
+            std::ranges::any_of(m_lostOnLink, [id](const auto& lost) { return lost.first.first == id; }))
+            return true;
+        const std::vector<sandbox::Exchange>& exchanges = server.exchanges();
+        for (size_t index = 0; index < exchanges.size(); ++index)
+            if (exchanges[index].id == id && exchanges[index].isLost && exchanges[index].link == m_link)
+                return true;
+        return false;
     }
 
     /// Each open screen of the sample shows what the features' records say, unless it waits for its list.
@@ -1226,6 +1246,7 @@ private:
     struct Latest {
         size_t index = SIZE_MAX;
         int link = 0;
+        uint64_t arrivedUs = 0;
         bool isAnswered = false;
         bool isRefused = false;
     };

@@ -285,6 +285,24 @@ TEST_F(Mission, ATapOnTheListAsAnAnswerOpensItAgainHasItsEffect) {
     EXPECT_TRUE(isOpen(kScenarios));
 }
 
+// The player is taken to the shop while his scenario's treasure is late, as the guide or the way out may take
+// him: the treasure shows him no award list there, and the story's advance after it brings no scenario list
+// over the shop.
+TEST_F(Mission, AStoryLeftForTheShopWhileItsTreasureIsLateBringsNoListOverTheShop) {
+    enterAt(1, 4);
+    server.delayNext(qk::kMsgOpenStageBox, 2000);
+    play({{Step::MStep_Treasure, 0}});
+    ASSERT_EQ(server.count(qk::kMsgOpenStageBox), 1);
+    windows().closeAllFullScreenWindow();
+    windows().openWindow(PWN_SHOP);
+    pass(3s);
+    waitUntil("the story has advanced", [this] { return server.count(qk::kMsgPlayerAdvance) == 1; });
+    settle();
+    EXPECT_TRUE(isOpen(PWN_SHOP));
+    EXPECT_FALSE(isOpen(kScenarios)) << "the story's advance brought the list over the shop";
+    EXPECT_FALSE(isOpen(PWN_COMBAT_WIN));
+}
+
 TEST_F(Mission, AStoryWhosePlayerWentToTheChatMeanwhileWaitsForHim) {
     enterAt(1, 2);
     server.delayNext(qk::kMsgGetTaskStageInfo, 1000);

@@ -1,6 +1,7 @@
 // The step list of GameLogic_Mission: how a step starts, when it is over, and what follows.
 
 #include <algorithm>
+#include <array>
 
 #include "engine/platform/clock.h"
 #include "gamemain/data/hero.h"
@@ -11,6 +12,7 @@
 #include "gamemain/shared/logger.h"
 #include "gamemain/stage/game_stage.h"
 #include "gamemain/ui/animation/character.h"
+#include "gamemain/ui/window_groups.h"
 #include "gamemain/ui/window_manager.h"
 
 namespace {
@@ -170,6 +172,19 @@ void GameLogic_Mission::onStepListEmpty(bool requestData) {
 
 void GameLogic_Mission::openMissionMainWindow() const {
     logInfo(" -- openMissionMainWindow---");
+    // The story goes on by itself after its steps, also those played while the player was away: one who has
+    // gone to another page meanwhile stays there, and finds the story where it is as he comes back to it.
+    constexpr std::array kStoryPages{PWN_MISSION_CHAPTER_LIST, PWN_MISSION_SCENARIO_LIST, PWN_MISSION_DO_NEXT,
+                                     PWN_MAIN_MISSION_INFO};
+    const auto isElsewhere = [&kStoryPages](WindowId id) {
+        return std::ranges::find(kStoryPages, id) == kStoryPages.end() &&
+               std::ranges::find(window_groups::kBesideThePages, id) ==
+                   window_groups::kBesideThePages.end() &&
+               windows().isOpenWindow(id);
+    };
+    if (const auto page = std::ranges::find_if(window_groups::kFullScreens, isElsewhere);
+        page != window_groups::kFullScreens.end())
+        return logInfo("the player is on page %d: the story's list stays closed", *page);
     for (const WindowId id : {PWN_MAIN_BOTTOM, PWN_MAIN_BACK, PWN_MAIN_BBS}) windows().openWindow(id);
     windows().openWindow(PWN_MISSION_SCENARIO_LIST, mExecChapterNo);
 }

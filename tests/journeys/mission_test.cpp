@@ -303,6 +303,25 @@ TEST_F(Mission, AStoryLeftForTheShopWhileItsTreasureIsLateBringsNoListOverTheSho
     EXPECT_FALSE(isOpen(PWN_COMBAT_WIN));
 }
 
+// The link drops as a timed step of the story runs, and the relogin is late: the step ends meanwhile, but the
+// story asks for its advance only once the game is back, with the game's own entry, never beside the relogin.
+TEST_F(Mission, AStepThatEndsWhileTheGameIsAwayAsksNothingBeforeItIsBack) {
+    enterAt(1, 4);
+    play({{Step::MStep_NpcBorn, 1}});
+    server.delayNext(qk::kMsgRelogin, 3000);
+    server.dropLink();
+    tapText(PWN_MSG_BOX, "Reconnect");
+    waitUntil("the relogin has come", [this] { return server.count(qk::kMsgRelogin) == 1; });
+    waitClosed(PWN_PLEASE_WAIT);
+    settle();
+    const std::vector<sandbox::Exchange>& exchanges = server.exchanges();
+    const auto relogin = std::ranges::find(exchanges, qk::kMsgRelogin, &sandbox::Exchange::id);
+    ASSERT_TRUE(relogin != exchanges.end() && relogin->answeredUs);
+    for (auto later = relogin + 1; later != exchanges.end() && later->arrivedUs < *relogin->answeredUs;
+         ++later)
+        EXPECT_EQ(later->id, qk::kMsgHeartbeat);
+}
+
 TEST_F(Mission, AStoryWhosePlayerWentToTheChatMeanwhileWaitsForHim) {
     enterAt(1, 2);
     server.delayNext(qk::kMsgGetTaskStageInfo, 1000);

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "engine/platform/clock.h"
+#include "gamemain/app/game_app.h"
 #include "gamemain/data/hero.h"
 #include "gamemain/logic/combat/combat_logic.h"
 #include "gamemain/logic/mission/mission_logic.h"
@@ -136,6 +137,9 @@ bool GameLogic_Mission::isStepOver(const MStep& step) const {
 
 void GameLogic_Mission::updateCurrStep() {
     if (mCurrSteps.empty() || mCurrSteps.front().state == StepState::Pending) return;
+    // While the game is away the story stands: what it would ask next would go out beside the relogin, and
+    // the game's entry asks where the story is once it is back.
+    if (gameApp().getGameState() != GAME_STATE_IN_GAME) return;
     const MStep step = mCurrSteps.front();
     if (step.type == MStep_IntroStartup) hero().setIsNew(false);
     if (!isStepOver(step)) return;

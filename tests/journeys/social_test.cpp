@@ -269,6 +269,21 @@ TEST_F(Social, ASecondReleaseWaitsInSightForTheFirst) {
     EXPECT_THAT(texts(PWN_SLAVE_LIST, own::kName), ElementsAre(before[2]));
 }
 
+// A slave released from a list of several leaves it: the list asked again asks his detail, once.
+TEST_F(Social, AReleasedSlavesDetailIsAskedOnce) {
+    server.makeVeteran();
+    enterGame();
+    openOwnList();
+    const std::vector<std::string> before = texts(PWN_SLAVE_LIST, own::kName);
+    ASSERT_GE(before.size(), 2U);
+    const int asked = server.count(qk::kMsgGetPVPDetail);
+    tap(PWN_SLAVE_LIST, own::kTap, inRowOf(before[0]));
+    tap(PWN_SLAVE_DETAIL, disciple::kRelease);
+    settle();
+    EXPECT_EQ(server.count(qk::kMsgGetPVPDetail) - asked, 1);
+    EXPECT_EQ(server.last<qk::CReqGetPVPDetail>().m_Uid, uidOf(before[0]));
+}
+
 TEST_F(Social, TheFollowPageKeepsItsPlaceAndStaysInView) {
     server.makeVeteran();
     enterGame();

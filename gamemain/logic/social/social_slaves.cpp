@@ -258,10 +258,11 @@ void GameLogic_Social::handleSlaveReleaseAns(const qk::CAnsReleaseSlave& answer)
         m_slaves.clear();
         sendSlaveGetMyStatus();
         windows().updateWindow(PWN_SLAVE_LIST);
+        sendPVPGetPlayerDetail(answer.m_SlaveData.m_Uid);
     } else {
+        // The list that comes asks the detail of whoever left it, the released one too.
         sendSlaveGetSlaveList();
     }
-    sendPVPGetPlayerDetail(answer.m_SlaveData.m_Uid);
 }
 
 // What gold buys

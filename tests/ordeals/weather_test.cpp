@@ -52,10 +52,10 @@ enum class Check { kHoldings, kPositions, kWindows, kRepeats, kLogin, kScreens, 
 constexpr const char* kCheckNames[] = {"holdings", "positions", "windows", "repeats", "login",
                                        "screens",  "shown",     "left",    "taps",    "busy"};
 
-/// The checks that today's client still fails on a phone's network, with the mends of its requests under way
-/// (every tap gets its effect or a word). They print and count their failures, but fail a run only under
-/// QORVEX_STRICT=1, which tools/weather-ordeal sets; empty this once the client passes them.
-const std::set<Check> kAwaitingMends = {Check::kTaps};
+/// The checks that the client still fails on a phone's network, while their mends are under way: they print
+/// and count their failures, but fail a run only under QORVEX_STRICT=1, which tools/weather-ordeal sets.
+/// Today the client passes every check, and each fails a run.
+const std::set<Check> kAwaitingMends = {};
 
 bool isStrict() {
     const char* strict = std::getenv("QORVEX_STRICT");

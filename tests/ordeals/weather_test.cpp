@@ -493,8 +493,7 @@ struct WeatherMonkey : Ordeal {
         }
         // A chain of answers passes the same places on many times.
         std::ranges::sort(carried);
-        const auto [first, last] = std::ranges::unique(carried);
-        carried.erase(first, last);
+        carried.erase(std::unique(carried.begin(), carried.end()), carried.end());
         return carried;
     }
 
